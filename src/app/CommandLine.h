@@ -1,0 +1,26 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// What the command line asked for. Parsing never exits: the caller prints `error` and stops.
+struct CommandLine {
+    bool headless = false;
+    bool help = false;
+    bool version = false;
+    std::optional<std::string> script;     // --script FILE
+    std::optional<std::string> dataDir;    // --data-dir DIR
+    bool windowed = false;                 // --windowed
+    bool fullscreen = false;               // --fullscreen
+    int width = 0, height = 0;             // --size WxH
+    std::optional<double> screenshotAfter; // --screenshot-after SECONDS FILE.png
+    std::string screenshotFile;
+    std::string error;                     // one line naming the problem, empty when fine
+
+    static CommandLine parse(const std::vector<std::string>& args);
+    static const char* usage();
+};
+
+}  // namespace app

@@ -1,0 +1,56 @@
+#pragma once
+#include <memory>
+
+#include "platform/scene/SceneManager.h"
+#include "platform/system/Random.h"
+#include "platform/system/System.h"
+#include "platform/time/Time.h"
+
+namespace platform {
+
+class PrefsStore;
+class Gui;
+
+// The one engine of the process: clocks, scenes, the preferences store and the desktop
+// requests. Everything runs on the thread that calls frame(). Exactly one Engine exists at a
+// time; scripts reach it through Engine::current().
+class Engine {
+public:
+    struct Options {
+        bool headless = true;
+    };
+    explicit Engine(Options options);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    static Engine& current();
+    static bool exists();
+
+    Time& time() { return time_; }
+    SceneManager& scenes() { return scenes_; }
+    PrefsStore& prefs() { return *prefs_; }
+    System& system() { return system_; }
+    Random& random() { return random_; }
+    Gui& gui() { return *gui_; }
+
+    // The global listener volume, 0..1; it survives scene loads.
+    float listenerVolume() const { return listenerVolume_; }
+    void setListenerVolume(float v) { listenerVolume_ = v < 0 ? 0 : (v > 1 ? 1 : v); }
+
+    // One frame of unscaledDt real seconds: starts, physics steps, frame, timed sequences,
+    // followFrame, the immediate-mode pass, destroys, a due scene change, and the store's
+    // hand-off to its writer. Input is delivered by the caller before this.
+    void frame(float unscaledDt);
+
+private:
+    Time time_;
+    SceneManager scenes_;
+    std::unique_ptr<PrefsStore> prefs_;
+    std::unique_ptr<Gui> gui_;
+    System system_;
+    Random random_;
+    float listenerVolume_ = 1;
+};
+
+}  // namespace platform

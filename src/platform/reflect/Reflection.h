@@ -1,0 +1,68 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "platform/scene/Handle.h"
+
+namespace platform {
+
+class Script;
+
+// A script's public surface, declared once in its reflect():
+//   void Garage::reflect(Reflection& r) {
+//       r.operation("StartFreeDrive", this, &Garage::StartFreeDrive);
+//       r.field("coinScore", coinScore);
+//       r.field("CarG", CarG);
+//   }
+// Buttons, the console and tests reach operations and fields through it by name.
+class Reflection {
+public:
+    enum class Kind { Int, Float, Bool, Text, Vec3, Color, Ref };
+
+    struct Field {
+        std::string name;
+        Kind kind;
+        void* value;                   // int*, float*, bool*, std::string*, glm::vec3*, glm::vec4*, RefBase*
+        std::function<bool(Handled*)> accepts;  // for Kind::Ref: whether a target fits the field's type
+    };
+    struct Operation {
+        std::string name;
+        std::function<void()> call;
+    };
+
+    template <class S>
+    void operation(std::string name, S* self, void (S::*fn)()) {
+        operations_.push_back({std::move(name), [self, fn] { (self->*fn)(); }});
+    }
+    void field(std::string name, int& v) { fields_.push_back({std::move(name), Kind::Int, &v, {}}); }
+    void field(std::string name, float& v) { fields_.push_back({std::move(name), Kind::Float, &v, {}}); }
+    void field(std::string name, bool& v) { fields_.push_back({std::move(name), Kind::Bool, &v, {}}); }
+    void field(std::string name, std::string& v) { fields_.push_back({std::move(name), Kind::Text, &v, {}}); }
+    void field(std::string name, glm::vec3& v) { fields_.push_back({std::move(name), Kind::Vec3, &v, {}}); }
+    void field(std::string name, glm::vec4& v) { fields_.push_back({std::move(name), Kind::Color, &v, {}}); }
+    template <class T>
+    void field(std::string name, Ref<T>& r) {
+        fields_.push_back({std::move(name), Kind::Ref, static_cast<RefBase*>(&r),
+                           [](Handled* h) { return h == nullptr || dynamic_cast<T*>(h) != nullptr; }});
+    }
+
+    const std::vector<Field>& fields() const { return fields_; }
+    const std::vector<Operation>& operations() const { return operations_; }
+    const Field* findField(std::string_view name) const;
+    const Operation* findOperation(std::string_view name) const;
+
+    // The surface of one script.
+    static Reflection of(Script& s);
+
+private:
+    std::vector<Field> fields_;
+    std::vector<Operation> operations_;
+};
+
+}  // namespace platform

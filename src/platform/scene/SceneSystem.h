@@ -1,0 +1,14 @@
+#pragma once
+
+namespace platform {
+
+// A per-scene service that the frame loop steps (physics is one). Created on first use through
+// Scene::system<T>() and destroyed with the scene, after every object.
+class SceneSystem {
+public:
+    virtual ~SceneSystem() = default;
+    // One fixed step of dt seconds, after every script's physicsStep.
+    virtual void step(float dt) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+#include "platform/system/System.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cctype>
+#include <string>
+
+#include "platform/system/Log.h"
+
+extern char** environ;
+
+namespace platform {
+
+bool System::isWebLink(std::string_view url) {
+    auto startsWith = [&](std::string_view p) {
+        if (url.size() <= p.size()) return false;
+        for (std::size_t i = 0; i < p.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(url[i])) != p[i]) return false;
+        return true;
+    };
+    if (!startsWith("http://") && !startsWith("https://")) return false;
+    // A control character or space could smuggle a second argument or a header into a handler.
+    for (unsigned char c : url)
+        if (c <= 0x20 || c == 0x7f) return false;
+    return true;
+}
+
+void System::openLink(std::string_view url) {
+    if (!isWebLink(url)) {
+        Log::write("link refused (only http and https links open): " + std::string(url));
+        return;
+    }
+    opened_.emplace_back(url);
+    if (headless_) return;
+    std::string arg(url);
+    char prog[] = "xdg-open";
+    char* argv[] = {prog, arg.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
+        Log::write("could not start xdg-open for " + arg);
+        return;
+    }
+    spawned_.push_back(pid);
+    reapChildren();
+}
+
+void System::reapChildren() {
+    // xdg-open returns soon after handing the link on; collect the ones that have, never waiting.
+    std::erase_if(spawned_, [](int pid) { int status = 0; return waitpid(pid, &status, WNOHANG) != 0; });
+}
+
+std::vector<std::string> System::takeOpenedLinks() {
+    std::vector<std::string> out;
+    out.swap(opened_);
+    return out;
+}
+
+}  // namespace platform

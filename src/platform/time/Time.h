@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+
+namespace platform {
+
+// The game's clocks. Frame time is the real frame time (capped at kMaxFrame so a stall never
+// makes the game spiral) times the global time scale; physics runs in fixed kFixedStep steps
+// from an accumulator of scaled time. The scale is global and survives scene loads.
+class Time {
+public:
+    static constexpr float kFixedStep = 0.02f;
+    static constexpr float kMaxFrame = 0.1f;
+
+    // Seconds of game time this frame (kFixedStep while a physics step runs).
+    float deltaTime() const { return inPhysicsStep_ ? kFixedStep : deltaTime_; }
+    // Seconds of real time this frame, unaffected by the scale.
+    float unscaledDeltaTime() const { return unscaledDeltaTime_; }
+    float timeScale() const { return timeScale_; }
+    // 0 stops physics and timed sequences; button operations still run. Negative reads as 0.
+    void setTimeScale(float scale) { timeScale_ = scale > 0 ? scale : 0; }
+
+    // Game seconds and real seconds since the engine started.
+    double time() const { return time_; }
+    double unscaledTime() const { return unscaledTime_; }
+    std::uint64_t frameCount() const { return frameCount_; }
+    bool inPhysicsStep() const { return inPhysicsStep_; }
+
+    // Engine side: advances the clocks by one frame of unscaledDt seconds and returns how many
+    // physics steps the accumulator now holds.
+    int beginFrame(float unscaledDt);
+    void setInPhysicsStep(bool on) { inPhysicsStep_ = on; }
+
+private:
+    float deltaTime_ = 0;
+    float unscaledDeltaTime_ = 0;
+    float timeScale_ = 1;
+    double time_ = 0;
+    double unscaledTime_ = 0;
+    double accumulator_ = 0;
+    std::uint64_t frameCount_ = 0;
+    bool inPhysicsStep_ = false;
+};
+
+}  // namespace platform
