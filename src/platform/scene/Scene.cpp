@@ -17,7 +17,9 @@ Scene::~Scene() {
 
 SceneObject& Scene::create(std::string name) {
     roots_.push_back(std::make_unique<SceneObject>(*this, std::move(name), nullptr));
-    return *roots_.back();
+    SceneObject& root = *roots_.back();
+    rootsByName_[root.name()].push_back(&root);
+    return root;
 }
 
 SceneObject* Scene::lookup(std::string_view path, bool activeOnly) const {
@@ -25,10 +27,11 @@ SceneObject* Scene::lookup(std::string_view path, bool activeOnly) const {
     const std::size_t slash = path.find('/');
     const std::string_view rootName = path.substr(0, slash);
     const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-    for (const auto& r : roots_) {
-        if (r->name() != rootName) continue;
+    const auto named = rootsByName_.find(rootName);
+    if (named == rootsByName_.end()) return nullptr;
+    for (SceneObject* r : named->second) {
         if (activeOnly && !r->activeInHierarchy()) continue;
-        SceneObject* o = rest.empty() ? r.get() : r->child(rest);
+        SceneObject* o = rest.empty() ? r : r->child(rest);
         // Several roots may share a name; the first that leads to the path wins.
         if (o && (!activeOnly || o->activeInHierarchy())) return o;
     }
@@ -136,6 +139,11 @@ void Scene::processDestroys() {
             SceneObject* o = ref.get();
             if (!o) continue;  // already gone with a destroyed ancestor
             o->removeAllComponents();
+            if (!o->parent_) {
+                auto& same = rootsByName_[o->name()];
+                std::erase(same, o);
+                if (same.empty()) rootsByName_.erase(o->name());
+            }
             auto& siblings = o->parent_ ? o->parent_->children_ : roots_;
             auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == o; });
             if (it != siblings.end()) siblings.erase(it);

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/scene/SceneObject.h"
@@ -97,6 +97,12 @@ private:
     int buildIndex_;
     bool live_ = false;
     std::vector<std::unique_ptr<SceneObject>> roots_;
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    // Roots by name, in scene order, so a path lookup does not walk every root.
+    std::unordered_map<std::string, std::vector<SceneObject*>, NameHash, std::equal_to<>> rootsByName_;
     std::vector<Script*> scripts_;  // scene order; null where a script was removed
     bool scriptsHaveGaps_ = false;
     std::vector<Script*> pendingStarts_;
