@@ -1,0 +1,45 @@
+#pragma once
+#include <array>
+#include <map>
+#include <string>
+
+#include "platform/scene/Handle.h"
+#include "scenes/PoliceCarModel.h"
+
+namespace platform {
+class Scene;
+class SceneObject;
+class Text;
+}  // namespace platform
+
+namespace scenes {
+
+// The garage menu's sections, in the order of their tabs.
+enum class GarageSection { Paint, Window, Spoilers, Wheels, Plate, Stickers, Camber, BackText, Lights };
+inline constexpr int kGarageSectionCount = 9;
+
+struct GarageSectionSlot {
+    platform::Ref<platform::SceneObject> tab;    // the tab button; its click already shows `panel`
+    platform::Ref<platform::SceneObject> panel;  // empty, inactive panel for the shop to fill
+};
+
+// What the garage scene builder hands the shops when it calls buildGarageShops: everything is
+// already built, and the shops add their panels, scripts and bindings below these objects.
+struct GarageShopContext {
+    platform::Scene& scene;
+    platform::SceneObject& canvas;        // the garage UI canvas, 2560 x 1440 reference units
+    platform::SceneObject& mainMenu;      // the main menu panel (room for the daily-reward button)
+    platform::SceneObject& garageMenu;    // the garage menu: tabs and BACK, hidden until GARAGE
+    platform::SceneObject& garageButton;  // main menu's GARAGE (bound to Garage.GarageON)
+    platform::SceneObject& backButton;    // garage menu's BACK (bound to Garage.MenuBack)
+    platform::SceneObject& camera;        // the garage camera object
+    const PoliceCarParts& car;            // the garage police car, built by buildPoliceCarModel
+    platform::Ref<platform::Text> coinText;  // the balance display, "#,##0" (core::formatCoins)
+    std::array<GarageSectionSlot, kGarageSectionCount> sections;  // indexed by GarageSection
+};
+
+// The texts of the shop panels that the garage's Language script rewrites, keyed by its field
+// name ("text13" .. "text24", "text32" .. "text43"). Names the shops do not build stay unset.
+using GarageShopTexts = std::map<std::string, platform::Ref<platform::Text>>;
+
+}  // namespace scenes
