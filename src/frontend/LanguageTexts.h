@@ -1,0 +1,82 @@
+#pragma once
+#include <array>
+#include <string_view>
+
+namespace frontend {
+
+struct TextPair {
+    std::string_view english;
+    std::string_view turkish;
+};
+
+// The garage scene's texts: entry i goes to Language's field "text<i + 1>".
+inline constexpr std::array<TextPair, 48> kGarageTexts = {{
+    {"LANGUAGE", "DIL"},
+    {"QUIT", "CIKIS"},
+    {"MORE", "DAHA"},
+    {"RATE US", "PUAN VER"},
+    {"GARAGE", "GARAJ"},
+    {"PLAY", "OYNA"},
+    {"BACK", "GERI"},
+    {"PAINT", "RENK"},
+    {"WINDOW", "CAMLAR"},
+    {"SPOILERS", "RUZGARLIK"},
+    {"WHEELS", "TEKER"},
+    {"PLATE", "PLAKA"},
+    {"Do You Want to Buy?", "Satın Alacak Mısın?"},  // text13
+    {"Do You Want to Buy?", "Satın Alacak Mısın?"},
+    {"Do You Want to Buy?", "Satın Alacak Mısın?"},
+    {"Do You Want to Buy?", "Satın Alacak Mısın?"},
+    {"NO", "Hayır"},  // text17
+    {"YES", "Evet"},
+    {"NO", "Hayır"},
+    {"YES", "Evet"},
+    {"NO", "Hayır"},
+    {"YES", "Evet"},
+    {"NO", "Hayır"},
+    {"YES", "Evet"},  // text24
+    {"RACE TRACK", "YARIS PISTI"},
+    {"FREE MAP", "SERBEST"},
+    {"PARKING", "PARK"},
+    {"RAMPS", "RAMPALAR"},
+    {"BACK", "GERI"},
+    {"BACK", "GERI"},
+    {"PLAY", "OYNA"},  // text31
+    {"DAILY REWARD", "GUNLUK ALTIN KAZAN"},
+    {"Day 1", "Gün 1"},
+    {"Day 2", "Gün 2"},
+    {"Day 3", "Gün 3"},
+    {"Day 4", "Gün 4"},
+    {"Come everyday and earn coins", "Hergün gel ve altın kazan"},
+    {"Congratulations! Come back tomorrow and earn more coins.",
+     "Tebrikler! Yarın tekrar gel ve daha fazla altın kazan."},
+    {"You don't have enough coin :(", "Yeterli altının yok :("},
+    {"Get Free Coins", "Bedava Altın"},  // text40
+    {"Do You Want to Buy?", "Satın Alacak Mısın?"},
+    {"NO", "Hayır"},
+    {"YES", "Evet"},
+    {"STICKERS", "CIKARTMA"},  // text44
+    {"CHECKPOINT", "TOPLAMA"},
+    {"CAMBER", "KAMBER"},
+    {"BACKTEXT", "ARKAYAZI"},
+    {"LIGHTS", "ISIKLAR"},  // text48
+}};
+
+// The world scene's texts: entry i goes to LanguageOyun's field "text<i + 1>".
+inline constexpr std::array<TextPair, 13> kWorldTexts = {{
+    {"PAUSED", "DURAKLAT"},
+    {"Continue", "Devam et"},
+    {"Retry", "Tekrar başlat"},
+    {"Controls", "Kontroller"},
+    {"Garage", "Garaj"},
+    {"CONTROL", "KONTROL"},
+    {"CRASH!", "KAZA!"},
+    {"Retry", "Tekrar başlat"},
+    {"Garage", "Garaj"},
+    {"GREAT!", "BRAVO!"},
+    {"Continue", "Devam et"},
+    {"Garage", "Garaj"},
+    {"Loading...", "Yükleniyor..."},
+}};
+
+}  // namespace frontend
