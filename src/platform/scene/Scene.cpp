@@ -115,6 +115,7 @@ void Scene::physicsStep(float dt) {
 void Scene::frameUpdate() {
     runPendingStarts();
     dispatch([](Script& s) { s.sendFrame(); });
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->frame();
 }
 
 void Scene::followFrame() {

@@ -1,0 +1,22 @@
+#pragma once
+#include <span>
+#include <string_view>
+
+namespace platform {
+
+class AudioClips;
+
+// Every sound the game plays is made in code; this is the one list of their names and lengths.
+// The window synthesises the samples; headless runs register the same names and durations, so a
+// clip's end falls on the same frame in both.
+struct GameClip {
+    std::string_view name;
+    float seconds;
+};
+
+std::span<const GameClip> gameClips();
+
+// Registers every clip of gameClips() with its duration.
+void registerGameClips(AudioClips& clips);
+
+}  // namespace platform

@@ -1,0 +1,19 @@
+#pragma once
+#include <glm/vec2.hpp>
+
+namespace platform {
+
+// An axis-aligned rectangle with y growing downwards: in canvas units or in screen pixels,
+// whichever the function returning it says.
+struct UiRect {
+    float x = 0, y = 0, width = 0, height = 0;
+
+    glm::vec2 min() const { return {x, y}; }
+    glm::vec2 max() const { return {x + width, y + height}; }
+    glm::vec2 size() const { return {width, height}; }
+    glm::vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+    // Edges included, so a click on the border of a button counts.
+    bool contains(glm::vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+};
+
+}  // namespace platform
