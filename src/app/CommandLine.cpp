@@ -55,6 +55,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
         }
     }
     if (c.error.empty() && c.script && !c.headless) c.error = "--script runs only with --headless";
+    if (c.error.empty() && c.headless && !c.script && !c.help && !c.version)
+        c.error = "--headless needs --script FILE";
     if (c.error.empty() && c.windowed && c.fullscreen) c.error = "--windowed and --fullscreen exclude each other";
     return c;
 }
@@ -70,5 +72,7 @@ const char* CommandLine::usage() {
            "  --version               print the version\n"
            "  --help                  print this help\n";
 }
+
+const char* CommandLine::versionText() { return DEVRIYE_VERSION; }
 
 }  // namespace app

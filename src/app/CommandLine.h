@@ -21,6 +21,7 @@ struct CommandLine {
 
     static CommandLine parse(const std::vector<std::string>& args);
     static const char* usage();
+    static const char* versionText();  // "0.1.0"
 };
 
 }  // namespace app

@@ -1,1 +1,25 @@
-int main() { return 0; }
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/HeadlessRunner.h"
+#include "app/window/WindowedGame.h"
+
+int main(int argc, char** argv) {
+    const app::CommandLine commandLine = app::CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc));
+    if (!commandLine.error.empty()) {
+        std::cerr << "devriye: " << commandLine.error << '\n';
+        return 2;
+    }
+    if (commandLine.help) {
+        std::cout << app::CommandLine::usage();
+        return 0;
+    }
+    if (commandLine.version) {
+        std::cout << "devriye " << app::CommandLine::versionText() << '\n';
+        return 0;
+    }
+    if (commandLine.headless) return app::HeadlessRunner::run(commandLine, std::cout, std::cerr);
+    return app::runWindowed(commandLine);
+}

@@ -1,0 +1,14 @@
+#pragma once
+#include <stdexcept>
+#include <string>
+
+namespace app {
+
+// A console command that cannot do what the line asks. Its text is one line naming the problem;
+// the console adds the script line in front of it.
+class ConsoleError : public std::runtime_error {
+public:
+    explicit ConsoleError(const std::string& what) : std::runtime_error(what) {}
+};
+
+}  // namespace app

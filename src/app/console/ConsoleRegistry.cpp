@@ -1,0 +1,27 @@
+#include "app/console/ConsoleRegistry.h"
+
+namespace app {
+
+void ConsoleRegistry::addCommand(std::string name, std::string usage, Command run) {
+    commands_[std::move(name)] = {std::move(usage), std::move(run)};
+}
+
+void ConsoleRegistry::addProperty(std::string name, Property read) { properties_[std::move(name)] = std::move(read); }
+
+const ConsoleRegistry::CommandEntry* ConsoleRegistry::command(std::string_view name) const {
+    const auto it = commands_.find(name);
+    return it == commands_.end() ? nullptr : &it->second;
+}
+
+const ConsoleRegistry::Property* ConsoleRegistry::property(std::string_view name) const {
+    const auto it = properties_.find(name);
+    return it == properties_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> ConsoleRegistry::propertyNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, read] : properties_) names.push_back(name);
+    return names;
+}
+
+}  // namespace app

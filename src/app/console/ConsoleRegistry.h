@@ -1,0 +1,63 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+class Handled;
+class SceneObject;
+}  // namespace platform
+
+namespace app {
+
+class ConsoleArgs;
+class ConsoleContext;
+
+// What a property reads. `object` is the object at the PATH, or the object a followed reference
+// belongs to; `focus` is the component or material a followed reference points at (null when the
+// PATH or reference names an object), and a property reads the focus's own value first.
+// `object` is null only for a focus that belongs to no object (a material).
+struct PropertyTarget {
+    platform::SceneObject* object = nullptr;
+    platform::Handled* focus = nullptr;
+};
+
+// The console's commands and `get` properties by name. Every module that brings commands adds
+// them in one registration function that the console calls when it is built (see Console.cpp):
+//
+//   void registerCarCommands(ConsoleRegistry& r) {
+//       r.addCommand("drive", "drive throttle|brake|steer|handbrake VALUE",
+//                    [](ConsoleContext& c, const ConsoleArgs& a) { ... c.print(...); });
+//       r.addProperty("speed", [](const PropertyTarget& t) { return ConsoleFormat::number(...); });
+//   }
+//
+// A handler throws ConsoleError with one line naming the problem; it prints through the
+// context, one value per line. Adding a name that exists replaces it, so the window can give
+// `screenshot` its real meaning over the headless one.
+class ConsoleRegistry {
+public:
+    // args are the words after the command word.
+    using Command = std::function<void(ConsoleContext&, const ConsoleArgs&)>;
+    // Returns the value as printed; throws ConsoleError when the target has no such part.
+    using Property = std::function<std::string(const PropertyTarget&)>;
+
+    struct CommandEntry {
+        std::string usage;  // the command as the help and usage errors show it
+        Command run;
+    };
+
+    void addCommand(std::string name, std::string usage, Command run);
+    void addProperty(std::string name, Property read);
+
+    const CommandEntry* command(std::string_view name) const;
+    const Property* property(std::string_view name) const;
+    std::vector<std::string> propertyNames() const;
+
+private:
+    std::map<std::string, CommandEntry, std::less<>> commands_;
+    std::map<std::string, Property, std::less<>> properties_;
+};
+
+}  // namespace app

@@ -1,0 +1,16 @@
+#include "scenes/Scenes.h"
+
+#include <string>
+
+#include "platform/scene/SceneManager.h"
+#include "scenes/SandboxScene.h"
+
+namespace scenes {
+
+void registerAll(platform::SceneManager& scenes) {
+    // The game's scenes go here, in build order: "Garage" (0), "OyunYedek" (1), "Menu".
+
+    scenes.add(std::string(kSandboxScene), buildSandbox);
+}
+
+}  // namespace scenes
