@@ -1,0 +1,32 @@
+#include "scenes/SceneParts.h"
+
+#include "platform/render/Materials.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/Scene.h"
+
+namespace scenes {
+
+platform::Material& makeMaterial(platform::Scene& scene, std::string name, glm::vec4 color, std::string_view texture) {
+    platform::Material& m = scene.system<platform::Materials>().create(std::move(name));
+    m.setColor(color);
+    m.texture = std::string(texture);
+    return m;
+}
+
+platform::SceneObject& addEmpty(platform::SceneObject& parent, std::string name, glm::vec3 position, glm::vec3 euler) {
+    platform::SceneObject& o = parent.addChild(std::move(name));
+    o.transform().setLocalPosition(position);
+    o.transform().setLocalEulerAngles(euler);
+    return o;
+}
+
+platform::SceneObject& addMeshPart(platform::SceneObject& parent, std::string name, const platform::Mesh& mesh,
+                                   platform::Material& material, glm::vec3 position, glm::vec3 euler) {
+    platform::SceneObject& o = addEmpty(parent, std::move(name), position, euler);
+    auto& r = o.add<platform::MeshRenderer>();
+    r.mesh = mesh;
+    r.setMaterial(material);
+    return o;
+}
+
+}  // namespace scenes

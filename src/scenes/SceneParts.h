@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "platform/render/Mesh.h"
+
+namespace platform {
+class Material;
+class Scene;
+class SceneObject;
+}  // namespace platform
+
+// Small building blocks shared by the scene builders.
+namespace scenes {
+
+// A new material of the scene with a main colour and, optionally, a procedural texture.
+platform::Material& makeMaterial(platform::Scene& scene, std::string name, glm::vec4 color,
+                                 std::string_view texture = {});
+
+// A child object drawing `mesh` in `material`, at a local position and Euler rotation (degrees).
+platform::SceneObject& addMeshPart(platform::SceneObject& parent, std::string name, const platform::Mesh& mesh,
+                                   platform::Material& material, glm::vec3 position,
+                                   glm::vec3 euler = glm::vec3(0));
+
+// A child object with only a place (a container, a marker, a spawn point).
+platform::SceneObject& addEmpty(platform::SceneObject& parent, std::string name, glm::vec3 position,
+                                glm::vec3 euler = glm::vec3(0));
+
+}  // namespace scenes
