@@ -24,6 +24,9 @@ public:
     double unscaledTime() const { return unscaledTime_; }
     std::uint64_t frameCount() const { return frameCount_; }
     bool inPhysicsStep() const { return inPhysicsStep_; }
+    // How far game time has run past the last physics step, as a fraction of a step (0..1): the
+    // renderer draws moving bodies this far between their last two steps.
+    float stepFraction() const { return static_cast<float>(accumulator_ / kFixedStep); }
 
     // Engine side: advances the clocks by one frame of unscaledDt seconds and returns how many
     // physics steps the accumulator now holds.
