@@ -4,8 +4,6 @@
 
 namespace platform {
 
-class AudioClips;
-
 // Every sound the game plays is made in code; this is the one list of their names and lengths.
 // The window synthesises the samples; headless runs register the same names and durations, so a
 // clip's end falls on the same frame in both.
@@ -16,7 +14,7 @@ struct GameClip {
 
 std::span<const GameClip> gameClips();
 
-// Registers every clip of gameClips() with its duration.
-void registerGameClips(AudioClips& clips);
+// Defines every clip of gameClips() in AudioClips with its duration.
+void registerGameClips();
 
 }  // namespace platform
