@@ -1,6 +1,6 @@
 #pragma once
+#include <deque>
 #include <string>
-#include <vector>
 
 #include "platform/anim/AnimationTrack.h"
 
@@ -19,9 +19,10 @@ public:
     float length() const { return length_; }  // seconds
     Wrap wrap() const { return wrap_; }
 
-    // Adds a track for a property of the object at path (relative to the animated object).
+    // Adds a track for a property of the object at path (relative to the animated object). The
+    // reference stays valid as more tracks are added.
     AnimationTrack& track(std::string path, AnimatedProperty property);
-    const std::vector<AnimationTrack>& tracks() const { return tracks_; }
+    const std::deque<AnimationTrack>& tracks() const { return tracks_; }
 
     // Applies every track at time t (seconds, 0..length) to the objects below root.
     void sample(SceneObject& root, float t) const;
@@ -30,7 +31,7 @@ private:
     std::string name_;
     float length_;
     Wrap wrap_;
-    std::vector<AnimationTrack> tracks_;
+    std::deque<AnimationTrack> tracks_;
 };
 
 }  // namespace platform

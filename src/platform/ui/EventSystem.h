@@ -55,7 +55,8 @@ public:
     // Typed text and editing keys, to the focused input field (nothing if none is focused).
     void textInput(std::string_view utf8);
     void editKey(InputField::Key key);
-    InputField* focusedField() const { return focused_.get(); }
+    // The input field being edited, or nullptr.
+    InputField* focusedField() const;
 
     // The topmost raycast target at a screen point, or nullptr.
     SceneObject* hitTest(glm::vec2 screen) const;

@@ -23,8 +23,8 @@ public:
     const std::string& text() const { return text_; }
     // Replaces the text (malformed bytes dropped, cut at the character limit), puts the caret
     // at its end and runs the value-changed handlers if it changed.
-    void setText(std::string_view text);
-    void setTextWithoutNotify(std::string_view text);
+    void setText(std::string_view text) { assign(text, true); }
+    void setTextWithoutNotify(std::string_view text) { assign(text, false); }
 
     std::size_t caret() const { return caret_; }
     // Moves the caret, clamped to the text and snapped back to a code point boundary.
@@ -63,6 +63,7 @@ protected:
     void onDeactivated() override { focused_ = false; }
 
 private:
+    void assign(std::string_view text, bool notify);
     void replace(std::string text, std::size_t caret, bool notify);
 
     std::string text_;

@@ -46,6 +46,10 @@ public:
 
     // The nearest canvas at or above this element, or nullptr when it is not under one.
     Canvas* canvas() const;
+
+private:
+    // Screen pixels per canvas unit: its canvas's scale, or 1 outside any canvas.
+    float pixelsPerUnit() const;
 };
 
 }  // namespace platform

@@ -42,6 +42,9 @@ public:
     Ref<RectTransform> fillRect;
     Ref<RectTransform> handleRect;
 
+protected:
+    void onActivated() override { placeParts(); }
+
 private:
     float constrain(float v) const;
     bool store(float v);

@@ -1,0 +1,23 @@
+#include "platform/render/Material.h"
+
+namespace platform {
+
+glm::vec4 Material::color(std::string_view property) const {
+    for (const auto& [name, c] : colors_)
+        if (name == property) return c;
+    return {1, 1, 1, 1};
+}
+
+void Material::setColor(std::string_view property, glm::vec4 c) {
+    for (auto& [name, value] : colors_)
+        if (name == property) { value = c; return; }
+    colors_.emplace_back(std::string(property), c);
+}
+
+bool Material::hasColor(std::string_view property) const {
+    for (const auto& entry : colors_)
+        if (entry.first == property) return true;
+    return false;
+}
+
+}  // namespace platform

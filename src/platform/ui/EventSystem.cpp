@@ -1,0 +1,172 @@
+#include "platform/ui/EventSystem.h"
+
+#include <glm/geometric.hpp>
+
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventBindings.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+namespace platform {
+namespace {
+
+template <class T>
+T* enabledOn(const SceneObject& o) {
+    T* c = o.get<T>();
+    return c && c->enabled() ? c : nullptr;
+}
+
+bool isRaycastTarget(const SceneObject& o) {
+    if (!o.get<RectTransform>()) return false;
+    if (const Image* i = enabledOn<Image>(o); i && i->raycastTarget) return true;
+    if (const Text* t = enabledOn<Text>(o); t && t->raycastTarget) return true;
+    return enabledOn<Button>(o) || enabledOn<Slider>(o) || enabledOn<InputField>(o);
+}
+
+bool handlesPointers(const SceneObject& o) {
+    return enabledOn<EventBindings>(o) || enabledOn<Button>(o) || enabledOn<Slider>(o) || enabledOn<InputField>(o);
+}
+
+// Whether an element takes events now: active, and clickable if it is a button.
+bool accepts(const SceneObject& o) {
+    if (!o.activeInHierarchy()) return false;
+    const Button* b = o.get<Button>();
+    return !b || !b->enabled() || b->clickable();
+}
+
+}  // namespace
+
+SceneObject* EventSystem::hitTest(glm::vec2 screen) const {
+    SceneObject* top = nullptr;
+    for (const Canvas* canvas : Canvas::inDrawOrder(scene_))
+        canvas->forEachInDrawOrder([&](SceneObject& o) {
+            if (isRaycastTarget(o) && o.get<RectTransform>()->screenRect().contains(screen)) top = &o;
+        });
+    return top;
+}
+
+SceneObject* EventSystem::receiverAt(glm::vec2 screen) const {
+    for (SceneObject* o = hitTest(screen); o; o = o->parent()) {
+        if (handlesPointers(*o)) return o;
+        if (o->get<Canvas>()) break;  // a canvas does not pass hits on to what lies outside it
+    }
+    return nullptr;
+}
+
+void EventSystem::pointerDown(int pointerId, glm::vec2 screen) {
+    if (pointers_.count(pointerId)) pointerUp(pointerId, screen);  // a lost release: close the old press first
+    lastPosition_ = screen;
+    SceneObject* target = receiverAt(screen);
+    PointerState p;
+    p.pressPosition = p.position = screen;
+    p.pressed = target;
+    pointers_[pointerId] = p;
+
+    // Pressing anywhere but the field being edited ends its editing.
+    focus(target && accepts(*target) ? enabledOn<InputField>(*target) : nullptr);
+    if (!target || !accepts(*target)) return;
+    if (Button* b = enabledOn<Button>(*target)) b->pointerDown();
+    if (Slider* s = enabledOn<Slider>(*target)) s->setValueFromScreenX(screen.x);
+    if (p.pressed) deliver(PointerEventType::PressBegin, pointerId, p, {0, 0}, *p.pressed);
+}
+
+void EventSystem::pointerMove(int pointerId, glm::vec2 screen) {
+    lastPosition_ = screen;
+    auto it = pointers_.find(pointerId);
+    if (it == pointers_.end()) return;  // hovering: nothing listens to that
+    PointerState& state = it->second;
+    const glm::vec2 delta = screen - state.position;
+    state.position = screen;
+    const bool beginsDrag = !state.dragging && glm::distance(screen, state.pressPosition) > kDragThreshold;
+    if (beginsDrag) state.dragging = true;
+    // Handlers may press other pointers; work on a copy from here on.
+    const PointerState p = state;
+    SceneObject* target = p.pressed.get();
+    if (!target || !accepts(*target)) return;
+    if (Slider* s = enabledOn<Slider>(*target)) s->setValueFromScreenX(screen.x);
+    if (!p.dragging) return;
+    if (beginsDrag && p.pressed) deliver(PointerEventType::DragBegin, pointerId, p, delta, *p.pressed);
+    if (p.pressed) deliver(PointerEventType::Drag, pointerId, p, delta, *p.pressed);
+}
+
+void EventSystem::pointerUp(int pointerId, glm::vec2 screen) {
+    lastPosition_ = screen;
+    auto it = pointers_.find(pointerId);
+    if (it == pointers_.end()) return;
+    PointerState p = it->second;
+    pointers_.erase(it);
+    const glm::vec2 delta = screen - p.position;
+    p.position = screen;
+    SceneObject* target = p.pressed.get();
+    if (!target) return;
+    if (Button* b = target->get<Button>()) b->pointerUp();
+    deliver(PointerEventType::PressEnd, pointerId, p, delta, *target);
+    // The press end may have destroyed or moved things: hit-test afresh.
+    if (p.pressed && receiverAt(screen) == p.pressed.get())
+        deliver(PointerEventType::Click, pointerId, p, {0, 0}, *p.pressed);
+}
+
+void EventSystem::deliver(PointerEventType type, int pointerId, const PointerState& p, glm::vec2 delta, SceneObject& to) {
+    if (!accepts(to)) return;
+    const EventBindings* bindings = enabledOn<EventBindings>(to);
+    if (!bindings) return;
+    const PointerEvent event{type, pointerId, p.position, delta, p.pressPosition, Ref<SceneObject>(to)};
+    const PointerEvent* outer = current_;
+    current_ = &event;
+    bindings->run(type);
+    current_ = outer;
+}
+
+void EventSystem::tapAt(glm::vec2 screen) {
+    pressAt(screen);
+    releaseAt(screen);
+}
+
+void EventSystem::dragAlong(glm::vec2 from, glm::vec2 to, int steps) {
+    pointerDown(kConsolePointer, from);
+    for (int i = 1; i <= steps; ++i) pointerMove(kConsolePointer, from + (to - from) * (static_cast<float>(i) / steps));
+    pointerUp(kConsolePointer, to);
+}
+
+InputField* EventSystem::focusedField() const {
+    InputField* f = focused_.get();
+    return f && f->focused() && f->isActiveAndEnabled() ? f : nullptr;
+}
+
+void EventSystem::focus(InputField* field) {
+    InputField* current = focused_.get();
+    focused_ = field;
+    if (current && current != field) current->endEdit();
+    if (field && !field->focused()) field->focus();
+}
+
+void EventSystem::textInput(std::string_view utf8) {
+    if (InputField* f = focusedField()) f->insert(utf8);
+}
+
+void EventSystem::editKey(InputField::Key key) {
+    if (InputField* f = focusedField()) f->key(key);
+}
+
+std::optional<glm::vec2> EventSystem::screenCentre(const SceneObject& element) {
+    const RectTransform* rt = element.get<RectTransform>();
+    if (!rt) return std::nullopt;
+    return rt->screenRect().center();
+}
+
+SceneObject* EventSystem::findClickable(std::string_view label) const {
+    SceneObject* found = nullptr;
+    scene_.forEachObject([&](SceneObject& o) {
+        if (found || !o.activeInHierarchy() || !accepts(o)) return;
+        const EventBindings* b = enabledOn<EventBindings>(o);
+        if (b && b->isBound(PointerEventType::Click, label)) found = &o;
+    });
+    return found;
+}
+
+}  // namespace platform

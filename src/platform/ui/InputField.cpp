@@ -1,0 +1,82 @@
+#include "platform/ui/InputField.h"
+
+#include "platform/ui/Text.h"
+#include "platform/ui/Utf8.h"
+
+namespace platform {
+
+void InputField::replace(std::string text, std::size_t caret, bool notify) {
+    const bool changed = text != text_;
+    text_ = std::move(text);
+    caret_ = caret;
+    if (Text* shown = textComponent.get()) shown->setText(text_);
+    if (changed && notify) changed_.run(text_);
+}
+
+void InputField::assign(std::string_view text, bool notify) {
+    std::string s = utf8::sanitized(text);
+    if (characterLimit > 0) s.resize(utf8::prefixBytes(s, static_cast<std::size_t>(characterLimit)));
+    const std::size_t end = s.size();
+    replace(std::move(s), end, notify);
+}
+
+void InputField::setCaret(std::size_t byteOffset) { caret_ = utf8::floorBoundary(text_, byteOffset); }
+
+void InputField::focus() {
+    focused_ = true;
+    caret_ = text_.size();
+}
+
+void InputField::endEdit() {
+    if (!focused_) return;
+    focused_ = false;
+    ended_.run(text_);
+}
+
+void InputField::insert(std::string_view utf8Text) {
+    std::string piece = utf8::sanitized(utf8Text);
+    if (characterLimit > 0) {
+        const std::size_t used = utf8::length(text_);
+        const std::size_t limit = static_cast<std::size_t>(characterLimit);
+        piece.resize(used >= limit ? 0 : utf8::prefixBytes(piece, limit - used));
+    }
+    if (piece.empty()) return;
+    std::string s = text_;
+    s.insert(caret_, piece);
+    replace(std::move(s), caret_ + piece.size(), true);
+}
+
+void InputField::backspace() {
+    if (caret_ == 0) return;
+    const std::size_t from = utf8::previous(text_, caret_);
+    std::string s = text_;
+    s.erase(from, caret_ - from);
+    replace(std::move(s), from, true);
+}
+
+void InputField::deleteForward() {
+    if (caret_ >= text_.size()) return;
+    const std::size_t to = utf8::next(text_, caret_);
+    std::string s = text_;
+    s.erase(caret_, to - caret_);
+    replace(std::move(s), caret_, true);
+}
+
+void InputField::caretLeft() { caret_ = utf8::previous(text_, caret_); }
+void InputField::caretRight() { caret_ = utf8::next(text_, caret_); }
+void InputField::caretHome() { caret_ = 0; }
+void InputField::caretEnd() { caret_ = text_.size(); }
+
+void InputField::key(Key k) {
+    switch (k) {
+        case Key::Backspace: backspace(); break;
+        case Key::Delete: deleteForward(); break;
+        case Key::Left: caretLeft(); break;
+        case Key::Right: caretRight(); break;
+        case Key::Home: caretHome(); break;
+        case Key::End: caretEnd(); break;
+        case Key::Submit: endEdit(); break;
+    }
+}
+
+}  // namespace platform
