@@ -2,6 +2,8 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/reflect/Reflection.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
 #include "platform/system/Log.h"
 
 namespace scenes {
@@ -18,6 +20,8 @@ void SandboxProbe::reflect(platform::Reflection& r) {
     r.operation("OpenFile", this, &SandboxProbe::OpenFile);
     r.operation("Note", this, &SandboxProbe::Note);
     r.field("lamp", lamp);
+    r.field("paint", paint);
+    r.field("glow", glow);
     r.field("presses", presses);
     r.field("gain", gain);
     r.field("armed", armed);

@@ -8,6 +8,11 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Script.h"
 
+namespace platform {
+class Light;
+class Material;
+}  // namespace platform
+
 namespace scenes {
 
 // The Sandbox's test instrument: a field of every kind for `set` and `get`, and operations that
@@ -19,6 +24,8 @@ public:
     void reflect(platform::Reflection& r) override;
 
     platform::Ref<platform::SceneObject> lamp;  // switched by LampOn, LampOff and Blink
+    platform::Ref<platform::Material> paint;    // a material, for references that are no object
+    platform::Ref<platform::Light> glow;        // a component on an object that shows another colour
     int presses = 0;                             // counted by Count, the Sandbox buttons' operation
     float gain = 1;
     bool armed = false;

@@ -5,8 +5,10 @@
 #include "app/console/ConsoleError.h"
 #include "app/console/GameCommands.h"
 #include "app/console/ObjectProperties.h"
+#include "app/console/PartProperties.h"
 #include "app/console/PrefsCommands.h"
 #include "app/console/ScriptCommands.h"
+#include "app/console/UiCommands.h"
 #include "platform/engine/Engine.h"
 
 namespace app {
@@ -22,6 +24,8 @@ Console::Console(platform::Engine& engine, ConsoleContext::FrameStep step)
     registerPrefsCommands(registry_);
     registerScriptCommands(registry_);
     registerObjectProperties(registry_);
+    registerPartProperties(registry_);
+    registerUiCommands(registry_);
     registerCarCommands(registry_);
 }
 

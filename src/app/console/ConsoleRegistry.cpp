@@ -1,6 +1,13 @@
 #include "app/console/ConsoleRegistry.h"
 
+#include "app/console/ConsoleError.h"
+
 namespace app {
+
+platform::SceneObject& PropertyTarget::object() const {
+    if (!owner) throw ConsoleError("a material is no object: it has a colour and nothing else");
+    return *owner;
+}
 
 void ConsoleRegistry::addCommand(std::string name, std::string usage, Command run) {
     commands_[std::move(name)] = {std::move(usage), std::move(run)};

@@ -5,23 +5,25 @@
 #include <string_view>
 #include <vector>
 
-namespace platform {
-class Handled;
-class SceneObject;
-}  // namespace platform
+#include "platform/scene/SceneObject.h"
 
 namespace app {
 
 class ConsoleArgs;
 class ConsoleContext;
 
-// What a property reads. `object` is the object at the PATH, or the object a followed reference
-// belongs to; `focus` is the component or material a followed reference points at (null when the
-// PATH or reference names an object), and a property reads the focus's own value first.
-// `object` is null only for a focus that belongs to no object (a material).
+// What a property reads: the object at the PATH, or what a followed reference points at. `focus`
+// is the component or material a reference points at (null for an object), and a property reads
+// the focus's own value first. Only a material has no object.
 struct PropertyTarget {
-    platform::SceneObject* object = nullptr;
+    platform::SceneObject* owner = nullptr;
     platform::Handled* focus = nullptr;
+
+    // The object; throws for a material, which has only a colour.
+    platform::SceneObject& object() const;
+    // The focus when it is a T, else the object's first T (null for none, or for a material).
+    template <class T>
+    T* part() const;
 };
 
 // The console's commands and `get` properties by name. Every module that brings commands adds
@@ -59,5 +61,11 @@ private:
     std::map<std::string, CommandEntry, std::less<>> commands_;
     std::map<std::string, Property, std::less<>> properties_;
 };
+
+template <class T>
+T* PropertyTarget::part() const {
+    if (auto* t = dynamic_cast<T*>(focus)) return t;
+    return owner ? owner->template get<T>() : nullptr;
+}
 
 }  // namespace app

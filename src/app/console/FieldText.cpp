@@ -4,6 +4,8 @@
 #include "app/console/ConsoleContext.h"
 #include "app/console/ConsoleError.h"
 #include "app/console/ConsoleFormat.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/SceneObject.h"
 
 namespace app {
@@ -19,11 +21,14 @@ glm::vec<N, float> components(const ConsoleArgs& args, std::size_t first) {
     return v;
 }
 
-// The object itself when the field takes objects, else its first component of a fitting type.
+// The object itself when the field takes objects, else its first component of a fitting type,
+// else its renderer's material.
 platform::Handled* referenceTarget(const platform::Reflection::Field& field, platform::SceneObject& object) {
     if (field.accepts(&object)) return &object;
     for (const auto& c : object.components())
         if (field.accepts(c.get())) return c.get();
+    if (const auto* renderer = object.get<platform::MeshRenderer>())
+        if (platform::Material* m = renderer->material(); m && field.accepts(m)) return m;
     throw ConsoleError("'" + object.path() + "' has nothing that " + field.name + " can refer to");
 }
 
@@ -44,8 +49,10 @@ std::string FieldText::read(const platform::Reflection::Field& f) {
         case Kind::Vec3: return ConsoleFormat::vector(*static_cast<glm::vec3*>(f.value));
         case Kind::Color: return ConsoleFormat::color(*static_cast<glm::vec4*>(f.value));
         case Kind::Ref: {
-            const platform::SceneObject* o = owner(static_cast<platform::RefBase*>(f.value)->handled());
-            return o ? o->path() : "none";
+            platform::Handled* target = static_cast<platform::RefBase*>(f.value)->handled();
+            if (const platform::SceneObject* o = owner(target)) return o->path();
+            if (const auto* m = dynamic_cast<const platform::Material*>(target)) return m->name();
+            return "none";
         }
     }
     return {};

@@ -14,7 +14,7 @@ class ConsoleArgs;
 class ConsoleContext;
 
 // A script field as the console prints and parses it. A reference prints the path of the object
-// it points at (a component's object), or "none".
+// it points at (a component's object), a material's name, or "none".
 class FieldText {
 public:
     static std::string read(const platform::Reflection::Field& field);

@@ -63,19 +63,19 @@ std::string read(const ConsoleRegistry& registry, const PropertyTarget& target, 
     const std::string_view name = a[i];
     if (name == "enabled") {
         a.requireCount(i + 2);
-        return ConsoleFormat::boolean(ConsoleContext::script(*target.object, a[i + 1]).enabled());
+        return ConsoleFormat::boolean(ConsoleContext::script(target.object(), a[i + 1]).enabled());
     }
     if (name == "field") {
         a.requireCount(i + 2);
-        return FieldText::read(*scriptField(*target.object, a[i + 1]).field);
+        return FieldText::read(*scriptField(target.object(), a[i + 1]).field);
     }
     if (name == "ref") {
         if (a.size() < i + 3) a.usageError();
-        const ScriptField f = scriptField(*target.object, a[i + 1]);
+        const ScriptField f = scriptField(target.object(), a[i + 1]);
         if (f.field->kind != platform::Reflection::Kind::Ref)
             throw ConsoleError(std::string(a[i + 1]) + " is not a reference");
         platform::Handled* pointee = static_cast<platform::RefBase*>(f.field->value)->handled();
-        if (!pointee) throw ConsoleError(std::string(a[i + 1]) + " of '" + target.object->path() + "' is none");
+        if (!pointee) throw ConsoleError(std::string(a[i + 1]) + " of '" + target.object().path() + "' is none");
         platform::SceneObject* owner = FieldText::owner(pointee);
         const bool isObject = owner == pointee;
         return read(registry, {owner, isObject ? nullptr : pointee}, a, i + 2);

@@ -1,0 +1,77 @@
+#include "app/console/UiCommands.h"
+
+#include "app/console/ConsoleArgs.h"
+#include "app/console/ConsoleContext.h"
+#include "app/console/ConsoleError.h"
+#include "app/console/ConsoleRegistry.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/InputField.h"
+
+namespace app {
+namespace {
+
+using Args = const ConsoleArgs&;
+
+platform::EventSystem& events(ConsoleContext& c) { return c.scene().system<platform::EventSystem>(); }
+
+// An element a player can reach: active, and clickable if it is a button.
+platform::SceneObject& reachable(platform::SceneObject& element) {
+    if (!element.activeInHierarchy()) throw ConsoleError("'" + element.path() + "' is not active");
+    if (const auto* button = element.get<platform::Button>(); button && !button->clickable())
+        throw ConsoleError("'" + element.path() + "' is a button that is not clickable");
+    return element;
+}
+
+glm::vec2 centre(const platform::SceneObject& element) {
+    const std::optional<glm::vec2> c = platform::EventSystem::screenCentre(element);
+    if (!c) throw ConsoleError("'" + element.path() + "' is no UI element (it has no rectangle)");
+    return *c;
+}
+
+// The centre of the reachable element at args[0], for the pointer commands.
+glm::vec2 target(ConsoleContext& c, Args a) { return centre(reachable(c.object(a[0]))); }
+
+void click(ConsoleContext& c, Args a) {
+    a.requireCount(1);
+    platform::SceneObject* button = events(c).findClickable(a[0]);
+    if (!button) throw ConsoleError("no active, clickable button is bound to " + std::string(a[0]));
+    events(c).tapAt(centre(*button));
+}
+
+void drag(ConsoleContext& c, Args a) {
+    a.requireCount(3);
+    const glm::vec2 from = target(c, a);
+    events(c).dragAlong(from, {a.number(1), a.number(2)});
+}
+
+void type(ConsoleContext& c, Args a) {
+    if (a.size() == 0) a.usageError();
+    platform::SceneObject& element = reachable(c.object(a[0]));
+    auto* field = element.get<platform::InputField>();
+    if (!field) throw ConsoleError("'" + element.path() + "' has no input field");
+    field->setText(a.rest(1));
+}
+
+}  // namespace
+
+void registerUiCommands(ConsoleRegistry& r) {
+    r.addCommand("press", "press PATH", [](ConsoleContext& c, Args a) {
+        a.requireCount(1);
+        events(c).tapAt(target(c, a));
+    });
+    r.addCommand("click", "click Script.Operation", click);
+    r.addCommand("down", "down PATH", [](ConsoleContext& c, Args a) {
+        a.requireCount(1);
+        events(c).pressAt(target(c, a));
+    });
+    r.addCommand("up", "up PATH", [](ConsoleContext& c, Args a) {
+        a.requireCount(1);
+        events(c).releaseAt(target(c, a));
+    });
+    r.addCommand("drag", "drag PATH X Y", drag);
+    r.addCommand("type", "type PATH TEXT", type);
+}
+
+}  // namespace app
