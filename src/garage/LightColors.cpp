@@ -1,0 +1,76 @@
+#include "garage/LightColors.h"
+
+#include "garage/NumberedFields.h"
+#include "platform/audio/SoundSource.h"
+#include "platform/reflect/Reflection.h"
+#include "platform/render/LensFlare.h"
+#include "platform/render/Light.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Text.h"
+
+namespace garage {
+namespace {
+
+constexpr glm::vec4 kWhite{1, 1, 1, 1};
+// Item 0 is the free white; item 1 is a paid white.
+constexpr std::array<glm::vec4, catalogues::kLightColors.itemCount + 1> kColors = {{
+    kWhite, kWhite, {1, 0, 0, 1}, {1, 235.0f / 255, 4.0f / 255, 1}, {0, 0, 1, 1}, {0, 1, 0, 1}}};
+// Saved colour 1 sets nothing at scene start: the lights keep the colour the scene gave them.
+constexpr int kKeepsSceneColor = 1;
+
+}  // namespace
+
+LightColors::LightColors()
+    : shop(catalogues::kLightColors, {.padlocksOnlyInGarage = true},
+           counter.parts(click, SpoilerMenu, DoYouWantSpoiler, SpoilerLocked),
+           {.preview = [this](int k) { showColor(k); },
+            .showSaved = [this](int k) { if (k != kKeepsSceneColor) setAll(kColors[static_cast<std::size_t>(k)]); },
+            .afterChoice = {},
+            .afterTooFewCoins = {}}) {}
+
+void LightColors::reflect(platform::Reflection& r) {
+    r.field("click", click);
+    r.field("Light1", Light1);
+    r.field("Light2", Light2);
+    r.field("LensLight1", LensLight1);
+    r.field("LensLight2", LensLight2);
+    r.field("SpoilerMenu", SpoilerMenu);
+    r.field("DoYouWantSpoiler", DoYouWantSpoiler);
+    reflectNumbered(r, "SpoilerLocked", SpoilerLocked);
+    counter.reflect(r);
+
+    r.operation("Spoiler1", this, &LightColors::Spoiler1);
+    r.operation("Spoiler2", this, &LightColors::Spoiler2);
+    r.operation("Spoiler3", this, &LightColors::Spoiler3);
+    r.operation("Spoiler4", this, &LightColors::Spoiler4);
+    r.operation("Spoiler5", this, &LightColors::Spoiler5);
+    r.operation("LightColorsNO", this, &LightColors::LightColorsNO);
+    r.operation("SpoilerBuyYES", this, &LightColors::SpoilerBuyYES);
+    r.operation("SpoilerBuyNO", this, &LightColors::SpoilerBuyNO);
+    r.operation("DisableAll", this, &LightColors::DisableAll);
+}
+
+void LightColors::Spoiler1() { shop.choose(1); }
+void LightColors::Spoiler2() { shop.choose(2); }
+void LightColors::Spoiler3() { shop.choose(3); }
+void LightColors::Spoiler4() { shop.choose(4); }
+void LightColors::Spoiler5() { shop.choose(5); }
+void LightColors::LightColorsNO() { shop.chooseDefault(); }
+void LightColors::SpoilerBuyYES() { shop.yes(); }
+void LightColors::SpoilerBuyNO() { shop.no(); }
+
+void LightColors::DisableAll() { setAll(kWhite); }
+
+void LightColors::showColor(int item) {
+    DisableAll();
+    setAll(kColors[static_cast<std::size_t>(item)]);
+}
+
+void LightColors::setAll(glm::vec4 color) {
+    for (const auto& light : {Light1, Light2})
+        if (light) light->setColor(color);
+    for (const auto& flare : {LensLight1, LensLight2})
+        if (flare) flare->color = color;
+}
+
+}  // namespace garage

@@ -1,0 +1,108 @@
+#include "garage/ShopPattern.h"
+
+#include <utility>
+
+#include "core/CoinFormat.h"
+#include "core/PrefsKeys.h"
+#include "core/SceneNames.h"
+#include "garage/PartSwitch.h"
+#include "garage/PurchaseRule.h"
+#include "platform/engine/Engine.h"
+#include "platform/prefs/PrefsStore.h"
+#include "platform/ui/Text.h"
+
+namespace garage {
+namespace {
+
+platform::PrefsStore& store() { return platform::Engine::current().prefs(); }
+
+}  // namespace
+
+ShopPattern::ShopPattern(const ShopCatalogue& catalogue, ShopRules rules, ShopParts parts, ShopHooks hooks)
+    : catalogue_(catalogue), rules_(rules), parts_(std::move(parts)), hooks_(std::move(hooks)) {}
+
+void ShopPattern::sceneStart() {
+    applySavedSelection();
+    hideOwnedPadlocks();
+}
+
+void ShopPattern::applySavedSelection() {
+    const int saved = store().readInt(catalogue_.selectionKey);
+    if (saved >= 0 && saved <= catalogue_.itemCount) hooks_.showSaved(saved);
+}
+
+void ShopPattern::hideOwnedPadlocks() {
+    if (rules_.padlocksOnlyInGarage &&
+        platform::Engine::current().scenes().runningName() != core::names::kGarageScene)
+        return;
+    // Exactly 1: a flag holding anything else counts as owned when choosing but keeps its padlock.
+    for (int k = 1; k <= kPadlockCount; ++k)
+        if (store().readInt(catalogue_.flagKey(k)) == 1) hide((*parts_.padlocks)[static_cast<std::size_t>(k - 1)]);
+}
+
+void ShopPattern::choose(int item) {
+    play(*parts_.chooseSound);
+    if (!rules_.flagTestBeforePreview) hooks_.preview(item);
+    if (store().readInt(catalogue_.flagKey(item)) != 0)
+        store().writeInt(catalogue_.selectionKey, item);
+    else
+        offer(item);
+    if (rules_.flagTestBeforePreview) hooks_.preview(item);
+    if (hooks_.afterChoice) hooks_.afterChoice();
+}
+
+void ShopPattern::chooseDefault() {
+    play(*parts_.chooseSound);
+    hooks_.preview(0);
+    if (rules_.defaultChoiceSaves) store().writeInt(catalogue_.selectionKey, 0);
+    if (hooks_.afterChoice) hooks_.afterChoice();
+}
+
+void ShopPattern::yes() {
+    // The pending item stays as it was in every branch; the closed dialogue only asks again
+    // after a new choice.
+    const int item = *parts_.pending;
+    if (catalogue_.isPaidItem(item)) {
+        if (tryBuy(store(), catalogue_.price(item), catalogue_.flagKey(item))) {
+            hide((*parts_.padlocks)[static_cast<std::size_t>(item - 1)]);
+            setMenusShown(true);
+            hide(*parts_.buyDialogue);
+            store().writeInt(catalogue_.selectionKey, item);
+            play(*parts_.cashSound);
+        } else {
+            show(*parts_.notEnough);
+            play(*parts_.notEnoughSound);
+            hide(*parts_.buyDialogue);
+            setMenusShown(true);
+            if (hooks_.afterTooFewCoins) hooks_.afterTooFewCoins();
+        }
+    }
+    refreshCoins();
+}
+
+void ShopPattern::no() {
+    // Back to the default, not to what was saved before the preview.
+    play(*parts_.noSound);
+    *parts_.pending = 0;
+    setMenusShown(true);
+    hide(*parts_.buyDialogue);
+    hooks_.preview(0);
+    store().writeInt(catalogue_.selectionKey, 0);
+}
+
+void ShopPattern::refreshCoins() {
+    *parts_.coinScore = store().readInt(core::keys::kCoin);
+    if (*parts_.coinText) (*parts_.coinText)->setText(core::formatCoins(*parts_.coinScore));
+}
+
+void ShopPattern::setMenusShown(bool shown) {
+    for (auto* menu : parts_.itemMenus) setShown(*menu, shown);
+}
+
+void ShopPattern::offer(int item) {
+    *parts_.pending = item;
+    setMenusShown(false);
+    show(*parts_.buyDialogue);
+}
+
+}  // namespace garage

@@ -1,0 +1,58 @@
+#pragma once
+#include <array>
+
+#include "garage/ShopCounter.h"
+#include "garage/ShopPattern.h"
+#include "platform/scene/Handle.h"
+#include "platform/scene/Script.h"
+
+namespace garage {
+
+class SaveField;
+
+// The spoiler shop (no spoiler by default, 13 paid) and the paid number-plate change. On the
+// world car it only shows the saved spoiler; padlocks are the garage's alone.
+class Spoilers final : public platform::Script {
+public:
+    Spoilers();
+    std::string_view className() const override { return "Spoilers"; }
+    void reflect(platform::Reflection& r) override;
+
+    platform::Ref<platform::SoundSource> click;  // also played by a paid plate change
+    std::array<platform::Ref<platform::SceneObject>, catalogues::kSpoilers.itemCount> spoiler;  // spoiler1 ..13
+    platform::Ref<platform::SceneObject> SpoilerMenu;
+    platform::Ref<platform::SceneObject> DoYouWantSpoiler;
+    std::array<platform::Ref<platform::SceneObject>, kPadlockCount> SpoilerLocked;
+    ShopCounter counter;
+    platform::Ref<SaveField> saveScript;  // the plate text that a paid change saves
+
+    void Spoiler1();
+    void Spoiler2();
+    void Spoiler3();
+    void Spoiler4();
+    void Spoiler5();
+    void Spoiler6();
+    void Spoiler7();
+    void Spoiler8();
+    void Spoiler9();
+    void Spoiler10();
+    void Spoiler11();
+    void Spoiler12();
+    void Spoiler13();
+    void SpoilerNO();  // takes the spoiler off
+    void SpoilerBuyYES();
+    void SpoilerBuyNO();
+    // Charges 500 coins and applies the typed plate text; every press charges, changed or not.
+    void PlakaDegis();
+    void DisableAll();  // hides all 13 spoilers
+
+protected:
+    void start() override { shop.sceneStart(); }
+
+private:
+    void showOnly(int item);
+
+    ShopPattern shop;
+};
+
+}  // namespace garage

@@ -1,0 +1,55 @@
+#pragma once
+#include <array>
+
+#include "garage/ShopCounter.h"
+#include "garage/ShopPattern.h"
+#include "platform/scene/Handle.h"
+#include "platform/scene/Script.h"
+
+namespace garage {
+
+// The sticker shop: no sticker by default, 13 paid sticker sets. Taking the stickers off keeps
+// the saved set saved, so it comes back at the next scene start. On the world car it only shows
+// the saved set.
+class Stickers final : public platform::Script {
+public:
+    Stickers();
+    std::string_view className() const override { return "Stickers"; }
+    void reflect(platform::Reflection& r) override;
+
+    platform::Ref<platform::SoundSource> click;
+    // Sticker set k at [k - 1], wired as wheelsDef (set 1), wheels (set 2), wheels2 .. wheels12.
+    std::array<platform::Ref<platform::SceneObject>, catalogues::kStickers.itemCount> stickerSets;
+    platform::Ref<platform::SceneObject> WheelMenu;
+    platform::Ref<platform::SceneObject> DoYouWantWheel;
+    std::array<platform::Ref<platform::SceneObject>, kPadlockCount> WheelLocked;
+    ShopCounter counter;
+
+    void Wheel1();
+    void Wheel2();
+    void Wheel3();
+    void Wheel4();
+    void Wheel5();
+    void Wheel6();
+    void Wheel7();
+    void Wheel8();
+    void Wheel9();
+    void Wheel10();
+    void Wheel11();
+    void Wheel12();
+    void Wheel13();
+    void StickerNO();  // takes the stickers off without changing what is saved
+    void WheelBuyYES();
+    void WheelBuyNO();
+    void DisableAll();  // hides the 13 sticker sets
+
+protected:
+    void start() override { shop.sceneStart(); }
+
+private:
+    void showOnly(int item);
+
+    ShopPattern shop;
+};
+
+}  // namespace garage

@@ -1,0 +1,62 @@
+#pragma once
+#include <array>
+
+#include "garage/ShopCounter.h"
+#include "garage/ShopPattern.h"
+#include "platform/scene/Handle.h"
+#include "platform/scene/Script.h"
+
+namespace platform {
+class Slider;
+}
+
+namespace garage {
+
+// The rim shop: the default rim set and 13 paid sets, exactly one set shown after any operation.
+// Every rim choice resets both camber values through the sliders, so the tilted garage wheels
+// turn back with them.
+class WheelsSec final : public platform::Script {
+public:
+    WheelsSec();
+    std::string_view className() const override { return "WheelsSec"; }
+    void reflect(platform::Reflection& r) override;
+
+    platform::Ref<platform::SoundSource> click;
+    // wheelsDef (set 0), wheels (set 1), wheels2 .. wheels13.
+    std::array<platform::Ref<platform::SceneObject>, catalogues::kWheels.itemCount + 1> rimSets;
+    platform::Ref<platform::SceneObject> WheelMenu;
+    platform::Ref<platform::SceneObject> DoYouWantWheel;
+    std::array<platform::Ref<platform::SceneObject>, kPadlockCount> WheelLocked;
+    ShopCounter counter;
+    platform::Ref<platform::Slider> slider1;  // front camber
+    platform::Ref<platform::Slider> slider2;  // rear camber
+
+    void Wheel1();
+    void Wheel2();
+    void Wheel3();
+    void Wheel4();
+    void Wheel5();
+    void Wheel6();
+    void Wheel7();
+    void Wheel8();
+    void Wheel9();
+    void Wheel10();
+    void Wheel11();
+    void Wheel12();
+    void Wheel13();
+    void WheelNO();  // the default rims
+    void WheelBuyYES();
+    void WheelBuyNO();
+    void DisableAll();  // hides all 14 rim sets
+
+protected:
+    void start() override { shop.sceneStart(); }
+
+private:
+    void showOnly(int set);
+    void resetCamber();
+
+    ShopPattern shop;
+};
+
+}  // namespace garage
