@@ -65,4 +65,8 @@ LinkSettings LinkSettings::loadPlayerSettings() {
     return file.empty() ? LinkSettings() : load(file);
 }
 
+void openSettingLink(platform::System& system, Link link) {
+    system.openLink(LinkSettings::loadPlayerSettings().url(link));
+}
+
 }  // namespace core

@@ -4,6 +4,10 @@
 #include <string>
 #include <string_view>
 
+namespace platform {
+class System;
+}
+
 namespace core {
 
 // The four outward pages the menus open.
@@ -30,5 +34,8 @@ public:
 private:
     std::array<std::string, 4> urls_;
 };
+
+// Opens the link through the platform's opener, reading the player's settings at that moment.
+void openSettingLink(platform::System& system, Link link);
 
 }  // namespace core

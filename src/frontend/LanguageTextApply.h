@@ -1,0 +1,21 @@
+#pragma once
+#include <span>
+
+#include "frontend/LanguageTexts.h"
+#include "platform/scene/Handle.h"
+
+namespace platform {
+class Text;
+class Reflection;
+}  // namespace platform
+
+namespace frontend {
+
+// Writes the English or Turkish string of each pair into the text beside it; texts the scene
+// left unset are skipped. Both spans have the same length.
+void applyTexts(std::span<const platform::Ref<platform::Text>> texts, std::span<const TextPair> pairs, bool turkish);
+
+// Declares the texts as the fields "text1", "text2", ... in order.
+void reflectTexts(platform::Reflection& r, std::span<platform::Ref<platform::Text>> texts);
+
+}  // namespace frontend
