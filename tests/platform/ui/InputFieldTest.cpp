@@ -1,0 +1,101 @@
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFixture.h"
+#include "platform/ui/Utf8.h"
+
+using namespace platform;
+
+namespace {
+
+class InputFieldTest : public uitest::UiFixture {
+protected:
+    InputField* field = nullptr;
+    Text* shown = nullptr;
+    std::vector<std::string> changes, ended;
+
+    void SetUp() override {
+        UiFixture::SetUp();
+        load([&](Scene& s) {
+            SceneObject& ui = canvas(s, "UI");
+            SceneObject& o = element(ui, "Plate", {0, 0}, {600, 100});
+            field = &o.add<InputField>();
+            shown = &element(o, "Text", {0, 0}, {600, 100}).add<Text>();
+            field->textComponent = shown;
+            field->onValueChanged(*field, [this](const std::string& t) { changes.push_back(t); });
+            field->onEndEdit(*field, [this](const std::string& t) { ended.push_back(t); });
+            element(ui, "Elsewhere", {0, 500}, {600, 100}).add<InputField>();
+        });
+    }
+};
+
+TEST_F(InputFieldTest, EditsTurkishTextByWholeCodePoints) {
+    field->setText("şğ");  // two letters, four bytes
+    EXPECT_EQ(field->caret(), 4u);
+    field->caretLeft();
+    EXPECT_EQ(field->caret(), 2u);
+    field->insert("ıİ");
+    EXPECT_EQ(field->text(), "şıİğ");
+    EXPECT_EQ(field->caret(), 6u);
+    field->backspace();  // removes İ, both of its bytes
+    EXPECT_EQ(field->text(), "şığ");
+    field->deleteForward();  // removes ğ
+    EXPECT_EQ(field->text(), "şı");
+    field->caretHome();
+    field->caretLeft();  // already at the start
+    EXPECT_EQ(field->caret(), 0u);
+    field->backspace();
+    EXPECT_EQ(field->text(), "şı");
+    field->caretRight();
+    field->insert("ü");
+    EXPECT_EQ(field->text(), "şüı");
+    EXPECT_EQ(shown->text(), "şüı");
+    EXPECT_EQ(changes, (std::vector<std::string>{"şğ", "şıİğ", "şığ", "şı", "şüı"}));
+}
+
+TEST_F(InputFieldTest, TheCaretNeverSplitsACodePoint) {
+    field->setText("aöç");  // 'a' 1 byte, ö and ç 2 each
+    for (std::size_t offset = 0; offset <= 6; ++offset) {
+        SCOPED_TRACE(offset);
+        field->setCaret(offset);
+        EXPECT_TRUE(utf8::isBoundary(field->text(), field->caret()));
+        EXPECT_LE(field->caret(), offset);
+    }
+    field->setCaret(2);  // inside ö: snaps to its start
+    EXPECT_EQ(field->caret(), 1u);
+    field->caretEnd();
+    for (int i = 0; i < 3; ++i) field->backspace();
+    EXPECT_EQ(field->text(), "");
+}
+
+TEST_F(InputFieldTest, LimitAndMalformedInputCountInCodePoints) {
+    field->characterLimit = 4;
+    field->setText("34 ABC");
+    EXPECT_EQ(field->text(), "34 A");
+    field->setText("ğğ");
+    field->insert("\xC4" "x\xFF" "şş");  // a cut-off lead byte and a stray byte are dropped
+    EXPECT_EQ(field->text(), "ğğxş");
+    field->insert("z");  // full
+    EXPECT_EQ(field->text(), "ğğxş");
+}
+
+TEST_F(InputFieldTest, TypingGoesToTheFocusedFieldUntilEditingEnds) {
+    events().textInput("x");  // nothing focused
+    EXPECT_EQ(field->text(), "");
+    events().tapAt({100, 50});
+    EXPECT_EQ(events().focusedField(), field);
+    events().textInput("İz");
+    events().editKey(InputField::Key::Backspace);
+    EXPECT_EQ(field->text(), "İ");
+    events().tapAt({100, 550});  // the other field takes focus: this one's editing ends
+    EXPECT_FALSE(field->focused());
+    EXPECT_EQ(ended, std::vector<std::string>{"İ"});
+
+    events().tapAt({100, 50});
+    events().editKey(InputField::Key::Submit);
+    EXPECT_EQ(events().focusedField(), nullptr);
+    events().textInput("y");
+    EXPECT_EQ(field->text(), "İ");
+    EXPECT_EQ(ended, (std::vector<std::string>{"İ", "İ"}));
+}
+
+}  // namespace
