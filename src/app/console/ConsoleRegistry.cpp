@@ -25,10 +25,4 @@ const ConsoleRegistry::Property* ConsoleRegistry::property(std::string_view name
     return it == properties_.end() ? nullptr : &it->second;
 }
 
-std::vector<std::string> ConsoleRegistry::propertyNames() const {
-    std::vector<std::string> names;
-    for (const auto& [name, read] : properties_) names.push_back(name);
-    return names;
-}
-
 }  // namespace app

@@ -3,7 +3,6 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/scene/SceneObject.h"
 
@@ -55,7 +54,6 @@ public:
 
     const CommandEntry* command(std::string_view name) const;
     const Property* property(std::string_view name) const;
-    std::vector<std::string> propertyNames() const;
 
 private:
     std::map<std::string, CommandEntry, std::less<>> commands_;

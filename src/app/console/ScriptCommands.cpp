@@ -81,11 +81,7 @@ std::string read(const ConsoleRegistry& registry, const PropertyTarget& target, 
         return read(registry, {owner, isObject ? nullptr : pointee}, a, i + 2);
     }
     const ConsoleRegistry::Property* property = registry.property(name);
-    if (!property) {
-        std::string known = "enabled, field, ref";
-        for (const std::string& n : registry.propertyNames()) known += ", " + n;
-        throw ConsoleError("unknown property '" + std::string(name) + "' (there are: " + known + ")");
-    }
+    if (!property) throw ConsoleError("unknown property '" + std::string(name) + "'");
     a.requireCount(i + 1);
     return (*property)(target);
 }
