@@ -1,0 +1,237 @@
+#include "scenes/GarageMenus.h"
+
+#include <string>
+#include <string_view>
+
+#include "core/Garage.h"
+#include "frontend/Language.h"
+#include "frontend/LanguageTexts.h"
+#include "platform/anim/Animation.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "scenes/LoadingOverlay.h"
+#include "scenes/UiParts.h"
+
+namespace scenes {
+namespace {
+
+using platform::SceneObject;
+using glm::vec2;
+
+// The English caption of Language's field text<n>; the scene shows English until Language runs.
+std::string_view english(int n) { return frontend::kGarageTexts[static_cast<std::size_t>(n - 1)].english; }
+
+ui::ButtonParts textButton(SceneObject& parent, std::string name, int textField, vec2 at, frontend::Language& language,
+                           vec2 size = {440, 130}, glm::vec4 color = ui::kButtonColor) {
+    ui::ButtonParts b = ui::button(parent, std::move(name), english(textField), at, size, color);
+    language.texts[static_cast<std::size_t>(textField - 1)] = b.caption;
+    return b;
+}
+
+// Main menu buttons bound to one Garage operation each.
+struct MenuButton {
+    std::string_view name;
+    int textField;
+    std::string_view operation;
+    vec2 at;
+};
+constexpr MenuButton kMainButtons[] = {
+    {"GarageButton", 5, "GarageON", {960, 330}},
+    {"RateButton", 4, "RateGame", {-560, 590}},
+    {"MoreButton", 3, "MoreGames", {-100, 590}},
+    {"QuitButton", 2, "ExitGame", {-1020, -600}},
+};
+
+struct ModeButton {
+    std::string_view name;
+    int textField;
+    std::string_view operation;
+    vec2 at;
+};
+constexpr ModeButton kModeButtons[] = {
+    {"FreeMapButton", 26, "StartFreeDrive", {-780, -120}},
+    {"RaceTrackButton", 25, "StartRaceTrack", {0, -120}},
+    {"RampsButton", 28, "StartStunt", {780, -120}},
+    {"ParkingButton", 27, "StartParking", {-400, 160}},
+    {"CheckpointButton", 45, "StartCheckpoint", {400, 160}},
+};
+
+// The tabs of the garage menu, in GarageSection order.
+struct SectionTab {
+    std::string_view tab;
+    std::string_view panel;
+    int textField;
+};
+constexpr std::array<SectionTab, kGarageSectionCount> kSectionTabs = {{
+    {"PaintTab", "PaintPanel", 8},
+    {"WindowTab", "WindowPanel", 9},
+    {"SpoilersTab", "SpoilersPanel", 10},
+    {"WheelsTab", "WheelsPanel", 11},
+    {"PlateTab", "PlatePanel", 12},
+    {"StickersTab", "StickersPanel", 44},
+    {"CamberTab", "CamberPanel", 46},
+    {"BackTextTab", "BackTextPanel", 47},
+    {"LightsTab", "LightsPanel", 48},
+}};
+
+constexpr vec2 kMenuButtonSize{440, 130};
+constexpr float kTransitionSeconds = 0.35f;
+
+void fillMainMenu(SceneObject& main, core::Garage& garage, frontend::Language& language, SceneObject& modeSelect) {
+    // Title art that differs by language: one group each.
+    SceneObject& en = ui::element(main, "TitleEN", {-720, -560}, {1000, 200});
+    ui::label(en, "Title", "DEVRIYE", {0, -30}, {1000, 140}, 130).bold = true;
+    ui::label(en, "Subtitle", "Police Patrol", {0, 80}, {1000, 80}, 60);
+    SceneObject& tr = ui::element(main, "TitleTR", {-720, -560}, {1000, 200});
+    ui::label(tr, "Title", "DEVRIYE", {0, -30}, {1000, 140}, 130).bold = true;
+    ui::label(tr, "Subtitle", "Polis Devriyesi", {0, 80}, {1000, 80}, 60);
+    tr.setActive(false);
+    language.EN = en;
+    language.TR = tr;
+
+    for (const MenuButton& b : kMainButtons) {
+        SceneObject& o = textButton(main, std::string(b.name), b.textField, b.at, language).object;
+        ui::onClick(o, garage, b.operation);
+    }
+    SceneObject& play = textButton(main, "PlayButton", 6, {960, 560}, language, {560, 170}, ui::kAccentColor).object;
+    ui::onClick(play, garage, "APlay");
+    ui::onClickShow(play, modeSelect, true);
+    ui::onClickShow(play, main, false);
+    SceneObject& lang = textButton(main, "LanguageButton", 1, {-1020, 590}, language).object;
+    ui::onClick(lang, language, "languageChange");
+    ui::onClick(ui::button(main, "SocialButton", "@", {300, 590}, {150, 130}).object, garage, "Instagram");
+    ui::onClick(ui::button(main, "PromoButton", "AD", {480, 590}, {150, 130}, ui::kDangerColor).object, garage,
+                "ReklamAds");
+}
+
+// A level list panel; `backTextField` is the Language field of its BACK caption, or 0 for a
+// caption that stays as built.
+SceneObject& buildLevelList(SceneObject& canvas, std::string name, std::string_view title, int backTextField,
+                            frontend::Language& language) {
+    SceneObject& list = ui::fill(canvas, std::move(name));
+    list.add<platform::Image>().setColor(ui::kPanelColor);
+    ui::label(list, "Title", title, {0, -580}, {1400, 140}, 100).bold = true;
+    // The level buttons are laid out in here by the level list.
+    ui::element(list, "Levels", {0, 20}, {2200, 1000});
+    const vec2 backAt{-1000, 600};
+    SceneObject& back = backTextField ? textButton(list, "BackButton", backTextField, backAt, language).object
+                                      : ui::button(list, "BackButton", "BACK", backAt).object;
+    ui::onClickShow(back, list, false);
+    list.setActive(false);
+    return list;
+}
+
+void fillModeSelect(SceneObject& modes, SceneObject& main, core::Garage& garage, frontend::Language& language,
+                    SceneObject& parkingList, SceneObject& checkpointList) {
+    modes.add<platform::Image>().setColor({0, 0, 0, 0.55f});
+    for (const ModeButton& b : kModeButtons) {
+        SceneObject& o = textButton(modes, std::string(b.name), b.textField, b.at, language, {640, 220}).object;
+        ui::onClick(o, garage, b.operation);
+    }
+    ui::onClickShow(*modes.child("ParkingButton"), parkingList, true);
+    ui::onClickShow(*modes.child("CheckpointButton"), checkpointList, true);
+    SceneObject& back = textButton(modes, "BackButton", 29, {-1000, 600}, language).object;
+    ui::onClickShow(back, modes, false);
+    ui::onClickShow(back, main, true);
+    SceneObject& play = textButton(modes, "PlayButton", 31, {1000, 600}, language, kMenuButtonSize, ui::kAccentColor).object;
+    ui::onClick(play, garage, "BaslatOyunu");
+    modes.setActive(false);
+}
+
+// Returns the menu's BACK button.
+SceneObject& fillGarageMenu(SceneObject& g, core::Garage& garage, frontend::Language& language,
+                            std::array<GarageSectionSlot, kGarageSectionCount>& slots) {
+    SceneObject& sections = ui::element(g, "Sections", {760, 0}, {1000, 1240});
+    for (std::size_t i = 0; i < kSectionTabs.size(); ++i) {
+        const SectionTab& t = kSectionTabs[i];
+        SceneObject& tab = textButton(g, std::string(t.tab), t.textField,
+                                      {-1060, -560 + 130 * static_cast<float>(i)}, language, {400, 115}).object;
+        SceneObject& panel = ui::element(sections, std::string(t.panel), {0, 0}, {1000, 1240});
+        panel.setActive(false);
+        slots[i] = {tab, panel};
+    }
+    // A tab shows its own panel and hides the others.
+    for (std::size_t i = 0; i < kSectionTabs.size(); ++i)
+        for (std::size_t j = 0; j < kSectionTabs.size(); ++j)
+            ui::onClickShow(*slots[i].tab, *slots[j].panel, i == j);
+    SceneObject& back = textButton(g, "BackButton", 7, {-1060, 620}, language, {400, 115}, ui::kDangerColor).object;
+    ui::onClick(back, garage, "MenuBack");
+    g.setActive(false);
+    return back;
+}
+
+SceneObject& buildCoinDisplay(SceneObject& canvas, core::Garage& garage) {
+    SceneObject& box = ui::panel(canvas, "CoinPanel", {1000, -620}, {480, 120}).object();
+    ui::panel(box, "Coin", {-170, 0}, {80, 80}, ui::kAccentColor);
+    platform::Text& amount = ui::label(box, "CoinText", "0", {40, 0}, {340, 110}, 64);
+    amount.bold = true;
+    garage.coinText = amount;
+    return box;
+}
+
+// The two transitions: into the garage menu (on the canvas) and back to the main menu (on Menus).
+void buildTransitions(SceneObject& canvas, SceneObject& menus, core::Garage& garage) {
+    auto& in = canvas.add<platform::Animation>();
+    in.playAutomatically = false;
+    auto& toGarage = in.addClip("GarageIn", kTransitionSeconds);
+    toGarage.track("Menus/MainMenu", platform::AnimatedProperty::Active).key(0, 0.0f);
+    toGarage.track("Menus/GarageMenu", platform::AnimatedProperty::Active).key(0, 1.0f);
+    toGarage.track("Menus/GarageMenu", platform::AnimatedProperty::AnchoredPosition)
+        .key(0, glm::vec3(-900, 0, 0))
+        .key(kTransitionSeconds, glm::vec3(0));
+    garage.garageAnim = in;
+
+    auto& out = menus.add<platform::Animation>();
+    out.playAutomatically = false;
+    auto& toMenu = out.addClip("MenuIn", kTransitionSeconds);
+    toMenu.track("GarageMenu", platform::AnimatedProperty::Active).key(0, 0.0f);
+    for (const SectionTab& t : kSectionTabs)
+        toMenu.track("GarageMenu/Sections/" + std::string(t.panel), platform::AnimatedProperty::Active).key(0, 0.0f);
+    toMenu.track("MainMenu", platform::AnimatedProperty::Active).key(0, 1.0f);
+    toMenu.track("MainMenu", platform::AnimatedProperty::AnchoredPosition)
+        .key(0, glm::vec3(0, 400, 0))
+        .key(kTransitionSeconds, glm::vec3(0));
+    garage.menuAnim = out;
+}
+
+SceneObject& buildTurkishNotice(SceneObject& canvas) {
+    SceneObject& notice = ui::fill(canvas, "TurkceBildiri");
+    notice.add<platform::Image>().setColor({0, 0, 0, 0.6f});
+    SceneObject& box = ui::panel(notice, "Box", {0, 0}, {1500, 700}).object();
+    ui::label(box, "Title", "BİLGİ", {0, -230}, {1400, 120}, 90).bold = true;
+    ui::label(box, "Message", "Oyunu Türkçe oynuyorsun. Dili menüdeki DIL düğmesiyle değiştirebilirsin.", {0, -30},
+              {1400, 200}, 54);
+    SceneObject& ok = ui::button(box, "OkButton", "TAMAM", {0, 230}).object;
+    ui::onClickShow(ok, notice, false);
+    notice.setActive(false);
+    return notice;
+}
+
+}  // namespace
+
+GarageMenuParts buildGarageMenus(platform::Scene& scene, core::Garage& garage, frontend::Language& language) {
+    SceneObject& canvas = scene.create("GarageCanvas");
+    canvas.add<platform::Canvas>();
+    SceneObject& menus = ui::fill(canvas, "Menus");
+    SceneObject& main = ui::fill(menus, "MainMenu");
+    SceneObject& modes = ui::fill(menus, "ModeSelect");
+    SceneObject& garageMenu = ui::fill(menus, "GarageMenu");
+    buildCoinDisplay(canvas, garage);
+    SceneObject& parkingList = buildLevelList(canvas, "ParkingLevels", "PARKING", 30, language);
+    SceneObject& checkpointList = buildLevelList(canvas, "CheckpointLevels", "CHECKPOINT", 0, language);
+    garage.ParkingLevels = parkingList;
+    garage.CheckpointLevels = checkpointList;
+    fillMainMenu(main, garage, language, modes);
+    fillModeSelect(modes, main, garage, language, parkingList, checkpointList);
+    std::array<GarageSectionSlot, kGarageSectionCount> sections;
+    SceneObject& back = fillGarageMenu(garageMenu, garage, language, sections);
+    GarageMenuParts result{canvas, main, garageMenu, *main.child("GarageButton"), back, garage.coinText, sections};
+    buildTransitions(canvas, menus, garage);
+    garage.TurkceBildiri = buildTurkishNotice(canvas);
+    garage.loading = buildLoadingOverlay(canvas).overlay;
+    return result;
+}
+
+}  // namespace scenes

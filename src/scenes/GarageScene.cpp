@@ -1,0 +1,101 @@
+#include "scenes/GarageScene.h"
+
+#include <string>
+
+#include "core/Garage.h"
+#include "diagnostics/FpsBelirt.h"
+#include "frontend/Language.h"
+#include "platform/audio/SoundSource.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/scene/Scene.h"
+#include "scenes/GarageMenus.h"
+#include "scenes/GarageShops.h"
+#include "scenes/PoliceCarModel.h"
+#include "scenes/SceneParts.h"
+
+namespace scenes {
+namespace {
+
+using platform::Mesh;
+using platform::SceneObject;
+
+struct RoomBox {
+    const char* name;
+    glm::vec3 size;
+    glm::vec3 position;
+};
+// The showroom around the car, which stands on a turntable at the origin facing +z.
+constexpr RoomBox kRoom[] = {
+    {"BackWall", {24, 8, 0.3f}, {0, 4, -9}},
+    {"LeftWall", {0.3f, 8, 20}, {-12, 4, 1}},
+    {"RightWall", {0.3f, 8, 20}, {12, 4, 1}},
+    {"Ceiling", {24, 0.3f, 20}, {0, 8, 1}},
+};
+constexpr glm::vec3 kCeilingLamps[] = {{-4, 7.5f, -2}, {4, 7.5f, -2}, {-4, 7.5f, 5}, {4, 7.5f, 5}};
+
+void buildRoom(platform::Scene& scene) {
+    SceneObject& room = scene.create("Room");
+    addMeshPart(room, "Floor", Mesh::plane(24, 20), makeMaterial(scene, "GarageFloor", {0.55f, 0.56f, 0.6f, 1}, "checker"),
+                {0, 0, 1});
+    auto& wall = makeMaterial(scene, "GarageWall", {0.28f, 0.3f, 0.36f, 1});
+    for (const RoomBox& b : kRoom) addMeshPart(room, b.name, Mesh::box(b.size), wall, b.position);
+    addMeshPart(room, "Turntable", Mesh::cylinder(6, 0.08f), makeMaterial(scene, "Turntable", {0.15f, 0.15f, 0.17f, 1}),
+                {0, 0.04f, 0});
+    addMeshPart(room, "Sign", Mesh::box({6, 1.2f, 0.1f}), makeMaterial(scene, "Sign", {0.1f, 0.25f, 0.8f, 1}),
+                {0, 5.5f, -8.8f});
+    auto& lampLook = makeMaterial(scene, "CeilingLamp", {1, 1, 0.92f, 1});
+    int i = 0;
+    for (glm::vec3 p : kCeilingLamps) {
+        SceneObject& lamp = addMeshPart(room, "Lamp" + std::to_string(++i), Mesh::box({2, 0.1f, 0.5f}), lampLook, p);
+        auto& light = lamp.add<platform::Light>();
+        light.range = 14;
+        light.intensity = 0.8f;
+    }
+    SceneObject& sun = addEmpty(room, "KeyLight", {0, 10, 0}, {55, 30, 0});
+    auto& key = sun.add<platform::Light>();
+    key.type = platform::Light::Type::Directional;
+    key.intensity = 0.7f;
+}
+
+SceneObject& buildCamera(platform::Scene& scene) {
+    SceneObject& camera = scene.create("GarageCamera");
+    camera.setTag(platform::Camera::kMainCameraTag);
+    camera.transform().setPosition({4.57f, 1.79f, 5.92f});
+    camera.transform().lookAt({0, 0.6f, 0});
+    auto& c = camera.add<platform::Camera>();
+    c.setFarClip(100);
+    c.clearColor = {0.1f, 0.11f, 0.14f, 1};
+    return camera;
+}
+
+}  // namespace
+
+void buildGarageScene(platform::Scene& scene) {
+    SceneObject& scripts = scene.create("GarageScripts");
+    scripts.add<diagnostics::FpsBelirt>();
+    auto& garage = scripts.add<core::Garage>();
+    auto& language = scripts.add<frontend::Language>();
+    auto& click = scripts.add<platform::SoundSource>();
+    click.clip = "click";
+    garage.click = click;
+    auto& music = scene.create("Music").add<platform::SoundSource>();
+    music.clip = "music";
+    music.loop = true;
+    music.playOnAwake = true;
+    music.setVolume(0.3f);
+
+    buildRoom(scene);
+    SceneObject& camera = buildCamera(scene);
+    SceneObject& carObject = scene.create("GarageCar");
+    const PoliceCarParts car = buildPoliceCarModel(carObject, {.tagCamberWheels = true});
+    const GarageMenuParts menus = buildGarageMenus(scene, garage, language);
+
+    const GarageShopTexts shopTexts = buildGarageShops({scene, menus.canvas, menus.mainMenu, menus.garageMenu,
+                                                         menus.garageButton, menus.backButton, camera, car,
+                                                         menus.coinText, menus.sections});
+    for (std::size_t i = 0; i < language.texts.size(); ++i)
+        if (auto it = shopTexts.find("text" + std::to_string(i + 1)); it != shopTexts.end()) language.texts[i] = it->second;
+}
+
+}  // namespace scenes

@@ -1,0 +1,71 @@
+#include "scenes/UiParts.h"
+
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Script.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventBindings.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace scenes::ui {
+
+platform::SceneObject& element(platform::SceneObject& parent, std::string name, glm::vec2 at, glm::vec2 size) {
+    platform::SceneObject& o = parent.addChild(std::move(name));
+    auto& rect = o.add<platform::RectTransform>();
+    rect.anchoredPosition = at;
+    rect.sizeDelta = size;
+    return o;
+}
+
+platform::Image& panel(platform::SceneObject& parent, std::string name, glm::vec2 at, glm::vec2 size,
+                       glm::vec4 color) {
+    auto& image = element(parent, std::move(name), at, size).add<platform::Image>();
+    image.setColor(color);
+    return image;
+}
+
+platform::SceneObject& fill(platform::SceneObject& parent, std::string name) {
+    platform::SceneObject& o = parent.addChild(std::move(name));
+    auto& rect = o.add<platform::RectTransform>();
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 1};
+    rect.sizeDelta = {0, 0};
+    return o;
+}
+
+platform::Text& label(platform::SceneObject& parent, std::string name, std::string_view text, glm::vec2 at,
+                      glm::vec2 size, float fontSize) {
+    auto& t = element(parent, std::move(name), at, size).add<platform::Text>();
+    t.setText(std::string(text));
+    t.fontSize = fontSize;
+    t.alignment = platform::TextAnchor::MiddleCenter;
+    t.setColor(kTextColor);
+    return t;
+}
+
+ButtonParts button(platform::SceneObject& parent, std::string name, std::string_view caption, glm::vec2 at,
+                   glm::vec2 size, glm::vec4 color) {
+    platform::Image& image = panel(parent, std::move(name), at, size, color);
+    platform::SceneObject& o = image.object();
+    o.add<platform::Button>();
+    platform::Text& text = label(o, "Text", caption, {0, 0}, size, size.y * 0.42f);
+    text.bold = true;
+    return {o, text};
+}
+
+void onEvent(platform::SceneObject& button, platform::PointerEventType event, platform::Script& script,
+             std::string_view operation) {
+    button.get<platform::Button>()->bindings().bindOperation(event, script, operation);
+}
+
+void onClick(platform::SceneObject& button, platform::Script& script, std::string_view operation) {
+    onEvent(button, platform::PointerEventType::Click, script, operation);
+}
+
+void onClickShow(platform::SceneObject& button, platform::SceneObject& target, bool on) {
+    button.get<platform::Button>()->bindings().bindSetActive(platform::PointerEventType::Click,
+                                                             platform::Ref<platform::SceneObject>(target), on);
+}
+
+}  // namespace scenes::ui

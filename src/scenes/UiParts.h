@@ -1,0 +1,51 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include "platform/ui/PointerEvent.h"
+
+namespace platform {
+class Image;
+class Script;
+class SceneObject;
+class Text;
+}  // namespace platform
+
+// User-interface building blocks shared by the scene builders. Positions are canvas units from
+// the parent's centre (y down), sizes canvas units.
+namespace scenes::ui {
+
+inline constexpr glm::vec4 kPanelColor{0.05f, 0.07f, 0.12f, 0.85f};
+inline constexpr glm::vec4 kButtonColor{0.13f, 0.32f, 0.75f, 1};
+inline constexpr glm::vec4 kAccentColor{0.9f, 0.62f, 0.05f, 1};
+inline constexpr glm::vec4 kDangerColor{0.75f, 0.12f, 0.12f, 1};
+inline constexpr glm::vec4 kTextColor{1, 1, 1, 1};
+
+// A rectangle; `image` gives it a coloured Image (which also takes pointer hits).
+platform::SceneObject& element(platform::SceneObject& parent, std::string name, glm::vec2 at, glm::vec2 size);
+platform::Image& panel(platform::SceneObject& parent, std::string name, glm::vec2 at, glm::vec2 size,
+                       glm::vec4 color = kPanelColor);
+// A rectangle stretched over its whole parent (overlays, full-screen panels).
+platform::SceneObject& fill(platform::SceneObject& parent, std::string name);
+platform::Text& label(platform::SceneObject& parent, std::string name, std::string_view text, glm::vec2 at,
+                      glm::vec2 size, float fontSize = 56);
+
+// A button with a centred caption in a child "Text". Returns the button's object.
+struct ButtonParts {
+    platform::SceneObject& object;
+    platform::Text& caption;
+};
+ButtonParts button(platform::SceneObject& parent, std::string name, std::string_view caption, glm::vec2 at,
+                   glm::vec2 size = {440, 130}, glm::vec4 color = kButtonColor);
+
+// Bindings of a button's object (its Button must exist): run a script's operation, or switch an
+// object on or off, when the event happens.
+void onEvent(platform::SceneObject& button, platform::PointerEventType event, platform::Script& script,
+             std::string_view operation);
+void onClick(platform::SceneObject& button, platform::Script& script, std::string_view operation);
+void onClickShow(platform::SceneObject& button, platform::SceneObject& target, bool on);
+
+}  // namespace scenes::ui

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "core/Garage.h"
+#include "core/LinkSettings.h"
+#include "platform/prefs/PrefsStore.h"
+#include "platform/scene/Scene.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+class GarageTest : public testsupport::EngineFixture {
+protected:
+    core::Garage* garage = nullptr;
+
+    platform::Scene& loadGarage() {
+        engine.scenes().add("OyunYedek", [](platform::Scene& s) { s.create("World"); });
+        platform::Scene& s = load([](platform::Scene& s) {
+            auto& menu = s.create("Menu");
+            auto& g = menu.add<core::Garage>();
+            g.coinText = &s.create("Coins").add<platform::Text>();
+            g.loading = &s.create("Loading");
+            g.ParkingLevels = &s.create("ParkingLevels");
+            g.CheckpointLevels = &s.create("CheckpointLevels");
+            g.TurkceBildiri = &s.create("TurkceBildiri");
+            for (const char* panel : {"Loading", "ParkingLevels", "CheckpointLevels", "TurkceBildiri"})
+                s.findAny(panel)->setActive(false);
+        }, "Garage");
+        frames(1);
+        garage = s.findAny("Menu")->get<core::Garage>();
+        return s;
+    }
+    std::string coinText() { return garage->coinText->text(); }
+};
+
+TEST_F(GarageTest, FirstStartPaysFiftyThousandOnceAndReplacesAnyBalance) {
+    engine.prefs().writeInt("coin", 7);
+    loadGarage();
+    EXPECT_EQ(engine.prefs().readInt("coin"), 50000);
+    EXPECT_EQ(engine.prefs().readInt("ilkDefaCoin"), 1);
+    EXPECT_EQ(coinText(), "50,000");
+    engine.prefs().writeInt("coin", 1234);
+    loadGarage();
+    EXPECT_EQ(engine.prefs().readInt("coin"), 1234);
+    EXPECT_EQ(coinText(), "1,234");
+}
+
+TEST_F(GarageTest, ListFlagsOpenTheirPanelOnceAndAreCleared) {
+    engine.prefs().writeInt("ParkingActive", 1);
+    engine.prefs().writeInt("CheckpointActive", 1);
+    platform::Scene& s = loadGarage();
+    EXPECT_TRUE(s.findAny("ParkingLevels")->activeSelf());
+    EXPECT_TRUE(s.findAny("CheckpointLevels")->activeSelf());
+    EXPECT_EQ(engine.prefs().readInt("ParkingActive"), 0);
+    EXPECT_EQ(engine.prefs().readInt("CheckpointActive"), 0);
+    s.findAny("ParkingLevels")->setActive(false);
+    garage->Next();
+    EXPECT_FALSE(s.findAny("ParkingLevels")->activeSelf());
+    EXPECT_EQ(garage->selectCar, 1);
+}
+
+TEST_F(GarageTest, TurkishNoticeShowsOnOddCallsInTurkishOnly) {
+    for (int language : {1, 2}) {
+        SCOPED_TRACE(language);
+        engine.prefs().writeInt("dilSec", language);
+        engine.prefs().writeInt("TurkceBildiri", 0);
+        platform::Scene& s = loadGarage();
+        platform::SceneObject& notice = *s.findAny("TurkceBildiri");
+        const bool expected[] = {true, false, true};
+        for (bool shown : expected) {
+            notice.setActive(false);
+            garage->APlay();
+            EXPECT_EQ(notice.activeSelf(), shown && language == 1);
+        }
+        EXPECT_EQ(engine.prefs().readInt("TurkceBildiri"), 1);
+    }
+}
+
+TEST_F(GarageTest, ModeButtonsWriteStartGOAndOnlyDrivingModesLoadTheWorld) {
+    struct Case { void (core::Garage::*op)(); int startGO; bool loads; };
+    const Case cases[] = {{&core::Garage::StartFreeDrive, 1, true}, {&core::Garage::StartRaceTrack, 2, true},
+                          {&core::Garage::StartParking, 3, false},  {&core::Garage::StartStunt, 4, true},
+                          {&core::Garage::StartCheckpoint, 5, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.startGO);
+        platform::Scene& s = loadGarage();
+        (garage->*c.op)();
+        EXPECT_EQ(engine.prefs().readInt("StartGO"), c.startGO);
+        EXPECT_EQ(s.findAny("Loading")->activeSelf(), c.loads);
+        frames(platform::SceneManager::kAsyncFrames + 1);
+        EXPECT_EQ(engine.scenes().runningName(), c.loads ? "OyunYedek" : "Garage");
+    }
+}
+
+TEST_F(GarageTest, BaslatOyunuKeepsTheStoredModeAndLinksOpenTheirSetting) {
+    engine.prefs().writeInt("StartGO", 3);
+    loadGarage();
+    garage->RateGame();
+    garage->Instagram();
+    const core::LinkSettings links = core::LinkSettings::loadPlayerSettings();
+    EXPECT_EQ(engine.system().takeOpenedLinks(),
+              (std::vector<std::string>{links.url(core::Link::Rate), links.url(core::Link::Social)}));
+    garage->BaslatOyunu();
+    frames(platform::SceneManager::kAsyncFrames + 1);
+    EXPECT_EQ(engine.scenes().runningName(), "OyunYedek");
+    EXPECT_EQ(engine.prefs().readInt("StartGO"), 3);
+}
+
+}  // namespace
