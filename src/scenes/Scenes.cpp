@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "core/SceneNames.h"
 #include "platform/scene/SceneManager.h"
+#include "scenes/GarageScene.h"
 #include "scenes/SandboxScene.h"
 
 namespace scenes {
@@ -10,6 +12,7 @@ namespace scenes {
 void registerAll(platform::SceneManager& scenes) {
     // The game's scenes go here, in build order: "Garage" (0), "OyunYedek" (1), "Menu".
 
+    scenes.add(std::string(core::names::kGarageScene), buildGarageScene);
     scenes.add(std::string(kSandboxScene), buildSandbox);
 }
 
