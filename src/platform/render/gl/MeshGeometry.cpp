@@ -1,5 +1,6 @@
 #include "platform/render/gl/MeshGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <numbers>
@@ -135,12 +136,13 @@ MeshGeometry MeshGeometry::sphere(int rings, int segments) {
     });
 }
 
-MeshGeometry MeshGeometry::capsule(int rings, int segments) {
+MeshGeometry MeshGeometry::capsule(float height, int rings, int segments) {
     // rings per hemisphere; one more band joins them as the straight middle.
-    return revolve(2 * rings + 1, segments, [rings](int r) {
+    const float middle = std::max(height - 1, 0.0f) / 2;
+    return revolve(2 * rings + 1, segments, [rings, middle](int r) {
         const bool top = r <= rings;
         const float phi = top ? kPi / 2 * r / rings : kPi / 2 + kPi / 2 * (r - rings - 1) / rings;
-        return Ring{0.5f * std::cos(phi) + (top ? 0.5f : -0.5f), 0.5f * std::sin(phi), std::cos(phi)};
+        return Ring{0.5f * std::cos(phi) + (top ? middle : -middle), 0.5f * std::sin(phi), std::cos(phi)};
     });
 }
 

@@ -44,8 +44,8 @@ public:
     static MeshGeometry wedge();
     // Radius 0.5.
     static MeshGeometry sphere(int rings = 12, int segments = 24);
-    // Radius 0.5, height 2 along y (hemispheres included).
-    static MeshGeometry capsule(int rings = 6, int segments = 20);
+    // Radius 0.5, `height` (at least 1) along y, hemispheres included.
+    static MeshGeometry capsule(float height, int rings = 6, int segments = 20);
 
 private:
     std::vector<std::uint32_t>& indices() { return parts[current_]; }

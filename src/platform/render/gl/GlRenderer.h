@@ -1,0 +1,62 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Engine;
+class MeshLibrary;
+class QuadBatch;
+class SceneRenderer;
+class TextureLibrary;
+class UiAtlas;
+class UiRenderer;
+struct FrameContents;
+
+// The forward renderer of the window: the running scene through its cameras, its UI and the
+// immediate-mode labels, then anything the host draws on top (the console). Needs a current
+// OpenGL 3.3 core context for its whole life.
+class GlRenderer {
+public:
+    explicit GlRenderer(const std::string& fontPath);
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+    ~GlRenderer();
+
+    // A plain frame in the sky colour, for the moment before anything heavy is built.
+    static void clear(int width, int height);
+
+    // Draws the engine's running scene at the drawable size.
+    void render(Engine& engine, int width, int height);
+
+    // Text and rectangles for the host's overlay, in pixels from the top left.
+    struct Overlay {
+        std::function<void(float x, float y, float w, float h, std::uint32_t rgba)> rect;
+        std::function<void(float x, float y, float w, float h, const std::string& text, float size, std::uint32_t rgba)> text;
+    };
+    void drawOverlay(int width, int height, const std::function<void(const Overlay&)>& draw);
+
+    // The last frame's pixels, RGBA rows from the top.
+    static std::vector<std::uint8_t> readPixels(int width, int height);
+
+    // What the last render() cost.
+    int drawCalls() const { return drawCalls_; }
+    std::size_t instances() const { return instances_; }
+
+private:
+    std::unique_ptr<UiAtlas> atlas_;
+    unsigned atlasTexture_ = 0;
+    std::unique_ptr<QuadBatch> quads_;
+    std::unique_ptr<MeshLibrary> meshes_;
+    std::unique_ptr<TextureLibrary> textures_;
+    std::unique_ptr<SceneRenderer> scene_;
+    std::unique_ptr<UiRenderer> ui_;
+    std::unique_ptr<FrameContents> frame_;
+    int drawCalls_ = 0;
+    std::size_t instances_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+#include <cstddef>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec4.hpp>
+
+#include "platform/render/gl/GlApi.h"
+
+namespace platform {
+
+class MeshGeometry;
+
+// What each drawn copy of a mesh carries: where it is and how its material colours it.
+struct MeshInstance {
+    glm::mat4 model;
+    glm::vec4 color;
+    glm::vec4 emission;  // rgb added after lighting; a unused
+};
+
+// A mesh in GPU buffers, drawn part by part for many instances at once. The instance data lives
+// in a buffer shared by every mesh (see bindInstances).
+class GpuMesh {
+public:
+    explicit GpuMesh(const MeshGeometry& geometry, bool doubleSided);
+    GpuMesh(const GpuMesh&) = delete;
+    GpuMesh& operator=(const GpuMesh&) = delete;
+    ~GpuMesh();
+
+    int partCount() const { return static_cast<int>(parts_.size()); }
+    bool doubleSided() const { return doubleSided_; }
+    bool partEmpty(int part) const { return parts_[part].count == 0; }
+
+    // Points the instance attributes at `first` onwards of the instance buffer, then draws one
+    // part `count` times. Returns the number of draw calls made (0 or 1).
+    int draw(int part, GLuint instanceBuffer, std::size_t first, std::size_t count) const;
+
+private:
+    struct Part { std::size_t offset; GLsizei count; };
+    GLuint vao_ = 0, vertices_ = 0, indices_ = 0;
+    std::vector<Part> parts_;
+    bool doubleSided_;
+};
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+
+#include "platform/render/gl/GlApi.h"
+#include "platform/render/gl/ShadowMap.h"
+
+namespace platform {
+
+class GlShader;
+class QuadBatch;
+class TextureLibrary;
+class UiAtlas;
+struct FrameContents;
+
+// Draws a gathered frame through every camera: mirror cameras into their pictures first (so the
+// screen cameras that show a mirror see this frame's picture), then the screen cameras in depth
+// order, each into its viewport. Meshes are lit by the sun (with its shadow map) and the nearest
+// lamps, and fade into the camera's clear colour towards its far clip.
+class SceneRenderer {
+public:
+    SceneRenderer(const UiAtlas& atlas, GLuint atlasTexture, QuadBatch& quads);
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+    ~SceneRenderer();
+
+    // Returns the draw calls made. With no camera the screen is only cleared.
+    int render(FrameContents& frame, TextureLibrary& textures, int screenWidth, int screenHeight);
+
+private:
+    struct Viewport { int x, y, width, height; };
+    void upload(FrameContents& frame);
+    void sortTransparent(FrameContents& frame, glm::vec3 eye);
+    int drawShadows(const FrameContents& frame, glm::vec3 centre);
+    int drawView(const FrameContents& frame, int view, TextureLibrary& textures, Viewport vp);
+    int drawMeshes(const FrameContents& frame, bool transparent, TextureLibrary& textures);
+    int drawEffects(const FrameContents& frame, const glm::mat4& viewProjection, const glm::mat4& cameraWorld, Viewport vp);
+
+    const UiAtlas& atlas_;
+    GLuint atlasTexture_;
+    QuadBatch& quads_;
+    std::unique_ptr<GlShader> lit_;
+    std::unique_ptr<GlShader> depth_;
+    ShadowMap shadow_;
+    GLuint instanceBuffer_ = 0;
+    std::size_t instanceCapacity_ = 0;
+    std::vector<std::size_t> batchStart_;
+    bool shadowsValid_ = false;
+};
+
+}  // namespace platform

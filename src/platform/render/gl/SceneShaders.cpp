@@ -1,0 +1,132 @@
+#include "platform/render/gl/SceneShaders.h"
+
+namespace platform {
+
+const char* const SceneShaders::kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in mat4 iModel;
+layout(location = 7) in vec4 iColor;
+layout(location = 8) in vec4 iEmission;
+uniform mat4 uViewProjection;
+uniform mat4 uShadowMatrix;
+uniform int uMapping;      // 0 none, 1 mesh uv, 2 per metre, 3 road
+uniform float uTileMetres;
+uniform bool uFlipU;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vEmission;
+out vec4 vShadow;
+void main() {
+    vec4 world = iModel * vec4(aPosition, 1.0);
+    vec3 scale = vec3(length(iModel[0].xyz), length(iModel[1].xyz), length(iModel[2].xyz));
+    // Scale without shear: the inverse transpose is the matrix with each axis divided by its scale squared.
+    vNormal = mat3(iModel) * (aNormal / max(scale * scale, vec3(1e-8)));
+    vec3 metres = aPosition * scale;
+    vec3 n = abs(aNormal);
+    if (uMapping == 1) {
+        vUv = aUv;
+    } else if (uMapping == 2) {
+        // Facades on the sides; tops and bottoms take a corner of plain wall.
+        vUv = n.y > 0.7 ? vec2(0.01) : vec2(n.x > n.z ? -metres.z * sign(aNormal.x) : metres.x * sign(aNormal.z), -metres.y) / uTileMetres;
+    } else if (uMapping == 3) {
+        vUv = scale.x >= scale.z ? vec2(aPosition.z + 0.5, metres.x / uTileMetres) : vec2(aPosition.x + 0.5, metres.z / uTileMetres);
+    } else {
+        vUv = vec2(0.0);
+    }
+    if (uFlipU) vUv.x = 1.0 - vUv.x;
+    vWorld = world.xyz;
+    vColor = iColor;
+    vEmission = iEmission.rgb;
+    vShadow = uShadowMatrix * world;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const SceneShaders::kLitFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vEmission;
+in vec4 vShadow;
+uniform bool uTextured;
+uniform bool uCutout;
+uniform sampler2D uTexture;
+uniform bool uShadows;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowTexel;
+uniform vec3 uSunDirection;  // towards the sun
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform int uLightCount;
+uniform vec4 uLightPosition[8];   // xyz, range
+uniform vec4 uLightColor[8];      // rgb * intensity, 1 for spots
+uniform vec4 uLightDirection[8];  // xyz along the beam, cosine of the half angle
+uniform vec3 uCameraPosition;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;           // start, end
+out vec4 fragColor;
+
+float sunShadow() {
+    if (!uShadows) return 1.0;
+    vec3 p = vShadow.xyz / vShadow.w;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    float lit = 0.0;
+    // Four hardware-filtered taps: soft edges at little cost.
+    lit += texture(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * uShadowTexel, p.z));
+    lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, -0.5) * uShadowTexel, p.z));
+    lit += texture(uShadowMap, vec3(p.xy + vec2(-0.5, 0.5) * uShadowTexel, p.z));
+    lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, 0.5) * uShadowTexel, p.z));
+    return lit * 0.25;
+}
+
+void main() {
+    vec4 base = vColor;
+    if (uTextured) {
+        vec4 t = texture(uTexture, vUv);
+        if (uCutout && t.a < 0.5) discard;
+        base *= t;
+    }
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 toEye = normalize(uCameraPosition - vWorld);
+    float shadow = sunShadow();
+    float diffuse = max(dot(n, uSunDirection), 0.0) * shadow;
+    vec3 halfway = normalize(uSunDirection + toEye);
+    float specular = pow(max(dot(n, halfway), 0.0), 48.0) * 0.35 * shadow;
+    vec3 light = uAmbient * (0.75 + 0.25 * n.y) + uSunColor * diffuse;
+    vec3 shine = uSunColor * specular;
+    for (int i = 0; i < uLightCount; ++i) {
+        vec3 toLight = uLightPosition[i].xyz - vWorld;
+        float d = length(toLight);
+        vec3 l = toLight / max(d, 1e-4);
+        float fall = clamp(1.0 - d / uLightPosition[i].w, 0.0, 1.0);
+        fall *= fall;
+        if (uLightColor[i].w > 0.5) {
+            float c = dot(-l, uLightDirection[i].xyz);
+            fall *= smoothstep(uLightDirection[i].w, mix(uLightDirection[i].w, 1.0, 0.3), c);
+        }
+        light += uLightColor[i].rgb * fall * max(dot(n, l), 0.0);
+    }
+    vec3 color = base.rgb * light + shine + vEmission;
+    float fog = smoothstep(uFogRange.x, uFogRange.y, distance(vWorld, uCameraPosition));
+    fragColor = vec4(mix(color, uFogColor, fog), base.a);
+}
+)";
+
+const char* const SceneShaders::kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in mat4 iModel;
+uniform mat4 uViewProjection;
+void main() { gl_Position = uViewProjection * iModel * vec4(aPosition, 1.0); }
+)";
+
+const char* const SceneShaders::kDepthFragment = R"(#version 330 core
+void main() {}
+)";
+
+}  // namespace platform

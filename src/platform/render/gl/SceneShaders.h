@@ -1,0 +1,14 @@
+#pragma once
+
+namespace platform {
+
+// The sources of the lit mesh program and of the depth-only program of the sun's shadow map.
+struct SceneShaders {
+    static constexpr int kMaxLights = 8;  // point and spot lights per camera, the nearest first
+    static const char* const kLitVertex;
+    static const char* const kLitFragment;
+    static const char* const kDepthVertex;
+    static const char* const kDepthFragment;
+};
+
+}  // namespace platform

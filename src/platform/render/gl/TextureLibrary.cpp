@@ -1,0 +1,72 @@
+#include "platform/render/gl/TextureLibrary.h"
+
+#include "platform/system/Log.h"
+
+namespace platform {
+
+TextureLibrary::~TextureLibrary() {
+    for (auto& [name, t] : textures_)
+        if (t.id && !t.mirrored) glDeleteTextures(1, &t.id);
+    for (auto& [name, r] : targets_) {
+        glDeleteFramebuffers(1, &r.framebuffer);
+        glDeleteTextures(1, &r.color);
+        glDeleteRenderbuffers(1, &r.depth);
+    }
+}
+
+const TextureLibrary::Texture* TextureLibrary::find(std::string_view name) {
+    if (name.empty()) return nullptr;
+    if (auto it = textures_.find(name); it != textures_.end()) return it->second.id ? &it->second : nullptr;
+    Texture t;
+    if (auto target = targets_.find(name); target != targets_.end()) {
+        t = Texture{target->second.color, ProceduralTexture::Mapping::MeshUv, 1, false, true};
+    } else {
+        const ProceduralTexture p = ProceduralTexture::make(name);
+        if (p.size > 0) {
+            glGenTextures(1, &t.id);
+            glBindTexture(GL_TEXTURE_2D, t.id);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, p.size, p.size, 0, GL_RGBA, GL_UNSIGNED_BYTE, p.rgba.data());
+            glGenerateMipmap(GL_TEXTURE_2D);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+            t.mapping = p.mapping;
+            t.tileMetres = p.tileMetres;
+            t.cutout = p.cutout;
+        } else {
+            Log::write("no texture is called '" + std::string(name) + "': drawn plain");
+        }
+    }
+    auto it = textures_.emplace(std::string(name), t).first;
+    return it->second.id ? &it->second : nullptr;
+}
+
+const TextureLibrary::RenderTarget& TextureLibrary::renderTarget(const std::string& name) {
+    if (auto it = targets_.find(name); it != targets_.end()) return it->second;
+    RenderTarget r{0, 0, 0, kMirrorWidth, kMirrorHeight};
+    glGenTextures(1, &r.color);
+    glBindTexture(GL_TEXTURE_2D, r.color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, r.width, r.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenRenderbuffers(1, &r.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, r.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, r.width, r.height);
+    glGenFramebuffers(1, &r.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, r.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, r.color, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, r.depth);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    textures_.erase(name);  // a material that asked before the target existed looks again
+    return targets_.emplace(name, r).first->second;
+}
+
+GLuint TextureLibrary::renderTargetTexture(std::string_view name) const {
+    auto it = targets_.find(name);
+    return it == targets_.end() ? 0 : it->second.color;
+}
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+#pragma once
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/render/gl/GlApi.h"
+#include "platform/render/gl/ProceduralTexture.h"
+
+namespace platform {
+
+// The GPU textures of the world by name: the procedural ones, painted on first use, and the
+// pictures that mirror cameras render into (a material whose texture names a camera's render
+// texture shows that camera's view, mirrored).
+class TextureLibrary {
+public:
+    struct Texture {
+        GLuint id = 0;
+        ProceduralTexture::Mapping mapping = ProceduralTexture::Mapping::MeshUv;
+        float tileMetres = 1;
+        bool cutout = false;
+        bool mirrored = false;
+    };
+    struct RenderTarget {
+        GLuint framebuffer = 0, color = 0, depth = 0;
+        int width = 0, height = 0;
+    };
+
+    TextureLibrary() = default;
+    TextureLibrary(const TextureLibrary&) = delete;
+    TextureLibrary& operator=(const TextureLibrary&) = delete;
+    ~TextureLibrary();
+
+    // The texture of that name, or nullptr when no texture has it (the surface is plain).
+    const Texture* find(std::string_view name);
+    // The render target of that name, created on first use.
+    const RenderTarget& renderTarget(const std::string& name);
+    // The picture last rendered into a target, or 0 if none has that name.
+    GLuint renderTargetTexture(std::string_view name) const;
+
+    static constexpr int kMirrorWidth = 512;
+    static constexpr int kMirrorHeight = 256;
+
+private:
+    std::map<std::string, Texture, std::less<>> textures_;
+    std::map<std::string, RenderTarget, std::less<>> targets_;
+};
+
+}  // namespace platform

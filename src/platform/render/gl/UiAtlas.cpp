@@ -1,0 +1,152 @@
+#include "platform/render/gl/UiAtlas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <numbers>
+
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb_rect_pack.h>
+#define STB_TRUETYPE_IMPLEMENTATION
+#include <stb_truetype.h>
+
+#include "platform/system/Log.h"
+
+namespace platform {
+namespace {
+
+// The font occupies the left part of the atlas; sprites the strip on the right.
+constexpr int kFontWidth = 1536;
+constexpr int kSpriteCell = 128;
+
+// Every code point the game's texts use in Turkish and English, and the punctuation and signs a
+// text table may reach for.
+struct Range { char32_t first, last; };
+constexpr Range kRanges[] = {{0x20, 0x7e}, {0xa0, 0x17f}, {0x2010, 0x2027}, {0x20ac, 0x20ac},
+                             {0x20ba, 0x20ba}, {0x2190, 0x2193}, {0x2713, 0x2713}};
+
+std::vector<unsigned char> readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string boldPath(const std::string& path) {
+    const auto dot = path.rfind(".ttf");
+    return dot == std::string::npos ? path : path.substr(0, dot) + "-Bold" + path.substr(dot);
+}
+
+float smooth(float signedDistance) { return std::clamp(0.5f - signedDistance, 0.0f, 1.0f); }
+
+}  // namespace
+
+UiAtlas::UiAtlas(const std::string& fontPath) : pixels_(static_cast<std::size_t>(kWidth) * kHeight, 0) {
+    bakeFont(fontPath);
+    drawSprites();
+}
+
+void UiAtlas::bakeFont(const std::string& fontPath) {
+    std::vector<unsigned char> faces[2] = {readFile(fontPath), readFile(boldPath(fontPath))};
+    if (faces[0].empty()) {
+        Log::write("UI font '" + fontPath + "' cannot be read: texts will not show");
+        return;
+    }
+    if (faces[1].empty()) faces[1] = faces[0];
+
+    stbtt_pack_context pack;
+    stbtt_PackBegin(&pack, pixels_.data(), kFontWidth, kHeight, kWidth, 1, nullptr);
+    for (int face = 0; face < 2; ++face) {
+        for (const Range& r : kRanges) {
+            const int count = static_cast<int>(r.last - r.first) + 1;
+            std::vector<stbtt_packedchar> chars(count);
+            stbtt_PackFontRange(&pack, faces[face].data(), 0, kBakeSize, static_cast<int>(r.first), count, chars.data());
+            for (int i = 0; i < count; ++i) {
+                const stbtt_packedchar& c = chars[i];
+                if (c.x1 == 0 && c.y1 == 0 && c.xadvance == 0) continue;  // not in the font, or no room
+                glyphs_[face][r.first + static_cast<char32_t>(i)] = Glyph{
+                    c.xoff, c.yoff, c.xoff2, c.yoff2,
+                    static_cast<float>(c.x0) / kWidth, static_cast<float>(c.y0) / kHeight,
+                    static_cast<float>(c.x1) / kWidth, static_cast<float>(c.y1) / kHeight, c.xadvance};
+            }
+        }
+    }
+    stbtt_PackEnd(&pack);
+
+    stbtt_fontinfo info;
+    stbtt_InitFont(&info, faces[0].data(), 0);
+    int ascent = 0, descent = 0, gap = 0;
+    stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
+    const float scale = stbtt_ScaleForPixelHeight(&info, kBakeSize);
+    ascent_ = ascent * scale;
+    descent_ = -descent * scale;
+    lineGap_ = gap * scale;
+}
+
+const UiAtlas::Glyph* UiAtlas::glyph(char32_t codePoint, bool bold) const {
+    const auto& table = glyphs_[bold ? 1 : 0];
+    if (auto it = table.find(codePoint); it != table.end()) return &it->second;
+    if (auto it = table.find(U'?'); it != table.end()) return &it->second;
+    return nullptr;
+}
+
+const UiAtlas::Sprite* UiAtlas::sprite(std::string_view name) const {
+    auto it = sprites_.find(std::string(name));
+    return it == sprites_.end() ? nullptr : &it->second;
+}
+
+void UiAtlas::drawSprites() {
+    using Shape = std::function<float(float x, float y)>;  // coverage 0..1 at a point in -1..1
+    int cell = 0;
+    auto add = [&](const char* name, float border, const Shape& coverage) {
+        const int cx = kFontWidth + (cell % 4) * kSpriteCell, cy = (cell / 4) * kSpriteCell;
+        ++cell;
+        // A pixel of margin all round keeps filtering from bleeding in neighbours.
+        const int inner = kSpriteCell - 2;
+        for (int y = 0; y < inner; ++y)
+            for (int x = 0; x < inner; ++x) {
+                const float px = (x + 0.5f) / inner * 2 - 1, py = (y + 0.5f) / inner * 2 - 1;
+                pixels_[static_cast<std::size_t>(cy + 1 + y) * kWidth + cx + 1 + x] =
+                    static_cast<std::uint8_t>(std::lround(255 * std::clamp(coverage(px, py), 0.0f, 1.0f)));
+            }
+        sprites_[name] = Sprite{static_cast<float>(cx + 1) / kWidth, static_cast<float>(cy + 1) / kHeight,
+                                static_cast<float>(cx + 1 + inner) / kWidth, static_cast<float>(cy + 1 + inner) / kHeight,
+                                border};
+    };
+    const float px = 2.0f / (kSpriteCell - 2);  // one sprite pixel in -1..1 units
+    auto disc = [px](float x, float y, float r) { return smooth((std::hypot(x, y) - r) / px); };
+
+    add("white", 0, [](float, float) { return 1.0f; });
+    whiteU_ = sprites_["white"].u0 * 0.5f + sprites_["white"].u1 * 0.5f;
+    whiteV_ = sprites_["white"].v0 * 0.5f + sprites_["white"].v1 * 0.5f;
+    add("rounded", 0.3f, [px](float x, float y) {
+        const float r = 0.5f;
+        const float qx = std::max(std::abs(x) - (1 - r), 0.0f), qy = std::max(std::abs(y) - (1 - r), 0.0f);
+        return smooth((std::hypot(qx, qy) - r + px) / px);
+    });
+    add("circle", 0, [&](float x, float y) { return disc(x, y, 1 - px); });
+    add("ring", 0, [&](float x, float y) { return disc(x, y, 1 - px) - disc(x, y, 0.78f); });
+    add("softDot", 0, [](float x, float y) { return std::exp(-4.0f * (x * x + y * y)) * (x * x + y * y < 1); });
+    add("glow", 0, [](float x, float y) {
+        const float d = std::hypot(x, y);
+        const float streak = std::exp(-40 * y * y) * (1 - std::abs(x)) * 0.6f;
+        return std::max(std::pow(std::max(0.0f, 1 - d), 2.5f), streak);
+    });
+    auto arrow = [px](float x, float y) {  // pointing right
+        const float edge = std::max({-x - 0.6f, std::abs(y) * 1.1f + x - 0.6f});
+        return smooth(edge / px);
+    };
+    add("arrowRight", 0, arrow);
+    add("arrowLeft", 0, [arrow](float x, float y) { return arrow(-x, y); });
+    add("arrowDown", 0, [arrow](float x, float y) { return arrow(y, x); });
+    add("arrowUp", 0, [arrow](float x, float y) { return arrow(-y, x); });
+    add("steeringWheel", 0, [&](float x, float y) {
+        const float rim = disc(x, y, 1 - px) - disc(x, y, 0.8f);
+        const float hub = disc(x, y, 0.25f);
+        const float spokes = (std::abs(y) < 0.09f || (y > 0 && std::abs(x) < 0.09f)) && std::hypot(x, y) < 0.85f;
+        return std::max({rim, hub, spokes});
+    });
+    add("gradient", 0, [](float, float y) { return 1 - 0.5f * (y + 1) * 0.5f; });
+}
+
+}  // namespace platform

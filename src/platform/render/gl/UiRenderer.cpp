@@ -1,0 +1,152 @@
+#include "platform/render/gl/UiRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/render/gl/QuadBatch.h"
+#include "platform/render/gl/TextLayout.h"
+#include "platform/render/gl/TextureLibrary.h"
+#include "platform/render/gl/UiAtlas.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Gui.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace platform {
+namespace {
+
+glm::vec2 apply(const glm::mat3& m, glm::vec2 p) { return glm::vec2(m * glm::vec3(p, 1)); }
+
+glm::mat3 turnAbout(glm::vec2 pivot, float degrees) {
+    // Positive turns are anticlockwise on screen, where y grows downwards.
+    const float a = glm::radians(-degrees), c = std::cos(a), s = std::sin(a);
+    glm::mat3 r(1);
+    r[0] = {c, s, 0};
+    r[1] = {-s, c, 0};
+    r[2] = {pivot.x - c * pivot.x + s * pivot.y, pivot.y - s * pivot.x - c * pivot.y, 1};
+    return r;
+}
+
+TextAnchor anchorOf(Gui::Align a) {
+    switch (a) {
+        case Gui::Align::UpperCenter: return TextAnchor::UpperCenter;
+        case Gui::Align::MiddleLeft: return TextAnchor::MiddleLeft;
+        case Gui::Align::MiddleCenter: return TextAnchor::MiddleCenter;
+        default: return TextAnchor::UpperLeft;
+    }
+}
+
+}  // namespace
+
+void UiRenderer::rect(const UiRect& r, glm::vec2 uv0, glm::vec2 uv1, glm::vec4 color, const glm::mat3& m, GLuint texture) {
+    const glm::vec3 c[4] = {glm::vec3(apply(m, {r.x, r.y}), 0), glm::vec3(apply(m, {r.x + r.width, r.y}), 0),
+                            glm::vec3(apply(m, {r.x + r.width, r.y + r.height}), 0), glm::vec3(apply(m, {r.x, r.y + r.height}), 0)};
+    const glm::vec2 uv[4] = {uv0, {uv1.x, uv0.y}, uv1, {uv0.x, uv1.y}};
+    quads_.add({texture ? texture : atlasTexture_, texture != 0, QuadBatch::Blend::Alpha}, c, uv, color);
+}
+
+int UiRenderer::render(const Scene& scene, const Gui& gui, TextureLibrary& textures, int width, int height, double seconds) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    quads_.begin(glm::ortho(0.0f, static_cast<float>(width), static_cast<float>(height), 0.0f));
+    turns_.clear();
+    for (const Canvas* canvas : Canvas::inDrawOrder(scene))
+        canvas->forEachInDrawOrder([&](SceneObject& o) { element(o, textures, seconds); });
+    labels(gui);
+    return quads_.flush();
+}
+
+void UiRenderer::element(const SceneObject& o, TextureLibrary& textures, double seconds) {
+    glm::mat3 m(1);
+    if (o.parent())
+        if (auto it = turns_.find(o.parent()); it != turns_.end()) m = it->second;
+    const RectTransform* rt = o.get<RectTransform>();
+    if (!rt || !rt->enabled()) {
+        if (m != glm::mat3(1)) turns_[&o] = m;
+        return;
+    }
+    if (const float z = o.transform().localEulerAngles().z; z != 0) m = m * turnAbout(rt->screenPosition(), z);
+    if (m != glm::mat3(1)) turns_[&o] = m;
+    const UiRect r = rt->screenRect();
+    const Canvas* canvas = rt->canvas();
+    if (const Image* img = o.get<Image>(); img && img->enabled()) image(o, r, m, textures);
+    if (const Text* t = o.get<Text>(); t && t->enabled()) text(o, r, m, canvas ? canvas->scaleFactor() : 1);
+    if (const InputField* f = o.get<InputField>(); f && f->enabled() && f->focused()) caret(o, seconds);
+}
+
+void UiRenderer::image(const SceneObject& o, const UiRect& full, const glm::mat3& m, TextureLibrary& textures) {
+    const Image& img = *o.get<Image>();
+    glm::vec4 color = img.color();
+    if (const Button* b = o.get<Button>(); b && b->enabled()) {
+        if (!b->clickable()) color *= kDisabledTint;
+        else if (b->pressed()) color *= kPressedTint;
+    }
+    if (color.a <= 0 || img.fillAmount() <= 0) return;
+    UiRect r = full;
+    r.width *= img.fillAmount();
+    if (GLuint picture = textures.renderTargetTexture(img.sprite)) {
+        // A mirror's picture, flipped as a mirror shows it; GL keeps pictures bottom row first.
+        rect(r, {1, 1}, {1 - img.fillAmount(), 0}, color, m, picture);
+        return;
+    }
+    const UiAtlas::Sprite* s = img.sprite.empty() ? nullptr : atlas_.sprite(img.sprite);
+    if (!s) {
+        const glm::vec2 white{atlas_.whiteU(), atlas_.whiteV()};
+        rect(r, white, white, color, m);
+        return;
+    }
+    if (s->border <= 0) {
+        rect(r, {s->u0, s->v0}, {s->u0 + (s->u1 - s->u0) * img.fillAmount(), s->v1}, color, m);
+        return;
+    }
+    // Nine slices: corners keep their shape, edges and middle stretch.
+    const float corner = 0.5f * s->border * std::min(full.width, full.height);
+    const float xs[4] = {r.x, r.x + std::min(corner, r.width / 2), r.x + r.width - std::min(corner, r.width / 2), r.x + r.width};
+    const float ys[4] = {r.y, r.y + corner, r.y + r.height - corner, r.y + r.height};
+    const float du = (s->u1 - s->u0) * s->border, dv = (s->v1 - s->v0) * s->border;
+    const float us[4] = {s->u0, s->u0 + du, s->u1 - du, s->u1};
+    const float vs[4] = {s->v0, s->v0 + dv, s->v1 - dv, s->v1};
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x)
+            if (xs[x + 1] > xs[x] && ys[y + 1] > ys[y])
+                rect({xs[x], ys[y], xs[x + 1] - xs[x], ys[y + 1] - ys[y]}, {us[x], vs[y]}, {us[x + 1], vs[y + 1]}, color, m);
+}
+
+void UiRenderer::text(const SceneObject& o, const UiRect& r, const glm::mat3& m, float scale) {
+    const Text& t = *o.get<Text>();
+    if (t.text().empty() || t.color().a <= 0) return;
+    const TextLayout layout(atlas_, {t.fontSize * scale, t.bold, t.alignment, true});
+    for (const TextLayout::Quad& q : layout.layout(t.text(), r))
+        rect({q.x0, q.y0, q.x1 - q.x0, q.y1 - q.y0}, {q.u0, q.v0}, {q.u1, q.v1}, t.color(), m);
+}
+
+void UiRenderer::caret(const SceneObject& o, double seconds) {
+    if (std::fmod(seconds, 1.0) >= 0.5) return;  // blinks: half a second on, half off
+    const InputField& f = *o.get<InputField>();
+    const Text* shown = f.textComponent.get();
+    const RectTransform* rt = shown ? shown->object().get<RectTransform>() : nullptr;
+    if (!rt) return;
+    const Canvas* canvas = rt->canvas();
+    const TextLayout layout(atlas_, {shown->fontSize * (canvas ? canvas->scaleFactor() : 1), shown->bold, shown->alignment, false});
+    const UiRect c = layout.caret(f.text(), f.caret(), rt->screenRect());
+    const glm::vec2 white{atlas_.whiteU(), atlas_.whiteV()};
+    rect({c.x, c.y, std::max(2.0f, layout.lineHeight() * 0.06f), c.height}, white, white, shown->color(), glm::mat3(1));
+}
+
+void UiRenderer::labels(const Gui& gui) {
+    for (const Gui::Label& l : gui.labels()) {
+        const TextLayout layout(atlas_, {static_cast<float>(l.style.fontSize), false, anchorOf(l.style.alignment), true});
+        const UiRect r{static_cast<float>(l.rect.x), static_cast<float>(l.rect.y), static_cast<float>(l.rect.width),
+                       static_cast<float>(l.rect.height)};
+        for (const TextLayout::Quad& q : layout.layout(l.text, r))
+            rect({q.x0, q.y0, q.x1 - q.x0, q.y1 - q.y0}, {q.u0, q.v0}, {q.u1, q.v1}, l.style.color, glm::mat3(1));
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,50 @@
+#pragma once
+#include <unordered_map>
+
+#include <glm/mat3x3.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include "platform/render/gl/GlApi.h"
+#include "platform/ui/UiRect.h"
+
+namespace platform {
+
+class Gui;
+class QuadBatch;
+class Scene;
+class SceneObject;
+class TextureLibrary;
+class UiAtlas;
+
+// Draws a scene's screen-space UI over the world, canvas by canvas in drawing order: images
+// (plain, sprite masks, nine-sliced rounded panels, mirror pictures, partly filled bars), texts,
+// buttons with their pressed and disabled looks, and a blinking caret in the focused input field;
+// then the immediate-mode labels on top. Elements turn by their local z rotation.
+class UiRenderer {
+public:
+    UiRenderer(const UiAtlas& atlas, GLuint atlasTexture, QuadBatch& quads)
+        : atlas_(atlas), atlasTexture_(atlasTexture), quads_(quads) {}
+
+    // `seconds` drives the caret's blink. Returns the draw calls made.
+    int render(const Scene& scene, const Gui& gui, TextureLibrary& textures, int width, int height, double seconds);
+
+    // Button looks: colour multipliers of a button's own image.
+    static constexpr glm::vec4 kPressedTint{0.78f, 0.78f, 0.78f, 1};
+    static constexpr glm::vec4 kDisabledTint{0.6f, 0.6f, 0.6f, 0.55f};
+
+private:
+    void element(const SceneObject& o, TextureLibrary& textures, double seconds);
+    void image(const SceneObject& o, const UiRect& r, const glm::mat3& m, TextureLibrary& textures);
+    void text(const SceneObject& o, const UiRect& r, const glm::mat3& m, float scale);
+    void caret(const SceneObject& o, double seconds);
+    void labels(const Gui& gui);
+    void rect(const UiRect& r, glm::vec2 uv0, glm::vec2 uv1, glm::vec4 color, const glm::mat3& m, GLuint texture = 0);
+
+    const UiAtlas& atlas_;
+    GLuint atlasTexture_;
+    QuadBatch& quads_;
+    std::unordered_map<const SceneObject*, glm::mat3> turns_;  // this frame's rotated elements
+};
+
+}  // namespace platform
