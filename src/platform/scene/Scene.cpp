@@ -76,7 +76,9 @@ void Scene::goLive() {
 
 void Scene::shutDown() {
     if (!live_) return;
+    shuttingDown_ = true;
     for (auto& r : roots_) r->removeAllComponents();
+    shuttingDown_ = false;
     live_ = false;
     pendingStarts_.clear();
 }

@@ -62,6 +62,9 @@ public:
     void goLive();
     // Deactivates and removes everything, as an unload does. Called once, by the loader.
     void shutDown();
+    // True while shutDown runs: components leaving then are not leaving a running game (physics
+    // sends no trigger exits for them).
+    bool isShuttingDown() const { return shuttingDown_; }
 
     // Frame phases, in the order the engine runs them.
     void runPendingStarts();
@@ -96,6 +99,7 @@ private:
     std::string name_;
     int buildIndex_;
     bool live_ = false;
+    bool shuttingDown_ = false;
     std::vector<std::unique_ptr<SceneObject>> roots_;
     struct NameHash {
         using is_transparent = void;

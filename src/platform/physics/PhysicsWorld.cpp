@@ -1,0 +1,23 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include "platform/physics/detail/BulletWorld.h"
+
+namespace platform {
+
+PhysicsWorld::PhysicsWorld(Scene&) : bullet_(std::make_unique<physics_detail::BulletWorld>()) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::step(float dt) { bullet_->step(dt); }
+
+glm::vec3 PhysicsWorld::gravity() const { return physics_detail::toGlm(bullet_->world().getGravity()); }
+void PhysicsWorld::setGravity(glm::vec3 g) { bullet_->world().setGravity(physics_detail::toBt(g)); }
+
+void PhysicsWorld::add(Collider& c) { bullet_->add(c); }
+void PhysicsWorld::remove(Collider& c) { bullet_->remove(c); }
+void PhysicsWorld::add(RigidBody& b) { bullet_->add(b); }
+void PhysicsWorld::remove(RigidBody& b) { bullet_->remove(b); }
+void PhysicsWorld::add(RaycastVehicle& v) { bullet_->add(v); }
+void PhysicsWorld::remove(RaycastVehicle& v) { bullet_->remove(v); }
+void PhysicsWorld::bodyChanged(RigidBody& b) { bullet_->reconfigure(b); }
+
+}  // namespace platform

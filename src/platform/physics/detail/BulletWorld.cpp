@@ -1,0 +1,435 @@
+#include "platform/physics/detail/BulletWorld.h"
+
+#include <algorithm>
+
+#include "platform/physics/Collider.h"
+#include "platform/physics/RaycastVehicle.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/detail/ShapeFactory.h"
+#include "platform/scene/Contact.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Script.h"
+
+namespace platform::physics_detail {
+namespace {
+
+using Motion = CollisionGroups::Motion;
+
+// Solids this close count as touching, so a body resting on another does not flicker in and
+// out of contact from one step to the next. Triggers need a real overlap.
+constexpr float kTouchTolerance = 0.01f;
+
+// Changes whenever the transform of o or of any ancestor below `stop` is written.
+std::uint32_t chainStamp(const SceneObject& o, const SceneObject* stop) {
+    std::uint32_t s = 0;
+    for (const SceneObject* at = &o; at && at != stop; at = at->parent()) s += at->transform().changeCount();
+    return s;
+}
+
+btTransform objectPose(const SceneObject& o) { return toBt(o.transform().position(), o.transform().rotation()); }
+
+btTransform colliderPose(const Collider& c) {
+    const Transform& t = c.transform();
+    return toBt(t.transformPoint(c.center), t.rotation());
+}
+
+glm::vec3 worldScale(const Transform& t) {
+    const glm::mat4 m = t.localToWorld();
+    return {glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))};
+}
+
+Motion motionOf(const BodyEntry* b) {
+    if (!b) return Motion::Static;
+    return b->body->isKinematic() ? Motion::Kinematic : Motion::Dynamic;
+}
+
+template <class Entry>
+void eraseSlot(std::vector<std::unique_ptr<Entry>>& list, Entry& e) {
+    const std::size_t slot = e.slot;
+    if (slot + 1 != list.size()) {
+        list[slot] = std::move(list.back());
+        list[slot]->slot = slot;
+    }
+    list.pop_back();
+}
+
+void deliver(SceneObject& o, const Contact& contact, ContactEvent::Type type) {
+    // By index: a handler may add components.
+    for (std::size_t i = 0; i < o.components().size(); ++i) {
+        auto* s = dynamic_cast<Script*>(o.components()[i].get());
+        if (!s) continue;
+        switch (type) {
+            case ContactEvent::Type::TriggerEnter: s->sendTriggerEnter(contact); break;
+            case ContactEvent::Type::TriggerStay: s->sendTriggerStay(contact); break;
+            case ContactEvent::Type::TriggerExit: s->sendTriggerExit(contact); break;
+            case ContactEvent::Type::CollisionEnter: s->sendCollisionEnter(contact); break;
+        }
+    }
+}
+
+// Tells one side of a pair: the scripts on self's object, and on its body's object if that is
+// another one.
+void tell(Collider& self, Collider& other, ContactEvent::Type type) {
+    const Contact contact{&other, &other.object()};
+    deliver(self.object(), contact, type);
+    RigidBody* body = self.attachedBody();
+    if (body && &body->object() != &self.object()) deliver(body->object(), contact, type);
+}
+
+Collider* colliderAt(const btCollisionObject* o, int childIndex) {
+    if (o->getUserIndex() == static_cast<int>(OwnerKind::Collider))
+        return static_cast<ColliderEntry*>(o->getUserPointer())->collider;
+    const auto* b = static_cast<const BodyEntry*>(o->getUserPointer());
+    if (b->parts.empty()) return nullptr;
+    const std::size_t i = childIndex >= 0 && static_cast<std::size_t>(childIndex) < b->parts.size() ? childIndex : 0;
+    return b->parts[i]->collider;
+}
+
+}  // namespace
+
+BulletWorld::BulletWorld()
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       configuration_.get())) {
+    world_->setGravity(btVector3(0, -9.81f, 0));
+    world_->getPairCache()->setOverlapFilterCallback(&filter_);
+    // Static colliders sleep and have their bounds refreshed only when a script moves them.
+    world_->setForceUpdateAllAabbs(false);
+}
+
+BulletWorld::~BulletWorld() {
+    vehicles_.clear();
+    for (auto& c : colliders_)
+        if (c->object) world_->removeCollisionObject(c->object.get());
+    for (auto& b : bodies_) world_->removeRigidBody(b->rigid.get());
+}
+
+btTransform BulletWorld::bodyPose(const BodyEntry& b) const { return objectPose(b.body->object()) * b.centerOfMass; }
+
+BodyEntry* BulletWorld::ownerOf(const Collider& c) const {
+    for (const SceneObject* o = &c.object(); o; o = o->parent())
+        if (const RigidBody* b = o->get<RigidBody>(); b && b->entry_) return b->entry_;
+    return nullptr;
+}
+
+void BulletWorld::add(Collider& c) {
+    auto entry = std::make_unique<ColliderEntry>();
+    entry->collider = &c;
+    entry->slot = colliders_.size();
+    entry->shape = makeShape(c.shape(), worldScale(c.transform()));
+    c.entry_ = entry.get();
+    colliders_.push_back(std::move(entry));
+    attach(*c.entry_, ownerOf(c));
+}
+
+void BulletWorld::attach(ColliderEntry& e, BodyEntry* body) {
+    e.body = body;
+    const Collider& c = *e.collider;
+    e.stamp = chainStamp(c.object(), body ? &body->body->object() : nullptr);
+    if (body && !c.isTrigger) {
+        e.offset = bodyPose(*body).inverse() * colliderPose(c);
+        e.childIndex = static_cast<int>(body->parts.size());
+        body->parts.push_back(&e);
+        body->compound->addChildShape(e.offset, e.shape.get());
+        updateMassProperties(*body);
+        body->rigid->activate(true);
+        return;
+    }
+    e.object = std::make_unique<btCollisionObject>();
+    e.object->setCollisionShape(e.shape.get());
+    e.object->setUserPointer(&e);
+    e.object->setUserIndex(static_cast<int>(OwnerKind::Collider));
+    e.object->setUserIndex2(body ? body->id : 0);
+    if (c.isTrigger) e.object->setCollisionFlags(e.object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    if (body) {
+        e.offset = bodyPose(*body).inverse() * colliderPose(c);
+        body->riders.push_back(&e);
+        e.object->setWorldTransform(body->rigid->getWorldTransform() * e.offset);
+        addRider(e);
+        return;
+    }
+    e.object->setWorldTransform(colliderPose(c));
+    const int group = CollisionGroups::group(Motion::Static, c.isTrigger);
+    world_->addCollisionObject(e.object.get(), group, CollisionGroups::mask(group));
+    e.object->setActivationState(ISLAND_SLEEPING);
+}
+
+void BulletWorld::addRider(ColliderEntry& e) {
+    const int group = CollisionGroups::group(motionOf(e.body), true);
+    world_->addCollisionObject(e.object.get(), group, CollisionGroups::mask(group));
+    e.object->setActivationState(DISABLE_DEACTIVATION);
+}
+
+void BulletWorld::detach(ColliderEntry& e) {
+    BodyEntry* body = e.body;
+    if (e.object) {
+        world_->removeCollisionObject(e.object.get());
+        e.object.reset();
+        if (body) body->riders.erase(std::find(body->riders.begin(), body->riders.end(), &e));
+    } else if (body) {
+        // Bullet moves its last child into the gap; mirror that.
+        body->compound->removeChildShapeByIndex(e.childIndex);
+        body->parts[e.childIndex] = body->parts.back();
+        body->parts[e.childIndex]->childIndex = e.childIndex;
+        body->parts.pop_back();
+        updateMassProperties(*body);
+        body->rigid->activate(true);
+    }
+    e.body = nullptr;
+    e.childIndex = -1;
+}
+
+void BulletWorld::remove(Collider& c) {
+    ColliderEntry* e = c.entry_;
+    if (!e) return;
+    detach(*e);
+    c.entry_ = nullptr;
+    eraseSlot(colliders_, *e);
+    if (c.scene().isShuttingDown()) {
+        pairs_.forget(c, [](Collider&, Collider&) {});
+        return;
+    }
+    pairs_.forget(c, [](Collider& leaving, Collider& other) { tell(other, leaving, ContactEvent::Type::TriggerExit); });
+}
+
+void BulletWorld::updateMassProperties(BodyEntry& b) {
+    btRigidBody& r = *b.rigid;
+    if (b.body->isKinematic()) {
+        r.setMassProps(0, btVector3(0, 0, 0));
+        r.setCollisionFlags((r.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT) &
+                            ~btCollisionObject::CF_STATIC_OBJECT);
+        r.forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+        // Leaving kinematic wakes it; a body a vehicle keeps awake stays so.
+        const bool wake = r.isKinematicObject() || r.getActivationState() != DISABLE_DEACTIVATION;
+        btVector3 inertia(0, 0, 0);
+        if (b.compound->getNumChildShapes() > 0) b.compound->calculateLocalInertia(b.body->mass(), inertia);
+        r.setCollisionFlags(r.getCollisionFlags() &
+                            ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT));
+        r.setMassProps(b.body->mass(), inertia);
+        if (wake) r.forceActivationState(ACTIVE_TAG);
+    }
+    r.updateInertiaTensor();
+}
+
+void BulletWorld::addRigid(BodyEntry& b) {
+    const int group = CollisionGroups::group(motionOf(&b), false);
+    world_->addRigidBody(b.rigid.get(), group, CollisionGroups::mask(group));
+}
+
+void BulletWorld::add(RigidBody& body) {
+    auto entry = std::make_unique<BodyEntry>();
+    BodyEntry& b = *entry;
+    b.body = &body;
+    b.id = nextBodyId_++;
+    b.slot = bodies_.size();
+    b.centerOfMass = btTransform(btQuaternion::getIdentity(), toBt(body.centerOfMass()));
+    b.compound = std::make_unique<btCompoundShape>(false);
+    btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, b.compound.get());
+    info.m_friction = body.friction;
+    info.m_linearDamping = body.linearDamping;
+    info.m_angularDamping = body.angularDamping;
+    b.rigid = std::make_unique<btRigidBody>(info);
+    b.rigid->setUserPointer(&b);
+    b.rigid->setUserIndex(static_cast<int>(OwnerKind::Body));
+    b.rigid->setUserIndex2(b.id);
+    b.rigid->setWorldTransform(bodyPose(b));
+    b.rigid->setInterpolationWorldTransform(b.rigid->getWorldTransform());
+    b.stamp = chainStamp(body.object(), nullptr);
+    body.entry_ = &b;
+    bodies_.push_back(std::move(entry));
+
+    // Colliders already in the world below this body, and not under a nearer body, join it.
+    std::vector<ColliderEntry*> joining;
+    const auto gather = [&](auto& self, SceneObject& o) -> void {
+        if (&o != &body.object())
+            if (const RigidBody* own = o.get<RigidBody>(); own && own->entry_) return;
+        for (const auto& comp : o.components())
+            if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->entry_) joining.push_back(c->entry_);
+        for (const auto& child : o.children()) self(self, *child);
+    };
+    gather(gather, body.object());
+    for (ColliderEntry* e : joining) {
+        detach(*e);
+        attach(*e, &b);
+    }
+    updateMassProperties(b);
+    addRigid(b);
+    if (!body.isKinematic()) {
+        b.rigid->setLinearVelocity(toBt(body.pendingVelocity_));
+        b.rigid->setAngularVelocity(toBt(body.pendingAngularVelocity_));
+    }
+}
+
+void BulletWorld::remove(RigidBody& body) {
+    BodyEntry* b = body.entry_;
+    if (!b) return;
+    body.pendingVelocity_ = toGlm(b->rigid->getLinearVelocity());
+    body.pendingAngularVelocity_ = toGlm(b->rigid->getAngularVelocity());
+    unbindVehicles(*b);
+    std::vector<ColliderEntry*> leaving(b->parts.begin(), b->parts.end());
+    leaving.insert(leaving.end(), b->riders.begin(), b->riders.end());
+    for (ColliderEntry* e : leaving) detach(*e);
+    world_->removeRigidBody(b->rigid.get());
+    body.entry_ = nullptr;
+    eraseSlot(bodies_, *b);
+    // Its colliders stay: under the next body up, or static where they are.
+    for (ColliderEntry* e : leaving) attach(*e, ownerOf(*e->collider));
+}
+
+void BulletWorld::reconfigure(RigidBody& body) {
+    BodyEntry* b = body.entry_;
+    if (!b) return;
+    const bool motionChanged = b->rigid->isKinematicObject() != body.isKinematic();
+    world_->removeRigidBody(b->rigid.get());
+    for (ColliderEntry* r : b->riders) world_->removeCollisionObject(r->object.get());
+    updateMassProperties(*b);
+    if (motionChanged) {
+        // Frozen where it stands, or released at rest: never flung by the motion it had.
+        b->rigid->setLinearVelocity(btVector3(0, 0, 0));
+        b->rigid->setAngularVelocity(btVector3(0, 0, 0));
+        b->rigid->setInterpolationWorldTransform(b->rigid->getWorldTransform());
+        unbindVehicles(*b);
+    }
+    addRigid(*b);
+    for (ColliderEntry* r : b->riders) addRider(*r);
+}
+
+void BulletWorld::unbindVehicles(const BodyEntry& b) {
+    for (Vehicle& v : vehicles_)
+        if (v.binding && v.binding->body() == &b) v.binding.reset();
+}
+
+void BulletWorld::add(RaycastVehicle& v) { vehicles_.push_back({&v, nullptr}); }
+
+void BulletWorld::remove(RaycastVehicle& v) {
+    std::erase_if(vehicles_, [&](const Vehicle& e) { return e.component == &v; });
+}
+
+void BulletWorld::bindVehicles() {
+    for (Vehicle& v : vehicles_) {
+        const RigidBody* body = v.component->object().get<RigidBody>();
+        BodyEntry* b = body && !body->isKinematic() ? body->entry_ : nullptr;
+        if (v.binding && v.binding->matches(b, v.component->revision_)) continue;
+        v.binding.reset();
+        if (b) v.binding = std::make_unique<VehicleBinding>(*world_, *v.component, *b);
+    }
+}
+
+void BulletWorld::moveRiders(BodyEntry& b) {
+    const btTransform& pose = b.rigid->getWorldTransform();
+    for (ColliderEntry* r : b.riders) r->object->setWorldTransform(pose * r->offset);
+}
+
+void BulletWorld::takeInScriptMoves() {
+    for (auto& entry : bodies_) {
+        BodyEntry& b = *entry;
+        const SceneObject& o = b.body->object();
+        bool ridersMoved = false;
+        bool shapeChanged = false;
+        for (ColliderEntry* p : b.parts) {
+            const std::uint32_t s = chainStamp(p->collider->object(), &o);
+            if (s == p->stamp) continue;
+            p->stamp = s;
+            p->offset = bodyPose(b).inverse() * colliderPose(*p->collider);
+            b.compound->updateChildTransform(p->childIndex, p->offset, false);
+            shapeChanged = true;
+        }
+        if (shapeChanged) b.compound->recalculateLocalAabb();
+        for (ColliderEntry* r : b.riders) {
+            const std::uint32_t s = chainStamp(r->collider->object(), &o);
+            if (s == r->stamp) continue;
+            r->stamp = s;
+            r->offset = bodyPose(b).inverse() * colliderPose(*r->collider);
+            ridersMoved = true;
+        }
+        const std::uint32_t s = chainStamp(o, nullptr);
+        if (s != b.stamp) {
+            b.stamp = s;
+            // A kinematic body is only given its new pose; Bullet derives the velocity it pushes
+            // with from the move. A dynamic one is teleported.
+            b.rigid->setWorldTransform(bodyPose(b));
+            if (!b.body->isKinematic()) {
+                b.rigid->setInterpolationWorldTransform(b.rigid->getWorldTransform());
+                b.rigid->activate(true);
+            }
+            ridersMoved = true;
+        }
+        if (ridersMoved) moveRiders(b);
+    }
+    for (auto& entry : colliders_) {
+        ColliderEntry& c = *entry;
+        if (c.body) continue;
+        const std::uint32_t s = chainStamp(c.collider->object(), nullptr);
+        if (s == c.stamp) continue;
+        c.stamp = s;
+        c.object->setWorldTransform(colliderPose(*c.collider));
+        world_->updateSingleAabb(c.object.get());
+    }
+}
+
+void BulletWorld::writeBackDynamicBodies() {
+    for (auto& entry : bodies_) {
+        BodyEntry& b = *entry;
+        if (b.body->isKinematic() || !b.rigid->isActive()) continue;
+        const btTransform pose = b.rigid->getWorldTransform() * b.centerOfMass.inverse();
+        Transform& t = b.body->object().transform();
+        t.setPosition(toGlm(pose.getOrigin()));
+        t.setRotation(toGlm(pose.getRotation()));
+        b.stamp = chainStamp(b.body->object(), nullptr);
+        moveRiders(b);
+    }
+}
+
+void BulletWorld::collectContacts() {
+    pairs_.begin();
+    const int manifolds = dispatcher_->getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        const btCollisionObject* a = m->getBody0();
+        const btCollisionObject* b = m->getBody1();
+        const bool trigger = !a->hasContactResponse() || !b->hasContactResponse();
+        const float tolerance = trigger ? 0.0f : kTouchTolerance;
+        for (int j = 0; j < m->getNumContacts(); ++j) {
+            const btManifoldPoint& p = m->getContactPoint(j);
+            if (p.getDistance() > tolerance) continue;
+            Collider* ca = colliderAt(a, p.m_index0);
+            Collider* cb = colliderAt(b, p.m_index1);
+            if (ca && cb) pairs_.touch(*ca, *cb, trigger);
+        }
+    }
+    events_.clear();
+    pairs_.finish(events_);
+}
+
+void BulletWorld::dispatch(const std::vector<ContactEvent>& events) {
+    for (const ContactEvent& e : events) {
+        Collider* a = e.a.get();
+        Collider* b = e.b.get();
+        if (!a || !b) continue;
+        // A handler earlier in the list may have ended this pair (its exit has then been sent).
+        if (e.type != ContactEvent::Type::TriggerExit && !pairs_.contains(a, b)) continue;
+        tell(*a, *b, e.type);
+        if (e.type != ContactEvent::Type::TriggerExit && !pairs_.contains(a, b)) continue;
+        tell(*b, *a, e.type);
+    }
+}
+
+void BulletWorld::step(float dt) {
+    takeInScriptMoves();
+    bindVehicles();
+    for (Vehicle& v : vehicles_)
+        if (v.binding) v.binding->applyCommands(dt);
+    world_->stepSimulation(dt, 0, dt);
+    writeBackDynamicBodies();
+    for (Vehicle& v : vehicles_)
+        if (v.binding) v.binding->readStates();
+    collectContacts();
+    dispatch(events_);
+}
+
+}  // namespace platform::physics_detail

@@ -1,0 +1,76 @@
+#pragma once
+// The Bullet world behind PhysicsWorld. Physics .cpp files only.
+#include <memory>
+#include <vector>
+
+#include "platform/physics/detail/CollisionGroups.h"
+#include "platform/physics/detail/Entries.h"
+#include "platform/physics/detail/PairTracker.h"
+#include "platform/physics/detail/VehicleBinding.h"
+
+namespace platform {
+class Collider;
+class RaycastVehicle;
+class RigidBody;
+}  // namespace platform
+
+namespace platform::physics_detail {
+
+class BulletWorld {
+public:
+    BulletWorld();
+    ~BulletWorld();
+    BulletWorld(const BulletWorld&) = delete;
+    BulletWorld& operator=(const BulletWorld&) = delete;
+
+    btDiscreteDynamicsWorld& world() { return *world_; }
+
+    void add(Collider& c);
+    void remove(Collider& c);
+    void add(RigidBody& b);
+    void remove(RigidBody& b);
+    void reconfigure(RigidBody& b);
+    void add(RaycastVehicle& v);
+    void remove(RaycastVehicle& v);
+
+    void step(float dt);
+
+private:
+    struct Vehicle {
+        RaycastVehicle* component;
+        std::unique_ptr<VehicleBinding> binding;
+    };
+
+    // Joining a body or the world as a static collider.
+    void attach(ColliderEntry& e, BodyEntry* body);
+    void detach(ColliderEntry& e);
+    BodyEntry* ownerOf(const Collider& c) const;
+    void addRigid(BodyEntry& b);
+    void addRider(ColliderEntry& e);
+    void updateMassProperties(BodyEntry& b);
+    btTransform bodyPose(const BodyEntry& b) const;
+
+    void takeInScriptMoves();
+    void moveRiders(BodyEntry& b);
+    void writeBackDynamicBodies();
+    void bindVehicles();
+    void unbindVehicles(const BodyEntry& b);
+    void collectContacts();
+    void dispatch(const std::vector<ContactEvent>& events);
+
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    CollisionFilter filter_;
+
+    std::vector<std::unique_ptr<ColliderEntry>> colliders_;
+    std::vector<std::unique_ptr<BodyEntry>> bodies_;
+    std::vector<Vehicle> vehicles_;
+    int nextBodyId_ = 1;
+    PairTracker pairs_;
+    std::vector<ContactEvent> events_;
+};
+
+}  // namespace platform::physics_detail
