@@ -1,0 +1,84 @@
+#include "platform/audio/mixer/AudioDevice.h"
+
+#include <cstdio>
+
+#include <SDL.h>
+
+#include "platform/audio/GameClips.h"
+#include "platform/audio/SoundSource.h"
+#include "platform/audio/SoundSources.h"
+#include "platform/audio/mixer/ClipSynthesiser.h"
+#include "platform/scene/Scene.h"
+#include "platform/system/Log.h"
+
+namespace platform {
+
+AudioDevice::AudioDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        SDL_AudioSpec want{}, have{};
+        want.freq = rate_;
+        want.format = AUDIO_F32SYS;
+        want.channels = 2;
+        want.samples = 1024;
+        want.callback = &AudioDevice::callback;
+        want.userdata = this;
+        device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+        if (device_) rate_ = have.freq;
+    }
+    if (!device_) {
+        const std::string line = std::string("no audio device (") + SDL_GetError() + "): the game plays silent";
+        Log::write(line);
+        std::fprintf(stderr, "devriye: %s\n", line.c_str());
+        return;
+    }
+    mixer_ = std::make_unique<Mixer>(rate_);
+    synthesis_ = std::thread([this] {
+        const ClipSynthesiser synth(rate_);
+        for (const GameClip& c : gameClips()) made_.emplace_back(std::string(c.name), synth.synthesise(c.name));
+        synthesised_ = true;
+    });
+    SDL_PauseAudioDevice(device_, 0);
+}
+
+AudioDevice::~AudioDevice() {
+    if (synthesis_.joinable()) synthesis_.join();
+    if (device_) SDL_CloseAudioDevice(device_);
+}
+
+void AudioDevice::callback(void* self, std::uint8_t* stream, int bytes) {
+    auto* d = static_cast<AudioDevice*>(self);
+    d->mixer_->mix(reinterpret_cast<float*>(stream), bytes / static_cast<int>(2 * sizeof(float)));
+}
+
+void AudioDevice::installClips() {
+    synthesis_.join();
+    SDL_LockAudioDevice(device_);
+    for (auto& [name, samples] : made_) mixer_->addClip(name, std::move(samples), rate_);
+    SDL_UnlockAudioDevice(device_);
+    made_.clear();
+    installed_ = true;
+}
+
+void AudioDevice::update(const Scene* scene, float listenerVolume) {
+    if (!device_) return;
+    if (!installed_ && synthesised_) installClips();
+    requests_.clear();
+    if (installed_ && scene)
+        if (const SoundSources* sources = scene->findSystem<SoundSources>())
+            sources->forEach([&](SoundSource& s) {
+                if (!s.isPlaying()) return;
+                const int clip = mixer_->findClip(s.clip);
+                if (clip < 0) return;
+                const std::uint64_t id = (static_cast<std::uint64_t>(s.handleIndex()) << 32) | s.handleGeneration();
+                auto [it, added] = playCounts_.try_emplace(id, s.playCount());
+                const bool restarted = added || it->second != s.playCount();
+                it->second = s.playCount();
+                requests_.push_back({id, clip, s.mute ? 0.0f : s.volume(), s.pitch(), s.loop, restarted ? s.time() : -1.0});
+            });
+    SDL_LockAudioDevice(device_);
+    mixer_->setMasterVolume(listenerVolume);
+    mixer_->submit(requests_);
+    SDL_UnlockAudioDevice(device_);
+}
+
+}  // namespace platform
