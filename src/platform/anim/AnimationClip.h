@@ -22,7 +22,6 @@ public:
     // Adds a track for a property of the object at path (relative to the animated object). The
     // reference stays valid as more tracks are added.
     AnimationTrack& track(std::string path, AnimatedProperty property);
-    const std::deque<AnimationTrack>& tracks() const { return tracks_; }
 
     // Applies every track at time t (seconds, 0..length) to the objects below root.
     void sample(SceneObject& root, float t) const;

@@ -45,10 +45,6 @@ public:
     // Writes the value at time t to the target below root.
     void apply(SceneObject& root, float t) const;
 
-    const std::string& path() const { return path_; }
-    AnimatedProperty property() const { return property_; }
-    const std::vector<Key>& keys() const { return keys_; }
-
 private:
     std::string path_;
     AnimatedProperty property_;

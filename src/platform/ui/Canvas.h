@@ -15,7 +15,8 @@ class SceneObject;
 // (2560 x 1440 units by default) that is scaled to the screen: the scale blends, in log space,
 // between matching the screen's width (match 0) and its height (match 1). Canvas units and screen
 // pixels both have their origin at the top left and y growing downwards. A canvas below another
-// one is drawn and hit-tested as a canvas of its own, by its own sort order.
+// one is a canvas of its own: it covers the whole screen and is drawn and hit-tested by its own
+// sort order.
 class Canvas final : public Component {
 public:
     glm::vec2 referenceSize{2560, 1440};  // canvas units
