@@ -1,5 +1,6 @@
 #include "scenes/SceneParts.h"
 
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Materials.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scene.h"
@@ -26,6 +27,13 @@ platform::SceneObject& addMeshPart(platform::SceneObject& parent, std::string na
     auto& r = o.add<platform::MeshRenderer>();
     r.mesh = mesh;
     r.setMaterial(material);
+    return o;
+}
+
+platform::SceneObject& addSolidBox(platform::SceneObject& parent, std::string name, glm::vec3 size,
+                                   platform::Material& material, glm::vec3 position, glm::vec3 euler) {
+    platform::SceneObject& o = addMeshPart(parent, std::move(name), platform::Mesh::box(size), material, position, euler);
+    o.add<platform::BoxCollider>(size);
     return o;
 }
 

@@ -25,6 +25,10 @@ platform::SceneObject& addMeshPart(platform::SceneObject& parent, std::string na
                                    platform::Material& material, glm::vec3 position,
                                    glm::vec3 euler = glm::vec3(0));
 
+// A box that is drawn and solid (a static collider of the same size): walls, buildings, ramps.
+platform::SceneObject& addSolidBox(platform::SceneObject& parent, std::string name, glm::vec3 size,
+                                   platform::Material& material, glm::vec3 position, glm::vec3 euler = glm::vec3(0));
+
 // A child object with only a place (a container, a marker, a spawn point).
 platform::SceneObject& addEmpty(platform::SceneObject& parent, std::string name, glm::vec3 position,
                                 glm::vec3 euler = glm::vec3(0));

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace platform {
+class Scene;
+class SceneObject;
+}  // namespace platform
+
+namespace scenes {
+
+// "ParkingMap": the parking area south of the city, a lot of marked bays with curbs and a few
+// parked cars; the parking levels add their zones and spawn points in "ParkLevel".
+platform::SceneObject& buildParkingMap(platform::Scene& scene);
+
+}  // namespace scenes

@@ -1,0 +1,88 @@
+#include "scenes/RaceTrackMap.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
+#include "platform/render/Material.h"
+#include "platform/scene/Scene.h"
+#include "scenes/SceneParts.h"
+
+namespace scenes {
+namespace {
+
+using platform::Material;
+using platform::Mesh;
+using platform::SceneObject;
+
+constexpr glm::vec2 kCentre{600, 0};  // x, z
+constexpr float kStraight = 240;      // length of each straight, along x
+constexpr float kRadius = 70;         // of the two bends
+constexpr int kBendSegments = 14;
+constexpr float kTrackWidth = 16;
+constexpr float kBarrierOffset = kTrackWidth / 2 + 0.6f;
+
+// The centre line, driven anticlockwise seen from above, starting on the south straight heading
+// -x, back to its start.
+std::vector<glm::vec2> centreLine() {
+    std::vector<glm::vec2> points;
+    const float half = kStraight / 2;
+    points.push_back(kCentre + glm::vec2(half, -kRadius));
+    points.push_back(kCentre + glm::vec2(-half, -kRadius));
+    for (int i = 1; i <= kBendSegments; ++i) {  // west bend, south to north
+        const float a = glm::radians(-90.0f - 180.0f * static_cast<float>(i) / kBendSegments);
+        points.push_back(kCentre + glm::vec2(-half + kRadius * std::cos(a), kRadius * std::sin(a)));
+    }
+    points.push_back(kCentre + glm::vec2(half, kRadius));
+    for (int i = 1; i <= kBendSegments; ++i) {  // east bend, north to south
+        const float a = glm::radians(90.0f - 180.0f * static_cast<float>(i) / kBendSegments);
+        points.push_back(kCentre + glm::vec2(half + kRadius * std::cos(a), kRadius * std::sin(a)));
+    }
+    return points;
+}
+
+// A box lying between two ground points, `overlap` longer so neighbouring pieces meet in bends.
+void boxBetween(SceneObject& parent, std::string name, glm::vec2 a, glm::vec2 b, glm::vec2 crossSection, float y,
+                Material& look, bool solid, float overlap) {
+    const glm::vec2 d = b - a;
+    const float yaw = glm::degrees(std::atan2(d.x, d.y));
+    const glm::vec2 mid = (a + b) * 0.5f;
+    const glm::vec3 size{crossSection.x, crossSection.y, glm::length(d) + overlap};
+    const glm::vec3 at{mid.x, y, mid.y};
+    if (solid)
+        addSolidBox(parent, std::move(name), size, look, at, {0, yaw, 0});
+    else
+        addMeshPart(parent, std::move(name), Mesh::box(size), look, at, {0, yaw, 0});
+}
+
+}  // namespace
+
+RaceTrackParts buildRaceTrackMap(platform::Scene& scene) {
+    SceneObject& map = scene.create("RaceTrackMap");
+    Material& asphalt = makeMaterial(scene, "TrackAsphalt", {0.25f, 0.25f, 0.27f, 1}, "asphalt");
+    Material& red = makeMaterial(scene, "BarrierRed", {0.8f, 0.1f, 0.1f, 1});
+    Material& white = makeMaterial(scene, "BarrierWhite", {0.95f, 0.95f, 0.95f, 1});
+    SceneObject& track = addEmpty(map, "Track", {0, 0, 0});
+    SceneObject& barriers = addEmpty(map, "Barriers", {0, 0, 0});
+    const std::vector<glm::vec2> line = centreLine();
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const glm::vec2 a = line[i], b = line[(i + 1) % line.size()];
+        const glm::vec2 dir = glm::normalize(b - a);
+        const glm::vec2 normal{dir.y, -dir.x};
+        const std::string n = std::to_string(i + 1);
+        boxBetween(track, "Piece" + n, a, b, {kTrackWidth, 0.02f}, 0.01f, asphalt, false, 3);
+        for (float side : {-1.0f, 1.0f})
+            boxBetween(barriers, (side < 0 ? "Inner" : "Outer") + n, a + normal * side * kBarrierOffset,
+                       b + normal * side * kBarrierOffset, {0.6f, 1.0f}, 0.5f, i % 2 ? red : white, true, 2.5f);
+    }
+    const glm::vec2 start = line[0] + glm::vec2(-20, 0);
+    addMeshPart(map, "StartLine", Mesh::box({2, 0.02f, kTrackWidth}),
+                makeMaterial(scene, "StartLine", {1, 1, 1, 1}, "checker"), {start.x + 8, 0.03f, start.y});
+    SceneObject& spawn = addEmpty(map, "RaceTrackSpawn", {start.x, 0.6f, start.y});
+    return {map, spawn};
+}
+
+}  // namespace scenes
