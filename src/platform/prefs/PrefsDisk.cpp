@@ -1,0 +1,247 @@
+#include "platform/prefs/PrefsDisk.h"
+
+#include <cerrno>
+#include <ctime>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/prefs/PrefsFile.h"
+#include "platform/system/Log.h"
+
+namespace platform {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr std::string_view kTempName = "prefs.tmp";
+constexpr std::string_view kBackupTempName = "prefs.bak.tmp";
+
+std::string errnoText(int err) { return std::error_code(err, std::generic_category()).message(); }
+
+// Closes a descriptor on every path out of a function.
+struct Fd {
+    int fd = -1;
+    explicit Fd(int f) : fd(f) {}
+    ~Fd() {
+        if (fd >= 0) ::close(fd);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    // close(2) reports late write errors (NFS, quota); a save must see them.
+    int release() {
+        const int r = ::close(fd);
+        fd = -1;
+        return r;
+    }
+};
+
+bool writeAll(int fd, std::string_view bytes) {
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool syncDirectory(const fs::path& dir) {
+    Fd d(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return d.fd >= 0 && ::fsync(d.fd) == 0;
+}
+
+// Copies `from` to `to` (created or truncated), fsynced when asked.
+bool copyFile(const fs::path& from, const fs::path& to, bool sync) {
+    Fd in(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
+    if (in.fd < 0) return false;
+    Fd out(::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (out.fd < 0) return false;
+    char buf[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(in.fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        if (!writeAll(out.fd, std::string_view(buf, static_cast<std::size_t>(n)))) return false;
+    }
+    if (sync && ::fdatasync(out.fd) != 0) return false;
+    return out.release() == 0;
+}
+
+// Points "prefs.bak" at the current "prefs" in one rename, so the old backup stays whole until the
+// new one is. A hard link costs no copy; the files are never changed in place, so sharing is safe.
+void backUpCurrent(const fs::path& dir, bool sync) {
+    const fs::path main = dir / PrefsDisk::kFileName;
+    const fs::path bakTmp = dir / kBackupTempName;
+    ::unlink(bakTmp.c_str());
+    if (::link(main.c_str(), bakTmp.c_str()) != 0) {
+        if (errno == ENOENT) return;  // no "prefs" yet: the first save
+        // Links are not supported here (some FUSE and FAT mounts): copy instead.
+        if (!copyFile(main, bakTmp, sync)) {
+            ::unlink(bakTmp.c_str());
+            return;  // the older backup stays; the save itself can still go ahead
+        }
+    }
+    if (::rename(bakTmp.c_str(), (dir / PrefsDisk::kBackupName).c_str()) != 0) ::unlink(bakTmp.c_str());
+}
+
+struct FileRead {
+    enum State { Missing, Good, Damaged } state = Missing;
+    PrefsMap entries;
+    std::string reason;  // why it is damaged
+};
+
+FileRead readPrefsFile(const fs::path& file) {
+    FileRead r;
+    Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.fd < 0) {
+        if (errno == ENOENT) return r;
+        r.state = FileRead::Damaged;
+        r.reason = "cannot be read: " + errnoText(errno);
+        return r;
+    }
+    std::string bytes;
+    struct stat st {};
+    if (::fstat(fd.fd, &st) == 0 && st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
+    char buf[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd.fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            r.state = FileRead::Damaged;
+            r.reason = "cannot be read: " + errnoText(errno);
+            return r;
+        }
+        if (n == 0) break;
+        bytes.append(buf, static_cast<std::size_t>(n));
+    }
+    PrefsFile::Parsed parsed = PrefsFile::parse(bytes);
+    if (!parsed.ok()) {
+        r.state = FileRead::Damaged;
+        r.reason = std::move(parsed.error);
+        return r;
+    }
+    r.state = FileRead::Good;
+    r.entries = std::move(parsed.entries);
+    return r;
+}
+
+std::string utcStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
+    return buf;
+}
+
+// Renames a damaged file to "<name>.damaged-<UTC time>" without replacing anything already kept.
+// Returns the phrase for the log line: where it now is, or why it is still where it was.
+struct KeptAside {
+    bool moved = false;
+    std::string where;
+};
+
+KeptAside keepAside(const fs::path& file) {
+    const std::string base = file.string() + ".damaged-" + utcStamp();
+    std::string target = base;
+    for (int n = 2; ::access(target.c_str(), F_OK) == 0 || errno != ENOENT; ++n) {
+        if (n > 1000) return {false, "could not find a free name beside it, so it was left in place"};
+        target = base + "-" + std::to_string(n);
+    }
+    if (::rename(file.c_str(), target.c_str()) != 0)
+        return {false, "could not move it aside (" + errnoText(errno) + "), so it was left in place"};
+    return {true, target};
+}
+
+}  // namespace
+
+PrefsDisk::Loaded PrefsDisk::load(const fs::path& dir) {
+    // Leftovers of a save that was cut off; the files they were meant to replace are still whole.
+    ::unlink((dir / kTempName).c_str());
+    ::unlink((dir / kBackupTempName).c_str());
+
+    const fs::path mainPath = dir / kFileName;
+    const fs::path bakPath = dir / kBackupName;
+    FileRead main = readPrefsFile(mainPath);
+    if (main.state == FileRead::Good) return {std::move(main.entries), true, false};
+
+    FileRead bak = readPrefsFile(bakPath);
+    if (main.state == FileRead::Missing && bak.state == FileRead::Missing) return {};
+
+    Loaded loaded;
+    loaded.recovered = true;
+    const std::string mainName = mainPath.string();
+    const std::string bakName = bakPath.string();
+    std::string line = "prefs: ";
+    if (main.state == FileRead::Missing) {
+        if (bak.state == FileRead::Good) {
+            line += mainName + " was missing; loaded the backup " + bakName;
+        } else {
+            const KeptAside b = keepAside(bakPath);
+            line += mainName + " was missing and the backup " + bakName + " was damaged (" + bak.reason +
+                    "); " + (b.moved ? "kept the backup as " + b.where : "the backup " + b.where) +
+                    "; starting with an empty store";
+        }
+    } else {
+        const KeptAside m = keepAside(mainPath);
+        loaded.mainFileIsGood = m.moved;
+        const std::string keptMain = m.moved ? "kept it as " + m.where : "it " + m.where;
+        line += mainName + " was damaged (" + main.reason + ")";
+        if (bak.state == FileRead::Good) {
+            line += "; " + keptMain + " and loaded the backup " + bakName;
+        } else if (bak.state == FileRead::Missing) {
+            line += " and there is no backup; " + keptMain + "; starting with an empty store";
+        } else {
+            const KeptAside b = keepAside(bakPath);
+            line += " and so was the backup " + bakName + " (" + bak.reason + "); ";
+            if (m.moved && b.moved)
+                line += "kept them as " + m.where + " and " + b.where;
+            else
+                line += keptMain + ", " + (b.moved ? "kept the backup as " + b.where : "the backup " + b.where);
+            line += "; starting with an empty store";
+        }
+    }
+    if (bak.state == FileRead::Good) loaded.entries = std::move(bak.entries);
+    syncDirectory(dir);  // the renames aside are part of what this line reports
+    Log::write(line);
+    return loaded;
+}
+
+bool PrefsDisk::save(const fs::path& dir, std::string_view bytes, const SaveOptions& options, std::string& error) {
+    const fs::path tmp = dir / kTempName;
+    const auto fail = [&](std::string what) {
+        error = std::move(what);
+        ::unlink(tmp.c_str());
+        return false;
+    };
+
+    Fd fd(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (fd.fd < 0 && errno == ENOENT) {
+        std::error_code ec;
+        fs::create_directories(dir, ec);
+        fd.fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    }
+    if (fd.fd < 0) return fail("cannot create " + tmp.string() + ": " + errnoText(errno));
+    if (!writeAll(fd.fd, bytes)) return fail("cannot write " + tmp.string() + ": " + errnoText(errno));
+    if (options.sync && ::fdatasync(fd.fd) != 0) return fail("cannot sync " + tmp.string() + ": " + errnoText(errno));
+    if (fd.release() != 0) return fail("cannot write " + tmp.string() + ": " + errnoText(errno));
+
+    if (options.keepBackup) backUpCurrent(dir, options.sync);
+
+    const fs::path main = dir / kFileName;
+    if (::rename(tmp.c_str(), main.c_str()) != 0)
+        return fail("cannot replace " + main.string() + ": " + errnoText(errno));
+    if (options.sync && !syncDirectory(dir))
+        return fail("cannot sync the directory " + dir.string() + ": " + errnoText(errno));
+    return true;
+}
+
+}  // namespace platform

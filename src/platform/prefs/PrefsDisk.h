@@ -1,0 +1,48 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/prefs/PrefsValue.h"
+
+namespace platform {
+
+// The preferences files in the data directory: "prefs", its backup "prefs.bak" (the previous good
+// version), damaged files kept aside as "prefs.damaged-<UTC time>", and the temporary files of a
+// save in progress. Called at start-up (load) and by the writer thread (save); not thread-safe
+// for one directory.
+class PrefsDisk {
+public:
+    static constexpr std::string_view kFileName = "prefs";
+    static constexpr std::string_view kBackupName = "prefs.bak";
+
+    struct Loaded {
+        PrefsMap entries;
+        // False when a damaged "prefs" could not be moved aside: it must then not become the backup.
+        bool mainFileIsGood = true;
+        // True when "prefs" was missing or damaged and the entries come from the backup or start
+        // empty: the caller should save soon so that "prefs" is whole again.
+        bool recovered = false;
+    };
+
+    // Reads dir/prefs; when it is damaged or unreadable, reads the backup instead. A damaged file
+    // is renamed aside (never deleted) and exactly one log line says what was found and done.
+    // A directory with neither file (a fresh installation) loads empty and logs nothing.
+    static Loaded load(const std::filesystem::path& dir);
+
+    struct SaveOptions {
+        bool sync = true;        // fsync the file and the directory (off only to measure the cost)
+        bool keepBackup = true;  // make the current "prefs" the new "prefs.bak" before replacing it
+    };
+
+    // Makes `bytes` the new dir/prefs. The bytes go to a temporary file that is fsynced and then
+    // renamed over "prefs"; before that the current "prefs" is hard-linked (or, where links are not
+    // supported, copied) to "prefs.bak" through a rename, so at every instant "prefs" or
+    // "prefs.bak" is a complete good file. Creates the directory if it has gone. On failure returns
+    // false with `error` saying why; "prefs" is then still the old file, unless only the final
+    // directory fsync failed.
+    static bool save(const std::filesystem::path& dir, std::string_view bytes, const SaveOptions& options,
+                     std::string& error);
+};
+
+}  // namespace platform

@@ -1,0 +1,158 @@
+#include "platform/prefs/PrefsStore.h"
+
+#include <bit>
+#include <cstdint>
+#include <system_error>
+
+#include "platform/prefs/PrefsDisk.h"
+#include "platform/prefs/PrefsWriter.h"
+#include "platform/system/Log.h"
+
+namespace platform {
+
+PrefsStore::PrefsStore() = default;
+
+PrefsStore::PrefsStore(const std::filesystem::path& dataDir) { open(dataDir); }
+
+PrefsStore::~PrefsStore() { close(); }
+
+bool PrefsStore::open(const std::filesystem::path& dataDir) {
+    close();
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (ec || !std::filesystem::is_directory(dataDir, ec)) {
+        Log::write("prefs: cannot create the data directory " + dataDir.string() + " (" +
+                   (ec ? ec.message() : std::string("it is not a directory")) +
+                   "); preferences are kept in memory only and will not be saved");
+        return false;
+    }
+    PrefsDisk::Loaded loaded = PrefsDisk::load(dataDir);
+    entries_.clear();
+    dirty_.clear();
+    clearPending_ = false;
+    entries_.reserve(loaded.entries.size());
+    for (const auto& [key, value] : loaded.entries) entries_.emplace(key, Slot{value});
+    writer_ = std::make_unique<PrefsWriter>(dataDir, std::move(loaded.entries), loaded.mainFileIsGood,
+                                            loaded.recovered);
+    lastTicket_ = 0;
+    return true;
+}
+
+void PrefsStore::close() {
+    if (!writer_) return;
+    if (!dirty_.empty() || clearPending_) handOff();
+    writer_.reset();  // saves the last hand-off and joins
+    dirty_.clear();
+    for (auto& entry : entries_) entry.second.dirty = false;
+}
+
+const PrefsValue* PrefsStore::find(std::string_view key) const {
+    const auto it = entries_.find(key);
+    return it == entries_.end() ? nullptr : &it->second.value;
+}
+
+int PrefsStore::readInt(std::string_view key) const {
+    const PrefsValue* v = find(key);
+    const int* i = v ? std::get_if<int>(v) : nullptr;
+    return i ? *i : 0;
+}
+
+float PrefsStore::readFloat(std::string_view key) const {
+    const PrefsValue* v = find(key);
+    const float* f = v ? std::get_if<float>(v) : nullptr;
+    return f ? *f : 0.0f;
+}
+
+std::string PrefsStore::readText(std::string_view key) const {
+    const PrefsValue* v = find(key);
+    const std::string* s = v ? std::get_if<std::string>(v) : nullptr;
+    return s ? *s : std::string();
+}
+
+void PrefsStore::changed(Entries::value_type& entry) {
+    if (!writer_ || entry.second.dirty) return;
+    entry.second.dirty = true;
+    dirty_.push_back(&entry);
+}
+
+// Writing the value a key already holds changes nothing and costs no save. Floats compare by bit
+// pattern, so 0.0 and -0.0, or two NaNs, are told apart exactly as the file would.
+void PrefsStore::writeInt(std::string_view key, int value) {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) {
+        it = entries_.emplace(std::string(key), Slot{value}).first;
+    } else if (int* old = std::get_if<int>(&it->second.value)) {
+        if (*old == value) return;
+        *old = value;
+    } else {
+        it->second.value = value;
+    }
+    changed(*it);
+}
+
+void PrefsStore::writeFloat(std::string_view key, float value) {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) {
+        it = entries_.emplace(std::string(key), Slot{value}).first;
+    } else if (float* old = std::get_if<float>(&it->second.value)) {
+        if (std::bit_cast<std::uint32_t>(*old) == std::bit_cast<std::uint32_t>(value)) return;
+        *old = value;
+    } else {
+        it->second.value = value;
+    }
+    changed(*it);
+}
+
+void PrefsStore::writeText(std::string_view key, std::string_view value) {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) {
+        it = entries_.emplace(std::string(key), Slot{std::string(value)}).first;
+    } else if (std::string* old = std::get_if<std::string>(&it->second.value)) {
+        if (*old == value) return;
+        old->assign(value);  // reuses the buffer
+    } else {
+        it->second.value = std::string(value);
+    }
+    changed(*it);
+}
+
+void PrefsStore::clear() {
+    entries_.clear();
+    dirty_.clear();
+    if (writer_) clearPending_ = true;
+}
+
+PrefsMap PrefsStore::snapshot() const {
+    PrefsMap out;
+    for (const auto& [key, slot] : entries_) out.emplace(key, slot.value);
+    return out;
+}
+
+void PrefsStore::endFrame() {
+    if (!writer_ || (dirty_.empty() && !clearPending_)) return;
+    // While the previous save runs, the changes stay marked here: later writes to the same keys
+    // coalesce for free, and the writer gets them in one set when it is done.
+    if (!writer_->finished(lastTicket_)) return;
+    handOff();
+}
+
+void PrefsStore::handOff() {
+    PrefsChanges changes;
+    changes.cleared = clearPending_;
+    changes.entries.reserve(dirty_.size());
+    for (Entries::value_type* entry : dirty_) {
+        changes.entries.emplace_back(entry->first, entry->second.value);
+        entry->second.dirty = false;
+    }
+    dirty_.clear();
+    clearPending_ = false;
+    lastTicket_ = writer_->handOff(std::move(changes));
+}
+
+void PrefsStore::flush() {
+    if (!writer_) return;
+    if (!dirty_.empty() || clearPending_) handOff();
+    writer_->wait(lastTicket_);
+}
+
+}  // namespace platform

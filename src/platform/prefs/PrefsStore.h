@@ -1,0 +1,96 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/prefs/PrefsValue.h"
+
+namespace platform {
+
+class PrefsWriter;
+
+// The game's persistent key/value store. Every value lives in memory; reads and writes are plain
+// map operations on the calling thread, and a write is visible to every later read at once.
+//
+// Each key holds one value of one type. A key never written reads 0, 0.0f or the empty text, and
+// so does a key read with another type than its value has. Writing a key with another type
+// replaces the value and its type. Nothing but clear() removes a key.
+//
+// A store constructed without a directory is memory-only. Once open() has succeeded it persists
+// to dataDir/prefs: the engine calls endFrame() once per frame, which hands what was written to
+// a writer thread; the frame thread never waits on the disk. flush() is the one call that waits.
+// Destruction saves what is left and waits for it.
+//
+// Not thread-safe: the game thread owns the store.
+class PrefsStore {
+public:
+    PrefsStore();
+    explicit PrefsStore(const std::filesystem::path& dataDir);  // open(dataDir); see there
+    ~PrefsStore();  // close()
+
+    PrefsStore(const PrefsStore&) = delete;
+    PrefsStore& operator=(const PrefsStore&) = delete;
+
+    // Creates dataDir if needed, loads dataDir/prefs (or its backup, when it is damaged) in place
+    // of whatever the store held, and persists there from then on. Runs on the calling thread and
+    // reads the disk: call it at start-up, not in a frame. Returns false, with a log line, when
+    // the directory cannot be created; the store is then memory-only and keeps its values.
+    bool open(const std::filesystem::path& dataDir);
+
+    // Saves what was written, waits for that save and goes back to memory-only, keeping the values.
+    void close();
+
+    bool persistent() const { return writer_ != nullptr; }
+
+    int readInt(std::string_view key) const;
+    float readFloat(std::string_view key) const;
+    std::string readText(std::string_view key) const;
+
+    void writeInt(std::string_view key, int value);
+    void writeFloat(std::string_view key, float value);
+    void writeText(std::string_view key, std::string_view value);
+
+    // Empties the store, as on a fresh installation; persisted like a write.
+    void clear();
+
+    // The stored value of a key, whatever its type, or null if it was never written. The pointer
+    // is valid until the next write or clear.
+    const PrefsValue* find(std::string_view key) const;
+
+    // Every key and value, sorted by key. Copies the store: for tools and tests, not for frames.
+    PrefsMap snapshot() const;
+
+    // Once per frame, after everything else: hands what was written since the last hand-off to
+    // the writer. Costs a copy of the changed keys only; does nothing when nothing changed, and
+    // holds the changes back (for a later frame) while the writer is still saving.
+    void endFrame();
+
+    // Hands off now and waits until it is on disk (or the save failed and was logged).
+    void flush();
+
+private:
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    struct Slot {
+        PrefsValue value;
+        bool dirty = false;  // written since the last hand-off
+    };
+    using Entries = std::unordered_map<std::string, Slot, KeyHash, std::equal_to<>>;
+
+    void changed(Entries::value_type& entry);
+    void handOff();
+
+    Entries entries_;
+    std::vector<Entries::value_type*> dirty_;  // element pointers survive rehashing
+    bool clearPending_ = false;
+    std::unique_ptr<PrefsWriter> writer_;
+    std::uint64_t lastTicket_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,110 @@
+#include "platform/prefs/PrefsWriter.h"
+
+#include <chrono>
+
+#include <sched.h>
+
+#include "platform/prefs/PrefsDisk.h"
+#include "platform/prefs/PrefsFile.h"
+#include "platform/system/Log.h"
+
+namespace platform {
+namespace {
+
+constexpr auto kRetryAfter = std::chrono::seconds(1);
+
+void apply(PrefsMap& map, PrefsChanges& changes) {
+    if (changes.cleared) map.clear();
+    for (auto& [key, value] : changes.entries) {
+        auto it = map.find(key);
+        if (it == map.end())
+            map.emplace(std::move(key), std::move(value));
+        else
+            it->second = std::move(value);
+    }
+}
+
+}  // namespace
+
+PrefsWriter::PrefsWriter(std::filesystem::path dir, PrefsMap onDisk, bool keepBackup, bool saveNow)
+    : dir_(std::move(dir)),
+      saveNow_(saveNow),
+      onDisk_(std::move(onDisk)),
+      keepBackup_(keepBackup),
+      thread_([this] { run(); }) {}
+
+PrefsWriter::~PrefsWriter() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+}
+
+std::uint64_t PrefsWriter::handOff(PrefsChanges changes) {
+    std::uint64_t ticket;
+    {
+        std::lock_guard lock(mutex_);
+        queue_.push_back(std::move(changes));
+        ticket = ++handed_;
+    }
+    wake_.notify_one();
+    return ticket;
+}
+
+void PrefsWriter::wait(std::uint64_t ticket) {
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [&] { return attempted_.load() >= ticket; });
+}
+
+void PrefsWriter::run() {
+    // A batch thread never preempts the thread that wakes it: the frame thread's hand-off returns
+    // at once instead of giving its core to the save it just started.
+    sched_param param{};
+    sched_setscheduler(0, SCHED_BATCH, &param);
+
+    std::vector<PrefsChanges> batch;
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        const auto ready = [&] { return !queue_.empty() || saveNow_ || stopping_; };
+        if (failing_)
+            wake_.wait_for(lock, kRetryAfter, ready);  // a timeout retries the failed save
+        else
+            wake_.wait(lock, ready);
+        if (stopping_ && queue_.empty() && !saveNow_ && !failing_) break;
+
+        batch.swap(queue_);
+        const std::uint64_t ticket = handed_;
+        saveNow_ = false;
+        lock.unlock();
+
+        for (PrefsChanges& changes : batch) apply(onDisk_, changes);
+        batch.clear();
+        saveOnDisk();
+
+        lock.lock();
+        attempted_.store(ticket, std::memory_order_release);
+        done_.notify_all();
+        if (stopping_ && queue_.empty()) break;  // the last attempt has been made, good or not
+    }
+}
+
+bool PrefsWriter::saveOnDisk() {
+    const std::string bytes = PrefsFile::serialize(onDisk_);
+    std::string error;
+    PrefsDisk::SaveOptions options;
+    options.keepBackup = keepBackup_;
+    const bool ok = PrefsDisk::save(dir_, bytes, options, error);
+    if (ok) {
+        keepBackup_ = true;  // what is in "prefs" now is known good
+        if (failing_) Log::write("prefs: saved to " + (dir_ / PrefsDisk::kFileName).string() + " again");
+    } else if (!failing_) {
+        Log::write("prefs: could not save the preferences (" + error +
+                   "); they are kept in memory and saving is retried every second");
+    }
+    failing_ = !ok;
+    return ok;
+}
+
+}  // namespace platform

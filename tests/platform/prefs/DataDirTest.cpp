@@ -1,0 +1,72 @@
+// Where the data directory is, after the XDG rules.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "platform/prefs/DataDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::DataDir;
+
+// Sets or unsets an environment variable for its lifetime.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value) setenv(name, value, 1);
+        else unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (old_) setenv(name_, old_->c_str(), 1);
+        else unsetenv(name_);
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+struct Case {
+    const char* what;
+    std::optional<fs::path> override;
+    const char* xdg;  // null: unset
+    const char* home;
+    fs::path expected;
+};
+
+TEST(DataDir, FollowsTheOverrideThenXdgThenHome) {
+    const fs::path cwd = fs::current_path();
+    const Case cases[] = {
+        {"override wins", fs::path("/srv/devriye-data"), "/xdg", "/home/ali", "/srv/devriye-data"},
+        {"relative override is made absolute", fs::path("saves/../data"), "/xdg", "/home/ali", cwd / "data"},
+        {"empty override is no override", fs::path(), "/xdg", "/home/ali", "/xdg/devriye"},
+        {"XDG_DATA_HOME", std::nullopt, "/xdg/share", "/home/ali", "/xdg/share/devriye"},
+        {"XDG_DATA_HOME with a trailing slash", std::nullopt, "/xdg/share/", "/home/ali", "/xdg/share/devriye"},
+        {"relative XDG_DATA_HOME is ignored", std::nullopt, "xdg/share", "/home/ali", "/home/ali/.local/share/devriye"},
+        {"empty XDG_DATA_HOME is ignored", std::nullopt, "", "/home/ali", "/home/ali/.local/share/devriye"},
+        {"unset XDG_DATA_HOME", std::nullopt, nullptr, "/home/ali", "/home/ali/.local/share/devriye"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
+        ScopedEnv home("HOME", c.home);
+        EXPECT_EQ(DataDir::resolve(c.override), c.expected);
+    }
+}
+
+TEST(DataDir, WithoutHomeUsesThePasswordDatabase) {
+    ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+    ScopedEnv home("HOME", nullptr);
+    const fs::path dir = DataDir::resolve(std::nullopt);
+    EXPECT_TRUE(dir.is_absolute()) << dir;
+    EXPECT_EQ(dir.filename(), "devriye");
+    EXPECT_EQ(dir.parent_path().filename(), "share");
+}
+
+}  // namespace
