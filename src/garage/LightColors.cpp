@@ -1,5 +1,6 @@
 #include "garage/LightColors.h"
 
+#include "garage/LookColors.h"
 #include "garage/NumberedFields.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/reflect/Reflection.h"
@@ -11,10 +12,7 @@
 namespace garage {
 namespace {
 
-constexpr glm::vec4 kWhite{1, 1, 1, 1};
-// Item 0 is the free white; item 1 is a paid white.
-constexpr std::array<glm::vec4, catalogues::kLightColors.itemCount + 1> kColors = {{
-    kWhite, kWhite, {1, 0, 0, 1}, {1, 235.0f / 255, 4.0f / 255, 1}, {0, 0, 1, 1}, {0, 1, 0, 1}}};
+constexpr glm::vec4 kWhite = kLightColorTable[0];
 // Saved colour 1 sets nothing at scene start: the lights keep the colour the scene gave them.
 constexpr int kKeepsSceneColor = 1;
 
@@ -24,7 +22,7 @@ LightColors::LightColors()
     : shop(catalogues::kLightColors, {.padlocksOnlyInGarage = true},
            counter.parts(click, SpoilerMenu, DoYouWantSpoiler, SpoilerLocked),
            {.preview = [this](int k) { showColor(k); },
-            .showSaved = [this](int k) { if (k != kKeepsSceneColor) setAll(kColors[static_cast<std::size_t>(k)]); },
+            .showSaved = [this](int k) { if (k != kKeepsSceneColor) setAll(kLightColorTable[static_cast<std::size_t>(k)]); },
             .afterChoice = {},
             .afterTooFewCoins = {}}) {}
 
@@ -63,7 +61,7 @@ void LightColors::DisableAll() { setAll(kWhite); }
 
 void LightColors::showColor(int item) {
     DisableAll();
-    setAll(kColors[static_cast<std::size_t>(item)]);
+    setAll(kLightColorTable[static_cast<std::size_t>(item)]);
 }
 
 void LightColors::setAll(glm::vec4 color) {

@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "garage/LookColors.h"
 #include "garage/NumberedFields.h"
 #include "garage/PartSwitch.h"
 #include "platform/anim/Animation.h"
@@ -17,37 +18,6 @@ namespace {
 
 using glm::vec3;
 using glm::vec4;
-
-struct PaintColor {
-    vec4 onChoosing;
-    vec4 atSceneStart;
-};
-
-// Item 0 is the free red. White is deliberately lighter after a scene start than right after
-// choosing it.
-constexpr std::array<PaintColor, 14> kPaint = {{
-    {{0.6f, 0, 0, 1}, {0.6f, 0, 0, 1}},
-    {{0, 0, 0, 1}, {0, 0, 0, 1}},
-    {{0.7f, 0.7f, 0.7f, 1}, {0.9f, 0.9f, 0.9f, 1}},
-    {{0.1f, 0.3f, 0.6f, 1}, {0.1f, 0.3f, 0.6f, 1}},
-    {{0.03f, 0.5f, 0.05f, 1}, {0.03f, 0.5f, 0.05f, 1}},
-    {{0.65f, 0.6f, 0.03f, 1}, {0.65f, 0.6f, 0.03f, 1}},
-    {{0.65f, 0, 0.7f, 1}, {0.65f, 0, 0.7f, 1}},
-    {{0.05f, 0.55f, 0.65f, 1}, {0.05f, 0.55f, 0.65f, 1}},
-    {{0.35f, 0.1f, 0.9f, 1}, {0.35f, 0.1f, 0.9f, 1}},
-    {{0.7f, 0.35f, 0, 1}, {0.7f, 0.35f, 0, 1}},
-    {{0.28f, 0.12f, 0, 1}, {0.28f, 0.12f, 0, 1}},
-    {{0.2f, 0.3f, 0.4f, 1}, {0.2f, 0.3f, 0.4f, 1}},
-    {{0.2f, 0.3f, 0.02f, 1}, {0.2f, 0.3f, 0.02f, 1}},
-    {{0.4f, 0.4f, 0.4f, 1}, {0.4f, 0.4f, 0.4f, 1}},
-}};
-
-// Item 0 is the free light tint; the same colour on choosing and at scene start.
-constexpr std::array<vec4, 14> kTint = {{
-    {0, 0, 0, 0.2f},      {0, 0, 0, 0.4f},     {0, 0, 0, 0.65f},     {0, 0, 0, 0.9f},    {1, 1, 0, 0.2f},
-    {1, 0, 0, 0.2f},      {0, 0.9f, 1, 0.2f},  {0, 1, 0.2f, 0.2f},   {0, 1, 0.2f, 0.7f}, {1, 1, 1, 0.2f},
-    {1, 1, 1, 0.7f},      {0.95f, 0.6f, 0, 0.2f}, {0, 0.25f, 0.95f, 0.2f}, {0, 0.25f, 0.95f, 0.7f},
-}};
 
 enum MenuAnimation { kColorAnim, kWindowAnim, kSpoilerAnim, kWheelAnim };
 
@@ -99,15 +69,15 @@ ZarvoColor::ZarvoColor()
     : paint(catalogues::kPaint, {},
             {&click, &click2, &CashSound, &notSound, {&ColorsMenu, &ColorsMenu2}, &DoYouWant, &ColorLocked,
              &notEnough, &bu, &coinScore, &coinText},
-            {.preview = [this](int k) { setColor(araba, kPaint[static_cast<std::size_t>(k)].onChoosing); },
-             .showSaved = [this](int k) { setColor(araba, kPaint[static_cast<std::size_t>(k)].atSceneStart); },
+            {.preview = [this](int k) { setColor(araba, kPaintColors[static_cast<std::size_t>(k)].onChoosing); },
+             .showSaved = [this](int k) { setColor(araba, kPaintColors[static_cast<std::size_t>(k)].atSceneStart); },
              .afterChoice = {},
              .afterTooFewCoins = [this] { sceneStartStep(); }}),
       tint(catalogues::kWindowTint, {},
            {&click, &click2, &CashSound, &notSound, {&WindowMenu}, &DoYouWantWindow, &WindowLocked, &notEnough,
             &bu2, &coinScore, &coinText},
-           {.preview = [this](int k) { setColor(Cam, kTint[static_cast<std::size_t>(k)]); },
-            .showSaved = [this](int k) { setColor(Cam, kTint[static_cast<std::size_t>(k)]); },
+           {.preview = [this](int k) { setColor(Cam, kTintColors[static_cast<std::size_t>(k)]); },
+            .showSaved = [this](int k) { setColor(Cam, kTintColors[static_cast<std::size_t>(k)]); },
             .afterChoice = {},
             .afterTooFewCoins = [this] { sceneStartStep(); }}) {}
 

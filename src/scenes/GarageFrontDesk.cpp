@@ -1,0 +1,120 @@
+#include "scenes/GarageFrontDesk.h"
+
+#include <array>
+#include <string>
+
+#include "frontend/AdsOwn.h"
+#include "frontend/BannerAdsNew.h"
+#include "frontend/LanguageTexts.h"
+#include "frontend/Reklam.h"
+#include "frontend/RewardsNew.h"
+#include "garage/DragUI.h"
+#include "platform/ads/AdSettings.h"
+#include "platform/audio/SoundSource.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "scenes/GarageShopMenus.h"
+#include "scenes/UiParts.h"
+
+namespace scenes {
+namespace {
+
+using platform::Ref;
+using platform::SceneObject;
+using glm::vec2;
+
+constexpr int kDayTextFields[] = {33, 34, 35, 36};
+constexpr glm::vec4 kLockShade{0.1f, 0.1f, 0.12f, 0.85f};
+constexpr glm::vec4 kDoneShade{0.1f, 0.55f, 0.2f, 0.85f};
+
+std::string english(int field) { return std::string(frontend::kGarageTexts[static_cast<std::size_t>(field - 1)].english); }
+
+platform::Text& textFor(SceneObject& parent, std::string name, int field, vec2 at, vec2 size, float fontSize,
+                        GarageShopTexts& texts) {
+    platform::Text& t = ui::label(parent, std::move(name), english(field), at, size, fontSize);
+    shopui::languageText(texts, field, t);
+    return t;
+}
+
+// A mark drawn over a day's button; a sibling after it, so it takes the press instead.
+Ref<SceneObject> mark(SceneObject& box, std::string name, vec2 at, glm::vec4 shade, const char* caption, bool shown) {
+    SceneObject& o = ui::panel(box, std::move(name), at, {420, 420}, shade).object();
+    ui::label(o, "Caption", caption, {0, 0}, {400, 120}, 64).bold = true;
+    o.setActive(shown);
+    return Ref<SceneObject>(o);
+}
+
+SceneObject& buildRewardPanel(const GarageShopContext& c, GarageShopTexts& texts) {
+    SceneObject& shade = ui::fill(c.canvas, "DailyReward");
+    shade.add<platform::Image>().setColor({0, 0, 0, 0.6f});
+    SceneObject& box = ui::panel(shade, "Box", {0, 0}, {2100, 1100}).object();
+    box.add<garage::DragUI>();
+    auto& rewards = shade.add<frontend::RewardsNew>();
+    textFor(box, "Title", 32, {0, -450}, {1900, 120}, 90, texts).bold = true;
+    textFor(box, "Subtitle", 37, {0, 420}, {1900, 100}, 56, texts);
+    const std::array<const char*, 4> ops = {"Day1", "Day2", "Day3", "Day4"};
+    const std::array<const char*, 4> amounts = {"5,000", "10,000", "15,000", "20,000"};
+    std::array<Ref<SceneObject>*, 4> done = {&rewards.Day1Done, &rewards.Day2Done, &rewards.Day3Done, &rewards.Day4Done};
+    std::array<Ref<SceneObject>*, 4> locked = {nullptr, &rewards.Day2Locked, &rewards.Day3Locked, &rewards.Day4Locked};
+    for (int d = 0; d < 4; ++d) {
+        const vec2 at{-735.0f + 490.0f * d, 0};
+        auto day = ui::button(box, std::string("Day") + std::to_string(d + 1), amounts[d], at, {420, 420}, ui::kAccentColor);
+        day.caption.fontSize = 72;
+        textFor(day.object, "DayName", kDayTextFields[d], {0, -150}, {400, 90}, 60, texts).bold = true;
+        ui::onClick(day.object, rewards, ops[d]);
+        if (locked[d]) *locked[d] = mark(box, "Day" + std::to_string(d + 1) + "Locked", at, kLockShade, "?", true);
+        *done[d] = mark(box, "Day" + std::to_string(d + 1) + "Done", at, kDoneShade, "OK", false);
+    }
+    SceneObject& close = ui::button(box, "CloseButton", "X", {960, -460}, {130, 130}, ui::kDangerColor).object;
+    ui::onClickShow(close, shade, false);
+
+    SceneObject& earned = ui::panel(shade, "EarnedMenu", {0, 0}, {1500, 700}).object();
+    textFor(earned, "Message", 38, {0, -170}, {1400, 220}, 64, texts);
+    platform::Text& gold = ui::label(earned, "GoldText", "", {0, 40}, {1000, 150}, 110);
+    gold.bold = true;
+    gold.setColor(ui::kAccentColor);
+    SceneObject& ok = ui::button(earned, "CloseButton", "OK", {0, 230}, {360, 140}).object;
+    ui::onClickShow(ok, earned, false);
+    earned.setActive(false);
+
+    auto& ses = shade.addChild("RewardSound").add<platform::SoundSource>();
+    ses.clip = "cash";
+    rewards.ses = ses;
+    rewards.EarnedMenu = earned;
+    rewards.goldText = gold;
+    rewards.coinText = c.coinText;
+    // The rewards' set-up runs when the panel is first opened.
+    shade.setActive(false);
+    return shade;
+}
+
+void buildAdverts(const GarageShopContext& c, SceneObject& rewardPanel, GarageShopTexts& texts) {
+    SceneObject& host = c.scene.create("GarageAdverts");
+    auto& interstitial = host.add<frontend::Reklam>();
+    host.add<frontend::BannerAdsNew>();
+    auto freeCoins = ui::button(c.mainMenu, "FreeCoinsButton", english(40), {1000, -470}, {480, 120}, ui::kAccentColor);
+    shopui::languageText(texts, 40, freeCoins.caption);
+    ui::onClickShow(freeCoins.object, rewardPanel, true);
+    ui::onClick(freeCoins.object, interstitial, "showInterstitialAd");
+
+    auto& promotion = host.add<frontend::AdsOwn>();
+    const std::array<const char*, 3> ops = {"AdsMoto", "AdsItfaiye", "AdsPark"};
+    const auto& cards = platform::AdSettings::current().cards;
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        auto b = ui::button(c.mainMenu, std::string(ops[i]) + "Button", cards[i].title,
+                            {-1080, -150 + 150 * static_cast<float>(i)}, {360, 120}, {0.35f, 0.2f, 0.55f, 1});
+        b.caption.fontSize = 40;
+        ui::onClick(b.object, promotion, ops[i]);
+    }
+}
+
+}  // namespace
+
+void buildGarageFrontDesk(const GarageShopContext& c, GarageShopTexts& texts) {
+    SceneObject& rewards = buildRewardPanel(c, texts);
+    buildAdverts(c, rewards, texts);
+}
+
+}  // namespace scenes

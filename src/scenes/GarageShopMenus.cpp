@@ -1,0 +1,120 @@
+#include "scenes/GarageShopMenus.h"
+
+#include "core/CoinFormat.h"
+#include "frontend/LanguageTexts.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Script.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "scenes/UiParts.h"
+
+namespace scenes::shopui {
+namespace {
+
+using platform::SceneObject;
+using glm::vec2;
+
+constexpr vec2 kItemSize{200, 200};
+constexpr float kItemGap = 30;
+constexpr glm::vec4 kPadlockShade{0, 0, 0, 0.6f};
+
+std::string english(int field) { return std::string(frontend::kGarageTexts[static_cast<std::size_t>(field - 1)].english); }
+
+// The padlock over a paid item: a shade, a lock drawn from two boxes, and the price.
+SceneObject& padlock(SceneObject& button, int price) {
+    SceneObject& lock = ui::panel(button, "Padlock", {0, 0}, kItemSize, kPadlockShade).object();
+    lock.get<platform::Image>()->raycastTarget = false;  // the press reaches the item button
+    ui::panel(lock, "Shackle", {0, -38}, {56, 44}, {0.85f, 0.85f, 0.85f, 1}).raycastTarget = false;
+    ui::panel(lock, "Body", {0, -2}, {84, 58}, ui::kAccentColor).raycastTarget = false;
+    ui::label(lock, "Price", core::formatCoins(price), {0, 62}, {190, 60}, 42).bold = true;
+    return lock;
+}
+
+}  // namespace
+
+void languageText(GarageShopTexts& texts, int field, platform::Text& text) {
+    texts["text" + std::to_string(field)] = platform::Ref<platform::Text>(text);
+}
+
+SceneObject& itemMenu(SceneObject& panel, std::string name, vec2 at, int columns, const std::vector<MenuItem>& items,
+                      platform::Script& shop, const garage::ShopCatalogue& catalogue, Padlocks& padlocks) {
+    const int rows = (static_cast<int>(items.size()) + columns - 1) / columns;
+    const vec2 size{columns * (kItemSize.x + kItemGap), rows * (kItemSize.y + kItemGap)};
+    SceneObject& menu = ui::element(panel, std::move(name), at, size);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const MenuItem& item = items[i];
+        const int col = static_cast<int>(i) % columns;
+        const int row = static_cast<int>(i) / columns;
+        const vec2 cell{(col + 0.5f) * (kItemSize.x + kItemGap) - size.x / 2,
+                        (row + 0.5f) * (kItemSize.y + kItemGap) - size.y / 2};
+        auto button = ui::button(menu, "Item" + std::to_string(item.item), item.caption, cell, kItemSize, item.swatch);
+        button.caption.fontSize = 40;
+        ui::onClick(button.object, shop, item.operation);
+        if (item.item >= 1)
+            padlocks[static_cast<std::size_t>(item.item - 1)] = padlock(button.object, catalogue.price(item.item));
+    }
+    return menu;
+}
+
+SceneObject& buyDialogue(SceneObject& panel, std::string name, platform::Script& shop, std::string_view yes,
+                         std::string_view no, DialogueTexts fields, GarageShopTexts& texts) {
+    SceneObject& box = ui::panel(panel, std::move(name), {0, 0}, {900, 520}).object();
+    platform::Text& question = ui::label(box, "Question", english(13), {0, -120}, {860, 140}, 72);
+    question.bold = true;
+    auto noButton = ui::button(box, "NoButton", english(17), {-210, 130}, {360, 150}, ui::kDangerColor);
+    auto yesButton = ui::button(box, "YesButton", english(18), {210, 130}, {360, 150});
+    ui::onClick(noButton.object, shop, no);
+    ui::onClick(yesButton.object, shop, yes);
+    if (fields.question) languageText(texts, fields.question, question);
+    if (fields.no) languageText(texts, fields.no, noButton.caption);
+    if (fields.yes) languageText(texts, fields.yes, yesButton.caption);
+    box.setActive(false);
+    return box;
+}
+
+SceneObject& notEnoughPanel(SceneObject& canvas, GarageShopTexts& texts) {
+    SceneObject& shade = ui::fill(canvas, "NotEnough");
+    shade.add<platform::Image>().setColor({0, 0, 0, 0.55f});
+    SceneObject& box = ui::panel(shade, "Box", {0, 0}, {1300, 560}).object();
+    platform::Text& message = ui::label(box, "Message", english(39), {0, -90}, {1240, 200}, 80);
+    message.bold = true;
+    languageText(texts, 39, message);
+    SceneObject& ok = ui::button(box, "CloseButton", "OK", {0, 160}, {360, 150}).object;
+    ui::onClickShow(ok, shade, false);
+    shade.setActive(false);
+    return shade;
+}
+
+platform::Slider& slider(SceneObject& parent, std::string name, std::string_view caption, vec2 at, float minValue,
+                         float maxValue) {
+    ui::label(parent, name + "Caption", caption, at + vec2(0, -110), {800, 80}, 56).bold = true;
+    platform::Image& track = ui::panel(parent, name, at, {800, 60}, {0.2f, 0.22f, 0.3f, 1});
+    SceneObject& o = track.object();
+    auto& s = o.add<platform::Slider>();
+    SceneObject& fill = ui::fill(o, "Fill");
+    fill.add<platform::Image>().setColor(ui::kButtonColor);
+    fill.get<platform::Image>()->raycastTarget = false;
+    SceneObject& handle = ui::element(o, "Handle", {0, 0}, {60, 110});
+    handle.add<platform::Image>().setColor(ui::kAccentColor);
+    handle.get<platform::Image>()->raycastTarget = false;
+    s.fillRect = platform::Ref<platform::RectTransform>(*fill.get<platform::RectTransform>());
+    s.handleRect = platform::Ref<platform::RectTransform>(*handle.get<platform::RectTransform>());
+    s.setRange(minValue, maxValue);
+    s.setValueWithoutNotify(0);
+    return s;
+}
+
+platform::InputField& inputField(SceneObject& parent, std::string name, vec2 at, vec2 size, int characterLimit) {
+    SceneObject& o = ui::panel(parent, std::move(name), at, size, {0.95f, 0.95f, 0.95f, 1}).object();
+    auto& field = o.add<platform::InputField>();
+    field.characterLimit = characterLimit;
+    platform::Text& text = ui::label(o, "Text", "", {0, 0}, size - vec2(30, 10), size.y * 0.5f);
+    text.setColor({0.05f, 0.05f, 0.1f, 1});
+    field.textComponent = platform::Ref<platform::Text>(text);
+    return field;
+}
+
+}  // namespace scenes::shopui
