@@ -1,44 +1,187 @@
 #include "app/window/WindowedGame.h"
 
+#include <chrono>
 #include <cstdio>
+#include <memory>
+#include <string>
 
 #include <SDL.h>
-#include <SDL_opengl.h>
 
 #include "app/CommandLine.h"
+#include "app/GameSetup.h"
+#include "app/console/Console.h"
+#include "app/console/ConsoleArgs.h"
+#include "app/console/ConsoleContext.h"
+#include "app/window/ConsoleOverlay.h"
+#include "app/window/DisplayChoice.h"
+#include "app/window/DriverControls.h"
+#include "app/window/FrameLimiter.h"
+#include "app/window/GameWindow.h"
+#include "app/window/WindowInput.h"
+#include "platform/audio/GameClips.h"
+#include "platform/audio/mixer/AudioDevice.h"
+#include "platform/engine/Engine.h"
+#include "platform/prefs/PrefsStore.h"
+#include "platform/render/gl/GlRenderer.h"
+#include "platform/render/gl/PngFile.h"
+#include "platform/system/Log.h"
 
 namespace app {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kDefaultFrameRate = 60;
+
+double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+
+// Everything that lives while the window is open, built in the order the first frames need it.
+class WindowedGame {
+public:
+    WindowedGame(const CommandLine& commandLine, GameWindow& window, Clock::time_point started)
+        : commandLine_(commandLine), window_(window), started_(started),
+          engine_(platform::Engine::Options{.headless = false}), console_(engine_), overlay_(console_),
+          input_(engine_, overlay_, driver_) {}
+
+    int run();
+
+private:
+    bool prepare();
+    void frame(float dt);
+    void applyDisplayRequests();
+    void takeScreenshot(const std::string& file);
+
+    const CommandLine& commandLine_;
+    GameWindow& window_;
+    Clock::time_point started_;
+    platform::Engine engine_;
+    Console console_;
+    ConsoleOverlay overlay_;
+    DriverControls driver_;
+    WindowInput input_;
+    std::unique_ptr<DisplayChoice> display_;
+    std::unique_ptr<platform::GlRenderer> renderer_;
+    std::unique_ptr<platform::AudioDevice> audio_;
+    std::string pendingScreenshot_;
+    bool quit_ = false;
+};
+
+bool WindowedGame::prepare() {
+    if (const std::string problem = GameSetup::prepare(engine_, commandLine_.dataDir); !problem.empty()) {
+        std::fprintf(stderr, "devriye: %s\n", problem.c_str());
+        return false;
+    }
+    platform::registerGameClips();
+    display_ = std::make_unique<DisplayChoice>(commandLine_, engine_.prefs().readInt(DisplayChoice::kPrefsKey));
+    console_.registry().addCommand("screenshot", "screenshot FILE.png", [this](ConsoleContext&, const ConsoleArgs& a) {
+        a.requireCount(1);
+        pendingScreenshot_ = std::string(a[0]);
+    });
+    renderer_ = std::make_unique<platform::GlRenderer>();
+    audio_ = std::make_unique<platform::AudioDevice>();
+    const char* first = engine_.scenes().has("Garage") ? "Garage" : "Sandbox";
+    if (!engine_.scenes().loadNow(first)) {
+        std::fprintf(stderr, "devriye: the scene '%s' cannot be loaded\n", first);
+        return false;
+    }
+    return true;
+}
+
+void WindowedGame::applyDisplayRequests() {
+    platform::System& system = engine_.system();
+    const platform::System::ResolutionRequest r = system.takeResolutionRequest();
+    if (r.pending && display_->gameRequest(r.fullScreen)) window_.setFullScreen(display_->fullScreen());
+}
+
+void WindowedGame::takeScreenshot(const std::string& file) {
+    const int w = window_.drawableWidth(), h = window_.drawableHeight();
+    platform::PngFile::write(file, w, h, platform::GlRenderer::readPixels(w, h));
+}
+
+void WindowedGame::frame(float dt) {
+    const int width = window_.drawableWidth(), height = window_.drawableHeight();
+    engine_.system().setScreenSize(width, height);
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        const WindowInput::Outcome o = input_.handle(e, window_.pixelRatio(), width, height);
+        if (o.quit) quit_ = true;
+        if (o.toggleFullScreen) {
+            engine_.prefs().writeInt(DisplayChoice::kPrefsKey, display_->toggle());
+            window_.setFullScreen(display_->fullScreen());
+        }
+    }
+    engine_.frame(dt);
+    audio_->update(engine_.scenes().running(), engine_.listenerVolume());
+    applyDisplayRequests();
+    if (engine_.system().quitRequested()) quit_ = true;
+
+    renderer_->render(engine_, width, height);
+    if (overlay_.isOpen())
+        renderer_->drawOverlay(width, height, [&](const platform::GlRenderer::Overlay& o) { overlay_.draw(o, width, height); });
+    if (!pendingScreenshot_.empty()) {
+        takeScreenshot(pendingScreenshot_);
+        pendingScreenshot_.clear();
+    }
+}
+
+int WindowedGame::run() {
+    if (!prepare()) return 1;
+    FrameLimiter limiter;
+    Clock::time_point last = Clock::now();
+    const Clock::time_point playing = last;
+    bool reportedInteractive = false;
+    while (!quit_) {
+        const Clock::time_point now = Clock::now();
+        const float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        const bool screenshotDue = commandLine_.screenshotAfter && secondsSince(playing) >= *commandLine_.screenshotAfter;
+        frame(dt);
+        if (screenshotDue) {
+            takeScreenshot(commandLine_.screenshotFile);
+            quit_ = true;
+        }
+        window_.swap();
+        if (!reportedInteractive) {
+            platform::Log::write("interactive after " + std::to_string(secondsSince(started_)) + " s");
+            reportedInteractive = true;
+        }
+        const int fps = engine_.system().targetFrameRate();
+        limiter.wait(fps > 0 ? fps : kDefaultFrameRate);
+    }
+    return 0;
+}
+
+}  // namespace
 
 int runWindowed(const CommandLine& commandLine) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "devriye: no display to open a window on (%s); try --headless\n", SDL_GetError());
+    const Clock::time_point started = Clock::now();
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
+        std::fprintf(stderr, "devriye: no display to open a window on (%s); run with --headless --script FILE instead\n",
+                     SDL_GetError());
         return 1;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    const int w = commandLine.width ? commandLine.width : 1280, h = commandLine.height ? commandLine.height : 720;
-    SDL_Window* window = SDL_CreateWindow("Devriye", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
-    if (!context) {
-        std::fprintf(stderr, "devriye: cannot open an OpenGL 3.3 window (%s); try --headless\n", SDL_GetError());
-        SDL_Quit();
-        return 1;
+    int code = 1;
+    {
+        // The window opens in its final mode at once when the player already chose it; the
+        // settings are read before the window so that a remembered full screen does not flash.
+        const DisplayChoice early(commandLine, DisplayChoice::NotChosen);
+        std::string error;
+        GameWindow window(early.windowWidth(), early.windowHeight(), early.fullScreen(), error);
+        if (!window.isOpen()) {
+            std::fprintf(stderr, "devriye: cannot open an OpenGL 3.3 window (%s); run with --headless --script FILE instead\n",
+                         error.c_str());
+        } else {
+            // Something on screen before anything heavy is built.
+            platform::GlRenderer::clear(window.drawableWidth(), window.drawableHeight());
+            window.swap();
+            platform::Log::write("first frame after " + std::to_string(secondsSince(started)) + " s");
+            WindowedGame game(commandLine, window, started);
+            code = game.run();
+        }
     }
-    SDL_GL_SetSwapInterval(1);
-    for (bool running = true; running;) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e))
-            if (e.type == SDL_QUIT) running = false;
-        glClearColor(0.45f, 0.62f, 0.80f, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        SDL_GL_SwapWindow(window);
-    }
-    SDL_GL_DeleteContext(context);
-    SDL_DestroyWindow(window);
     SDL_Quit();
-    return 0;
+    return code;
 }
 
 }  // namespace app

@@ -25,6 +25,8 @@ glm::vec4 unpack(std::uint32_t rgba) {
 
 }  // namespace
 
+std::string GlRenderer::defaultFontPath() { return DEVRIYE_FONT; }
+
 GlRenderer::GlRenderer(const std::string& fontPath)
     : atlas_(std::make_unique<UiAtlas>(fontPath)), quads_(std::make_unique<QuadBatch>()),
       meshes_(std::make_unique<MeshLibrary>()), textures_(std::make_unique<TextureLibrary>()),

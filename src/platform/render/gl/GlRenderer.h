@@ -21,7 +21,9 @@ struct FrameContents;
 // OpenGL 3.3 core context for its whole life.
 class GlRenderer {
 public:
-    explicit GlRenderer(const std::string& fontPath);
+    explicit GlRenderer(const std::string& fontPath = defaultFontPath());
+    // The UI font the build was configured with (DejaVu Sans).
+    static std::string defaultFontPath();
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
     ~GlRenderer();

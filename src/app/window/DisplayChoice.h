@@ -1,0 +1,38 @@
+#pragma once
+
+namespace app {
+
+struct CommandLine;
+
+// Whether the game shows in desktop full screen or in a window, and who decided it. The player
+// decides with --windowed, --fullscreen, --size, a toggle (F11, Alt+Enter) or a choice remembered
+// from an earlier run; until then the game's own full-screen request decides, and it never
+// overrides the player.
+class DisplayChoice {
+public:
+    // The remembered choice as stored in the settings.
+    enum Remembered { NotChosen = 0, FullScreen = 1, Windowed = 2 };
+    static constexpr const char* kPrefsKey = "display.fullscreen";
+    static constexpr int kDefaultWidth = 1280;
+    static constexpr int kDefaultHeight = 720;
+
+    DisplayChoice(const CommandLine& commandLine, int remembered);
+
+    bool fullScreen() const { return fullScreen_; }
+    int windowWidth() const { return width_; }
+    int windowHeight() const { return height_; }
+    bool playerChose() const { return playerChose_; }
+
+    // The game asked for full screen (or not). Returns whether the display changes.
+    bool gameRequest(bool fullScreen);
+    // The player toggled. Returns the choice to remember.
+    Remembered toggle();
+
+private:
+    bool fullScreen_ = false;
+    bool playerChose_ = false;
+    int width_ = kDefaultWidth;
+    int height_ = kDefaultHeight;
+};
+
+}  // namespace app

@@ -1,0 +1,41 @@
+#pragma once
+#include <map>
+
+#include "platform/carkit/CarInput.h"
+
+union SDL_Event;
+struct _SDL_GameController;
+
+namespace app {
+
+// The desktop's driving controls: arrows or WASD (by physical key, so any layout works), space
+// for the handbrake, and SDL game controllers (right trigger throttle, left trigger brake, left
+// stick steering, A handbrake), plugged in or out while playing. Keyboard and pad add up, each
+// clamped to its range.
+class DriverControls {
+public:
+    DriverControls() = default;
+    DriverControls(const DriverControls&) = delete;
+    DriverControls& operator=(const DriverControls&) = delete;
+    ~DriverControls();
+
+    // Takes the events it knows; returns whether it took this one.
+    bool handle(const SDL_Event& e);
+    // What the driver asks now.
+    platform::carkit::CarInput input() const;
+    // Keys released together, as when the window loses focus.
+    void releaseAll();
+
+    // One-shot requests since the last call: "reset" (R), "gearUp" (E), "gearDown" (Q).
+    bool takeReset() { return take(reset_); }
+    bool takeGearUp() { return take(gearUp_); }
+    bool takeGearDown() { return take(gearDown_); }
+
+private:
+    static bool take(bool& flag) { const bool f = flag; flag = false; return f; }
+    bool up_ = false, down_ = false, left_ = false, right_ = false, handbrake_ = false;
+    bool reset_ = false, gearUp_ = false, gearDown_ = false;
+    std::map<int, _SDL_GameController*> pads_;  // by joystick instance id
+};
+
+}  // namespace app

@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+
+struct SDL_Window;
+
+namespace app {
+
+// The SDL window with its OpenGL 3.3 core context. High-DPI aware: drawing happens at the
+// drawable size, which may be larger than the window's size in screen coordinates.
+class GameWindow {
+public:
+    // Opens the window; `error` says why when it cannot (then isOpen() is false).
+    GameWindow(int width, int height, bool fullScreen, std::string& error);
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+    ~GameWindow();
+
+    bool isOpen() const { return context_ != nullptr; }
+    void setFullScreen(bool on);
+    void swap();
+
+    int drawableWidth() const;
+    int drawableHeight() const;
+    // Drawable pixels per window coordinate (2 on a doubled high-DPI screen).
+    float pixelRatio() const;
+    unsigned id() const;
+
+private:
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+};
+
+}  // namespace app

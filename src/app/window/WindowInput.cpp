@@ -1,0 +1,132 @@
+#include "app/window/WindowInput.h"
+
+#include <SDL.h>
+
+#include "app/window/ConsoleOverlay.h"
+#include "app/window/DriverControls.h"
+#include "platform/engine/Engine.h"
+#include "platform/input/KeyShortcut.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/EventSystem.h"
+
+namespace app {
+namespace {
+
+constexpr int kMousePointer = 0;
+
+std::optional<platform::InputField::Key> editKey(SDL_Keycode k) {
+    using Key = platform::InputField::Key;
+    switch (k) {
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_DELETE: return Key::Delete;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_HOME: return Key::Home;
+        case SDLK_END: return Key::End;
+        case SDLK_RETURN: case SDLK_KP_ENTER: return Key::Submit;
+        default: return std::nullopt;
+    }
+}
+
+std::optional<ConsoleOverlay::Key> consoleKey(SDL_Keycode k) {
+    using Key = ConsoleOverlay::Key;
+    switch (k) {
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_RETURN: case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_ESCAPE: return Key::Escape;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+WindowInput::Outcome WindowInput::handle(const SDL_Event& e, float pixelRatio, int width, int height) {
+    Outcome out;
+    platform::Scene* scene = engine_.scenes().running();
+    switch (e.type) {
+        case SDL_QUIT: out.quit = true; break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) driver_.releaseAll();
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (!key(e, out)) driver_.handle(e);
+            break;
+        case SDL_TEXTINPUT:
+            if (swallowBackquote_) {
+                swallowBackquote_ = false;
+                if (std::string_view(e.text.text) == "`") break;
+            }
+            if (console_.isOpen()) console_.type(e.text.text);
+            else if (scene) scene->system<platform::EventSystem>().textInput(e.text.text);
+            break;
+        case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP: case SDL_MOUSEMOTION:
+        case SDL_FINGERDOWN: case SDL_FINGERUP: case SDL_FINGERMOTION:
+            pointer(e, pixelRatio, width, height);
+            break;
+        default: driver_.handle(e); break;
+    }
+    return out;
+}
+
+// True when the key was used up here and must not reach the driving controls.
+bool WindowInput::key(const SDL_Event& e, Outcome& out) {
+    const SDL_Keycode sym = e.key.keysym.sym;
+    const bool down = e.type == SDL_KEYDOWN;
+    const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+    if (sym == SDLK_F11 || ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && alt)) {
+        if (down && !e.key.repeat) out.toggleFullScreen = true;
+        return true;
+    }
+    if (e.key.keysym.scancode == SDL_SCANCODE_GRAVE) {
+        if (down && !e.key.repeat) {
+            console_.toggle();
+            swallowBackquote_ = true;
+            driver_.releaseAll();
+        }
+        return true;
+    }
+    if (console_.isOpen()) {
+        if (down)
+            if (auto k = consoleKey(sym)) console_.key(*k);
+        return true;
+    }
+    platform::Scene* scene = engine_.scenes().running();
+    if (!scene || !down) return false;
+    platform::EventSystem& events = scene->system<platform::EventSystem>();
+    if (events.focusedField()) {
+        if (auto k = editKey(sym)) events.editKey(*k);
+        return true;  // typing goes to the field, not to shortcuts or the car
+    }
+    if (!e.key.repeat && platform::KeyShortcut::press(*scene, SDL_GetKeyName(sym))) return true;
+    return false;
+}
+
+void WindowInput::pointer(const SDL_Event& e, float pixelRatio, int width, int height) {
+    platform::Scene* scene = engine_.scenes().running();
+    if (!scene) return;
+    platform::EventSystem& events = scene->system<platform::EventSystem>();
+    if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_MOUSEMOTION) {
+        // Touch screens also send mouse events; the finger events below carry those.
+        if (e.button.which == SDL_TOUCH_MOUSEID) return;
+        if (e.type == SDL_MOUSEMOTION) {
+            if (mouseDown_) events.pointerMove(kMousePointer, glm::vec2(e.motion.x, e.motion.y) * pixelRatio);
+            return;
+        }
+        if (e.button.button != SDL_BUTTON_LEFT) return;
+        const glm::vec2 at = glm::vec2(e.button.x, e.button.y) * pixelRatio;
+        mouseDown_ = e.type == SDL_MOUSEBUTTONDOWN;
+        if (mouseDown_) events.pointerDown(kMousePointer, at);
+        else events.pointerUp(kMousePointer, at);
+        return;
+    }
+    const int id = 1 + static_cast<int>(e.tfinger.fingerId & 0xffff);
+    const glm::vec2 at{e.tfinger.x * static_cast<float>(width), e.tfinger.y * static_cast<float>(height)};
+    if (e.type == SDL_FINGERDOWN) events.pointerDown(id, at);
+    else if (e.type == SDL_FINGERUP) events.pointerUp(id, at);
+    else events.pointerMove(id, at);
+}
+
+}  // namespace app

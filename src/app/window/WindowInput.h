@@ -1,0 +1,41 @@
+#pragma once
+
+union SDL_Event;
+
+namespace platform {
+class Engine;
+}
+
+namespace app {
+
+class ConsoleOverlay;
+class DriverControls;
+
+// Routes one SDL event: the display toggles (F11, Alt+Enter, whose Enter the game never sees),
+// the console overlay (backquote opens it; it then owns the keyboard), the focused input field's
+// typing and editing keys, key shortcuts (Esc and the like), mouse and touch as pointer events at
+// drawable pixels, and the driving controls.
+class WindowInput {
+public:
+    WindowInput(platform::Engine& engine, ConsoleOverlay& console, DriverControls& driver)
+        : engine_(engine), console_(console), driver_(driver) {}
+
+    struct Outcome {
+        bool quit = false;
+        bool toggleFullScreen = false;
+    };
+    // `pixelRatio` is drawable pixels per window coordinate; `width`, `height` the drawable size.
+    Outcome handle(const SDL_Event& e, float pixelRatio, int width, int height);
+
+private:
+    bool key(const SDL_Event& e, Outcome& out);
+    void pointer(const SDL_Event& e, float pixelRatio, int width, int height);
+
+    platform::Engine& engine_;
+    ConsoleOverlay& console_;
+    DriverControls& driver_;
+    bool swallowBackquote_ = false;  // the text event of the key that opened the console
+    bool mouseDown_ = false;
+};
+
+}  // namespace app
