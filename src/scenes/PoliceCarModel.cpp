@@ -61,7 +61,7 @@ constexpr LampPlace kLamps[] = {
 void buildBody(SceneObject& car, platform::Scene& scene, const Materials& m) {
     auto& lampGlass = makeMaterial(scene, "PoliceLampGlass", {0.95f, 0.9f, 0.8f, 1});
     SceneObject& body =
-        addMeshPart(car, "Body", Mesh::carBody({kWidth, kHeight, kLength}), m.paint, {0, kHeight / 2 + 0.12f, 0});
+        addMeshPart(car, "Paintwork", Mesh::carBody({kWidth, kHeight, kLength}), m.paint, {0, kHeight / 2 + 0.12f, 0});
     auto* r = body.get<platform::MeshRenderer>();
     r->materials.push_back(platform::Ref<Material>(m.glass));
     r->materials.push_back(platform::Ref<Material>(lampGlass));
@@ -183,7 +183,7 @@ void buildRimSets(SceneObject& car, platform::Scene& scene, const Materials& m, 
             set.child("FL")->setTag(std::string(names::kTagWheelFL));
             set.child("BR")->setTag(std::string(names::kTagWheelBR));
         }
-        set.setActive(w == 0);
+        set.setActive(w == 0 && options.showDefaultRims);
         parts.rimSets[static_cast<std::size_t>(w)] = platform::Ref<SceneObject>(set);
     }
 }

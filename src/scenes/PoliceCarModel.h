@@ -25,7 +25,7 @@ struct PoliceCarParts {
     std::array<platform::Ref<platform::SceneObject>, kSpoilerModels> spoilers;   // all start hidden
     std::array<platform::Ref<platform::SceneObject>, kStickerSets> stickers;     // all start hidden
     // "Wheels/Teker<W>": the group of rim set W, and its four rims "FL", "FR", "BL", "BR".
-    // Group 0 starts shown, the others hidden.
+    // Group 0 starts shown (unless the options say otherwise), the others hidden.
     std::array<platform::Ref<platform::SceneObject>, kRimSets> rimSets;
     std::array<std::array<platform::Ref<platform::SceneObject>, kWheelCorners>, kRimSets> rims;
     platform::Ref<platform::Text3D> frontPlate;           // the two number-plate texts
@@ -40,6 +40,9 @@ struct PoliceCarParts {
 struct PoliceCarOptions {
     // Garage only: tags the FL rims "WheelFL" and the BR rims "WheelBR" for the camber preview.
     bool tagCamberWheels = false;
+    // Shows rim group 0. The world's player car keeps every group off: its wheel set-up switches
+    // on the one the player bought.
+    bool showDefaultRims = true;
 };
 
 // Builds the police car's visible model below `car` (an existing, empty object at the car's

@@ -1,0 +1,167 @@
+#include "scenes/WorldMenus.h"
+
+#include <string>
+
+#include "core/FinishMenu.h"
+#include "core/Genel.h"
+#include "core/SceneNames.h"
+#include "frontend/LanguageOyun.h"
+#include "frontend/LanguageTexts.h"
+#include "platform/anim/Animation.h"
+#include "platform/input/KeyShortcut.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "scenes/LoadingOverlay.h"
+#include "scenes/UiParts.h"
+
+namespace scenes {
+namespace {
+
+using glm::vec2;
+using platform::SceneObject;
+
+std::string_view english(int n) { return frontend::kWorldTexts[static_cast<std::size_t>(n - 1)].english; }
+
+void track(frontend::LanguageOyun& language, int textField, platform::Text& text) {
+    language.texts[static_cast<std::size_t>(textField - 1)] = text;
+}
+
+// A menu button bound to one Genel operation, its caption one of LanguageOyun's texts.
+SceneObject& menuButton(SceneObject& parent, std::string name, int textField, vec2 at, core::Genel& genel,
+                        std::string_view operation, frontend::LanguageOyun& language, glm::vec4 color = ui::kButtonColor) {
+    ui::ButtonParts b = ui::button(parent, std::move(name), english(textField), at, {560, 130}, color);
+    track(language, textField, b.caption);
+    ui::onClick(b.object, genel, operation);
+    return b.object;
+}
+
+// A dimmed full-screen panel with a box and a title.
+SceneObject& menuPanel(SceneObject& canvas, std::string name, int titleField, vec2 boxSize,
+                       frontend::LanguageOyun& language) {
+    SceneObject& panel = ui::fill(canvas, std::move(name));
+    panel.add<platform::Image>().setColor({0, 0, 0, 0.55f});
+    SceneObject& box = ui::panel(panel, "Box", {0, 0}, boxSize).object();
+    platform::Text& title = ui::label(box, "Title", english(titleField), {0, -boxSize.y / 2 + 110}, {boxSize.x, 140}, 110);
+    title.bold = true;
+    track(language, titleField, title);
+    panel.setActive(false);
+    return box;
+}
+
+SceneObject& buildDashboard(SceneObject& canvas, core::Genel& genel) {
+    SceneObject& dash = ui::fill(canvas, "Dashboard");
+    SceneObject& pause = ui::button(dash, "PauseButton", "II", {1160, -610}, {150, 130}).object;
+    ui::onClick(pause, genel, "Pause");
+    pause.add<platform::KeyShortcut>("Escape");
+    ui::onClick(ui::button(dash, "ExitCarButton", "EXIT", {1160, -440}, {150, 110}).object, genel, "ArabadanIn");
+    return dash;
+}
+
+SceneObject& buildPauseMenu(SceneObject& canvas, core::Genel& genel, frontend::LanguageOyun& language,
+                            SceneObject& controlPrompt) {
+    SceneObject& box = menuPanel(canvas, "PauseMenu", 1, {1300, 1100}, language);
+    SceneObject& resume = menuButton(box, "ContinueButton", 2, {0, -200}, genel, "Devam", language);
+    ui::onClick(resume, genel, "SiyahEkranOynat");
+    menuButton(box, "RetryButton", 3, {0, -40}, genel, "Retry", language);
+    SceneObject& controls = ui::button(box, "ControlsButton", english(4), {0, 120}, {560, 130}).object;
+    track(language, 4, *controls.child("Text")->get<platform::Text>());
+    // Re-pick a scheme: the prompt's choices resume the game.
+    ui::onClickShow(controls, controlPrompt, true);
+    ui::onClickShow(controls, *box.parent(), false);
+    menuButton(box, "GarageButton", 5, {0, 280}, genel, "Garage", language, ui::kDangerColor);
+    ui::ButtonParts sound = ui::button(box, "SoundButton", "Sounds: ON", {-320, 440}, {560, 110});
+    ui::onClick(sound.object, genel, "Sound");
+    genel.butontext1 = sound.caption;
+    ui::ButtonParts music = ui::button(box, "MusicButton", "Music: ON", {320, 440}, {560, 110});
+    ui::onClick(music.object, genel, "Music");
+    genel.butontext2 = music.caption;
+    ui::onClick(ui::button(box, "PromoButton", "AD", {560, -440}, {130, 110}, ui::kAccentColor).object, genel, "Reklam");
+    genel.pauseEkran = *box.parent();
+    return *box.parent();
+}
+
+SceneObject& buildCrashMenu(SceneObject& canvas, core::Genel& genel, frontend::LanguageOyun& language) {
+    SceneObject& box = menuPanel(canvas, "CrashMenu", 7, {1200, 700}, language);
+    box.get<platform::Image>()->setColor({0.35f, 0.04f, 0.04f, 0.92f});
+    menuButton(box, "RetryButton", 8, {0, 0}, genel, "Retry", language);
+    menuButton(box, "GarageButton", 9, {0, 180}, genel, "Garage", language, ui::kDangerColor);
+    return *box.parent();
+}
+
+SceneObject& buildFinishMenu(SceneObject& canvas, core::Genel& genel, frontend::LanguageOyun& language) {
+    SceneObject& box = menuPanel(canvas, "FinishMenu", 10, {1200, 800}, language);
+    platform::Text& reward = ui::label(box, "Reward", "0", {0, -60}, {800, 120}, 90);
+    reward.setColor(ui::kAccentColor);
+    reward.object().setTag(std::string(core::names::kTagLevelCoin));
+    menuButton(box, "ContinueButton", 11, {0, 120}, genel, "Continue", language, ui::kAccentColor);
+    menuButton(box, "GarageButton", 12, {0, 280}, genel, "Garage", language, ui::kDangerColor);
+    box.parent()->add<core::FinishMenu>();
+    return *box.parent();
+}
+
+SceneObject& buildRatePrompt(SceneObject& canvas, core::Genel& genel) {
+    SceneObject& panel = ui::fill(canvas, "RatePrompt");
+    panel.add<platform::Image>().setColor({0, 0, 0, 0.55f});
+    SceneObject& box = ui::panel(panel, "Box", {0, 0}, {1200, 640}).object();
+    ui::label(box, "Title", "RATE US", {0, -200}, {1100, 140}, 100).bold = true;
+    ui::label(box, "Message", "Enjoying the patrol? Tell us!", {0, -50}, {1100, 100}, 60);
+    for (auto [name, caption, at, operation] :
+         {std::tuple{"RateButton", "RATE", vec2{-280, 170}, "RateGame"}, {"LaterButton", "LATER", vec2{280, 170}, "RateDevam"}}) {
+        SceneObject& b = ui::button(box, name, caption, at, {480, 130}).object;
+        ui::onClick(b, genel, operation);
+        ui::onClickShow(b, panel, false);
+    }
+    panel.setActive(false);
+    return panel;
+}
+
+SceneObject& buildControlPrompt(SceneObject& canvas, frontend::LanguageOyun& language) {
+    SceneObject& box = menuPanel(canvas, "ControlPrompt", 6, {1800, 800}, language);
+    ui::button(box, "Steering", "STEERING WHEEL", {-580, 80}, {520, 260});
+    ui::button(box, "Arrows", "ARROWS", {0, 80}, {520, 260});
+    ui::button(box, "Tilt", "TILT", {580, 80}, {520, 260});
+    return *box.parent();
+}
+
+// Fades from black each time it is shown, then switches itself off; it never blocks a press.
+SceneObject& buildBlackScreen(SceneObject& canvas, core::Genel& genel) {
+    SceneObject& black = ui::fill(canvas, "SiyahEkran");
+    auto& image = black.add<platform::Image>();
+    image.setColor({0, 0, 0, 1});
+    image.raycastTarget = false;
+    auto& fade = black.add<platform::Animation>();
+    auto& clip = fade.addClip("Fade", 1.2f);
+    clip.track("", platform::AnimatedProperty::ImageColor).key(0, glm::vec4(0, 0, 0, 1)).key(1.2f, glm::vec4(0, 0, 0, 0));
+    clip.track("", platform::AnimatedProperty::Active).key(0, 1.0f).key(1.2f, 0.0f);
+    genel.siyahEkran = fade;
+    black.setActive(false);
+    return black;
+}
+
+}  // namespace
+
+WorldMenuParts buildWorldMenus(SceneObject& canvas, core::Genel& genel, frontend::LanguageOyun& language) {
+    SceneObject& controls = ui::fill(canvas, "ControllerButtons");
+    SceneObject& equipment = ui::fill(canvas, "ButonlarCanvas");
+    SceneObject& character = ui::fill(canvas, "KarakterCanvas");
+    character.setActive(false);
+    // Later in scene order draws on top: the menus cover the driving controls.
+    SceneObject& dashboard = buildDashboard(canvas, genel);
+    SceneObject& controlPrompt = buildControlPrompt(canvas, language);
+    buildPauseMenu(canvas, genel, language, controlPrompt);
+    SceneObject& crash = buildCrashMenu(canvas, genel, language);
+    SceneObject& finish = buildFinishMenu(canvas, genel, language);
+    SceneObject& rate = buildRatePrompt(canvas, genel);
+    SceneObject& black = buildBlackScreen(canvas, genel);
+    LoadingOverlayParts loading = buildLoadingOverlay(canvas);
+    track(language, 13, loading.caption);
+    genel.Loading = loading.overlay;
+    genel.Dashboard = dashboard;
+    genel.ControllerButtons = controls;
+    genel.ButonlarCanvas = equipment;
+    genel.KarakterCanvas = character;
+    return {canvas, dashboard, controls, equipment, character, crash, finish, rate, controlPrompt, black};
+}
+
+}  // namespace scenes

@@ -1,0 +1,36 @@
+#pragma once
+#include <array>
+
+#include "platform/scene/Handle.h"
+
+namespace core {
+class Genel;
+}
+namespace frontend {
+class LanguageOyun;
+}
+namespace platform {
+class SceneObject;
+class Script;
+}  // namespace platform
+
+namespace scenes {
+
+struct WorldMenuParts {
+    platform::SceneObject& canvas;
+    platform::SceneObject& dashboard;          // pause, gears, get-out
+    platform::SceneObject& controllerButtons;  // the driving controls go in here
+    platform::SceneObject& equipment;          // "ButonlarCanvas": the equipment buttons go in here
+    platform::SceneObject& characterControls;  // "KarakterCanvas", off
+    platform::SceneObject& crashMenu;
+    platform::SceneObject& finishMenu;
+    platform::SceneObject& ratePrompt;
+    platform::SceneObject& controlPrompt;      // the three choice buttons are "Steering", "Arrows", "Tilt"
+    platform::SceneObject& blackScreen;
+};
+
+// The world's user interface: dashboard, pause, crash and finish menus, rating prompt, control
+// prompt, black screen and loading overlay, wired to `genel` and to the 13 texts of `language`.
+WorldMenuParts buildWorldMenus(platform::SceneObject& canvas, core::Genel& genel, frontend::LanguageOyun& language);
+
+}  // namespace scenes

@@ -1,0 +1,125 @@
+#include "scenes/WorldScene.h"
+
+#include "core/Genel.h"
+#include "core/SceneNames.h"
+#include "diagnostics/FpsBelirt.h"
+#include "frontend/LanguageOyun.h"
+#include "platform/audio/SoundSource.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/GroundCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "scenes/CityMap.h"
+#include "scenes/GarageShops.h"
+#include "scenes/ParkingMap.h"
+#include "scenes/PlayerCar.h"
+#include "scenes/RaceTrackMap.h"
+#include "scenes/SceneParts.h"
+#include "scenes/StuntMap.h"
+#include "scenes/WorldMenus.h"
+#include "core/ArabaCrash.h"
+#include "core/RateUs.h"
+
+namespace scenes {
+namespace {
+
+using platform::Mesh;
+using platform::SceneObject;
+namespace names = core::names;
+
+void buildGroundAndSky(platform::Scene& scene) {
+    SceneObject& ground = scene.create("Terrain");
+    ground.add<platform::GroundCollider>();
+    addMeshPart(ground, "Grass", Mesh::plane(2000, 2000), makeMaterial(scene, "Grass", {0.3f, 0.45f, 0.25f, 1}),
+                {0, -0.01f, 0});
+    SceneObject& sun = scene.create("Sun");
+    sun.transform().setEulerAngles({50, -30, 0});
+    auto& light = sun.add<platform::Light>();
+    light.type = platform::Light::Type::Directional;
+    light.intensity = 1.1f;
+    light.setColor({1, 0.96f, 0.88f, 1});
+}
+
+SceneObject& container(platform::Scene& scene, std::string_view name, bool active) {
+    SceneObject& o = scene.create(std::string(name));
+    o.setActive(active);
+    return o;
+}
+
+platform::SoundSource& sound(SceneObject& on, std::string_view clip) {
+    auto& s = on.add<platform::SoundSource>();
+    s.clip = std::string(clip);
+    return s;
+}
+
+void buildCharacter(platform::Scene& scene, core::Genel& genel, SceneObject& car) {
+    SceneObject& character = scene.create("Character");
+    SceneObject& body = addMeshPart(character, "Body", Mesh::capsule(0.5f, 1.8f),
+                                    makeMaterial(scene, "Uniform", {0.1f, 0.15f, 0.35f, 1}), {0, 0.9f, 0});
+    body.setTag(std::string(names::kTagOyuncu));
+    body.add<platform::CapsuleCollider>(0.25f, 1.8f);
+    character.setActive(false);
+    SceneObject& camera = scene.create("CharacterCamera");
+    camera.add<platform::Camera>();
+    camera.setActive(false);
+    genel.CharacterG = character;
+    genel.CharacterCamera = camera;
+    genel.karakter = character;
+    genel.yer = addEmpty(car, "Yer", {-2, 0, 0});
+}
+
+}  // namespace
+
+void buildWorldScene(platform::Scene& scene) {
+    SceneObject& scripts = scene.create("WorldScripts");
+    scripts.add<diagnostics::FpsBelirt>();
+    auto& genel = scripts.add<core::Genel>();
+    auto& language = scripts.add<frontend::LanguageOyun>();
+    genel.tick = sound(scripts, "tick");
+    genel.click = sound(scripts, "click");
+    auto& music = sound(scene.create("Music"), "music");
+    music.loop = true;
+    music.playOnAwake = true;
+    music.setVolume(core::Genel::kMusicVolume);
+    genel.muzikSes = music;
+
+    buildGroundAndSky(scene);
+    genel.GenelMap = buildCityMap(scene);
+    const RaceTrackParts track = buildRaceTrackMap(scene);
+    genel.RaceTrackMap = track.map;
+    genel.RaceTrackSpawn = track.spawn;
+    const StuntParts stunt = buildStuntMap(scene);
+    genel.StuntMap = stunt.map;
+    genel.StuntSpawn = stunt.spawn;
+    genel.ParkingMap = buildParkingMap(scene);
+    // Their contents come with the levels and the traffic.
+    genel.ParkLevel = container(scene, "ParkLevel", false);
+    genel.CheckpointLevel = container(scene, "CheckpointLevel", false);
+    genel.BotCars = container(scene, "BotCars", true);
+
+    const PlayerCarParts player = buildPoliceCars(scene);
+    genel.CarG = player.car;
+    genel.car = player.body;
+    genel.NewScript = player.controller.wheels[0];
+    genel.NewScript2 = player.controller.wheels[1];
+    genel.NewScript3 = player.controller.wheels[2];
+    genel.NewScript4 = player.controller.wheels[3];
+    attachWorldCarLook(scene, player.model);
+
+    SceneObject& carCamera = scene.create("CarCamera");
+    SceneObject& mainCamera = addEmpty(carCamera, "MainCamera", {-26.5f, 3, -67});
+    mainCamera.setTag(platform::Camera::kMainCameraTag);
+    genel.AnaCamera = &mainCamera.add<platform::Camera>();
+    genel.CarCamera = carCamera;
+    buildCharacter(scene, genel, player.car);
+
+    SceneObject& canvas = scene.create("WorldCanvas");
+    canvas.add<platform::Canvas>();
+    const WorldMenuParts menus = buildWorldMenus(canvas, genel, language);
+    player.car.get<core::ArabaCrash>()->failMenu = menus.crashMenu;
+    player.car.get<core::RateUs>()->rate = menus.ratePrompt;
+}
+
+}  // namespace scenes

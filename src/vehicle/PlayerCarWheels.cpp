@@ -1,0 +1,31 @@
+#include "vehicle/PlayerCarWheels.h"
+
+#include "core/PrefsKeys.h"
+#include "core/SceneNames.h"
+#include "platform/prefs/PrefsStore.h"
+#include "platform/reflect/Reflection.h"
+#include "platform/scene/SceneManager.h"
+#include "vehicle/PoliceCarLookup.h"
+
+namespace vehicle {
+
+namespace names = core::names;
+
+void PlayerCarWheels::reflect(platform::Reflection& r) { r.field("controller", controller); }
+
+void PlayerCarWheels::wake() {
+    if (!controller || scenes().runningName() != names::kWorldScene) return;
+    const int set = prefs().readInt(core::keys::kWheels);
+    if (set < 0 || set >= names::kWheelSetCount) return;
+    for (std::size_t corner = 0; corner < names::kWheelPositions.size(); ++corner) {
+        // The unworn groups start switched off: the lookup below the car reaches them anyway.
+        platform::SceneObject* model = findOnPoliceCar(scene(), 1, names::wheelPath(set, names::kWheelPositions[corner]));
+        platform::carkit::CarWheel* wheel = controller->wheels[corner].get();
+        if (!model || !wheel) continue;
+        model->setActive(true);
+        if (model->parent()) model->parent()->setActive(true);
+        wheel->setModel(model);
+    }
+}
+
+}  // namespace vehicle
