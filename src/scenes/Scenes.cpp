@@ -6,6 +6,7 @@
 #include "platform/scene/SceneManager.h"
 #include "scenes/GarageScene.h"
 #include "scenes/SandboxScene.h"
+#include "scenes/WorldScene.h"
 
 namespace scenes {
 
@@ -13,6 +14,7 @@ void registerAll(platform::SceneManager& scenes) {
     // The game's scenes go here, in build order: "Garage" (0), "OyunYedek" (1), "Menu".
 
     scenes.add(std::string(core::names::kGarageScene), buildGarageScene);
+    scenes.add(std::string(core::names::kWorldScene), buildWorldScene);
     scenes.add(std::string(kSandboxScene), buildSandbox);
 }
 
