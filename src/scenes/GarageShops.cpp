@@ -247,7 +247,7 @@ GarageShopTexts buildGarageShops(const GarageShopContext& c) {
     return texts;
 }
 
-void attachWorldCarLook(const PoliceCarParts& car) {
+void attachWorldCarLook(platform::Scene&, const PoliceCarParts& car) {
     SceneObject& look = car.root->addChild("CarLook");
     auto& paint = look.add<garage::ZarvoColor>();
     paint.araba = car.paint;

@@ -2,6 +2,10 @@
 #include "scenes/GarageShopContext.h"
 #include "scenes/PoliceCarModel.h"
 
+namespace platform {
+class Scene;
+}
+
 namespace scenes {
 
 // Adds the garage's shops and services below what the garage builder made: the shop scripts and
@@ -13,6 +17,6 @@ GarageShopTexts buildGarageShops(const GarageShopContext& context);
 // The world scene's half of the car look: shows the saved paint, tint, spoiler, sticker set,
 // light colour, plate and back text on the world's police car (the car built by
 // buildPoliceCarModel). Call it from the world scene builder for the police car that drives.
-void attachWorldCarLook(const PoliceCarParts& car);
+void attachWorldCarLook(platform::Scene& scene, const PoliceCarParts& car);
 
 }  // namespace scenes
