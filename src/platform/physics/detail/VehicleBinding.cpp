@@ -39,11 +39,11 @@ private:
     int bodyId_;
 };
 
-// Bullet's wheel frame: its forward is up × axle, so with the axle along -x the wheels roll
-// towards +z, the way our cars face, and a positive steering angle turns towards +x... read
-// through these two signs so the public commands keep our convention.
+// With the axle along -x Bullet's wheels roll towards +z, the way our cars face, and a positive
+// steering angle turns them towards +x: our convention as it stands. Kept as named signs so a
+// change of frame touches these two lines only.
 constexpr float kDriveSign = 1.0f;
-constexpr float kSteerSign = -1.0f;
+constexpr float kSteerSign = 1.0f;
 
 }  // namespace
 
