@@ -1,0 +1,40 @@
+#include <algorithm>
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "platform/audio/AudioClips.h"
+#include "platform/audio/GameClips.h"
+#include "platform/audio/mixer/ClipSynthesiser.h"
+
+namespace {
+
+TEST(GameClips, EveryClipIsSynthesisedAudibleInRangeAndExactlyItsRegisteredLength) {
+    constexpr int kRate = 22050;
+    const platform::ClipSynthesiser synth(kRate);
+    platform::registerGameClips();
+    for (const platform::GameClip& c : platform::gameClips()) {
+        SCOPED_TRACE(std::string(c.name));
+        const std::vector<float> s = synth.synthesise(c.name);
+        EXPECT_EQ(s.size(), static_cast<std::size_t>(std::lround(c.seconds * kRate)));
+        float peak = 0;
+        for (float x : s) peak = std::max(peak, std::abs(x));
+        EXPECT_GT(peak, 0.5f);
+        EXPECT_LE(peak, 1.0f);
+        const auto defined = platform::AudioClips::find(c.name);
+        ASSERT_TRUE(defined);
+        EXPECT_FLOAT_EQ(defined->seconds, c.seconds);
+    }
+    EXPECT_TRUE(synth.synthesise("nosuchclip").empty());
+}
+
+TEST(GameClips, TheGameFindsEveryNameItPlays) {
+    for (const char* name : {"siren1", "siren2", "buzzer1", "buzzer2", "radio", "indicator", "horn", "whistle", "handcuffs",
+                             "click", "tick", "cash", "notEnough", "engine", "screech", "checkpoint", "finish", "music"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(std::any_of(platform::gameClips().begin(), platform::gameClips().end(),
+                                [&](const platform::GameClip& c) { return c.name == name; }));
+    }
+}
+
+}  // namespace

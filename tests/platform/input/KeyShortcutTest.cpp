@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "platform/input/KeyShortcut.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventBindings.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using platform::PointerEventType;
+
+class KeyShortcutTest : public testsupport::EngineFixture {
+protected:
+    std::vector<std::string> fired;
+
+    platform::SceneObject& shortcut(platform::Scene& s, const std::string& name, const std::string& key) {
+        platform::SceneObject& o = s.create(name);
+        o.add<platform::KeyShortcut>(key);
+        auto& b = o.add<platform::EventBindings>();
+        b.bindHandler(PointerEventType::Click, o.add<platform::Button>(), name, [this, name] { fired.push_back(name); });
+        return o;
+    }
+};
+
+TEST_F(KeyShortcutTest, TheKeyClicksTheTopmostListeningElementOnly) {
+    platform::Scene& s = load([this](platform::Scene& s) {
+        shortcut(s, "Pause", "Escape");
+        shortcut(s, "Back", "Escape");
+        shortcut(s, "Help", "F1");
+    });
+    EXPECT_TRUE(platform::KeyShortcut::press(s, "escape"));
+    EXPECT_EQ(fired, std::vector<std::string>{"Back"}) << "the last in scene order is on top";
+
+    s.findAny("Back")->setActive(false);
+    s.findAny("Pause")->get<platform::Button>()->setClickable(false);
+    fired.clear();
+    EXPECT_FALSE(platform::KeyShortcut::press(s, "Escape")) << "inactive and unclickable elements do not listen";
+    EXPECT_TRUE(fired.empty());
+
+    s.findAny("Pause")->get<platform::Button>()->setClickable(true);
+    s.findAny("Pause")->get<platform::KeyShortcut>()->setEnabled(false);
+    EXPECT_FALSE(platform::KeyShortcut::press(s, "Escape"));
+    EXPECT_TRUE(platform::KeyShortcut::press(s, "F1"));
+    EXPECT_EQ(fired, std::vector<std::string>{"Help"});
+}
+
+}  // namespace
