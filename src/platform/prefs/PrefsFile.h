@@ -13,7 +13,7 @@ namespace platform {
 //     float<TAB>CamberNew<TAB>-3.25
 //     int<TAB>coin<TAB>50000
 //     text<TAB>tutorialTextKeyName<TAB>34 ABC 12
-//     crc32 1c291ca3
+//     crc32 09201a6d
 //
 // A header line with the format version, one entry per line sorted by key, then the CRC-32 of
 // every byte before the checksum line. Keys and texts may hold any bytes: backslash, tab, newline,

@@ -20,6 +20,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/prefs/PrefsFile.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/prefs/PrefsTestSupport.h"
 
@@ -110,6 +111,15 @@ TEST(PrefsCrash, KilledAtRandomMomentsTheStoreOpensWhole) {
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended on its own";
 
         if (fs::exists(dir / "prefs.tmp") || fs::exists(dir / "prefs.bak.tmp")) ++midSave;
+        // The backup, when there is one, is whole too and never newer than the main file.
+        int backupCounter = -1;
+        if (fs::exists(dir / "prefs.bak")) {
+            const auto bak = platform::PrefsFile::parse(prefs_test::readBytes(dir / "prefs.bak"));
+            ASSERT_TRUE(bak.ok()) << "after kill " << round << ": the backup is damaged: " << bak.error;
+            const auto it = bak.entries.find("counter");
+            ASSERT_TRUE(it != bak.entries.end() && std::holds_alternative<int>(it->second));
+            backupCounter = std::get<int>(it->second);
+        }
         int counter = -1;
         {
             PrefsStore prefs(dir.path());
@@ -118,6 +128,7 @@ TEST(PrefsCrash, KilledAtRandomMomentsTheStoreOpensWhole) {
         const auto log = prefs_test::takePrefsLog();
         ASSERT_TRUE(log.empty()) << "after kill " << round << ": " << log[0];
         ASSERT_GE(counter, last) << "after kill " << round << " the store went back in time";
+        ASSERT_LE(backupCounter, counter) << "after kill " << round;
         ASSERT_TRUE(prefs_test::filesStartingWith(dir.path(), "prefs.damaged").empty());
         if (counter > last) ++advanced;
         last = counter;
