@@ -1,0 +1,40 @@
+#pragma once
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "platform/scene/Script.h"
+
+namespace platform::carkit {
+
+class CarController;
+
+// The chase view: sits followDistance behind and followHeight above the player car, on the
+// car's heading, and looks at a point lookHeight above it; both ease in, so the view swings
+// after the car instead of being bolted to it. Runs in followFrame. A game script that adjusts
+// the view afterwards goes on the same object after this component (scripts run in scene order,
+// an object's components in the order they were added), so it sees this frame's placement.
+class ChaseCamera final : public Script {
+public:
+    std::string_view className() const override { return "ChaseCamera"; }
+    void reflect(Reflection& r) override;
+
+    Ref<CarController> playerCar;  // may be empty: then the camera stays where it is
+    float followDistance = 6.0f;   // metres behind the car
+    float followHeight = 1.7f;     // metres above the car's origin
+    float lookHeight = 0.9f;       // metres above the car's origin that the view centres on
+    float positionSmoothing = 8;   // per second: how fast it closes the gap to its place
+    float rotationSmoothing = 10;  // per second: how fast it turns to the car
+    float snapDistance = 30;       // metres: further away than this it jumps (the car was placed)
+
+    // Jumps to its place behind the car at once.
+    void snap();
+
+protected:
+    void start() override { snap(); }
+    void followFrame() override;
+
+private:
+    bool placeFor(glm::vec3& position, glm::quat& rotation) const;
+};
+
+}  // namespace platform::carkit

@@ -1,0 +1,81 @@
+#include <glm/geometric.hpp>
+
+#include "platform/carkit/ChaseCamera.h"
+#include "CarFixture.h"
+
+using namespace platform;
+using namespace platform::carkit;
+
+namespace {
+
+// Stands in for the game's own camera rule: it runs after the chase camera on the same object.
+class ViewOverride final : public Script {
+public:
+    std::string_view className() const override { return "ViewOverride"; }
+    glm::vec3 seenPosition{0.0f};
+    Ref<SceneObject> lookAt;
+
+protected:
+    void followFrame() override {
+        seenPosition = transform().position();
+        transform().lookAt(lookAt->transform().position());
+    }
+};
+
+class ChaseCameraTest : public cartest::CarFixture {
+protected:
+    ChaseCamera* camera = nullptr;
+    ViewOverride* extension = nullptr;
+    SceneObject* marker = nullptr;
+
+    void loadWithCamera() {
+        loadCar([&](Scene& s) {
+            SceneObject& cam = s.create("CarCamera");
+            camera = &cam.add<ChaseCamera>();
+            camera->playerCar = Ref<CarController>(car);
+            extension = &cam.add<ViewOverride>();
+            marker = &s.create("Marker");
+            marker->transform().setPosition(glm::vec3(50, 0, 0));
+            extension->lookAt = Ref<SceneObject>(*marker);
+        });
+    }
+};
+
+TEST_F(ChaseCameraTest, SettlesBehindAndAboveTheCarOnItsHeading) {
+    loadWithCamera();
+    car->input.throttle = 0.4f;
+    car->input.steer = 0.3f;
+    steps(200);
+    car->input = {};
+    car->input.handbrake = 1;  // to a stand, then settle
+    steps(400);
+    camera->followDistance = 5;
+    camera->followHeight = 2;
+    steps(200);
+    const Transform& c = car->transform();
+    glm::vec3 heading = c.forward();
+    heading.y = 0;
+    heading = glm::normalize(heading);
+    const glm::vec3 offset = camera->transform().position() - c.position();
+    EXPECT_NEAR(glm::dot(offset, heading), -5.0f, 0.05f);
+    EXPECT_NEAR(offset.y, 2.0f, 0.05f);
+    EXPECT_NEAR(glm::length(glm::vec3(offset.x, 0, offset.z)), 5.0f, 0.05f);
+}
+
+TEST_F(ChaseCameraTest, TheGamesRuleOnTheSameObjectRunsAfterItInTheSameFrame) {
+    loadWithCamera();
+    car->input.throttle = 1;
+    steps(100);
+    EXPECT_EQ(extension->seenPosition, camera->transform().position()) << "the camera had moved when the rule ran";
+    const glm::vec3 toMarker = glm::normalize(marker->transform().position() - camera->transform().position());
+    EXPECT_GT(glm::dot(camera->transform().forward(), toMarker), 0.999f) << "the rule's aim is what stays";
+}
+
+TEST_F(ChaseCameraTest, JumpsAfterTheCarWhenItIsPlacedFarAway) {
+    loadWithCamera();
+    car->transform().setPosition(glm::vec3(500, 0, 500));
+    steps(2);
+    EXPECT_LT(glm::distance(camera->transform().position(), car->transform().position()), 7.0f);
+}
+
+}  // namespace
