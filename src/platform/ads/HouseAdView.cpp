@@ -62,9 +62,9 @@ SceneObject& canvasRoot(Scene& scene, const char* name, int sortOrder) {
 SceneObject& HouseAdView::buildBanner(Scene& scene, const HouseAdCard& card) {
     SceneObject& root = canvasRoot(scene, "HouseAdBanner", kBannerSortOrder);
     SceneObject& strip = root.addChild("Card");
-    place(strip, {0.5f, 0}, {0.5f, 0}, {1280, 200}, {0, 100});
+    place(strip, {0.5f, 0}, {0.5f, 0}, {900, 140}, {0, 70});
     button(strip, {0.1f, 0.2f, 0.45f, 1}, kOpenLabel, opener(card));
-    label(strip, card.title, 72, {1, 1, 1, 1});
+    label(strip, card.title, 60, {1, 1, 1, 1});
     return root;
 }
 
