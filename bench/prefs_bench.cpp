@@ -22,18 +22,22 @@ namespace fs = std::filesystem;
 using platform::PrefsMap;
 using platform::PrefsStore;
 
-// A temporary data directory for the whole run.
+// A temporary data directory for the whole run, removed at exit.
 const fs::path& benchDir() {
-    static const fs::path dir = [] {
-        std::string pattern = (fs::temp_directory_path() / "devriye-prefs-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        std::atexit([] {
+    struct Dir {
+        fs::path path;
+        Dir() {
+            std::string pattern = (fs::temp_directory_path() / "devriye-prefs-bench-XXXXXX").string();
+            if (!mkdtemp(pattern.data())) std::abort();
+            path = pattern;
+        }
+        ~Dir() {
             std::error_code ec;
-            fs::remove_all(benchDir(), ec);
-        });
-        return fs::path(pattern);
-    }();
-    return dir;
+            fs::remove_all(path, ec);
+        }
+    };
+    static const Dir dir;
+    return dir.path;
 }
 
 fs::path freshDir(const char* name) {
