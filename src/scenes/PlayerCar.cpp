@@ -70,9 +70,11 @@ PlayerCarParts buildPoliceCars(platform::Scene& scene) {
     SceneObject& parent = scene.create("Cars").addChild("test");
     SceneObject* first = nullptr;
     PoliceCarParts firstModel;
+    platform::carkit::CarController* controllerOfFirst = nullptr;
     for (int n = 1; n <= names::kPoliceCarCount; ++n) {
         SceneObject& car = parent.addChild("PoliceCar" + std::to_string(n));
         car.setTag(std::string(names::kTagPlayer));
+        if (n == 1) controllerOfFirst = &platform::carkit::rigCar(car);
         const PoliceCarParts model = buildPoliceCarModel(car, {.showDefaultRims = n != 1});
         addSensor(car);
         if (n == 1) {
@@ -85,9 +87,7 @@ PlayerCarParts buildPoliceCars(platform::Scene& scene) {
         }
     }
     SceneObject& car = *first;
-    // The model's parts are built first, so its paths ("Wheels/Teker7/FL") come before the rig's
-    // own wheel mounts, which it adds under a second "Wheels".
-    platform::carkit::CarController& controller = platform::carkit::rigCar(car);
+    platform::carkit::CarController& controller = *controllerOfFirst;
     platform::RigidBody& body = *car.get<platform::RigidBody>();
     car.child("Body")->setTag(std::string(names::kTagPlayer));
     for (std::size_t corner = 0; corner < controller.wheels.size(); ++corner)

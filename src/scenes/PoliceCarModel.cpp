@@ -164,7 +164,10 @@ void buildRim(SceneObject& wheel, const designs::RimDesign& d, Material& rimLook
 
 void buildRimSets(SceneObject& car, platform::Scene& scene, const Materials& m, const PoliceCarOptions& options,
                   PoliceCarParts& parts) {
-    SceneObject& wheels = addEmpty(car, "Wheels", {0, 0, 0});
+    // A rigged car already has "Wheels" holding its wheel mounts: the rim groups join them there,
+    // so every path below the car stays unique.
+    SceneObject* existing = car.child("Wheels");
+    SceneObject& wheels = existing ? *existing : addEmpty(car, "Wheels", {0, 0, 0});
     const glm::vec3 corners[kWheelCorners] = {{-kTrackHalf, kWheelDiameter / 2, kAxleZ},
                                               {kTrackHalf, kWheelDiameter / 2, kAxleZ},
                                               {-kTrackHalf, kWheelDiameter / 2, -kAxleZ},

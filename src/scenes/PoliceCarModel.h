@@ -45,8 +45,8 @@ struct PoliceCarOptions {
     bool showDefaultRims = true;
 };
 
-// Builds the police car's visible model below `car` (an existing, empty object at the car's
-// origin, facing +z): body, glass, lamps, every spoiler, sticker set and rim set of the shop
+// Builds the police car's visible model below `car` (an existing object at the car's origin,
+// facing +z, empty or already rigged by the car package; the rim groups then join its "Wheels"): body, glass, lamps, every spoiler, sticker set and rim set of the shop
 // catalogue, number plates and back-window text. The garage car and the world cars share it, so
 // a part bought in the garage is the same model on the road.
 PoliceCarParts buildPoliceCarModel(platform::SceneObject& car, const PoliceCarOptions& options = {});

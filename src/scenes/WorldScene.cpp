@@ -1,10 +1,14 @@
 #include "scenes/WorldScene.h"
 
+#include "core/ArabaCrash.h"
 #include "core/Genel.h"
+#include "core/RateUs.h"
 #include "core/SceneNames.h"
 #include "diagnostics/FpsBelirt.h"
 #include "frontend/LanguageOyun.h"
 #include "platform/audio/SoundSource.h"
+#include "platform/carkit/ChaseCamera.h"
+#include "platform/carkit/DashboardButton.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/GroundCollider.h"
 #include "platform/render/Camera.h"
@@ -18,9 +22,10 @@
 #include "scenes/RaceTrackMap.h"
 #include "scenes/SceneParts.h"
 #include "scenes/StuntMap.h"
+#include "scenes/UiParts.h"
 #include "scenes/WorldMenus.h"
-#include "core/ArabaCrash.h"
-#include "core/RateUs.h"
+#include "vehicle/ChaseCameraExtension.h"
+#include "vehicle/FrenSystem.h"
 
 namespace scenes {
 namespace {
@@ -70,6 +75,20 @@ void buildCharacter(platform::Scene& scene, core::Genel& genel, SceneObject& car
     genel.yer = addEmpty(car, "Yer", {-2, 0, 0});
 }
 
+// Drive and reverse, which also switch the reverse lamps, and the damage switch.
+void buildGearButtons(SceneObject& dashboard, const PlayerCarParts& player) {
+    auto& gears = dashboard.add<platform::carkit::DashboardButton>();
+    gears.car = player.controller;
+    SceneObject& drive = ui::button(dashboard, "DriveButton", "D", {-1160, 300}, {150, 130}).object;
+    ui::onClick(drive, gears, "vitesD");
+    ui::onClick(drive, player.lamps, "ReverseOFF");
+    SceneObject& reverse = ui::button(dashboard, "ReverseButton", "R", {-1160, 450}, {150, 130}, ui::kDangerColor).object;
+    ui::onClick(reverse, gears, "vitesR");
+    ui::onClick(reverse, player.lamps, "ReverseON");
+    ui::onClick(ui::button(dashboard, "DamageButton", "DMG", {1160, -290}, {150, 110}).object, player.controller,
+                "DamageKullan");
+}
+
 }  // namespace
 
 void buildWorldScene(platform::Scene& scene) {
@@ -112,12 +131,16 @@ void buildWorldScene(platform::Scene& scene) {
     SceneObject& mainCamera = addEmpty(carCamera, "MainCamera", {-26.5f, 3, -67});
     mainCamera.setTag(platform::Camera::kMainCameraTag);
     genel.AnaCamera = &mainCamera.add<platform::Camera>();
+    // The game's extension goes after the package's camera, so it sees this frame's placement.
+    auto& chase = mainCamera.add<platform::carkit::ChaseCamera>();
+    mainCamera.add<vehicle::ChaseCameraExtension>().camera = chase;
     genel.CarCamera = carCamera;
     buildCharacter(scene, genel, player.car);
 
     SceneObject& canvas = scene.create("WorldCanvas");
     canvas.add<platform::Canvas>();
     const WorldMenuParts menus = buildWorldMenus(canvas, genel, language);
+    buildGearButtons(menus.dashboard, player);
     player.car.get<core::ArabaCrash>()->failMenu = menus.crashMenu;
     player.car.get<core::RateUs>()->rate = menus.ratePrompt;
 }
