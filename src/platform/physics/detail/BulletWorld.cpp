@@ -1,6 +1,7 @@
 #include "platform/physics/detail/BulletWorld.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/RaycastVehicle.h"
@@ -54,11 +55,10 @@ void eraseSlot(std::vector<std::unique_ptr<Entry>>& list, Entry& e) {
     list.pop_back();
 }
 
-void deliver(SceneObject& o, const Contact& contact, ContactEvent::Type type) {
-    // By index: a handler may add components.
-    for (std::size_t i = 0; i < o.components().size(); ++i) {
-        auto* s = dynamic_cast<Script*>(o.components()[i].get());
-        if (!s) continue;
+void deliver(const std::vector<Script*>& scripts, const Contact& contact, ContactEvent::Type type) {
+    // By index: a handler may add a script, which hears from the next event on.
+    for (std::size_t i = 0, n = scripts.size(); i < n; ++i) {
+        Script* s = scripts[i];
         switch (type) {
             case ContactEvent::Type::TriggerEnter: s->sendTriggerEnter(contact); break;
             case ContactEvent::Type::TriggerStay: s->sendTriggerStay(contact); break;
@@ -68,13 +68,14 @@ void deliver(SceneObject& o, const Contact& contact, ContactEvent::Type type) {
     }
 }
 
-// Tells one side of a pair: the scripts on self's object, and on its body's object if that is
-// another one.
-void tell(Collider& self, Collider& other, ContactEvent::Type type) {
+// Tells one side of a pair, which is in the world: the scripts on self's object, and on its
+// body's object if that is another one.
+void tell(ColliderEntry& self, Collider& other, ContactEvent::Type type) {
     const Contact contact{&other, &other.object()};
-    deliver(self.object(), contact, type);
-    RigidBody* body = self.attachedBody();
-    if (body && &body->object() != &self.object()) deliver(body->object(), contact, type);
+    SceneObject& own = self.collider->object();
+    deliver(self.scripts.of(own), contact, type);
+    if (BodyEntry* body = self.body; body && &body->body->object() != &own)
+        deliver(body->scripts.of(body->body->object()), contact, type);
 }
 
 Collider* colliderAt(const btCollisionObject* o, int childIndex) {
@@ -135,8 +136,7 @@ void BulletWorld::attach(ColliderEntry& e, BodyEntry* body) {
         e.childIndex = static_cast<int>(body->parts.size());
         body->parts.push_back(&e);
         body->compound->addChildShape(e.offset, e.shape.get());
-        updateMassProperties(*body);
-        body->rigid->activate(true);
+        refreshShape(*body);
         return;
     }
     e.object = std::make_unique<btCollisionObject>();
@@ -176,8 +176,7 @@ void BulletWorld::detach(ColliderEntry& e) {
         body->parts[e.childIndex] = body->parts.back();
         body->parts[e.childIndex]->childIndex = e.childIndex;
         body->parts.pop_back();
-        updateMassProperties(*body);
-        body->rigid->activate(true);
+        refreshShape(*body);
     }
     e.body = nullptr;
     e.childIndex = -1;
@@ -193,7 +192,31 @@ void BulletWorld::remove(Collider& c) {
         pairs_.forget(c, [](Collider&, Collider&) {});
         return;
     }
-    pairs_.forget(c, [](Collider& leaving, Collider& other) { tell(other, leaving, ContactEvent::Type::TriggerExit); });
+    pairs_.forget(c, [](Collider& leaving, Collider& other) {
+        tell(*other.entry_, leaving, ContactEvent::Type::TriggerExit);
+    });
+}
+
+btCollisionShape* BulletWorld::shapeFor(const BodyEntry& b) const {
+    // One collider right on the body: its own shape, sparing every pair Bullet's compound work.
+    if (b.parts.size() == 1) {
+        const btTransform& o = b.parts[0]->offset;
+        if (o.getOrigin().fuzzyZero() && std::abs(o.getRotation().w()) > 1 - 1e-6f) return b.parts[0]->shape.get();
+    }
+    return b.compound.get();
+}
+
+void BulletWorld::refreshShape(BodyEntry& b) {
+    btCollisionShape* shape = shapeFor(b);
+    if (b.rigid->getCollisionShape() != shape) {
+        // Bullet keeps an algorithm per pair made for the old shape: leave and rejoin the world.
+        const bool inWorld = b.rigid->getBroadphaseHandle() != nullptr;
+        if (inWorld) world_->removeRigidBody(b.rigid.get());
+        b.rigid->setCollisionShape(shape);
+        if (inWorld) addRigid(b);
+    }
+    updateMassProperties(b);
+    b.rigid->activate(true);
 }
 
 void BulletWorld::updateMassProperties(BodyEntry& b) {
@@ -207,7 +230,7 @@ void BulletWorld::updateMassProperties(BodyEntry& b) {
         // Leaving kinematic wakes it; a body a vehicle keeps awake stays so.
         const bool wake = r.isKinematicObject() || r.getActivationState() != DISABLE_DEACTIVATION;
         btVector3 inertia(0, 0, 0);
-        if (b.compound->getNumChildShapes() > 0) b.compound->calculateLocalInertia(b.body->mass(), inertia);
+        if (!b.parts.empty()) r.getCollisionShape()->calculateLocalInertia(b.body->mass(), inertia);
         r.setCollisionFlags(r.getCollisionFlags() &
                             ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT));
         r.setMassProps(b.body->mass(), inertia);
@@ -339,7 +362,10 @@ void BulletWorld::takeInScriptMoves() {
             b.compound->updateChildTransform(p->childIndex, p->offset, false);
             shapeChanged = true;
         }
-        if (shapeChanged) b.compound->recalculateLocalAabb();
+        if (shapeChanged) {
+            b.compound->recalculateLocalAabb();
+            refreshShape(b);
+        }
         for (ColliderEntry* r : b.riders) {
             const std::uint32_t s = chainStamp(r->collider->object(), &o);
             if (s == r->stamp) continue;
@@ -413,9 +439,10 @@ void BulletWorld::dispatch(const std::vector<ContactEvent>& events) {
         if (!a || !b) continue;
         // A handler earlier in the list may have ended this pair (its exit has then been sent).
         if (e.type != ContactEvent::Type::TriggerExit && !pairs_.contains(a, b)) continue;
-        tell(*a, *b, e.type);
+        // A side that left the world meanwhile hears nothing more.
+        if (a->entry_) tell(*a->entry_, *b, e.type);
         if (e.type != ContactEvent::Type::TriggerExit && !pairs_.contains(a, b)) continue;
-        tell(*b, *a, e.type);
+        if (b->entry_) tell(*b->entry_, *a, e.type);
     }
 }
 

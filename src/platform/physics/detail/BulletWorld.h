@@ -47,6 +47,8 @@ private:
     BodyEntry* ownerOf(const Collider& c) const;
     void addRigid(BodyEntry& b);
     void addRider(ColliderEntry& e);
+    btCollisionShape* shapeFor(const BodyEntry& b) const;
+    void refreshShape(BodyEntry& b);
     void updateMassProperties(BodyEntry& b);
     btTransform bodyPose(const BodyEntry& b) const;
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/physics/detail/BulletMath.h"
+#include "platform/physics/detail/ScriptList.h"
 
 namespace platform {
 class Collider;
@@ -31,6 +32,7 @@ struct ColliderEntry {
     // (exclusive), or up to the root for a static collider: it changes whenever a script moved it.
     std::uint32_t stamp = 0;
     std::size_t slot = 0;                       // index in the world's list
+    ScriptList scripts;                         // on the collider's object
 };
 
 struct BodyEntry {
@@ -43,6 +45,7 @@ struct BodyEntry {
     btTransform centerOfMass = btTransform::getIdentity();  // in the object's frame
     std::uint32_t stamp = 0;                    // of the body's object, up to the root
     std::size_t slot = 0;
+    ScriptList scripts;                         // on the body's object
 };
 
 }  // namespace platform::physics_detail
