@@ -26,6 +26,7 @@
 #include "scenes/WorldMenus.h"
 #include "vehicle/ChaseCameraExtension.h"
 #include "vehicle/FrenSystem.h"
+#include "vehicle/KontrolSec1.h"
 
 namespace scenes {
 namespace {
@@ -141,6 +142,12 @@ void buildWorldScene(platform::Scene& scene) {
     canvas.add<platform::Canvas>();
     const WorldMenuParts menus = buildWorldMenus(canvas, genel, language);
     buildGearButtons(menus.dashboard, player);
+    auto& prompt = scripts.add<vehicle::KontrolSec1>();
+    prompt.obje1 = menus.controlPrompt;
+    prompt.siyahEkran = menus.blackScreen;
+    prompt.click = genel.click;
+    for (auto [choice, operation] : {std::pair{"Steering", "DireksiyonSec"}, {"Arrows", "ArrowSec"}, {"Tilt", "GyroSec"}})
+        ui::onClick(*menus.controlPrompt.child(std::string("Box/") + choice), prompt, operation);
     player.car.get<core::ArabaCrash>()->failMenu = menus.crashMenu;
     player.car.get<core::RateUs>()->rate = menus.ratePrompt;
 }
