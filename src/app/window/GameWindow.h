@@ -5,7 +5,7 @@ struct SDL_Window;
 
 namespace app {
 
-// The SDL window with its OpenGL 3.3 core context. High-DPI aware: drawing happens at the
+// The SDL window with its OpenGL 3.3 core context (starting SDL's video for as long as it lives). High-DPI aware: drawing happens at the
 // drawable size, which may be larger than the window's size in screen coordinates.
 class GameWindow {
 public:
@@ -28,6 +28,7 @@ public:
 private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    bool videoStarted_ = false;
 };
 
 }  // namespace app

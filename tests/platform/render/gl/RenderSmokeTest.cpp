@@ -1,0 +1,183 @@
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+
+#include "XvfbDisplay.h"
+#include "app/window/GameWindow.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Materials.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/gl/GlRenderer.h"
+#include "platform/render/gl/PngFile.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+using namespace platform;
+
+constexpr int kWidth = 1280, kHeight = 720;
+
+struct Ink {
+    int count = 0;
+    int top = 1 << 30, bottom = -1, left = 1 << 30, right = -1;
+    float centreX() const { return (left + right) * 0.5f; }
+    float centreY() const { return (top + bottom) * 0.5f; }
+};
+
+// Near-white pixels: the fixture's texts are white on panels and a world with nothing white.
+Ink inkIn(const std::vector<std::uint8_t>& rgba, int width, const UiRect& r) {
+    Ink ink;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
+        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
+            const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+            if (p[0] > 200 && p[1] > 200 && p[2] > 200) {
+                ++ink.count;
+                ink.top = std::min(ink.top, y);
+                ink.bottom = std::max(ink.bottom, y);
+                ink.left = std::min(ink.left, x);
+                ink.right = std::max(ink.right, x);
+            }
+        }
+    return ink;
+}
+
+SceneObject& panel(SceneObject& canvas, const std::string& name, glm::vec2 at, glm::vec2 size, const std::string& text) {
+    SceneObject& p = canvas.addChild(name);
+    auto& rt = p.add<RectTransform>();
+    rt.anchorMin = rt.anchorMax = {0, 0};
+    rt.pivot = {0, 0};
+    rt.anchoredPosition = at;
+    rt.sizeDelta = size;
+    p.add<Image>().setColor({0.1f, 0.15f, 0.35f, 1});
+    SceneObject& label = p.addChild("Label");
+    auto& lr = label.add<RectTransform>();
+    lr.anchorMin = {0, 0};
+    lr.anchorMax = {1, 1};
+    lr.sizeDelta = {0, 0};
+    auto& t = label.add<Text>();
+    t.setText(text);
+    t.setColor({1, 1, 1, 1});
+    t.fontSize = 220;
+    t.alignment = TextAnchor::MiddleCenter;
+    return p;
+}
+
+void buildFixture(Scene& s) {
+    Materials& materials = s.system<Materials>();
+    Material& red = materials.create("red");
+    red.setColor({0.8f, 0.1f, 0.1f, 1});
+    Material& ground = materials.create("ground");
+    ground.setColor({0.3f, 0.32f, 0.3f, 1});
+
+    SceneObject& cam = s.create("Camera");
+    cam.setTag(Camera::kMainCameraTag);
+    cam.add<Camera>();
+    cam.transform().setPosition({0, 3, -8});
+    cam.transform().lookAt({0, 0.5f, 0});
+    s.create("Sun").add<Light>().type = Light::Type::Directional;
+    s.findAny("Sun")->transform().setEulerAngles({50, 30, 0});
+    SceneObject& box = s.create("Box");
+    auto& r = box.add<MeshRenderer>();
+    r.mesh = Mesh::box({2, 2, 2});
+    r.setMaterial(red);
+    box.transform().setPosition({0, 1, 0});
+    SceneObject& floor = s.create("Floor");
+    auto& f = floor.add<MeshRenderer>();
+    f.mesh = Mesh::plane(40, 40);
+    f.setMaterial(ground);
+
+    SceneObject& canvas = s.create("Canvas");
+    canvas.add<Canvas>();
+    panel(canvas, "Title", {100, 80}, {1400, 300}, "DEVRIYE");
+    panel(canvas, "DotlessI", {100, 700}, {300, 400}, "ı");
+    panel(canvas, "PlainI", {450, 700}, {300, 400}, "i");
+    panel(canvas, "DottedCapitalI", {800, 700}, {300, 400}, "İ");
+    panel(canvas, "CapitalI", {1150, 700}, {300, 400}, "I");
+    panel(canvas, "Unknown", {1500, 700}, {300, 400}, "?");
+}
+
+class RenderSmoke : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { display_ = new testsupport::XvfbDisplay; }
+    static void TearDownTestSuite() { delete display_; }
+    void SetUp() override {
+        if (!display_->available()) GTEST_SKIP() << display_->why();
+    }
+    static testsupport::XvfbDisplay* display_;
+};
+testsupport::XvfbDisplay* RenderSmoke::display_ = nullptr;
+
+TEST_F(RenderSmoke, AFixtureSceneDrawsItsWorldAndItsTextsWhereTheLayoutPutsThem) {
+    std::string error;
+    app::GameWindow window(kWidth, kHeight, false, error);
+    ASSERT_TRUE(window.isOpen()) << error;
+    const int w = window.drawableWidth(), h = window.drawableHeight();
+    Engine engine(Engine::Options{.headless = false});
+    engine.system().setScreenSize(w, h);
+    engine.scenes().add("Fixture", buildFixture);
+    ASSERT_TRUE(engine.scenes().loadNow("Fixture"));
+    engine.frame(1.0f / 60);
+    GlRenderer renderer;
+    renderer.render(engine, w, h);
+    const std::vector<std::uint8_t> pixels = GlRenderer::readPixels(w, h);
+    if (const char* keep = std::getenv("DEVRIYE_KEEP_SMOKE_SHOT")) PngFile::write(keep, w, h, pixels);
+    Scene& s = *engine.scenes().running();
+
+    // Not blank: the sky, the lit box and the floor all differ.
+    std::set<std::uint32_t> colours;
+    for (std::size_t i = 0; i < pixels.size(); i += 4 * 97)
+        colours.insert(pixels[i] << 16 | pixels[i + 1] << 8 | pixels[i + 2]);
+    EXPECT_GT(colours.size(), 20u);
+    const std::uint8_t* centre = &pixels[(static_cast<std::size_t>(h * 0.45) * w + w / 2) * 4];
+    EXPECT_GT(centre[0], centre[1] + 40) << "the red box is in the middle of the view";
+
+    const UiRect title = s.findAny("Canvas/Title")->get<RectTransform>()->screenRect();
+    const Ink text = inkIn(pixels, w, title);
+    EXPECT_GT(text.count, 2000);
+    EXPECT_NEAR(text.centreX(), title.center().x, title.width * 0.03);
+    EXPECT_NEAR(text.centreY(), title.center().y, title.height * 0.1);
+    EXPECT_EQ(inkIn(pixels, w, {title.x + title.width, title.y, 200, title.height}).count, 0) << "nothing spills past it";
+
+    auto letter = [&](const char* name) { return inkIn(pixels, w, s.findAny(std::string("Canvas/") + name)->get<RectTransform>()->screenRect()); };
+    const Ink dotless = letter("DotlessI"), plain = letter("PlainI"), dotted = letter("DottedCapitalI"),
+              capital = letter("CapitalI"), unknown = letter("Unknown");
+    ASSERT_GT(dotless.count, 100);
+    EXPECT_GT(dotless.top, plain.top + 10) << "ı has no dot above it";
+    EXPECT_LT(dotted.top, capital.top - 10) << "İ has its dot";
+    EXPECT_NE(dotless.count, unknown.count) << "ı is its own glyph, not the fallback";
+    EXPECT_NE(dotted.count, unknown.count);
+    EXPECT_LT(renderer.drawCalls(), 20);
+}
+
+TEST_F(RenderSmoke, TheGameTakesAScreenshotAfterItsDelayAndQuits) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "devriye-render-smoke";
+    std::filesystem::remove_all(dir);
+    const std::string shot = (dir / "shot.png").string();
+    const std::string command = std::string("SDL_AUDIODRIVER=dummy ") + DEVRIYE_BINARY + " --size 640x360 --data-dir " +
+                                dir.string() + " --screenshot-after 0.5 " + shot + " 2>/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    int w = 0, h = 0, n = 0;
+    std::unique_ptr<stbi_uc, void (*)(void*)> png(stbi_load(shot.c_str(), &w, &h, &n, 4), stbi_image_free);
+    ASSERT_TRUE(png) << "no screenshot at " << shot;
+    EXPECT_EQ(w, 640);
+    EXPECT_EQ(h, 360);
+    std::set<std::uint32_t> colours;
+    for (int i = 0; i < w * h; i += 37) colours.insert(png.get()[4 * i] << 16 | png.get()[4 * i + 1] << 8 | png.get()[4 * i + 2]);
+    EXPECT_GT(colours.size(), 20u) << "the first scene shows something";
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
