@@ -34,7 +34,6 @@ bool DriverControls::handle(const SDL_Event& e) {
             }
             return true;
         case SDL_CONTROLLERBUTTONDOWN:
-            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_Y) reset_ = true;
             if (e.cbutton.button == SDL_CONTROLLER_BUTTON_RIGHTSHOULDER) gearUp_ = true;
             if (e.cbutton.button == SDL_CONTROLLER_BUTTON_LEFTSHOULDER) gearDown_ = true;
             return true;
@@ -47,7 +46,6 @@ bool DriverControls::handle(const SDL_Event& e) {
                 case SDL_SCANCODE_LEFT: case SDL_SCANCODE_A: left_ = down; return true;
                 case SDL_SCANCODE_RIGHT: case SDL_SCANCODE_D: right_ = down; return true;
                 case SDL_SCANCODE_SPACE: handbrake_ = down; return true;
-                case SDL_SCANCODE_R: if (down && !e.key.repeat) reset_ = true; return true;
                 case SDL_SCANCODE_E: if (down && !e.key.repeat) gearUp_ = true; return true;
                 case SDL_SCANCODE_Q: if (down && !e.key.repeat) gearDown_ = true; return true;
                 default: return false;

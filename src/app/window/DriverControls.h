@@ -11,7 +11,7 @@ namespace app {
 // The desktop's driving controls: arrows or WASD (by physical key, so any layout works), space
 // for the handbrake, and SDL game controllers (right trigger throttle, left trigger brake, left
 // stick steering, A handbrake), plugged in or out while playing. Keyboard and pad add up, each
-// clamped to its range.
+// clamped to its range. Q and E pick reverse and forward for the semi-automatic gearbox.
 class DriverControls {
 public:
     DriverControls() = default;
@@ -26,15 +26,14 @@ public:
     // Keys released together, as when the window loses focus.
     void releaseAll();
 
-    // One-shot requests since the last call: "reset" (R), "gearUp" (E), "gearDown" (Q).
-    bool takeReset() { return take(reset_); }
+    // One-shot requests since the last call: forward (E, right shoulder), reverse (Q, left shoulder).
     bool takeGearUp() { return take(gearUp_); }
     bool takeGearDown() { return take(gearDown_); }
 
 private:
     static bool take(bool& flag) { const bool f = flag; flag = false; return f; }
     bool up_ = false, down_ = false, left_ = false, right_ = false, handbrake_ = false;
-    bool reset_ = false, gearUp_ = false, gearDown_ = false;
+    bool gearUp_ = false, gearDown_ = false;
     std::map<int, _SDL_GameController*> pads_;  // by joystick instance id
 };
 

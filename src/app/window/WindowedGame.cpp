@@ -20,7 +20,10 @@
 #include "app/window/WindowInput.h"
 #include "platform/audio/GameClips.h"
 #include "platform/audio/mixer/AudioDevice.h"
+#include "platform/carkit/CarController.h"
+#include "platform/carkit/ChaseCamera.h"
 #include "platform/engine/Engine.h"
+#include "platform/scene/Scene.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/PngFile.h"
@@ -47,6 +50,7 @@ public:
 private:
     bool prepare();
     void frame(float dt);
+    void drive();
     void applyDisplayRequests();
     void takeScreenshot(const std::string& file);
 
@@ -62,6 +66,8 @@ private:
     std::unique_ptr<platform::GlRenderer> renderer_;
     std::unique_ptr<platform::AudioDevice> audio_;
     std::string pendingScreenshot_;
+    platform::Ref<platform::carkit::CarController> car_;
+    platform::carkit::CarInput driven_;  // what the keys and pads last asked
     bool quit_ = false;
 };
 
@@ -97,6 +103,27 @@ void WindowedGame::takeScreenshot(const std::string& file) {
     platform::PngFile::write(file, w, h, platform::GlRenderer::readPixels(w, h));
 }
 
+// The keyboard and pads drive the car the chase camera follows. Only a change is passed on, so
+// the on-screen controls and the console's `drive` keep what they set while no key moves.
+void WindowedGame::drive() {
+    platform::Scene* scene = engine_.scenes().running();
+    if (!scene) return;
+    if (!car_)
+        scene->forEachObject([&](platform::SceneObject& o) {
+            if (auto* chase = o.get<platform::carkit::ChaseCamera>(); chase && o.activeInHierarchy() && chase->playerCar)
+                car_ = chase->playerCar;
+        });
+    platform::carkit::CarController* car = car_.get();
+    if (!car) return;
+    const platform::carkit::CarInput in = driver_.input();
+    if (in.throttle != driven_.throttle || in.brake != driven_.brake || in.steer != driven_.steer ||
+        in.handbrake != driven_.handbrake)
+        car->input = in;
+    driven_ = in;
+    if (driver_.takeGearUp() && car->gear() < 0) car->changeGear(0);
+    if (driver_.takeGearDown() && car->gear() >= 0) car->changeGear(-1);
+}
+
 void WindowedGame::frame(float dt) {
     const int width = window_.drawableWidth(), height = window_.drawableHeight();
     engine_.system().setScreenSize(width, height);
@@ -109,6 +136,7 @@ void WindowedGame::frame(float dt) {
             window_.setFullScreen(display_->fullScreen());
         }
     }
+    drive();
     engine_.frame(dt);
     audio_->update(engine_.scenes().running(), engine_.listenerVolume());
     applyDisplayRequests();

@@ -3,10 +3,13 @@
 #include <cmath>
 #include <map>
 #include <tuple>
+#include <unordered_map>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/carkit/CarController.h"
+#include "platform/carkit/ChaseCamera.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LensFlare.h"
 #include "platform/render/Light.h"
@@ -60,19 +63,23 @@ public:
         const Transform& t = o.transform();
         glm::vec3 position = t.localPosition();
         glm::quat rotation = t.localRotation();
+        bool moved = false;
         if (poses_)
             if (auto p = poses_->drawnLocalPose(o, fraction_)) {
                 position = p->position;
                 rotation = p->rotation;
+                moved = true;
             }
         const glm::mat4 world = parent * glm::translate(glm::mat4(1), position) * glm::mat4_cast(rotation) *
                                 glm::scale(glm::mat4(1), t.localScale());
+        if (moved) drawnMoving[&o] = world;
         for (const auto& c : o.components())
             if (c->enabled()) take(*c, world);
         for (const auto& child : o.children()) visit(*child, world);
     }
 
     std::map<const Camera*, glm::mat4> cameras;
+    std::unordered_map<const SceneObject*, glm::mat4> drawnMoving;  // objects drawn between steps
 
 private:
     void take(const Component& c, const glm::mat4& world) {
@@ -139,8 +146,18 @@ void FrameContents::gather(const Scene& scene, MeshLibrary& meshes, TextureLibra
     *this = FrameContents{};
     Walker walker(*this, meshes, textures, poses, stepFraction);
     for (const auto& root : scene.roots()) walker.visit(*root, glm::mat4(1));
-    for (const Camera* c : Camera::inDepthOrder(scene))
-        if (auto it = walker.cameras.find(c); it != walker.cameras.end()) views.push_back({c, it->second});
+    for (const Camera* c : Camera::inDepthOrder(scene)) {
+        auto it = walker.cameras.find(c);
+        if (it == walker.cameras.end()) continue;
+        glm::mat4 world = it->second;
+        // A chase camera follows where its car is, but the car is drawn part of a step behind:
+        // the camera is drawn with the same offset, or the car would judder in the view.
+        if (const auto* chase = c->object().get<carkit::ChaseCamera>())
+            if (const carkit::CarController* car = chase->playerCar.get())
+                if (auto drawn = walker.drawnMoving.find(&car->object()); drawn != walker.drawnMoving.end())
+                    world = drawn->second * glm::inverse(car->object().transform().localToWorld()) * world;
+        views.push_back({c, world});
+    }
 }
 
 std::size_t FrameContents::instanceCount() const {
