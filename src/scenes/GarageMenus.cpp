@@ -81,10 +81,10 @@ constexpr float kTransitionSeconds = 0.35f;
 
 void fillMainMenu(SceneObject& main, core::Garage& garage, frontend::Language& language, SceneObject& modeSelect) {
     // Title art that differs by language: one group each.
-    SceneObject& en = ui::element(main, "TitleEN", {-720, -560}, {1000, 200});
+    SceneObject& en = ui::element(main, "TitleEN", {-760, -380}, {1000, 200});
     ui::label(en, "Title", "DEVRIYE", {0, -30}, {1000, 140}, 130).bold = true;
     ui::label(en, "Subtitle", "Police Patrol", {0, 80}, {1000, 80}, 60);
-    SceneObject& tr = ui::element(main, "TitleTR", {-720, -560}, {1000, 200});
+    SceneObject& tr = ui::element(main, "TitleTR", {-760, -380}, {1000, 200});
     ui::label(tr, "Title", "DEVRIYE", {0, -30}, {1000, 140}, 130).bold = true;
     ui::label(tr, "Subtitle", "Polis Devriyesi", {0, 80}, {1000, 80}, 60);
     tr.setActive(false);
