@@ -70,9 +70,11 @@ TEST_F(PlayerCarSetupTest, TheBoughtWheelSetBecomesTheCarsWheelsInTheWorldOnly) 
             EXPECT_EQ(controller(s).wheels[i]->model(), model);
             EXPECT_EQ(model->activeInHierarchy(), c.expectedSet >= 0);
         }
-        for (int other = 0; other < names::kWheelSetCount; ++other)
-            if (other != c.expectedSet)
+        for (int other = 0; other < names::kWheelSetCount; ++other) {
+            if (other != c.expectedSet) {
                 EXPECT_FALSE(car.child(names::wheelPath(other, "FL"))->activeInHierarchy()) << other;
+            }
+        }
     }
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+// The player's small settings files: lines "name = value", "#" starting a comment line, blanks
+// ignored. A missing file reads as no entries.
+class SettingsFile {
+public:
+    using Entries = std::vector<std::pair<std::string, std::string>>;
+
+    // Every entry in file order (so a later line for the same name wins when applied in order).
+    static Entries read(const std::filesystem::path& file);
+
+    // $XDG_CONFIG_HOME/devriye/<fileName> (when set and absolute), else ~/.config/devriye/<fileName>;
+    // empty when neither can be known.
+    static std::filesystem::path playerFile(std::string_view fileName);
+
+    // Sets `link` to `value` when it is an http or https link; otherwise keeps it and says so in
+    // the log as "<topic>: <name> is not an http or https link; keeping <link>".
+    static void setWebLink(std::string& link, std::string_view topic, std::string_view name, std::string_view value);
+};
+
+}  // namespace platform
