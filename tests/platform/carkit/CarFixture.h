@@ -36,6 +36,7 @@ protected:
         return t;
     }
     glm::vec3 carPosition() const { return car->transform().position(); }
+    platform::Scene& scene() { return *engine.scenes().running(); }
 };
 
 }  // namespace cartest
