@@ -40,8 +40,8 @@ double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(
 // Everything that lives while the window is open, built in the order the first frames need it.
 class WindowedGame {
 public:
-    WindowedGame(const CommandLine& commandLine, GameWindow& window, Clock::time_point started)
-        : commandLine_(commandLine), window_(window), started_(started),
+    WindowedGame(const CommandLine& commandLine, GameWindow& window, Clock::time_point started, double firstFrame)
+        : commandLine_(commandLine), window_(window), started_(started), firstFrame_(firstFrame),
           engine_(platform::Engine::Options{.headless = false}), console_(engine_), overlay_(console_),
           input_(engine_, overlay_, driver_) {}
 
@@ -57,6 +57,7 @@ private:
     const CommandLine& commandLine_;
     GameWindow& window_;
     Clock::time_point started_;
+    double firstFrame_;  // seconds from start to the first presented frame
     platform::Engine engine_;
     Console console_;
     ConsoleOverlay overlay_;
@@ -76,6 +77,8 @@ bool WindowedGame::prepare() {
         std::fprintf(stderr, "devriye: %s\n", problem.c_str());
         return false;
     }
+    // Logged only now: the log file opens with the data directory.
+    platform::Log::write("first frame after " + std::to_string(firstFrame_) + " s");
     platform::registerGameClips();
     display_ = std::make_unique<DisplayChoice>(commandLine_, engine_.prefs().readInt(DisplayChoice::kPrefsKey));
     console_.registry().addCommand("screenshot", "screenshot FILE.png", [this](ConsoleContext&, const ConsoleArgs& a) {
@@ -203,8 +206,7 @@ int runWindowed(const CommandLine& commandLine) {
             // Something on screen before anything heavy is built.
             platform::GlRenderer::clear(window.drawableWidth(), window.drawableHeight());
             window.swap();
-            platform::Log::write("first frame after " + std::to_string(secondsSince(started)) + " s");
-            WindowedGame game(commandLine, window, started);
+            WindowedGame game(commandLine, window, started, secondsSince(started));
             code = game.run();
         }
     }

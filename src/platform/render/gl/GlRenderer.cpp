@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/render/gl/FrameContents.h"
 #include "platform/render/gl/GlApi.h"
+#include "platform/render/gl/GlTexture.h"
 #include "platform/render/gl/MeshLibrary.h"
 #include "platform/render/gl/PoseHistory.h"
 #include "platform/render/gl/QuadBatch.h"
@@ -31,17 +32,7 @@ GlRenderer::GlRenderer(const std::string& fontPath)
     : atlas_(std::make_unique<UiAtlas>(fontPath)), quads_(std::make_unique<QuadBatch>()),
       meshes_(std::make_unique<MeshLibrary>()), textures_(std::make_unique<TextureLibrary>()),
       frame_(std::make_unique<FrameContents>()) {
-    GLuint t = 0;
-    glGenTextures(1, &t);
-    glBindTexture(GL_TEXTURE_2D, t);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, UiAtlas::kWidth, UiAtlas::kHeight, 0, GL_RED, GL_UNSIGNED_BYTE, atlas_->pixels().data());
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    atlasTexture_ = t;
+    atlasTexture_ = GlTexture::upload(UiAtlas::kWidth, UiAtlas::kHeight, 1, atlas_->pixels().data(), false);
     scene_ = std::make_unique<SceneRenderer>(*atlas_, atlasTexture_, *quads_);
     ui_ = std::make_unique<UiRenderer>(*atlas_, atlasTexture_, *quads_);
 }

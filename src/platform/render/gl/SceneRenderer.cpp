@@ -1,6 +1,8 @@
 #include "platform/render/gl/SceneRenderer.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -18,6 +20,7 @@ namespace platform {
 namespace {
 
 constexpr glm::vec3 kAmbient{0.36f, 0.39f, 0.46f};
+constexpr float kFlareTolerance = 0.3f;  // metres: a lamp sits a little inside the body it is set in
 
 // The world is left-handed as the game sees it (+x right, +y up, +z ahead); GL looks down -z,
 // so the view mirrors z, and front faces wind clockwise on screen.
@@ -30,24 +33,43 @@ glm::mat4 viewOf(const glm::mat4& cameraWorld) {
     return glm::scale(glm::mat4(1), glm::vec3(1, 1, -1)) * glm::inverse(pose);
 }
 
+std::string withDefine(std::string_view source, std::string_view name) {
+    const std::size_t line = source.find('\n') + 1;
+    return std::string(source.substr(0, line)) + "#define " + std::string(name) + " 1\n" + std::string(source.substr(line));
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(const UiAtlas& atlas, GLuint atlasTexture, QuadBatch& quads)
     : atlas_(atlas), atlasTexture_(atlasTexture), quads_(quads),
       lit_(std::make_unique<GlShader>("lit", SceneShaders::kLitVertex, SceneShaders::kLitFragment)),
+      litCutout_(std::make_unique<GlShader>("lit cutout", SceneShaders::kLitVertex, withDefine(SceneShaders::kLitFragment, "CUTOUT"))),
       depth_(std::make_unique<GlShader>("depth", SceneShaders::kDepthVertex, SceneShaders::kDepthFragment)) {
     glGenBuffers(1, &instanceBuffer_);
 }
 
 SceneRenderer::~SceneRenderer() { glDeleteBuffers(1, &instanceBuffer_); }
 
-void SceneRenderer::upload(FrameContents& frame) {
+void SceneRenderer::upload(FrameContents& frame, glm::vec3 shadowCentre) {
     batchStart_.clear();
+    shadowStart_.clear();
+    shadowCount_.clear();
     std::vector<MeshInstance> all;
     all.reserve(frame.instanceCount());
     for (const FrameContents::Batch& b : frame.batches) {
         batchStart_.push_back(all.size());
         all.insert(all.end(), b.instances.begin(), b.instances.end());
+    }
+    // Shadow casters go again, without those too far from the shadowed area to reach it.
+    for (const FrameContents::Batch& b : frame.batches) {
+        shadowStart_.push_back(all.size());
+        if (b.castShadows)
+            for (const MeshInstance& m : b.instances) {
+                const float reach = glm::length(glm::vec3(m.model[0])) + glm::length(glm::vec3(m.model[1])) +
+                                    glm::length(glm::vec3(m.model[2]));
+                if (glm::distance(glm::vec3(m.model[3]), shadowCentre) < ShadowMap::kRadius * 1.5f + reach) all.push_back(m);
+            }
+        shadowCount_.push_back(all.size() - shadowStart_.back());
     }
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     const std::size_t bytes = all.size() * sizeof(MeshInstance);
@@ -58,11 +80,13 @@ void SceneRenderer::upload(FrameContents& frame) {
     if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), all.data());
 }
 
-void SceneRenderer::sortTransparent(FrameContents& frame, glm::vec3 eye) {
+// Opaque copies nearest first, so the depth test spares the shading of what they hide; blended
+// ones farthest first, so they blend over what is behind them.
+void SceneRenderer::sortForView(FrameContents& frame, glm::vec3 eye) {
     for (FrameContents::Batch& b : frame.batches) {
-        if (!b.transparent) continue;
-        std::sort(b.instances.begin(), b.instances.end(), [eye](const MeshInstance& a, const MeshInstance& c) {
-            return glm::distance(glm::vec3(a.model[3]), eye) > glm::distance(glm::vec3(c.model[3]), eye);
+        const float sign = b.transparent ? -1.0f : 1.0f;
+        std::sort(b.instances.begin(), b.instances.end(), [eye, sign](const MeshInstance& a, const MeshInstance& c) {
+            return sign * glm::distance(glm::vec3(a.model[3]), eye) < sign * glm::distance(glm::vec3(c.model[3]), eye);
         });
     }
 }
@@ -73,14 +97,14 @@ int SceneRenderer::render(FrameContents& frame, TextureLibrary& textures, int sc
     for (const auto& v : frame.views)
         if (v.camera->renderTexture.empty()) { first = &v; break; }
     if (!first && !frame.views.empty()) first = &frame.views.front();
-    if (first) sortTransparent(frame, glm::vec3(first->world[3]));
-    upload(frame);
-    shadowsValid_ = false;
+    glm::vec3 shadowCentre(0);
     if (first) {
-        const glm::vec3 eye(first->world[3]);
-        const glm::vec3 ahead = glm::normalize(glm::vec3(first->world[2]));
-        calls += drawShadows(frame, eye + ahead * (ShadowMap::kRadius * 0.5f));
+        sortForView(frame, glm::vec3(first->world[3]));
+        shadowCentre = glm::vec3(first->world[3]) + glm::normalize(glm::vec3(first->world[2])) * (ShadowMap::kRadius * 0.5f);
     }
+    upload(frame, shadowCentre);
+    shadowsValid_ = false;
+    if (first) calls += drawShadows(frame, shadowCentre);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, screenWidth, screenHeight);
     glDisable(GL_SCISSOR_TEST);
@@ -124,7 +148,7 @@ int SceneRenderer::drawShadows(const FrameContents& frame, glm::vec3 centre) {
     int calls = 0;
     for (std::size_t i = 0; i < frame.batches.size(); ++i) {
         const FrameContents::Batch& b = frame.batches[i];
-        if (b.castShadows) calls += b.mesh->draw(b.part, instanceBuffer_, batchStart_[i], b.instances.size());
+        calls += b.mesh->draw(b.part, instanceBuffer_, shadowStart_[i], shadowCount_[i]);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     shadowsValid_ = true;
@@ -146,21 +170,41 @@ int SceneRenderer::drawView(const FrameContents& frame, int index, TextureLibrar
     const glm::mat4 viewProjection = projection * viewOf(view.world);
     const glm::vec3 eye(view.world[3]);
 
-    lit_->use();
-    lit_->set("uViewProjection", viewProjection);
-    lit_->set("uShadowMatrix", shadow_.lookup());
-    lit_->set("uShadows", shadowsValid_ ? 1 : 0);
-    lit_->set("uShadowTexel", 1.0f / ShadowMap::kSize);
-    lit_->set("uSunDirection", glm::normalize(frame.sunDirection));
-    lit_->set("uSunColor", frame.sunColor);
-    lit_->set("uAmbient", kAmbient);
-    lit_->set("uCameraPosition", eye);
-    lit_->set("uFogColor", glm::vec3(cam.clearColor));
-    lit_->set("uFogRange", glm::vec2(cam.farClip() * 0.45f, cam.farClip()));
-    lit_->set("uTexture", 0);
-    lit_->set("uShadowMap", 1);
+    setViewUniforms(*litCutout_, frame, cam, viewProjection, eye);
+    setViewUniforms(*lit_, frame, cam, viewProjection, eye);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadow_.texture());
+
+    glEnable(GL_DEPTH_TEST);
+    glFrontFace(GL_CW);
+    glDisable(GL_BLEND);
+    int calls = drawMeshes(frame, false, textures);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    calls += drawMeshes(frame, true, textures);
+    calls += drawEffects(frame, viewProjection, view.world, vp, cam.nearClip(), cam.farClip());
+    glDepthMask(GL_TRUE);
+    glFrontFace(GL_CCW);
+    glDisable(GL_CULL_FACE);
+    return calls;
+}
+
+void SceneRenderer::setViewUniforms(GlShader& s, const FrameContents& frame, const Camera& cam, const glm::mat4& viewProjection,
+                                    glm::vec3 eye) {
+    s.use();
+    s.set("uViewProjection", viewProjection);
+    s.set("uShadowMatrix", shadow_.lookup());
+    s.set("uShadows", shadowsValid_ ? 1 : 0);
+    s.set("uShadowTexel", 1.0f / ShadowMap::kSize);
+    s.set("uSunDirection", glm::normalize(frame.sunDirection));
+    s.set("uSunColor", frame.sunColor);
+    s.set("uAmbient", kAmbient);
+    s.set("uCameraPosition", eye);
+    s.set("uFogColor", glm::vec3(cam.clearColor));
+    s.set("uFogRange", glm::vec2(cam.farClip() * 0.45f, cam.farClip()));
+    s.set("uTexture", 0);
+    s.set("uShadowMap", 1);
 
     // The lamps nearest the camera light this view.
     std::vector<const FrameContents::PointLight*> near;
@@ -176,26 +220,13 @@ int SceneRenderer::drawView(const FrameContents& frame, int index, TextureLibrar
         col[i] = glm::vec4(near[i]->color, near[i]->spot ? 1.0f : 0.0f);
         dir[i] = glm::vec4(near[i]->direction, near[i]->cosHalfAngle);
     }
-    lit_->set("uLightCount", count);
+    s.set("uLightCount", count);
     if (count) {
-        lit_->setArray("uLightPosition", pos, count);
-        lit_->setArray("uLightColor", col, count);
-        lit_->setArray("uLightDirection", dir, count);
+        s.setArray("uLightPosition", pos, count);
+        s.setArray("uLightColor", col, count);
+        s.setArray("uLightDirection", dir, count);
     }
 
-    glEnable(GL_DEPTH_TEST);
-    glFrontFace(GL_CW);
-    glDisable(GL_BLEND);
-    int calls = drawMeshes(frame, false, textures);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    calls += drawMeshes(frame, true, textures);
-    calls += drawEffects(frame, viewProjection, view.world, vp);
-    glDepthMask(GL_TRUE);
-    glFrontFace(GL_CCW);
-    glDisable(GL_CULL_FACE);
-    return calls;
 }
 
 int SceneRenderer::drawMeshes(const FrameContents& frame, bool transparent, TextureLibrary&) {
@@ -204,11 +235,12 @@ int SceneRenderer::drawMeshes(const FrameContents& frame, bool transparent, Text
         const FrameContents::Batch& b = frame.batches[i];
         if (b.transparent != transparent) continue;
         const auto* t = static_cast<const TextureLibrary::Texture*>(b.texture);
-        lit_->set("uTextured", t ? 1 : 0);
-        lit_->set("uCutout", t && t->cutout ? 1 : 0);
-        lit_->set("uMapping", t ? 1 + static_cast<int>(t->mapping) : 0);
-        lit_->set("uTileMetres", t ? t->tileMetres : 1.0f);
-        lit_->set("uFlipU", t && t->mirrored ? 1 : 0);
+        GlShader& program = t && t->cutout ? *litCutout_ : *lit_;
+        program.use();
+        program.set("uTextured", t ? 1 : 0);
+        program.set("uMapping", t ? 1 + static_cast<int>(t->mapping) : 0);
+        program.set("uTileMetres", t ? t->tileMetres : 1.0f);
+        program.set("uFlipU", t && t->mirrored ? 1 : 0);
         if (t) {
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, t->id);
@@ -221,7 +253,7 @@ int SceneRenderer::drawMeshes(const FrameContents& frame, bool transparent, Text
 }
 
 int SceneRenderer::drawEffects(const FrameContents& frame, const glm::mat4& viewProjection, const glm::mat4& cameraWorld,
-                               Viewport vp) {
+                               Viewport vp, float near, float far) {
     glDisable(GL_CULL_FACE);
     int calls = 0;
     const QuadBatch::State coverage{atlasTexture_, false, QuadBatch::Blend::Alpha};
@@ -262,6 +294,13 @@ int SceneRenderer::drawEffects(const FrameContents& frame, const glm::mat4& view
             if (clip.w <= 0) continue;
             const glm::vec3 ndc = glm::vec3(clip) / clip.w;
             if (std::abs(ndc.x) > 1 || std::abs(ndc.y) > 1 || ndc.z > 1) continue;
+            // Hidden behind something drawn nearer (a lamp seen through its own car): no glare.
+            const int px = vp.x + static_cast<int>((ndc.x + 1) * 0.5f * vp.width);
+            const int py = vp.y + static_cast<int>((ndc.y + 1) * 0.5f * vp.height);
+            float depth = 1;
+            glReadPixels(px, py, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
+            auto distance = [&](float d) { return near * far / (far - d * (far - near)); };
+            if (distance(depth) < distance((ndc.z + 1) * 0.5f) - kFlareTolerance) continue;
             const glm::vec2 centre{(ndc.x + 1) * 0.5f * vp.width, (1 - ndc.y) * 0.5f * vp.height};
             const float half = 0.08f * vp.height * f.brightness;
             quads_.addRect(additive, centre - half, centre + half, {glow->u0, glow->v0}, {glow->u1, glow->v1}, f.color);

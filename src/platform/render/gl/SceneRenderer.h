@@ -9,6 +9,7 @@
 
 namespace platform {
 
+class Camera;
 class GlShader;
 class QuadBatch;
 class TextureLibrary;
@@ -31,22 +32,27 @@ public:
 
 private:
     struct Viewport { int x, y, width, height; };
-    void upload(FrameContents& frame);
-    void sortTransparent(FrameContents& frame, glm::vec3 eye);
+    void upload(FrameContents& frame, glm::vec3 shadowCentre);
+    void sortForView(FrameContents& frame, glm::vec3 eye);
+    void setViewUniforms(GlShader& s, const FrameContents& frame, const Camera& cam, const glm::mat4& viewProjection,
+                         glm::vec3 eye);
     int drawShadows(const FrameContents& frame, glm::vec3 centre);
     int drawView(const FrameContents& frame, int view, TextureLibrary& textures, Viewport vp);
     int drawMeshes(const FrameContents& frame, bool transparent, TextureLibrary& textures);
-    int drawEffects(const FrameContents& frame, const glm::mat4& viewProjection, const glm::mat4& cameraWorld, Viewport vp);
+    int drawEffects(const FrameContents& frame, const glm::mat4& viewProjection, const glm::mat4& cameraWorld, Viewport vp,
+                    float near, float far);
 
     const UiAtlas& atlas_;
     GLuint atlasTexture_;
     QuadBatch& quads_;
     std::unique_ptr<GlShader> lit_;
+    std::unique_ptr<GlShader> litCutout_;  // only this one discards, so the rest keep early depth tests
     std::unique_ptr<GlShader> depth_;
     ShadowMap shadow_;
     GLuint instanceBuffer_ = 0;
     std::size_t instanceCapacity_ = 0;
     std::vector<std::size_t> batchStart_;
+    std::vector<std::size_t> shadowStart_, shadowCount_;  // per batch: its casters near the viewer
     bool shadowsValid_ = false;
 };
 

@@ -54,7 +54,6 @@ in vec4 vColor;
 in vec3 vEmission;
 in vec4 vShadow;
 uniform bool uTextured;
-uniform bool uCutout;
 uniform sampler2D uTexture;
 uniform bool uShadows;
 uniform sampler2DShadow uShadowMap;
@@ -88,7 +87,9 @@ void main() {
     vec4 base = vColor;
     if (uTextured) {
         vec4 t = texture(uTexture, vUv);
-        if (uCutout && t.a < 0.5) discard;
+#ifdef CUTOUT
+        if (t.a < 0.5) discard;
+#endif
         base *= t;
     }
     vec3 n = normalize(vNormal);

@@ -6,7 +6,7 @@ namespace platform {
 struct SceneShaders {
     static constexpr int kMaxLights = 8;  // point and spot lights per camera, the nearest first
     static const char* const kLitVertex;
-    static const char* const kLitFragment;
+    static const char* const kLitFragment;  // define CUTOUT for textures with holes
     static const char* const kDepthVertex;
     static const char* const kDepthFragment;
 };

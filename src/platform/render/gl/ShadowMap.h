@@ -9,7 +9,7 @@ namespace platform {
 // The sun's depth picture of the area around the viewer: what lies in it is shadowed.
 class ShadowMap {
 public:
-    static constexpr int kSize = 2048;     // texels
+    static constexpr int kSize = 1024;     // texels
     static constexpr float kRadius = 60;   // metres covered round the centre
 
     ShadowMap();

@@ -1,5 +1,6 @@
 #include "platform/render/gl/TextureLibrary.h"
 
+#include "platform/render/gl/GlTexture.h"
 #include "platform/system/Log.h"
 
 namespace platform {
@@ -23,14 +24,7 @@ const TextureLibrary::Texture* TextureLibrary::find(std::string_view name) {
     } else {
         const ProceduralTexture p = ProceduralTexture::make(name);
         if (p.size > 0) {
-            glGenTextures(1, &t.id);
-            glBindTexture(GL_TEXTURE_2D, t.id);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, p.size, p.size, 0, GL_RGBA, GL_UNSIGNED_BYTE, p.rgba.data());
-            glGenerateMipmap(GL_TEXTURE_2D);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+            t.id = GlTexture::upload(p.size, p.size, 4, p.rgba.data(), true);
             t.mapping = p.mapping;
             t.tileMetres = p.tileMetres;
             t.cutout = p.cutout;
