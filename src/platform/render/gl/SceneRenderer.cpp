@@ -196,7 +196,6 @@ void SceneRenderer::setViewUniforms(GlShader& s, const FrameContents& frame, con
     s.set("uViewProjection", viewProjection);
     s.set("uShadowMatrix", shadow_.lookup());
     s.set("uShadows", shadowsValid_ ? 1 : 0);
-    s.set("uShadowTexel", 1.0f / ShadowMap::kSize);
     s.set("uSunDirection", glm::normalize(frame.sunDirection));
     s.set("uSunColor", frame.sunColor);
     s.set("uAmbient", kAmbient);
