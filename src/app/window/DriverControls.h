@@ -11,7 +11,7 @@ namespace app {
 // The desktop's driving controls: arrows or WASD (by physical key, so any layout works), space
 // for the handbrake, and SDL game controllers (right trigger throttle, left trigger brake, left
 // stick steering, A handbrake), plugged in or out while playing. Keyboard and pad add up, each
-// clamped to its range. Q and E pick reverse and forward for the semi-automatic gearbox.
+// clamped to its range. Q and E press the reverse and drive buttons.
 class DriverControls {
 public:
     DriverControls() = default;

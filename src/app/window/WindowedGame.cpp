@@ -20,8 +20,7 @@
 #include "app/window/WindowInput.h"
 #include "platform/audio/GameClips.h"
 #include "platform/audio/mixer/AudioDevice.h"
-#include "platform/carkit/CarController.h"
-#include "platform/carkit/ChaseCamera.h"
+#include "platform/carkit/DesktopControls.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/prefs/PrefsStore.h"
@@ -67,8 +66,7 @@ private:
     std::unique_ptr<platform::GlRenderer> renderer_;
     std::unique_ptr<platform::AudioDevice> audio_;
     std::string pendingScreenshot_;
-    platform::Ref<platform::carkit::CarController> car_;
-    platform::carkit::CarInput driven_;  // what the keys and pads last asked
+    platform::carkit::DesktopControls desktop_;
     bool quit_ = false;
 };
 
@@ -106,25 +104,13 @@ void WindowedGame::takeScreenshot(const std::string& file) {
     platform::PngFile::write(file, w, h, platform::GlRenderer::readPixels(w, h));
 }
 
-// The keyboard and pads drive the car the chase camera follows. Only a change is passed on, so
-// the on-screen controls and the console's `drive` keep what they set while no key moves.
+// The keyboard and pads work the car's controls as a finger on the on-screen ones would.
 void WindowedGame::drive() {
     platform::Scene* scene = engine_.scenes().running();
     if (!scene) return;
-    if (!car_)
-        scene->forEachObject([&](platform::SceneObject& o) {
-            if (auto* chase = o.get<platform::carkit::ChaseCamera>(); chase && o.activeInHierarchy() && chase->playerCar)
-                car_ = chase->playerCar;
-        });
-    platform::carkit::CarController* car = car_.get();
-    if (!car) return;
-    const platform::carkit::CarInput in = driver_.input();
-    if (in.throttle != driven_.throttle || in.brake != driven_.brake || in.steer != driven_.steer ||
-        in.handbrake != driven_.handbrake)
-        car->input = in;
-    driven_ = in;
-    if (driver_.takeGearUp() && car->gear() < 0) car->changeGear(0);
-    if (driver_.takeGearDown() && car->gear() >= 0) car->changeGear(-1);
+    desktop_.update(*scene, driver_.input());
+    if (driver_.takeGearUp()) desktop_.pressDrive(*scene);
+    if (driver_.takeGearDown()) desktop_.pressReverse(*scene);
 }
 
 void WindowedGame::frame(float dt) {
