@@ -1,5 +1,7 @@
 #include "platform/carkit/DesktopControls.h"
 
+#include <algorithm>
+
 #include "platform/carkit/CarControls.h"
 #include "platform/carkit/CarController.h"
 #include "platform/carkit/CarPedal.h"
@@ -9,62 +11,55 @@
 namespace platform::carkit {
 namespace {
 
-CarController* firstActiveCar(const Scene& scene) {
+template <class T>
+T* firstActive(const Scene& scene) {
     for (Script* s : scene.scripts())
-        if (auto* c = dynamic_cast<CarController*>(s); c && c->isActiveAndEnabled()) return c;
+        if (auto* t = dynamic_cast<T*>(s); t && t->isActiveAndEnabled()) return t;
     return nullptr;
+}
+
+CarPedal* pedalFor(const CarControls& panel, float CarInput::*input) {
+    if (input == &CarInput::throttle) return panel.gasPedal.get();
+    if (input == &CarInput::brake) return panel.brakePedal.get();
+    if (input == &CarInput::handbrake) return panel.handbrakeButton.get();
+    return nullptr;
+}
+
+void click(Scene& scene, Ref<SceneObject> CarControls::*button) {
+    CarControls* panel = firstActive<CarControls>(scene);
+    SceneObject* b = panel ? (panel->*button).get() : nullptr;
+    if (EventBindings* bindings = b ? b->get<EventBindings>() : nullptr) bindings->run(PointerEventType::Click);
 }
 
 }  // namespace
 
-CarControls* DesktopControls::controls(Scene& scene) {
-    if (CarControls* c = controls_.get(); c && c->isActiveAndEnabled() && &c->scene() == &scene) return c;
-    controls_ = nullptr;
-    for (Script* s : scene.scripts())
-        if (auto* c = dynamic_cast<CarControls*>(s); c && c->isActiveAndEnabled()) {
-            controls_ = Ref<CarControls>(c);
-            return c;
-        }
-    return nullptr;
-}
-
 void DesktopControls::update(Scene& scene, const CarInput& asked) {
-    CarControls* panel = controls(scene);
-    CarController* car = panel ? panel->drivenCar() : firstActiveCar(scene);
-    // A pedal goes through its on-screen control when there is one, else straight to the car.
-    const auto pedal = [&](CarPedal* control, float CarInput::*field) {
-        const float before = last_.*field, now = asked.*field;
-        if (before == now) return;
-        if (!control) {
-            if (car) car->input.*field = now;
-        } else if (before == 0) {
-            control->press(now);
-        } else if (now == 0) {
-            control->release();
-        } else {
-            control->setAmount(now);
-        }
-    };
-    pedal(panel ? panel->gasPedal.get() : nullptr, &CarInput::throttle);
-    pedal(panel ? panel->brakePedal.get() : nullptr, &CarInput::brake);
-    pedal(panel ? panel->handbrakeButton.get() : nullptr, &CarInput::handbrake);
-    if (asked.steer != last_.steer && car) car->input.steer = asked.steer;
+    for (float CarInput::*input : {&CarInput::throttle, &CarInput::brake, &CarInput::handbrake, &CarInput::steer})
+        if (asked.*input != last_.*input) set(scene, input, asked.*input);
     last_ = asked;
 }
 
-void DesktopControls::click(Scene& scene, bool reverse) {
-    CarControls* panel = controls(scene);
-    if (!panel) return;
-    SceneObject* button = (reverse ? panel->reverseButton : panel->driveButton).get();
-    if (!button) return;
-    if (EventBindings* b = button->get<EventBindings>()) b->run(PointerEventType::Click);
+void DesktopControls::set(Scene& scene, float CarInput::*input, float value) {
+    value = std::clamp(value, input == &CarInput::steer ? -1.0f : 0.0f, 1.0f);
+    CarControls* panel = firstActive<CarControls>(scene);
+    CarPedal* pedal = panel ? pedalFor(*panel, input) : nullptr;
+    if (!pedal) {
+        CarController* car = panel ? panel->drivenCar() : firstActive<CarController>(scene);
+        if (car) car->input.*input = value;
+    } else if (value == 0) {
+        pedal->release();
+    } else if (pedal->held()) {
+        pedal->setAmount(value);
+    } else {
+        pedal->press(value);
+    }
 }
 
-void DesktopControls::pressDrive(Scene& scene) { click(scene, false); }
-void DesktopControls::pressReverse(Scene& scene) { click(scene, true); }
+void DesktopControls::pressDrive(Scene& scene) { click(scene, &CarControls::driveButton); }
+void DesktopControls::pressReverse(Scene& scene) { click(scene, &CarControls::reverseButton); }
 
 void DesktopControls::tilt(Scene& scene, float value) {
-    if (CarControls* panel = controls(scene)) panel->setTilt(value);
+    if (CarControls* panel = firstActive<CarControls>(scene)) panel->setTilt(value);
 }
 
 }  // namespace platform::carkit

@@ -1,14 +1,11 @@
 #pragma once
 #include "platform/carkit/CarInput.h"
-#include "platform/scene/Handle.h"
 
 namespace platform {
 class Scene;
 }
 
 namespace platform::carkit {
-
-class CarControls;
 
 // The desktop's way into the car's controls. The front end reads the keyboard and pads into a
 // CarInput (throttle, brake, handbrake, steer) and hands it over before each frame. A pedal or
@@ -19,19 +16,19 @@ class CarControls;
 // while no key moves.
 class DesktopControls {
 public:
+    // What the keys and pads ask now; call it before each frame. Only changes are passed on.
     void update(Scene& scene, const CarInput& asked);
+    // One input held at `value` (clamped to its range), as a key, a pad or the console's `drive`
+    // would hold it: a pedal through its control's bindings, the steering straight to the car.
+    static void set(Scene& scene, float CarInput::*input, float value);
     // The gear keys: run the click bindings of the drive or the reverse button.
-    void pressDrive(Scene& scene);
-    void pressReverse(Scene& scene);
+    static void pressDrive(Scene& scene);
+    static void pressReverse(Scene& scene);
     // A stand-in for the tilt mode's accelerometer, -1..1.
-    void tilt(Scene& scene, float value);
+    static void tilt(Scene& scene, float value);
 
 private:
-    CarControls* controls(Scene& scene);
-    void click(Scene& scene, bool reverse);
-
     CarInput last_;
-    Ref<CarControls> controls_;
 };
 
 }  // namespace platform::carkit
