@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
+#include <unistd.h>
 
 #include "XvfbDisplay.h"
 #include "app/window/GameWindow.h"
@@ -163,7 +164,7 @@ TEST_F(RenderSmoke, AFixtureSceneDrawsItsWorldAndItsTextsWhereTheLayoutPutsThem)
 }
 
 TEST_F(RenderSmoke, TheGameTakesAScreenshotAfterItsDelayAndQuits) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "devriye-render-smoke";
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("devriye-render-smoke-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     const std::string shot = (dir / "shot.png").string();
     const std::string command = std::string("SDL_AUDIODRIVER=dummy ") + DEVRIYE_BINARY + " --size 640x360 --data-dir " +
