@@ -100,7 +100,7 @@ TEST_F(CarControlsTest, TheModeShowsItsOwnControlsAndTheArrowsSteer) {
 }
 
 TEST_F(CarControlsTest, TheReverseKeyClicksTheReverseButton) {
-    desktop.pressReverse(scene());
+    DesktopControls::pressReverse(scene());
     CarInput keys;
     keys.throttle = 1;
     desktop.update(scene(), keys);
