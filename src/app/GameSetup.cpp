@@ -1,5 +1,6 @@
 #include "app/GameSetup.h"
 
+#include "platform/audio/GameClips.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/DataDir.h"
 #include "platform/prefs/PrefsStore.h"
@@ -15,6 +16,8 @@ std::string GameSetup::prepare(platform::Engine& engine, const std::optional<std
     platform::Log::openFile(dir / "devriye.log");
     platform::Log::write("data directory: " + dir.string());
     if (!engine.prefs().open(dir)) return "cannot keep saves in '" + dir.string() + "'";
+    // Headless runs need the clip lengths too, so a one-shot sound stops playing when it ends.
+    platform::registerGameClips();
     scenes::registerAll(engine.scenes());
     return {};
 }

@@ -56,8 +56,8 @@ TEST_F(ConsoleOnSandbox, BadLinesNameTheirProblem) {
         {"expect scene == Garage", "expected 'scene' to print 'Garage' but it printed 'Sandbox'"},
         {"expect get Nowhere name == x", "no object at path 'Nowhere'"},
         {"screenshot shot.png", "screenshot needs the window; this run is headless"},
-        {"get Probe speed", "'speed' is not available yet: the physics and car package is not built"},
-        {"drive throttle 1", "'drive' is not available yet: the physics and car package is not built"},
+        {"get Probe speed", "'Probe' has no car controller"},
+        {"drive throttle 1", "drive: no active car controller in 'Sandbox'"},
         // A player cannot reach what is switched off, not clickable, or no UI element at all.
         {"press UI/LockedButton", "'UI/LockedButton' is a button that is not clickable"},
         {"click SandboxProbe.LampOn", "no active, clickable button is bound to SandboxProbe.LampOn"},

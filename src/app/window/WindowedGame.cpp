@@ -18,7 +18,6 @@
 #include "app/window/FrameLimiter.h"
 #include "app/window/GameWindow.h"
 #include "app/window/WindowInput.h"
-#include "platform/audio/GameClips.h"
 #include "platform/audio/mixer/AudioDevice.h"
 #include "platform/carkit/DesktopControls.h"
 #include "platform/engine/Engine.h"
@@ -77,7 +76,6 @@ bool WindowedGame::prepare() {
     }
     // Logged only now: the log file opens with the data directory.
     platform::Log::write("first frame after " + std::to_string(firstFrame_) + " s");
-    platform::registerGameClips();
     display_ = std::make_unique<DisplayChoice>(commandLine_, engine_.prefs().readInt(DisplayChoice::kPrefsKey));
     console_.registry().addCommand("screenshot", "screenshot FILE.png", [this](ConsoleContext&, const ConsoleArgs& a) {
         a.requireCount(1);
