@@ -33,7 +33,7 @@ platform::SceneObject& ConsoleContext::objectWithScript(std::string_view classNa
         all.push_back(&s->object());
         if (s->isActiveAndEnabled()) active.push_back(&s->object());
     }
-    const std::string name = "@" + std::string(className);
+    const std::string name = std::string("@").append(className);
     if (active.size() == 1) return *active.front();
     if (active.size() > 1)
         throw ConsoleError(name + ": " + std::to_string(active.size()) + " active objects carry " +
