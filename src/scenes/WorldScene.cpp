@@ -8,7 +8,6 @@
 #include "frontend/LanguageOyun.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/carkit/ChaseCamera.h"
-#include "platform/carkit/DashboardButton.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/GroundCollider.h"
 #include "platform/render/Camera.h"
@@ -16,6 +15,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/CityMap.h"
+#include "scenes/DrivingControls.h"
 #include "scenes/GarageShops.h"
 #include "scenes/ParkingMap.h"
 #include "scenes/PlayerCar.h"
@@ -25,7 +25,6 @@
 #include "scenes/UiParts.h"
 #include "scenes/WorldMenus.h"
 #include "vehicle/ChaseCameraExtension.h"
-#include "vehicle/FrenSystem.h"
 #include "vehicle/KontrolSec1.h"
 
 namespace scenes {
@@ -76,20 +75,6 @@ void buildCharacter(platform::Scene& scene, core::Genel& genel, SceneObject& car
     genel.yer = addEmpty(car, "Yer", {-2, 0, 0});
 }
 
-// Drive and reverse, which also switch the reverse lamps, and the damage switch.
-void buildGearButtons(SceneObject& dashboard, const PlayerCarParts& player) {
-    auto& gears = dashboard.add<platform::carkit::DashboardButton>();
-    gears.car = player.controller;
-    SceneObject& drive = ui::button(dashboard, "DriveButton", "D", {-1160, 300}, {150, 130}).object;
-    ui::onClick(drive, gears, "vitesD");
-    ui::onClick(drive, player.lamps, "ReverseOFF");
-    SceneObject& reverse = ui::button(dashboard, "ReverseButton", "R", {-1160, 450}, {150, 130}, ui::kDangerColor).object;
-    ui::onClick(reverse, gears, "vitesR");
-    ui::onClick(reverse, player.lamps, "ReverseON");
-    ui::onClick(ui::button(dashboard, "DamageButton", "DMG", {1160, -290}, {150, 110}).object, player.controller,
-                "DamageKullan");
-}
-
 }  // namespace
 
 void buildWorldScene(platform::Scene& scene) {
@@ -134,14 +119,15 @@ void buildWorldScene(platform::Scene& scene) {
     genel.AnaCamera = &mainCamera.add<platform::Camera>();
     // The game's extension goes after the package's camera, so it sees this frame's placement.
     auto& chase = mainCamera.add<platform::carkit::ChaseCamera>();
-    mainCamera.add<vehicle::ChaseCameraExtension>().camera = chase;
+    auto& chaseExtension = mainCamera.add<vehicle::ChaseCameraExtension>();
+    chaseExtension.camera = chase;
     genel.CarCamera = carCamera;
     buildCharacter(scene, genel, player.car);
 
     SceneObject& canvas = scene.create("WorldCanvas");
     canvas.add<platform::Canvas>();
     const WorldMenuParts menus = buildWorldMenus(canvas, genel, language);
-    buildGearButtons(menus.dashboard, player);
+    buildDrivingControls(menus.controllerButtons, menus.dashboard, player, chaseExtension);
     auto& prompt = scripts.add<vehicle::KontrolSec1>();
     prompt.obje1 = menus.controlPrompt;
     prompt.siyahEkran = menus.blackScreen;

@@ -1,6 +1,7 @@
 #include "vehicle/KontrolSec1.h"
 
 #include "core/PrefsKeys.h"
+#include "platform/carkit/CarControls.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/reflect/Reflection.h"
@@ -30,7 +31,9 @@ void KontrolSec1::setWorldRunning(bool running) {
 }
 
 // Only the fact that a scheme was picked is stored; the package keeps the scheme itself.
-void KontrolSec1::chosen() {
+void KontrolSec1::choose(platform::carkit::MobileControlMode mode) {
+    if (click) click->play();
+    platform::carkit::CarControls::setMode(mode);
     prefs().writeInt(keys::kKontrollerFirst, 1);
     time().setTimeScale(1);
     engine().setListenerVolume(1);
@@ -38,19 +41,8 @@ void KontrolSec1::chosen() {
     if (obje1) obje1->setActive(false);
 }
 
-void KontrolSec1::DireksiyonSec() {
-    if (click) click->play();
-    chosen();
-}
-
-void KontrolSec1::ArrowSec() {
-    if (click) click->play();
-    chosen();
-}
-
-void KontrolSec1::GyroSec() {
-    if (click) click->play();
-    chosen();
-}
+void KontrolSec1::DireksiyonSec() { choose(platform::carkit::MobileControlMode::SteeringWheel); }
+void KontrolSec1::ArrowSec() { choose(platform::carkit::MobileControlMode::TouchButtons); }
+void KontrolSec1::GyroSec() { choose(platform::carkit::MobileControlMode::Tilt); }
 
 }  // namespace vehicle

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/audio/SoundSource.h"
+#include "platform/carkit/CarControls.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Script.h"
 
@@ -26,7 +27,7 @@ protected:
 
 private:
     void setWorldRunning(bool running);  // running, or frozen and silent behind the prompt
-    void chosen();
+    void choose(platform::carkit::MobileControlMode mode);
 };
 
 }  // namespace vehicle
