@@ -1,5 +1,6 @@
 #include "scenes/GarageMenus.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -8,9 +9,13 @@
 #include "frontend/LanguageTexts.h"
 #include "platform/anim/Animation.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventBindings.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/GarageSectionSlides.h"
 #include "scenes/LoadingOverlay.h"
 #include "scenes/UiParts.h"
 
@@ -78,6 +83,9 @@ constexpr std::array<SectionTab, kGarageSectionCount> kSectionTabs = {{
 
 constexpr vec2 kMenuButtonSize{440, 130};
 constexpr float kTransitionSeconds = 0.35f;
+constexpr float kSlideSeconds = 0.3f;
+// How far right of its place a section panel rests: off the screen at any aspect up to 32:9.
+constexpr float kOutOfView = 4000;
 
 void fillMainMenu(SceneObject& main, core::Garage& garage, frontend::Language& language, SceneObject& modeSelect) {
     // Title art that differs by language: one group each.
@@ -140,23 +148,47 @@ void fillModeSelect(SceneObject& modes, SceneObject& main, core::Garage& garage,
     modes.setActive(false);
 }
 
-// Returns the menu's BACK button.
-SceneObject& fillGarageMenu(SceneObject& g, core::Garage& garage, frontend::Language& language,
+// A section panel at rest: out of view to the right of the screen, with its two slides.
+SceneObject& sectionPanel(SceneObject& sections, std::string name) {
+    SceneObject& panel = ui::element(sections, std::move(name), {0, 0}, {1000, 1240});
+    auto& rect = *panel.get<platform::RectTransform>();
+    const glm::vec3 home{rect.anchoredPosition, 0};
+    const glm::vec3 away = home + glm::vec3(kOutOfView, 0, 0);
+    rect.anchoredPosition = away;
+    auto& slides = panel.add<platform::Animation>();
+    slides.playAutomatically = false;
+    slides.addClip(GarageSectionSlides::kSlideIn, kSlideSeconds)
+        .track("", platform::AnimatedProperty::AnchoredPosition)
+        .key(0, away)
+        .key(kSlideSeconds, home);
+    slides.addClip(GarageSectionSlides::kSlideOut, kSlideSeconds)
+        .track("", platform::AnimatedProperty::AnchoredPosition)
+        .key(0, home)
+        .key(kSlideSeconds, away);
+    return panel;
+}
+
+void onClickSlide(SceneObject& button, GarageSectionSlides& slides, std::string label, std::function<void()> slide) {
+    button.get<platform::Button>()->bindings().bindHandler(platform::PointerEventType::Click, slides, std::move(label),
+                                                           std::move(slide));
+}
+
+// Returns the menu's BACK button. The section panels go below `sections`, which stays active
+// while the menu itself is switched on and off.
+SceneObject& fillGarageMenu(SceneObject& g, SceneObject& sections, core::Garage& garage, frontend::Language& language,
                             std::array<GarageSectionSlot, kGarageSectionCount>& slots) {
-    SceneObject& sections = ui::element(g, "Sections", {760, 0}, {1000, 1240});
+    auto& slides = sections.add<GarageSectionSlides>();
     for (std::size_t i = 0; i < kSectionTabs.size(); ++i) {
         const SectionTab& t = kSectionTabs[i];
         SceneObject& tab = textButton(g, std::string(t.tab), t.textField,
                                       {-1060, -560 + 130 * static_cast<float>(i)}, language, {400, 115}).object;
-        SceneObject& panel = ui::element(sections, std::string(t.panel), {0, 0}, {1000, 1240});
-        panel.setActive(false);
+        SceneObject& panel = sectionPanel(sections, std::string(t.panel));
+        slides.panels[i] = *panel.get<platform::Animation>();
+        onClickSlide(tab, slides, "slide in " + std::string(t.panel), [&slides, i] { slides.open(i); });
         slots[i] = {tab, panel};
     }
-    // A tab shows its own panel and hides the others.
-    for (std::size_t i = 0; i < kSectionTabs.size(); ++i)
-        for (std::size_t j = 0; j < kSectionTabs.size(); ++j)
-            ui::onClickShow(*slots[i].tab, *slots[j].panel, i == j);
     SceneObject& back = textButton(g, "BackButton", 7, {-1060, 620}, language, {400, 115}, ui::kDangerColor).object;
+    onClickSlide(back, slides, "slide out the sections", [&slides] { slides.closeAll(); });
     ui::onClick(back, garage, "MenuBack");
     g.setActive(false);
     return back;
@@ -187,8 +219,6 @@ void buildTransitions(SceneObject& canvas, SceneObject& menus, core::Garage& gar
     out.playAutomatically = false;
     auto& toMenu = out.addClip("MenuIn", kTransitionSeconds);
     toMenu.track("GarageMenu", platform::AnimatedProperty::Active).key(0, 0.0f);
-    for (const SectionTab& t : kSectionTabs)
-        toMenu.track("GarageMenu/Sections/" + std::string(t.panel), platform::AnimatedProperty::Active).key(0, 0.0f);
     toMenu.track("MainMenu", platform::AnimatedProperty::Active).key(0, 1.0f);
     toMenu.track("MainMenu", platform::AnimatedProperty::AnchoredPosition)
         .key(0, glm::vec3(0, 400, 0))
@@ -218,6 +248,7 @@ GarageMenuParts buildGarageMenus(platform::Scene& scene, core::Garage& garage, f
     SceneObject& main = ui::fill(menus, "MainMenu");
     SceneObject& modes = ui::fill(menus, "ModeSelect");
     SceneObject& garageMenu = ui::fill(menus, "GarageMenu");
+    SceneObject& sectionPanels = ui::element(menus, "Sections", {760, 0}, {1000, 1240});
     buildCoinDisplay(canvas, garage);
     SceneObject& parkingList = buildLevelList(canvas, "ParkingLevels", "PARKING", 30, language);
     SceneObject& checkpointList = buildLevelList(canvas, "CheckpointLevels", "CHECKPOINT", 0, language);
@@ -226,7 +257,7 @@ GarageMenuParts buildGarageMenus(platform::Scene& scene, core::Garage& garage, f
     fillMainMenu(main, garage, language, modes);
     fillModeSelect(modes, main, garage, language, parkingList, checkpointList);
     std::array<GarageSectionSlot, kGarageSectionCount> sections;
-    SceneObject& back = fillGarageMenu(garageMenu, garage, language, sections);
+    SceneObject& back = fillGarageMenu(garageMenu, sectionPanels, garage, language, sections);
     GarageMenuParts result{canvas, main, garageMenu, *main.child("GarageButton"), back, garage.coinText, sections};
     buildTransitions(canvas, menus, garage);
     garage.TurkceBildiri = buildTurkishNotice(canvas);

@@ -19,8 +19,10 @@ enum class GarageSection { Paint, Window, Spoilers, Wheels, Plate, Stickers, Cam
 inline constexpr int kGarageSectionCount = 9;
 
 struct GarageSectionSlot {
-    platform::Ref<platform::SceneObject> tab;    // the tab button; its click already shows `panel`
-    platform::Ref<platform::SceneObject> panel;  // empty, inactive panel for the shop to fill
+    platform::Ref<platform::SceneObject> tab;  // the tab button; its click already slides `panel` in
+    // Empty panel for the shop to fill, and to carry the shop's scripts: active from the scene's
+    // start, out of view until its tab slides it in.
+    platform::Ref<platform::SceneObject> panel;
 };
 
 // What the garage scene builder hands the shops when it calls buildGarageShops: everything is

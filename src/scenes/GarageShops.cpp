@@ -88,7 +88,9 @@ const char* const kPaintOperations[] = {"RenkDegisRed",  "RenkDegisBlack",  "Ren
                                         "RenkDegisBlue", "RenkDegisGreen",  "RenkDegisYellow",
                                         "RenkDegisPurple"};
 
-void buildPaintAndTint(const GarageShopContext& c, garage::ZarvoColor& z, const Shared& s, GarageShopTexts& texts) {
+garage::ZarvoColor& buildPaintAndTint(const GarageShopContext& c, const Shared& s, GarageShopTexts& texts) {
+    SceneObject& paint = sectionPanel(c, GarageSection::Paint);
+    auto& z = paint.add<garage::ZarvoColor>();
     z.click = s.sounds.click;
     z.click2 = s.sounds.tick;
     z.CashSound = s.sounds.cash;
@@ -100,7 +102,6 @@ void buildPaintAndTint(const GarageShopContext& c, garage::ZarvoColor& z, const 
 
     auto paintOp = [](int k) { return k < 7 ? std::string(kPaintOperations[k]) : numbered("RenkDegis", k); };
     auto paintSwatch = [](int k) { return garage::kPaintColors[static_cast<std::size_t>(k)].onChoosing; };
-    SceneObject& paint = sectionPanel(c, GarageSection::Paint);
     z.ColorsMenu = shopui::itemMenu(paint, "ColorsMenu", {0, -300}, 4, menuItems(0, 6, paintOp, paintSwatch),
                                     z, cat::kPaint, z.ColorLocked);
     z.ColorsMenu2 = shopui::itemMenu(paint, "ColorsMenu2", {0, 240}, 4, menuItems(7, 13, paintOp, paintSwatch),
@@ -118,14 +119,15 @@ void buildPaintAndTint(const GarageShopContext& c, garage::ZarvoColor& z, const 
                                     cat::kWindowTint, z.WindowLocked);
     z.DoYouWantWindow = shopui::buyDialogue(window, "DoYouWantWindow", z, "WindowBuyYES", "WindowBuyNO", {14, 19, 20},
                                             texts);
+    return z;
 }
 
-void buildSpoilersAndPlate(const GarageShopContext& c, SceneObject& host, garage::Spoilers& sp, const Shared& s,
-                           GarageShopTexts& texts) {
+void buildSpoilersAndPlate(const GarageShopContext& c, const Shared& s, GarageShopTexts& texts) {
+    SceneObject& panel = sectionPanel(c, GarageSection::Spoilers);
+    auto& sp = panel.add<garage::Spoilers>();
     sp.click = s.sounds.click;
     wireCounter(sp.counter, s);
     for (std::size_t i = 0; i < sp.spoiler.size(); ++i) sp.spoiler[i] = c.car.spoilers[i];
-    SceneObject& panel = sectionPanel(c, GarageSection::Spoilers);
     auto op = [](int k) { return k == 0 ? std::string("SpoilerNO") : numbered("Spoiler", k); };
     auto swatch = [](int k) {
         return k == 0 ? ui::kPanelColor : designs::kSpoilers[static_cast<std::size_t>(k - 1)].color + glm::vec4(0.25f, 0.25f, 0.3f, 0);
@@ -135,10 +137,10 @@ void buildSpoilersAndPlate(const GarageShopContext& c, SceneObject& host, garage
     sp.DoYouWantSpoiler = shopui::buyDialogue(panel, "DoYouWantSpoiler", sp, "SpoilerBuyYES", "SpoilerBuyNO",
                                               {15, 21, 22}, texts);
 
-    auto& plate = host.add<garage::SaveField>();
+    SceneObject& platePanel = sectionPanel(c, GarageSection::Plate);
+    auto& plate = platePanel.add<garage::SaveField>();
     plate.protext = c.car.frontPlate;
     plate.protext2 = c.car.rearPlate;
-    SceneObject& platePanel = sectionPanel(c, GarageSection::Plate);
     plate.inputText = shopui::inputField(platePanel, "PlateInput", {0, -120}, {800, 150}, kPlateCharacters);
     auto change = ui::button(platePanel, "PlateButton", core::formatCoins(garage::kPlateChangePrice), {0, 120},
                              {500, 150}, ui::kAccentColor);
@@ -146,46 +148,47 @@ void buildSpoilersAndPlate(const GarageShopContext& c, SceneObject& host, garage
     sp.saveScript = plate;
 }
 
-void buildBackText(const GarageShopContext& c, SceneObject& host) {
-    auto& back = host.add<garage::SaveField2>();
-    back.protext = c.car.backText;
+void buildBackText(const GarageShopContext& c) {
     SceneObject& panel = sectionPanel(c, GarageSection::BackText);
+    auto& back = panel.add<garage::SaveField2>();
+    back.protext = c.car.backText;
     back.inputText = shopui::inputField(panel, "BackTextInput", {0, -120}, {800, 150}, kBackTextCharacters);
     auto save = ui::button(panel, "BackTextButton", "OK", {0, 120}, {500, 150});
     ui::onClick(save.object, back, "SaveThis");
 }
 
-void buildWheelsAndCamber(const GarageShopContext& c, SceneObject& host, garage::WheelsSec& w, const Shared& s,
-                          GarageShopTexts& texts) {
+void buildWheelsAndCamber(const GarageShopContext& c, const Shared& s, GarageShopTexts& texts) {
+    SceneObject& panel = sectionPanel(c, GarageSection::Wheels);
+    auto& w = panel.add<garage::WheelsSec>();
     w.click = s.sounds.click;
     wireCounter(w.counter, s);
     for (std::size_t i = 0; i < w.rimSets.size(); ++i) w.rimSets[i] = c.car.rimSets[i];
-    SceneObject& panel = sectionPanel(c, GarageSection::Wheels);
     auto op = [](int k) { return k == 0 ? std::string("WheelNO") : numbered("Wheel", k); };
     auto swatch = [](int k) { return designs::kRims[static_cast<std::size_t>(k)].color; };
     w.WheelMenu = shopui::itemMenu(panel, "WheelMenu", {0, 0}, 4, menuItems(0, 13, op, swatch), w, cat::kWheels,
                                    w.WheelLocked);
     w.DoYouWantWheel = shopui::buyDialogue(panel, "DoYouWantWheel", w, "WheelBuyYES", "WheelBuyNO", {16, 23, 24}, texts);
 
-    // The slider scripts sit on the shops' host, which is active from the scene's start, so the
-    // saved camber tilts the wheels at load even though the camber panel is still closed.
+    // Each slider carries its script; the camber panel is awake from the scene's start, so the
+    // saved camber tilts the wheels at load, before the panel is ever opened.
     SceneObject& camber = sectionPanel(c, GarageSection::Camber);
     platform::Slider& front = shopui::slider(camber, "FrontCamber", "FRONT", {0, -200}, kCamberMin, kCamberMax);
     platform::Slider& rear = shopui::slider(camber, "RearCamber", "REAR", {0, 200}, kCamberMin, kCamberMax);
     w.slider1 = front;
     w.slider2 = rear;
     for (auto [which, s2] : {std::pair{0, &front}, std::pair{1, &rear}}) {
-        auto& r = host.addChild(which == 0 ? "FrontCamberSlider" : "RearCamberSlider").add<garage::RotateWithSlider>();
+        auto& r = s2->object().add<garage::RotateWithSlider>();
         r.sayi = which;
         r.slider = *s2;
     }
 }
 
-void buildStickers(const GarageShopContext& c, garage::Stickers& st, const Shared& s, GarageShopTexts& texts) {
+void buildStickers(const GarageShopContext& c, const Shared& s, GarageShopTexts& texts) {
+    SceneObject& panel = sectionPanel(c, GarageSection::Stickers);
+    auto& st = panel.add<garage::Stickers>();
     st.click = s.sounds.click;
     wireCounter(st.counter, s);
     for (std::size_t i = 0; i < st.stickerSets.size(); ++i) st.stickerSets[i] = c.car.stickers[i];
-    SceneObject& panel = sectionPanel(c, GarageSection::Stickers);
     auto op = [](int k) { return k == 0 ? std::string("StickerNO") : numbered("Wheel", k); };
     auto swatch = [](int k) { return k == 0 ? ui::kPanelColor : designs::kStickers[static_cast<std::size_t>(k - 1)].color; };
     st.WheelMenu = shopui::itemMenu(panel, "StickerMenu", {0, 0}, 4, menuItems(0, 13, op, swatch, "X"), st,
@@ -206,11 +209,12 @@ void wireCarLights(garage::LightColors& l, const PoliceCarParts& car) {
     }
 }
 
-void buildLights(const GarageShopContext& c, garage::LightColors& l, const Shared& s, GarageShopTexts& texts) {
+void buildLights(const GarageShopContext& c, const Shared& s, GarageShopTexts& texts) {
+    SceneObject& panel = sectionPanel(c, GarageSection::Lights);
+    auto& l = panel.add<garage::LightColors>();
     l.click = s.sounds.click;
     wireCounter(l.counter, s);
     wireCarLights(l, c.car);
-    SceneObject& panel = sectionPanel(c, GarageSection::Lights);
     auto op = [](int k) { return k == 0 ? std::string("LightColorsNO") : numbered("Spoiler", k); };
     auto swatch = [](int k) { return garage::kLightColorTable[static_cast<std::size_t>(k)]; };
     l.SpoilerMenu = shopui::itemMenu(panel, "LightMenu", {0, 0}, 3, menuItems(0, cat::kLightColors.itemCount, op, swatch),
@@ -224,22 +228,17 @@ void buildLights(const GarageShopContext& c, garage::LightColors& l, const Share
 
 GarageShopTexts buildGarageShops(const GarageShopContext& c) {
     GarageShopTexts texts;
-    // Every shop script lives here, active from the scene's start, whatever panel is open.
-    SceneObject& host = c.scene.create("GarageShops");
-    const Shared shared{{sound(host, "click"), sound(host, "tick"), sound(host, "cash"), sound(host, "notEnough")},
+    // Each shop's scripts sit on its section panel.
+    SceneObject& sounds = c.scene.create("ShopSounds");
+    const Shared shared{{sound(sounds, "click"), sound(sounds, "tick"), sound(sounds, "cash"), sound(sounds, "notEnough")},
                         shopui::notEnoughPanel(c.canvas, texts), c.coinText};
 
-    auto& zarvo = host.add<garage::ZarvoColor>();
-    buildPaintAndTint(c, zarvo, shared, texts);
-    auto& spoilers = host.add<garage::Spoilers>();
-    buildSpoilersAndPlate(c, host, spoilers, shared, texts);
-    buildBackText(c, host);
-    auto& wheels = host.add<garage::WheelsSec>();
-    buildWheelsAndCamber(c, host, wheels, shared, texts);
-    auto& stickers = host.add<garage::Stickers>();
-    buildStickers(c, stickers, shared, texts);
-    auto& lights = host.add<garage::LightColors>();
-    buildLights(c, lights, shared, texts);
+    garage::ZarvoColor& zarvo = buildPaintAndTint(c, shared, texts);
+    buildSpoilersAndPlate(c, shared, texts);
+    buildBackText(c);
+    buildWheelsAndCamber(c, shared, texts);
+    buildStickers(c, shared, texts);
+    buildLights(c, shared, texts);
     c.car.root->add<garage::ZarvoSuspans>();
 
     buildGarageCameraRig(c, zarvo);

@@ -4,10 +4,12 @@
 #include "app/console/ConsoleContext.h"
 #include "app/console/ConsoleError.h"
 #include "app/console/ConsoleRegistry.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/UiRect.h"
 
 namespace app {
 namespace {
@@ -24,20 +26,25 @@ platform::SceneObject& reachable(platform::SceneObject& element) {
     return element;
 }
 
-glm::vec2 centre(const platform::SceneObject& element) {
-    const std::optional<glm::vec2> c = platform::EventSystem::screenCentre(element);
-    if (!c) throw ConsoleError("'" + element.path() + "' is no UI element (it has no rectangle)");
-    return *c;
+// Where the pointer goes to press an element; a player's pointer never leaves the screen, so an
+// element slid out of view cannot be pressed.
+glm::vec2 centre(ConsoleContext& c, const platform::SceneObject& element) {
+    const std::optional<glm::vec2> at = platform::EventSystem::screenCentre(element);
+    if (!at) throw ConsoleError("'" + element.path() + "' is no UI element (it has no rectangle)");
+    const platform::System& screen = c.engine().system();
+    const platform::UiRect whole{0, 0, static_cast<float>(screen.screenWidth()), static_cast<float>(screen.screenHeight())};
+    if (!whole.contains(*at)) throw ConsoleError("'" + element.path() + "' is off screen");
+    return *at;
 }
 
 // The centre of the reachable element at args[0], for the pointer commands.
-glm::vec2 target(ConsoleContext& c, Args a) { return centre(reachable(c.object(a[0]))); }
+glm::vec2 target(ConsoleContext& c, Args a) { return centre(c, reachable(c.object(a[0]))); }
 
 void click(ConsoleContext& c, Args a) {
     a.requireCount(1);
     platform::SceneObject* button = events(c).findClickable(a[0]);
     if (!button) throw ConsoleError("no active, clickable button is bound to " + std::string(a[0]));
-    events(c).tapAt(centre(*button));
+    events(c).tapAt(centre(c, *button));
 }
 
 void drag(ConsoleContext& c, Args a) {
