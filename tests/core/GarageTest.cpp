@@ -3,6 +3,7 @@
 #include "core/Garage.h"
 #include "core/LinkSettings.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/scene/Scene.h"
 #include "support/EngineFixture.h"
 
@@ -76,14 +77,14 @@ TEST_F(GarageTest, TurkishNoticeShowsOnOddCallsInTurkishOnly) {
 }
 
 TEST_F(GarageTest, ModeButtonsWriteStartGOAndOnlyDrivingModesLoadTheWorld) {
-    struct Case { void (core::Garage::*op)(); int startGO; bool loads; };
-    const Case cases[] = {{&core::Garage::StartFreeDrive, 1, true}, {&core::Garage::StartRaceTrack, 2, true},
-                          {&core::Garage::StartParking, 3, false},  {&core::Garage::StartStunt, 4, true},
-                          {&core::Garage::StartCheckpoint, 5, false}};
+    // Operations by name, as the buttons reach them.
+    struct Case { const char* op; int startGO; bool loads; };
+    const Case cases[] = {{"StartFreeDrive", 1, true}, {"StartRaceTrack", 2, true}, {"StartParking", 3, false},
+                          {"StartStunt", 4, true},     {"StartCheckpoint", 5, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.startGO);
         platform::Scene& s = loadGarage();
-        (garage->*c.op)();
+        platform::Reflection::of(*garage).findOperation(c.op)->call();
         EXPECT_EQ(engine.prefs().readInt("StartGO"), c.startGO);
         EXPECT_EQ(s.findAny("Loading")->activeSelf(), c.loads);
         frames(platform::SceneManager::kAsyncFrames + 1);

@@ -3,6 +3,7 @@
 #include "core/Genel.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/scene/Scene.h"
 #include "support/EngineFixture.h"
 
@@ -167,12 +168,13 @@ TEST_F(GenelTest, PauseThenGarageRunsTheGarageAtFullSpeedAndVolume) {
 
 // Continuing from a checkpoint level reopens the checkpoint list only, not the parking list too.
 TEST_F(GenelTest, ContinueReopensOnlyItsOwnLevelList) {
-    struct Case { void (core::Genel::*op)(); int parking; int checkpoint; };
-    const Case cases[] = {{&core::Genel::Continue, 1, 0}, {&core::Genel::ContinueCheckpoint, 0, 1}};
+    // Operations by name, as the buttons reach them.
+    struct Case { const char* op; int parking; int checkpoint; };
+    const Case cases[] = {{"Continue", 1, 0}, {"ContinueCheckpoint", 0, 1}};
     for (const Case& c : cases) {
         engine.prefs().clear();
         loadWorld(5);
-        (genel->*c.op)();
+        platform::Reflection::of(*genel).findOperation(c.op)->call();
         EXPECT_EQ(engine.prefs().readInt("ParkingActive"), c.parking);
         EXPECT_EQ(engine.prefs().readInt("CheckpointActive"), c.checkpoint);
         EXPECT_TRUE(on("Loading"));
