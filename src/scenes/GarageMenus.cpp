@@ -84,8 +84,9 @@ constexpr std::array<SectionTab, kGarageSectionCount> kSectionTabs = {{
 constexpr vec2 kMenuButtonSize{440, 130};
 constexpr float kTransitionSeconds = 0.35f;
 constexpr float kSlideSeconds = 0.3f;
-// How far right of its place a section panel rests: off the screen at any aspect up to 32:9.
-constexpr float kOutOfView = 4000;
+// How far right of its place a section panel rests: off the screen at any aspect up to 32:9, and
+// near enough that its slide is seen.
+constexpr float kOutOfView = 2400;
 
 void fillMainMenu(SceneObject& main, core::Garage& garage, frontend::Language& language, SceneObject& modeSelect) {
     // Title art that differs by language: one group each.

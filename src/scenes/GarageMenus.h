@@ -29,7 +29,8 @@ struct GarageMenuParts {
 };
 
 // The garage's user interface: main menu, mode selection, level-list panels, Turkish notice,
-// garage menu with its section tabs, coin balance, the two transitions and the loading overlay.
+// garage menu with its section tabs and the section panels they slide into view, coin balance,
+// the two transitions and the loading overlay.
 // Wires the menu's fields of `garage` and the texts and language groups of `language` that it
 // builds; the shop panels' texts come from the shops.
 GarageMenuParts buildGarageMenus(platform::Scene& scene, core::Garage& garage, frontend::Language& language);
