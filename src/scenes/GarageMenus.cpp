@@ -121,7 +121,8 @@ SceneObject& buildLevelList(SceneObject& canvas, std::string name, std::string_v
                             frontend::Language& language) {
     SceneObject& list = ui::fill(canvas, std::move(name));
     list.add<platform::Image>().setColor(ui::kPanelColor);
-    ui::label(list, "Title", title, {0, -580}, {1400, 140}, 100).bold = true;
+    // Below the banner at the top of the screen.
+    ui::label(list, "Title", title, {0, -470}, {1400, 140}, 100).bold = true;
     // The level buttons are laid out in here by the level list.
     ui::element(list, "Levels", {0, 20}, {2200, 1000});
     const vec2 backAt{-1000, 600};

@@ -149,10 +149,11 @@ WorldMenuParts buildWorldMenus(SceneObject& canvas, core::Genel& genel, frontend
     // Later in scene order draws on top: the menus cover the driving controls.
     SceneObject& dashboard = buildDashboard(canvas, genel);
     SceneObject& controlPrompt = buildControlPrompt(canvas, language);
-    buildPauseMenu(canvas, genel, language, controlPrompt);
     SceneObject& crash = buildCrashMenu(canvas, genel, language);
     SceneObject& finish = buildFinishMenu(canvas, genel, language);
     SceneObject& rate = buildRatePrompt(canvas, genel);
+    // Above the crash and finish menus: Escape pauses over them, and Continue goes back to them.
+    buildPauseMenu(canvas, genel, language, controlPrompt);
     SceneObject& black = buildBlackScreen(canvas, genel);
     LoadingOverlayParts loading = buildLoadingOverlay(canvas);
     track(language, 13, loading.caption);

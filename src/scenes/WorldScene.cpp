@@ -40,7 +40,7 @@ void buildGroundAndSky(platform::Scene& scene) {
     addMeshPart(ground, "Grass", Mesh::plane(2000, 2000), makeMaterial(scene, "Grass", {0.3f, 0.45f, 0.25f, 1}),
                 {0, -0.01f, 0});
     SceneObject& sun = scene.create("Sun");
-    sun.transform().setEulerAngles({50, -30, 0});
+    sun.transform().setEulerAngles({50, 150, 0});
     auto& light = sun.add<platform::Light>();
     light.type = platform::Light::Type::Directional;
     light.intensity = 1.1f;
