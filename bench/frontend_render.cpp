@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,6 +32,14 @@
 namespace {
 
 using namespace platform;
+
+// CPU seconds this process has used on all its threads, the software renderer's included.
+double processCpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    return seconds(u.ru_utime) + seconds(u.ru_stime);
+}
 
 // 2,000 boxes in a 40 x 50 grid of streets, four materials, a sun and a few lamps.
 void buildCity(Scene& s) {
@@ -123,6 +132,7 @@ void BM_LitBoxesAndFullUi(benchmark::State& state) {
         renderer.render(engine, w, h);
         window.swap();
     }
+    const double cpuBefore = processCpuSeconds();
     for (auto _ : state) {
         engine.frame(1.0f / 60);
         renderer.render(engine, w, h);
@@ -130,6 +140,8 @@ void BM_LitBoxesAndFullUi(benchmark::State& state) {
         glFinish();
     }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    // The work a frame costs on every core, which a busy machine does not hide as it does the rate.
+    state.counters["cpuPerFrame_ms"] = 1000 * (processCpuSeconds() - cpuBefore) / static_cast<double>(state.iterations());
     state.counters["drawCalls"] = renderer.drawCalls();
     state.counters["instances"] = static_cast<double>(renderer.instances());
 }

@@ -44,7 +44,8 @@ SceneRenderer::SceneRenderer(const UiAtlas& atlas, GLuint atlasTexture, QuadBatc
     : atlas_(atlas), atlasTexture_(atlasTexture), quads_(quads),
       lit_(std::make_unique<GlShader>("lit", SceneShaders::kLitVertex, SceneShaders::kLitFragment)),
       litCutout_(std::make_unique<GlShader>("lit cutout", SceneShaders::kLitVertex, withDefine(SceneShaders::kLitFragment, "CUTOUT"))),
-      depth_(std::make_unique<GlShader>("depth", SceneShaders::kDepthVertex, SceneShaders::kDepthFragment)) {
+      depth_(std::make_unique<GlShader>("depth", SceneShaders::kDepthVertex, SceneShaders::kDepthFragment)),
+      prepass_(std::make_unique<GlShader>("depth pre-pass", SceneShaders::kLitVertex, SceneShaders::kDepthFragment)) {
     glGenBuffers(1, &instanceBuffer_);
 }
 
@@ -178,7 +179,10 @@ int SceneRenderer::drawView(const FrameContents& frame, int index, TextureLibrar
     glEnable(GL_DEPTH_TEST);
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    int calls = drawMeshes(frame, false, textures);
+    int calls = drawDepthPrepass(frame, viewProjection);
+    glDepthFunc(GL_LEQUAL);
+    calls += drawMeshes(frame, false, textures);
+    glDepthFunc(GL_LESS);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -226,6 +230,26 @@ void SceneRenderer::setViewUniforms(GlShader& s, const FrameContents& frame, con
         s.setArray("uLightDirection", dir, count);
     }
 
+}
+
+// Opaque meshes lay down their depths first, so the costly lit pass shades each pixel once, not
+// once for every layer the view looks through. Cut-out textures are left to the lit pass, whose
+// discard decides their depths.
+int SceneRenderer::drawDepthPrepass(const FrameContents& frame, const glm::mat4& viewProjection) {
+    prepass_->use();
+    prepass_->set("uViewProjection", viewProjection);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    int calls = 0;
+    for (std::size_t i = 0; i < frame.batches.size(); ++i) {
+        const FrameContents::Batch& b = frame.batches[i];
+        const auto* t = static_cast<const TextureLibrary::Texture*>(b.texture);
+        if (b.transparent || (t && t->cutout)) continue;
+        if (b.mesh->doubleSided()) glDisable(GL_CULL_FACE);
+        else glEnable(GL_CULL_FACE);
+        calls += b.mesh->draw(b.part, instanceBuffer_, batchStart_[i], b.instances.size());
+    }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    return calls;
 }
 
 int SceneRenderer::drawMeshes(const FrameContents& frame, bool transparent, TextureLibrary&) {

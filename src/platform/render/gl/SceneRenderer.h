@@ -38,6 +38,7 @@ private:
                          glm::vec3 eye);
     int drawShadows(const FrameContents& frame, glm::vec3 centre);
     int drawView(const FrameContents& frame, int view, TextureLibrary& textures, Viewport vp);
+    int drawDepthPrepass(const FrameContents& frame, const glm::mat4& viewProjection);
     int drawMeshes(const FrameContents& frame, bool transparent, TextureLibrary& textures);
     int drawEffects(const FrameContents& frame, const glm::mat4& viewProjection, const glm::mat4& cameraWorld, Viewport vp,
                     float near, float far);
@@ -48,6 +49,7 @@ private:
     std::unique_ptr<GlShader> lit_;
     std::unique_ptr<GlShader> litCutout_;  // only this one discards, so the rest keep early depth tests
     std::unique_ptr<GlShader> depth_;
+    std::unique_ptr<GlShader> prepass_;  // the lit program's depths without its shading
     ShadowMap shadow_;
     GLuint instanceBuffer_ = 0;
     std::size_t instanceCapacity_ = 0;

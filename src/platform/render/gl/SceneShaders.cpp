@@ -20,6 +20,8 @@ out vec2 vUv;
 out vec4 vColor;
 out vec3 vEmission;
 out vec4 vShadow;
+// The depth pre-pass runs this same program's position, so its depths match the lit pass's exactly.
+invariant gl_Position;
 void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
     vec3 scale = vec3(length(iModel[0].xyz), length(iModel[1].xyz), length(iModel[2].xyz));

@@ -2,7 +2,8 @@
 
 namespace platform {
 
-// The sources of the lit mesh program and of the depth-only program of the sun's shadow map.
+// The sources of the lit mesh program and of the depth-only program of the sun's shadow map;
+// the view's depth pre-pass pairs the lit vertex program with the empty fragment one.
 struct SceneShaders {
     static constexpr int kMaxLights = 8;  // point and spot lights per camera, the nearest first
     static const char* const kLitVertex;
