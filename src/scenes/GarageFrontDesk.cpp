@@ -26,8 +26,8 @@ using platform::SceneObject;
 using glm::vec2;
 
 constexpr int kDayTextFields[] = {33, 34, 35, 36};
-constexpr glm::vec4 kLockShade{0.1f, 0.1f, 0.12f, 0.85f};
-constexpr glm::vec4 kDoneShade{0.1f, 0.55f, 0.2f, 0.85f};
+constexpr glm::vec4 kLockShade{0.1f, 0.1f, 0.12f, 1};
+constexpr glm::vec4 kDoneShade{0.1f, 0.55f, 0.2f, 1};
 
 std::string english(int field) { return std::string(frontend::kGarageTexts[static_cast<std::size_t>(field - 1)].english); }
 
@@ -38,7 +38,8 @@ platform::Text& textFor(SceneObject& parent, std::string name, int field, vec2 a
     return t;
 }
 
-// A mark drawn over a day's button; a sibling after it, so it takes the press instead.
+// A mark drawn over a day's button, hiding its amount; a sibling after it, so it takes the press
+// instead.
 Ref<SceneObject> mark(SceneObject& box, std::string name, vec2 at, glm::vec4 shade, const char* caption, bool shown) {
     SceneObject& o = ui::panel(box, std::move(name), at, {420, 420}, shade).object();
     ui::label(o, "Caption", caption, {0, 0}, {400, 120}, 64).bold = true;

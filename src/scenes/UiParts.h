@@ -18,7 +18,8 @@ class Text;
 // the parent's centre (y down), sizes canvas units.
 namespace scenes::ui {
 
-inline constexpr glm::vec4 kPanelColor{0.05f, 0.07f, 0.12f, 0.85f};
+// Opaque: a dialog often opens over another menu, whose texts must not show through it.
+inline constexpr glm::vec4 kPanelColor{0.05f, 0.07f, 0.12f, 1};
 inline constexpr glm::vec4 kButtonColor{0.13f, 0.32f, 0.75f, 1};
 inline constexpr glm::vec4 kAccentColor{0.9f, 0.62f, 0.05f, 1};
 inline constexpr glm::vec4 kDangerColor{0.75f, 0.12f, 0.12f, 1};

@@ -83,7 +83,7 @@ SceneObject& buildPauseMenu(SceneObject& canvas, core::Genel& genel, frontend::L
 
 SceneObject& buildCrashMenu(SceneObject& canvas, core::Genel& genel, frontend::LanguageOyun& language) {
     SceneObject& box = menuPanel(canvas, "CrashMenu", 7, {1200, 700}, language);
-    box.get<platform::Image>()->setColor({0.35f, 0.04f, 0.04f, 0.92f});
+    box.get<platform::Image>()->setColor({0.35f, 0.04f, 0.04f, 1});
     menuButton(box, "RetryButton", 8, {0, 0}, genel, "Retry", language);
     menuButton(box, "GarageButton", 9, {0, 180}, genel, "Garage", language, ui::kDangerColor);
     return *box.parent();
