@@ -1,10 +1,15 @@
 // The window's costs under the software renderer: frames per second for a lit city of boxes
 // with a full UI, and the game's own start-up, memory and quit. Needs a display (run it under
-// Xvfb: `xvfb-run -s "-screen 0 1920x1080x24" build/frontend_render`).
+// Xvfb: `xvfb-run -s "-screen 0 1920x1080x24" build/frontend_render`). Figures that the busy
+// machine blurs, such as frames a second, hold better with LP_NUM_THREADS=0: then cpuPerFrame_ms
+// is the whole of a frame's work on one core.
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -149,10 +154,21 @@ BENCHMARK(BM_LitBoxesAndFullUi)->Unit(benchmark::kMillisecond)->UseRealTime()->M
 
 std::string gameBinary() { return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "devriye").string(); }
 
-double logSeconds(const std::filesystem::path& log, const std::string& what) {
+// The number the first log line starting with `what` goes on with, or -1.
+double logNumber(const std::filesystem::path& log, const std::string& what) {
     std::ifstream in(log);
     for (std::string line; std::getline(in, line);)
         if (line.rfind(what, 0) == 0) return std::stod(line.substr(what.size()));
+    return -1;
+}
+
+// Frames a second over the whole run, from the game's last log line; the start-up's slower first
+// frames are in it.
+double shownPerSecond(const std::filesystem::path& log) {
+    std::ifstream in(log);
+    double frames = 0, seconds = 0;
+    for (std::string line; std::getline(in, line);)
+        if (std::sscanf(line.c_str(), "shown %lf frames in %lf s", &frames, &seconds) == 2 && seconds > 0) return frames / seconds;
     return -1;
 }
 
@@ -163,9 +179,41 @@ long residentKb(pid_t pid) {
     return -1;
 }
 
-// Starts the game at its first scene, lets it idle two seconds, then closes it as a window
-// manager would; the game's log says when its first frame and its first interactive frame
-// showed.
+// CPU seconds a process has used on all its threads so far.
+double cpuSecondsOf(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));  // the name in brackets may hold spaces
+    std::string skip;
+    for (int i = 3; i < 14; ++i) fields >> skip;  // state ... cmajflt
+    double user = 0, system = 0;
+    fields >> user >> system;
+    return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// The game at its first scene (the garage), silent, with a fresh data directory.
+pid_t startGame(const std::filesystem::path& dir) {
+    std::filesystem::remove_all(dir);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        const std::string data = dir.string();
+        execl(gameBinary().c_str(), "devriye", "--windowed", "--data-dir", data.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return pid;
+}
+
+// Closes the game as a window manager would; returns the seconds until it has gone.
+double quitGame(pid_t pid) {
+    const auto asked = std::chrono::steady_clock::now();
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count();
+}
+
+// Starts the game, lets it idle two seconds, then closes it; the game's log says when its first
+// frame and its first interactive frame showed.
 void BM_GameStartMemoryAndQuit(benchmark::State& state) {
     if (!std::getenv("DISPLAY")) {
         state.SkipWithError("no DISPLAY: run under Xvfb");
@@ -175,22 +223,12 @@ void BM_GameStartMemoryAndQuit(benchmark::State& state) {
     double first = 0, interactive = 0, quit = 0;
     long rss = 0;
     for (auto _ : state) {
-        std::filesystem::remove_all(dir);
-        const pid_t pid = fork();
-        if (pid == 0) {
-            setenv("SDL_AUDIODRIVER", "dummy", 1);
-            const std::string data = dir.string();
-            execl(gameBinary().c_str(), "devriye", "--windowed", "--data-dir", data.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
+        const pid_t pid = startGame(dir);
         std::this_thread::sleep_for(std::chrono::seconds(2));
         rss = residentKb(pid);
-        const auto asked = std::chrono::steady_clock::now();
-        kill(pid, SIGTERM);
-        waitpid(pid, nullptr, 0);
-        quit = std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count();
-        first = logSeconds(dir / "devriye.log", "first frame after ");
-        interactive = logSeconds(dir / "devriye.log", "interactive after ");
+        quit = quitGame(pid);
+        first = logNumber(dir / "devriye.log", "first frame after ");
+        interactive = logNumber(dir / "devriye.log", "interactive after ");
     }
     state.counters["firstFrame_s"] = first;
     state.counters["interactive_s"] = interactive;
@@ -199,6 +237,31 @@ void BM_GameStartMemoryAndQuit(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_GameStartMemoryAndQuit)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
+
+// The game left alone in the garage for ten seconds, once it has settled: the cores it keeps
+// busy and the frames it shows a second meanwhile.
+void BM_GarageIdle(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no DISPLAY: run under Xvfb");
+        return;
+    }
+    constexpr double kSettle = 3, kIdle = 10;
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "devriye-bench-idle";
+    double cores = 0, fps = 0;
+    for (auto _ : state) {
+        const pid_t pid = startGame(dir);
+        std::this_thread::sleep_for(std::chrono::duration<double>(kSettle));
+        const double cpuBefore = cpuSecondsOf(pid);
+        std::this_thread::sleep_for(std::chrono::duration<double>(kIdle));
+        cores = (cpuSecondsOf(pid) - cpuBefore) / kIdle;
+        quitGame(pid);
+        fps = shownPerSecond(dir / "devriye.log");
+    }
+    state.counters["busyCores"] = cores;
+    state.counters["fps"] = fps;
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_GarageIdle)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
 

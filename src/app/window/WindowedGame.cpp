@@ -47,7 +47,9 @@ public:
 
 private:
     bool prepare();
-    void frame(float dt);
+    // One frame: input, simulation, sound, drawing. Once the game is quitting it stops short of
+    // drawing, unless `mustDraw` (a screenshot is due).
+    void frame(float dt, bool mustDraw);
     void drive();
     void applyDisplayRequests();
     void takeScreenshot(const std::string& file);
@@ -111,7 +113,7 @@ void WindowedGame::drive() {
     if (driver_.takeGearDown()) desktop_.pressReverse(*scene);
 }
 
-void WindowedGame::frame(float dt) {
+void WindowedGame::frame(float dt, bool mustDraw) {
     const int width = window_.drawableWidth(), height = window_.drawableHeight();
     engine_.system().setScreenSize(width, height);
     SDL_Event e;
@@ -123,11 +125,13 @@ void WindowedGame::frame(float dt) {
             window_.setFullScreen(display_->fullScreen());
         }
     }
+    if (quit_ && !mustDraw) return;  // a closing window shows nothing more
     drive();
     engine_.frame(dt);
     audio_->update(engine_.scenes().running(), engine_.listenerVolume());
     applyDisplayRequests();
     if (engine_.system().quitRequested()) quit_ = true;
+    if (quit_ && !mustDraw) return;
 
     renderer_->render(engine_, width, height);
     if (overlay_.isOpen())
@@ -144,17 +148,20 @@ int WindowedGame::run() {
     Clock::time_point last = Clock::now();
     const Clock::time_point playing = last;
     bool reportedInteractive = false;
-    while (!quit_) {
+    long shown = 0;
+    for (;;) {
         const Clock::time_point now = Clock::now();
         const float dt = std::chrono::duration<float>(now - last).count();
         last = now;
         const bool screenshotDue = commandLine_.screenshotAfter && secondsSince(playing) >= *commandLine_.screenshotAfter;
-        frame(dt);
+        frame(dt, screenshotDue);
         if (screenshotDue) {
             takeScreenshot(commandLine_.screenshotFile);
             quit_ = true;
         }
+        if (quit_) break;  // neither the swap nor the frame limiter's wait is of use any more
         window_.swap();
+        ++shown;
         if (!reportedInteractive) {
             platform::Log::write("interactive after " + std::to_string(secondsSince(started_)) + " s");
             reportedInteractive = true;
@@ -162,6 +169,7 @@ int WindowedGame::run() {
         const int fps = engine_.system().targetFrameRate();
         limiter.wait(fps > 0 ? fps : kDefaultFrameRate);
     }
+    platform::Log::write("shown " + std::to_string(shown) + " frames in " + std::to_string(secondsSince(playing)) + " s");
     return 0;
 }
 

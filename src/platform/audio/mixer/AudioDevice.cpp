@@ -19,7 +19,8 @@ AudioDevice::AudioDevice() {
         want.freq = rate_;
         want.format = AUDIO_F32SYS;
         want.channels = 2;
-        want.samples = 1024;
+        // 512 frames (about 11 ms) also bound how long closing the device waits for its thread.
+        want.samples = 512;
         want.callback = &AudioDevice::callback;
         want.userdata = this;
         device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
@@ -34,13 +35,17 @@ AudioDevice::AudioDevice() {
     mixer_ = std::make_unique<Mixer>(rate_);
     synthesis_ = std::thread([this] {
         const ClipSynthesiser synth(rate_);
-        for (const GameClip& c : gameClips()) made_.emplace_back(std::string(c.name), synth.synthesise(c.name));
+        for (const GameClip& c : gameClips()) {
+            if (closing_) return;
+            made_.emplace_back(std::string(c.name), synth.synthesise(c.name));
+        }
         synthesised_ = true;
     });
     SDL_PauseAudioDevice(device_, 0);
 }
 
 AudioDevice::~AudioDevice() {
+    closing_ = true;
     if (synthesis_.joinable()) synthesis_.join();
     if (device_) SDL_CloseAudioDevice(device_);
 }

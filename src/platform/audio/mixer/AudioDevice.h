@@ -39,6 +39,7 @@ private:
     std::unique_ptr<Mixer> mixer_;
     std::thread synthesis_;
     std::atomic<bool> synthesised_{false};
+    std::atomic<bool> closing_{false};  // a game quitting at start-up does not wait for every clip
     bool installed_ = false;
     std::vector<std::pair<std::string, std::vector<float>>> made_;  // handed over once synthesised
     std::unordered_map<std::uint64_t, std::uint32_t> playCounts_;
