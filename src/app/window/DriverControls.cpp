@@ -17,8 +17,30 @@ float deadZone(float v) { return std::abs(v) < 0.12f ? 0.0f : (v - std::copysign
 
 }  // namespace
 
+DriverControls::DriverControls() {
+    if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) return;
+    for (int i = 0; i < SDL_NumSensors() && !accelerometer_; ++i)
+        if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) accelerometer_ = SDL_SensorOpen(i);
+}
+
 DriverControls::~DriverControls() {
     for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
+    if (accelerometer_) SDL_SensorClose(accelerometer_);
+}
+
+float DriverControls::tilt() const {
+    if (accelerometer_) {
+        // Gravity along the device's x axis: a quarter turn to either side steers fully.
+        float g[3] = {0, 0, 0};
+        if (SDL_SensorGetData(accelerometer_, g, 3) == 0) return std::clamp(-g[0] / SDL_STANDARD_GRAVITY, -1.0f, 1.0f);
+    }
+    if (!pads_.empty()) return deadZone(axis(pads_.begin()->second, SDL_CONTROLLER_AXIS_LEFTX));
+    SDL_Window* window = SDL_GetMouseFocus();
+    if (!window) return 0;
+    int x = 0, w = 0;
+    SDL_GetMouseState(&x, nullptr);
+    SDL_GetWindowSize(window, &w, nullptr);
+    return w > 0 ? std::clamp(2.0f * static_cast<float>(x) / static_cast<float>(w) - 1.0f, -1.0f, 1.0f) : 0.0f;
 }
 
 bool DriverControls::handle(const SDL_Event& e) {
@@ -47,7 +69,7 @@ bool DriverControls::handle(const SDL_Event& e) {
                 case SDL_SCANCODE_RIGHT: case SDL_SCANCODE_D: right_ = down; return true;
                 case SDL_SCANCODE_SPACE: handbrake_ = down; return true;
                 case SDL_SCANCODE_E: if (down && !e.key.repeat) gearUp_ = true; return true;
-                case SDL_SCANCODE_Q: if (down && !e.key.repeat) gearDown_ = true; return true;
+                case SDL_SCANCODE_Q: case SDL_SCANCODE_R: if (down && !e.key.repeat) gearDown_ = true; return true;
                 default: return false;
             }
         }

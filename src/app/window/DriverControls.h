@@ -5,16 +5,19 @@
 
 union SDL_Event;
 struct _SDL_GameController;
+struct _SDL_Sensor;
 
 namespace app {
 
 // The desktop's driving controls: arrows or WASD (by physical key, so any layout works), space
 // for the handbrake, and SDL game controllers (right trigger throttle, left trigger brake, left
 // stick steering, A handbrake), plugged in or out while playing. Keyboard and pad add up, each
-// clamped to its range. Q and E press the reverse and drive buttons.
+// clamped to its range. Q (or R) and E press the reverse and drive buttons. The tilt scheme reads
+// an accelerometer where SDL offers one, else a pad's left stick, else the mouse's horizontal
+// position across the window.
 class DriverControls {
 public:
-    DriverControls() = default;
+    DriverControls();
     DriverControls(const DriverControls&) = delete;
     DriverControls& operator=(const DriverControls&) = delete;
     ~DriverControls();
@@ -23,10 +26,12 @@ public:
     bool handle(const SDL_Event& e);
     // What the driver asks now.
     platform::carkit::CarInput input() const;
+    // The device's tilt, -1 (left) .. 1.
+    float tilt() const;
     // Keys released together, as when the window loses focus.
     void releaseAll();
 
-    // One-shot requests since the last call: forward (E, right shoulder), reverse (Q, left shoulder).
+    // One-shot requests since the last call: forward (E, right shoulder), reverse (Q or R, left shoulder).
     bool takeGearUp() { return take(gearUp_); }
     bool takeGearDown() { return take(gearDown_); }
 
@@ -35,6 +40,7 @@ private:
     bool up_ = false, down_ = false, left_ = false, right_ = false, handbrake_ = false;
     bool gearUp_ = false, gearDown_ = false;
     std::map<int, _SDL_GameController*> pads_;  // by joystick instance id
+    _SDL_Sensor* accelerometer_ = nullptr;  // the first one SDL finds, if any
 };
 
 }  // namespace app

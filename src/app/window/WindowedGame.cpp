@@ -109,6 +109,7 @@ void WindowedGame::drive() {
     platform::Scene* scene = engine_.scenes().running();
     if (!scene) return;
     desktop_.update(*scene, driver_.input());
+    desktop_.tilt(*scene, driver_.tilt());
     if (driver_.takeGearUp()) desktop_.pressDrive(*scene);
     if (driver_.takeGearDown()) desktop_.pressReverse(*scene);
 }
