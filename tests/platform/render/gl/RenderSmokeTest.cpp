@@ -24,6 +24,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "support/SystemLeaks.h"
 
 namespace {
 
@@ -116,6 +117,7 @@ protected:
     static void TearDownTestSuite() { delete display_; }
     void SetUp() override {
         if (!display_->available()) GTEST_SKIP() << display_->why();
+        testsupport::ignoreSystemLeaksAtExit();
     }
     static testsupport::XvfbDisplay* display_;
 };
@@ -167,7 +169,7 @@ TEST_F(RenderSmoke, TheGameTakesAScreenshotAfterItsDelayAndQuits) {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("devriye-render-smoke-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     const std::string shot = (dir / "shot.png").string();
-    const std::string command = std::string("SDL_AUDIODRIVER=dummy ") + DEVRIYE_BINARY + " --size 640x360 --data-dir " +
+    const std::string command = std::string(testsupport::kChildIgnoresSystemLeaks) + "SDL_AUDIODRIVER=dummy " + DEVRIYE_BINARY + " --size 640x360 --data-dir " +
                                 dir.string() + " --screenshot-after 0.5 " + shot + " 2>/dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
     int w = 0, h = 0, n = 0;

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace testsupport {
+
+// Mesa's software GL driver and D-Bus leave small blocks behind at exit that none of our code
+// owns (their frames are in a driver unloaded by then, so no suppression can name them). A test
+// that opens a real GL context calls this so the leak checker of a sanitizer build does not
+// fail it for them; every other test keeps the check.
+void ignoreSystemLeaksAtExit();
+
+// For a child process that opens a window: the environment assignment that does the same.
+inline constexpr const char* kChildIgnoresSystemLeaks = "LSAN_OPTIONS=detect_leaks=0 ";
+
+}  // namespace testsupport
