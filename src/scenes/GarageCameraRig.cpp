@@ -19,12 +19,14 @@ namespace {
 using platform::SceneObject;
 using glm::vec3;
 
-// The sway turns round below a camera x of 3.8 and above 4.2, so its ends lie outside that band.
-constexpr vec3 kSwayEnd{3.3f, 1.85f, 6.2f};
-constexpr vec3 kSwayEnd2{4.8f, 1.72f, 5.6f};
-// The look point's markers hang from a point above the car's centre.
+// The sway turns round below a camera x of 3.8 and above 4.2, so its ends lie outside that band;
+// they stand back far enough for the main menu to show the whole car between its buttons.
+constexpr vec3 kSwayEnd{3.3f, 2.0f, 8.6f};
+constexpr vec3 kSwayEnd2{4.8f, 1.9f, 8.2f};
+// The look point's markers hang from a point above the garage floor's origin.
 constexpr vec3 kLookOrigin{0, 1.0f, 0};
-constexpr vec3 kFirstLook{0, 0.6f, 0};
+// Until a section is chosen the camera looks at the car's middle.
+constexpr vec3 kCarMiddle{0, 0.6f, 0};
 constexpr float kMenuSeconds = 0.3f;
 
 // The operation of each section tab, in GarageSection order.
@@ -53,14 +55,16 @@ void buildMenuAnimations(const GarageShopContext& c, garage::ZarvoColor& z) {
 
 void buildMarkers(const GarageShopContext& c, garage::ZarvoColor& z) {
     SceneObject& markers = c.scene.create("CameraMarkers");
+    const vec3 firstLook = c.car.root->transform().position() + kCarMiddle;
+    c.camera.transform().lookAt(firstLook);
     z.camera = c.camera;
     z.targetNew = addEmpty(markers, "SwayEnd", kSwayEnd);
     z.targetNew2 = addEmpty(markers, "SwayEnd2", kSwayEnd2);
     z.git = addEmpty(markers, "Station", c.camera.transform().position());
-    z.burayaBak = addEmpty(markers, "LookPoint", kFirstLook);
+    z.burayaBak = addEmpty(markers, "LookPoint", firstLook);
     SceneObject& look = c.scene.create("LookMarkers");
     look.transform().setPosition(kLookOrigin);
-    z.burayaBakDef = addEmpty(look, "LookStation", kFirstLook - kLookOrigin);
+    z.burayaBakDef = addEmpty(look, "LookStation", firstLook - kLookOrigin);
 }
 
 void bindButtons(const GarageShopContext& c, garage::ZarvoColor& z) {

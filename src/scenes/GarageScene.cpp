@@ -25,7 +25,12 @@ struct RoomBox {
     glm::vec3 size;
     glm::vec3 position;
 };
-// The showroom around the car, which stands on a turntable at the origin facing +z.
+// The car stands side-on to the overview with its nose towards +x, so the close-ups find their
+// parts: the spoiler and back-window stations look at its tail from -x, the plate and light
+// stations at its nose from +x, the wheel and camber stations at its near (left) side.
+constexpr glm::vec3 kCarSpot{0.8f, 0, 2.7f};
+constexpr glm::vec3 kCarHeading{0, 90, 0};  // the model faces +z
+// The showroom around the car's turntable.
 constexpr RoomBox kRoom[] = {
     {"BackWall", {24, 8, 0.3f}, {0, 4, -9}},
     {"LeftWall", {0.3f, 8, 20}, {-12, 4, 1}},
@@ -41,9 +46,7 @@ void buildRoom(platform::Scene& scene) {
     auto& wall = makeMaterial(scene, "GarageWall", {0.28f, 0.3f, 0.36f, 1});
     for (const RoomBox& b : kRoom) addMeshPart(room, b.name, Mesh::box(b.size), wall, b.position);
     addMeshPart(room, "Turntable", Mesh::cylinder(6, 0.08f), makeMaterial(scene, "Turntable", {0.15f, 0.15f, 0.17f, 1}),
-                {0, 0.04f, 0});
-    addMeshPart(room, "Sign", Mesh::box({6, 1.2f, 0.1f}), makeMaterial(scene, "Sign", {0.1f, 0.25f, 0.8f, 1}),
-                {0, 5.5f, -8.8f});
+                kCarSpot + glm::vec3(0, 0.04f, 0));
     auto& lampLook = makeMaterial(scene, "CeilingLamp", {1, 1, 0.92f, 1});
     int i = 0;
     for (glm::vec3 p : kCeilingLamps) {
@@ -61,8 +64,7 @@ void buildRoom(platform::Scene& scene) {
 SceneObject& buildCamera(platform::Scene& scene) {
     SceneObject& camera = scene.create("GarageCamera");
     camera.setTag(platform::Camera::kMainCameraTag);
-    camera.transform().setPosition({4.57f, 1.79f, 5.92f});
-    camera.transform().lookAt({0, 0.6f, 0});
+    camera.transform().setPosition({4.0f, 1.95f, 8.4f});
     auto& c = camera.add<platform::Camera>();
     c.setFarClip(100);
     c.clearColor = {0.1f, 0.11f, 0.14f, 1};
@@ -88,6 +90,8 @@ void buildGarageScene(platform::Scene& scene) {
     buildRoom(scene);
     SceneObject& camera = buildCamera(scene);
     SceneObject& carObject = scene.create("GarageCar");
+    carObject.transform().setPosition(kCarSpot);
+    carObject.transform().setEulerAngles(kCarHeading);
     const PoliceCarParts car = buildPoliceCarModel(carObject, {.tagCamberWheels = true});
     const GarageMenuParts menus = buildGarageMenus(scene, garage, language);
 

@@ -206,7 +206,9 @@ void buildPlates(SceneObject& car, const Materials& m, PoliceCarParts& parts) {
     parts.frontPlate = &addText3D(front, "Text", {0, 0, 0.012f}, {0, 180, 0}, 0.08f, {0.05f, 0.05f, 0.1f, 1});
     SceneObject& rear = addMeshPart(car, "RearPlate", Mesh::box({0.52f, 0.12f, 0.02f}), m.plate, {0, 0.5f, -2.37f});
     parts.rearPlate = &addText3D(rear, "Text", {0, 0, -0.012f}, {0, 0, 0}, 0.08f, {0.05f, 0.05f, 0.1f, 1});
-    parts.backText = &addText3D(car, "BackText", {0, 1.22f, -1.62f}, {-35, 0, 0}, 0.09f, {1, 1, 1, 1});
+    // Laid on the rear window, which leans 40 degrees back from the boot: readable from behind
+    // and above, where the chase camera and the garage's back-text view stand.
+    parts.backText = &addText3D(car, "BackText", {0, 1.23f, -1.42f}, {50, 0, 0}, 0.12f, {1, 1, 1, 1});
 }
 
 }  // namespace
