@@ -3,7 +3,7 @@
 
 # Everything the build, the game and the tests use from Debian.
 DEVRIYE_PACKAGES=(
-    cmake ninja-build g++ pkg-config
+    cmake ninja-build g++ pkg-config ccache
     libgtest-dev libgmock-dev libbenchmark-dev
     libglm-dev libbullet-dev libsdl2-dev libstb-dev
     libgl1-mesa-dev libgl1-mesa-dri
