@@ -32,6 +32,8 @@ int HeadlessRunner::run(const CommandLine& commandLine, std::ostream& out, std::
         return 1;
     }
     platform::Engine engine(platform::Engine::Options{.headless = true});
+    // The screen a player's window of that size would give, so presses land where theirs would.
+    if (commandLine.width > 0) engine.system().setScreenSize(commandLine.width, commandLine.height);
     if (const std::string problem = GameSetup::prepare(engine, commandLine.dataDir); !problem.empty()) {
         err << "devriye: " << problem << '\n';
         return 1;

@@ -96,6 +96,7 @@ void buildAdverts(const GarageShopContext& c, SceneObject& rewardPanel, GarageSh
     auto& interstitial = host.add<frontend::Reklam>();
     host.add<frontend::BannerAdsNew>();
     auto freeCoins = ui::button(c.mainMenu, "FreeCoinsButton", english(40), {1000, -470}, {480, 120}, ui::kAccentColor);
+    ui::pin(freeCoins.object, ui::Pin::TopRight);
     shopui::languageText(texts, 40, freeCoins.caption);
     ui::onClickShow(freeCoins.object, rewardPanel, true);
     ui::onClick(freeCoins.object, interstitial, "showInterstitialAd");
@@ -107,6 +108,7 @@ void buildAdverts(const GarageShopContext& c, SceneObject& rewardPanel, GarageSh
         auto b = ui::button(c.mainMenu, std::string(ops[i]) + "Button", cards[i].title,
                             {-1080, -150 + 150 * static_cast<float>(i)}, {360, 120}, {0.35f, 0.2f, 0.55f, 1});
         b.caption.fontSize = 40;
+        ui::pin(b.object, ui::Pin::Left);
         ui::onClick(b.object, promotion, ops[i]);
     }
 }

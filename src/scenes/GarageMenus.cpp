@@ -41,12 +41,13 @@ struct MenuButton {
     int textField;
     std::string_view operation;
     vec2 at;
+    ui::Pin pin;
 };
 constexpr MenuButton kMainButtons[] = {
-    {"GarageButton", 5, "GarageON", {960, 330}},
-    {"RateButton", 4, "RateGame", {-560, 590}},
-    {"MoreButton", 3, "MoreGames", {-100, 590}},
-    {"QuitButton", 2, "ExitGame", {-1020, -600}},
+    {"GarageButton", 5, "GarageON", {960, 330}, ui::Pin::BottomRight},
+    {"RateButton", 4, "RateGame", {-560, 590}, ui::Pin::BottomLeft},
+    {"MoreButton", 3, "MoreGames", {-100, 590}, ui::Pin::BottomLeft},
+    {"QuitButton", 2, "ExitGame", {-1020, -600}, ui::Pin::TopLeft},
 };
 
 struct ModeButton {
@@ -91,9 +92,11 @@ constexpr float kOutOfView = 2400;
 void fillMainMenu(SceneObject& main, core::Garage& garage, frontend::Language& language, SceneObject& modeSelect) {
     // Title art that differs by language: one group each.
     SceneObject& en = ui::element(main, "TitleEN", {-760, -380}, {1000, 200});
+    ui::pin(en, ui::Pin::TopLeft);
     ui::label(en, "Title", "DEVRIYE", {0, -30}, {1000, 140}, 130).bold = true;
     ui::label(en, "Subtitle", "Police Patrol", {0, 80}, {1000, 80}, 60);
     SceneObject& tr = ui::element(main, "TitleTR", {-760, -380}, {1000, 200});
+    ui::pin(tr, ui::Pin::TopLeft);
     ui::label(tr, "Title", "DEVRIYE", {0, -30}, {1000, 140}, 130).bold = true;
     ui::label(tr, "Subtitle", "Polis Devriyesi", {0, 80}, {1000, 80}, 60);
     tr.setActive(false);
@@ -102,17 +105,23 @@ void fillMainMenu(SceneObject& main, core::Garage& garage, frontend::Language& l
 
     for (const MenuButton& b : kMainButtons) {
         SceneObject& o = textButton(main, std::string(b.name), b.textField, b.at, language).object;
+        ui::pin(o, b.pin);
         ui::onClick(o, garage, b.operation);
     }
     SceneObject& play = textButton(main, "PlayButton", 6, {960, 560}, language, {560, 170}, ui::kAccentColor).object;
+    ui::pin(play, ui::Pin::BottomRight);
     ui::onClick(play, garage, "APlay");
     ui::onClickShow(play, modeSelect, true);
     ui::onClickShow(play, main, false);
     SceneObject& lang = textButton(main, "LanguageButton", 1, {-1020, 590}, language).object;
+    ui::pin(lang, ui::Pin::BottomLeft);
     ui::onClick(lang, language, "languageChange");
-    ui::onClick(ui::button(main, "SocialButton", "@", {300, 590}, {150, 130}).object, garage, "Instagram");
-    ui::onClick(ui::button(main, "PromoButton", "AD", {480, 590}, {150, 130}, ui::kDangerColor).object, garage,
-                "ReklamAds");
+    SceneObject& social = ui::button(main, "SocialButton", "@", {300, 590}, {150, 130}).object;
+    ui::pin(social, ui::Pin::BottomLeft);
+    ui::onClick(social, garage, "Instagram");
+    SceneObject& promo = ui::button(main, "PromoButton", "AD", {480, 590}, {150, 130}, ui::kDangerColor).object;
+    ui::pin(promo, ui::Pin::BottomLeft);
+    ui::onClick(promo, garage, "ReklamAds");
 }
 
 // A level list panel; `backTextField` is the Language field of its BACK caption, or 0 for a
@@ -122,12 +131,15 @@ SceneObject& buildLevelList(SceneObject& canvas, std::string name, std::string_v
     SceneObject& list = ui::fill(canvas, std::move(name));
     list.add<platform::Image>().setColor(ui::kPanelColor);
     // Below the banner at the top of the screen.
-    ui::label(list, "Title", title, {0, -470}, {1400, 140}, 100).bold = true;
+    platform::Text& heading = ui::label(list, "Title", title, {0, -470}, {1400, 140}, 100);
+    heading.bold = true;
+    ui::pin(heading.object(), ui::Pin::Top);
     // The level buttons are laid out in here by the level list.
     ui::element(list, "Levels", {0, 20}, {2200, 1000});
     const vec2 backAt{-1000, 600};
     SceneObject& back = backTextField ? textButton(list, "BackButton", backTextField, backAt, language).object
                                       : ui::button(list, "BackButton", "BACK", backAt).object;
+    ui::pin(back, ui::Pin::BottomLeft);
     ui::onClickShow(back, list, false);
     list.setActive(false);
     return list;
@@ -143,9 +155,11 @@ void fillModeSelect(SceneObject& modes, SceneObject& main, core::Garage& garage,
     ui::onClickShow(*modes.child("ParkingButton"), parkingList, true);
     ui::onClickShow(*modes.child("CheckpointButton"), checkpointList, true);
     SceneObject& back = textButton(modes, "BackButton", 29, {-1000, 600}, language).object;
+    ui::pin(back, ui::Pin::BottomLeft);
     ui::onClickShow(back, modes, false);
     ui::onClickShow(back, main, true);
     SceneObject& play = textButton(modes, "PlayButton", 31, {1000, 600}, language, kMenuButtonSize, ui::kAccentColor).object;
+    ui::pin(play, ui::Pin::BottomRight);
     ui::onClick(play, garage, "BaslatOyunu");
     modes.setActive(false);
 }
@@ -184,12 +198,14 @@ SceneObject& fillGarageMenu(SceneObject& g, SceneObject& sections, core::Garage&
         const SectionTab& t = kSectionTabs[i];
         SceneObject& tab = textButton(g, std::string(t.tab), t.textField,
                                       {-1060, -560 + 130 * static_cast<float>(i)}, language, {400, 115}).object;
+        ui::pin(tab, ui::Pin::Left);
         SceneObject& panel = sectionPanel(sections, std::string(t.panel));
         slides.panels[i] = *panel.get<platform::Animation>();
         onClickSlide(tab, slides, "slide in " + std::string(t.panel), [&slides, i] { slides.open(i); });
         slots[i] = {tab, panel};
     }
     SceneObject& back = textButton(g, "BackButton", 7, {-1060, 620}, language, {400, 115}, ui::kDangerColor).object;
+    ui::pin(back, ui::Pin::Left);
     onClickSlide(back, slides, "slide out the sections", [&slides] { slides.closeAll(); });
     ui::onClick(back, garage, "MenuBack");
     g.setActive(false);
@@ -198,6 +214,7 @@ SceneObject& fillGarageMenu(SceneObject& g, SceneObject& sections, core::Garage&
 
 SceneObject& buildCoinDisplay(SceneObject& canvas, core::Garage& garage) {
     SceneObject& box = ui::panel(canvas, "CoinPanel", {1000, -620}, {480, 120}).object();
+    ui::pin(box, ui::Pin::TopRight);
     ui::panel(box, "Coin", {-170, 0}, {80, 80}, ui::kAccentColor);
     platform::Text& amount = ui::label(box, "CoinText", "0", {40, 0}, {340, 110}, 64);
     amount.bold = true;
@@ -251,6 +268,7 @@ GarageMenuParts buildGarageMenus(platform::Scene& scene, core::Garage& garage, f
     SceneObject& modes = ui::fill(menus, "ModeSelect");
     SceneObject& garageMenu = ui::fill(menus, "GarageMenu");
     SceneObject& sectionPanels = ui::element(menus, "Sections", {760, 0}, {1000, 1240});
+    ui::pin(sectionPanels, ui::Pin::Right);
     buildCoinDisplay(canvas, garage);
     SceneObject& parkingList = buildLevelList(canvas, "ParkingLevels", "PARKING", 30, language);
     SceneObject& checkpointList = buildLevelList(canvas, "CheckpointLevels", "CHECKPOINT", 0, language);

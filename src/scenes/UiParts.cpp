@@ -3,12 +3,32 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Script.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/EventBindings.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace scenes::ui {
+namespace {
+
+// The anchor point of a pin, as a fraction of the screen.
+glm::vec2 anchorOf(Pin where) {
+    const int i = static_cast<int>(where);
+    return {0.5f * static_cast<float>(i % 3), 0.5f * static_cast<float>(i / 3)};
+}
+
+}  // namespace
+
+void pin(platform::SceneObject& element, Pin where) {
+    auto& rect = *element.get<platform::RectTransform>();
+    const platform::Canvas* canvas = rect.canvas();
+    const glm::vec2 design = canvas ? canvas->referenceSize + 2 * canvas->margin() : glm::vec2(2560, 1440);
+    const glm::vec2 a = anchorOf(where);
+    // Measured from the new anchor, the place in the design canvas (with its margin) is the same.
+    rect.anchoredPosition -= (a - glm::vec2(0.5f)) * design;
+    rect.anchorMin = rect.anchorMax = a;
+}
 
 platform::SceneObject& element(platform::SceneObject& parent, std::string name, glm::vec2 at, glm::vec2 size) {
     platform::SceneObject& o = parent.addChild(std::move(name));

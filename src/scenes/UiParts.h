@@ -16,6 +16,12 @@ class Text;
 
 // User-interface building blocks shared by the scene builders. Positions are canvas units from
 // the parent's centre (y down), sizes canvas units.
+//
+// Fitting every window: the canvas scales the 2560 x 1440 design to fit whole inside the screen,
+// so an element left centred (the default) is always whole and on screen, at any aspect. On a
+// screen wider or taller than the design, the canvas grows past it; `pin` makes an element follow
+// an edge or corner there instead, keeping its design place and the canvas's safe margin. Pin
+// each member of a group to the same place and the group moves as one.
 namespace scenes::ui {
 
 // Opaque: a dialog often opens over another menu, whose texts must not show through it.
@@ -24,6 +30,13 @@ inline constexpr glm::vec4 kButtonColor{0.13f, 0.32f, 0.75f, 1};
 inline constexpr glm::vec4 kAccentColor{0.9f, 0.62f, 0.05f, 1};
 inline constexpr glm::vec4 kDangerColor{0.75f, 0.12f, 0.12f, 1};
 inline constexpr glm::vec4 kTextColor{1, 1, 1, 1};
+
+enum class Pin { TopLeft, Top, TopRight, Left, Centre, Right, BottomLeft, Bottom, BottomRight };
+
+// Anchors an element that was placed at its design position in a parent spanning the whole
+// canvas (the canvas, a `fill` of it, or a plain container in one) to that corner or edge of the
+// screen. Call it once, right after building the element and before anything reads its place.
+void pin(platform::SceneObject& element, Pin where);
 
 // A rectangle; `image` gives it a coloured Image (which also takes pointer hits).
 platform::SceneObject& element(platform::SceneObject& parent, std::string name, glm::vec2 at, glm::vec2 size);

@@ -52,9 +52,12 @@ SceneObject& menuPanel(SceneObject& canvas, std::string name, int titleField, ve
 SceneObject& buildDashboard(SceneObject& canvas, core::Genel& genel) {
     SceneObject& dash = ui::fill(canvas, "Dashboard");
     SceneObject& pause = ui::button(dash, "PauseButton", "II", {1160, -610}, {150, 130}).object;
+    ui::pin(pause, ui::Pin::TopRight);
     ui::onClick(pause, genel, "Pause");
     pause.add<platform::KeyShortcut>("Escape");
-    ui::onClick(ui::button(dash, "ExitCarButton", "EXIT", {1160, -440}, {150, 110}).object, genel, "ArabadanIn");
+    SceneObject& exitCar = ui::button(dash, "ExitCarButton", "EXIT", {1160, -440}, {150, 110}).object;
+    ui::pin(exitCar, ui::Pin::TopRight);
+    ui::onClick(exitCar, genel, "ArabadanIn");
     return dash;
 }
 
