@@ -69,6 +69,7 @@ SceneObject& buildRewardPanel(const GarageShopContext& c, GarageShopTexts& texts
         *done[d] = mark(box, "Day" + std::to_string(d + 1) + "Done", at, kDoneShade, "OK", false);
     }
     SceneObject& close = ui::button(box, "CloseButton", "X", {960, -460}, {130, 130}, ui::kDangerColor).object;
+    ui::onBack(close);
     ui::onClickShow(close, shade, false);
 
     SceneObject& earned = ui::panel(shade, "EarnedMenu", {0, 0}, {1500, 700}).object();
@@ -77,6 +78,7 @@ SceneObject& buildRewardPanel(const GarageShopContext& c, GarageShopTexts& texts
     gold.bold = true;
     gold.setColor(ui::kAccentColor);
     SceneObject& ok = ui::button(earned, "CloseButton", "OK", {0, 230}, {360, 140}).object;
+    ui::onBack(ok);
     ui::onClickShow(ok, earned, false);
     earned.setActive(false);
 

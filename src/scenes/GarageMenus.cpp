@@ -140,6 +140,7 @@ SceneObject& buildLevelList(SceneObject& canvas, std::string name, std::string_v
     SceneObject& back = backTextField ? textButton(list, "BackButton", backTextField, backAt, language).object
                                       : ui::button(list, "BackButton", "BACK", backAt).object;
     ui::pin(back, ui::Pin::BottomLeft);
+    ui::onBack(back);
     ui::onClickShow(back, list, false);
     list.setActive(false);
     return list;
@@ -156,6 +157,7 @@ void fillModeSelect(SceneObject& modes, SceneObject& main, core::Garage& garage,
     ui::onClickShow(*modes.child("CheckpointButton"), checkpointList, true);
     SceneObject& back = textButton(modes, "BackButton", 29, {-1000, 600}, language).object;
     ui::pin(back, ui::Pin::BottomLeft);
+    ui::onBack(back);
     ui::onClickShow(back, modes, false);
     ui::onClickShow(back, main, true);
     SceneObject& play = textButton(modes, "PlayButton", 31, {1000, 600}, language, kMenuButtonSize, ui::kAccentColor).object;
@@ -206,6 +208,7 @@ SceneObject& fillGarageMenu(SceneObject& g, SceneObject& sections, core::Garage&
     }
     SceneObject& back = textButton(g, "BackButton", 7, {-1060, 620}, language, {400, 115}, ui::kDangerColor).object;
     ui::pin(back, ui::Pin::Left);
+    ui::onBack(back);
     onClickSlide(back, slides, "slide out the sections", [&slides] { slides.closeAll(); });
     ui::onClick(back, garage, "MenuBack");
     g.setActive(false);
@@ -253,6 +256,7 @@ SceneObject& buildTurkishNotice(SceneObject& canvas) {
     ui::label(box, "Message", "Oyunu Türkçe oynuyorsun. Dili menüdeki DIL düğmesiyle değiştirebilirsin.", {0, -30},
               {1400, 200}, 54);
     SceneObject& ok = ui::button(box, "OkButton", "TAMAM", {0, 230}).object;
+    ui::onBack(ok);
     ui::onClickShow(ok, notice, false);
     notice.setActive(false);
     return notice;

@@ -67,6 +67,7 @@ SceneObject& buyDialogue(SceneObject& panel, std::string name, platform::Script&
     auto noButton = ui::button(box, "NoButton", english(17), {-210, 130}, {360, 150}, ui::kDangerColor);
     auto yesButton = ui::button(box, "YesButton", english(18), {210, 130}, {360, 150});
     ui::onClick(noButton.object, shop, no);
+    ui::onBack(noButton.object);
     ui::onClick(yesButton.object, shop, yes);
     if (fields.question) languageText(texts, fields.question, question);
     if (fields.no) languageText(texts, fields.no, noButton.caption);
@@ -83,6 +84,7 @@ SceneObject& notEnoughPanel(SceneObject& canvas, GarageShopTexts& texts) {
     message.bold = true;
     languageText(texts, 39, message);
     SceneObject& ok = ui::button(box, "CloseButton", "OK", {0, 160}, {360, 150}).object;
+    ui::onBack(ok);
     ui::onClickShow(ok, shade, false);
     shade.setActive(false);
     return shade;

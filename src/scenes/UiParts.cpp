@@ -1,6 +1,7 @@
 #include "scenes/UiParts.h"
 
 #include "platform/scene/SceneObject.h"
+#include "platform/input/KeyShortcut.h"
 #include "platform/scene/Script.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -87,5 +88,7 @@ void onClickShow(platform::SceneObject& button, platform::SceneObject& target, b
     button.get<platform::Button>()->bindings().bindSetActive(platform::PointerEventType::Click,
                                                              platform::Ref<platform::SceneObject>(target), on);
 }
+
+void onBack(platform::SceneObject& button) { button.add<platform::KeyShortcut>("Escape"); }
 
 }  // namespace scenes::ui

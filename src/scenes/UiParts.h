@@ -61,5 +61,8 @@ void onEvent(platform::SceneObject& button, platform::PointerEventType event, pl
              std::string_view operation);
 void onClick(platform::SceneObject& button, platform::Script& script, std::string_view operation);
 void onClickShow(platform::SceneObject& button, platform::SceneObject& target, bool on);
+// Esc, or the pad's B, clicks this button while it is active: the way back out of its menu. Of
+// several such buttons shown at once, the last in scene order (the one drawn on top) is used.
+void onBack(platform::SceneObject& button);
 
 }  // namespace scenes::ui

@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/MenuNavigator.h"
 #include "platform/ui/UiRect.h"
 
 namespace app {
@@ -61,6 +62,23 @@ void type(ConsoleContext& c, Args a) {
     field->setText(a.rest(1));
 }
 
+// The keys the window gives the menus, by the names the keyboard labels them.
+void key(ConsoleContext& c, Args a) {
+    a.requireCount(1);
+    using Key = platform::MenuNavigator::Key;
+    static constexpr std::pair<std::string_view, Key> kKeys[] = {
+        {"Up", Key::Up},     {"Down", Key::Down},           {"Left", Key::Left},     {"Right", Key::Right},
+        {"Tab", Key::Next},  {"Shift+Tab", Key::Previous},  {"Return", Key::Press},  {"Escape", Key::Back},
+    };
+    for (const auto& [name, k] : kKeys)
+        if (a[0] == name) {
+            c.scene().system<platform::MenuNavigator>().handle(k);
+            return;
+        }
+    throw ConsoleError("key wants one of Up, Down, Left, Right, Tab, Shift+Tab, Return, Escape, not '" +
+                       std::string(a[0]) + "'");
+}
+
 }  // namespace
 
 void registerUiCommands(ConsoleRegistry& r) {
@@ -79,6 +97,12 @@ void registerUiCommands(ConsoleRegistry& r) {
     });
     r.addCommand("drag", "drag PATH X Y", drag);
     r.addCommand("type", "type PATH TEXT", type);
+    r.addCommand("key", "key NAME", key);
+    r.addCommand("focus", "focus", [](ConsoleContext& c, Args a) {
+        a.requireCount(0);
+        const platform::SceneObject* f = c.scene().system<platform::MenuNavigator>().focused();
+        c.print(f ? f->path() : "none");
+    });
 }
 
 }  // namespace app

@@ -18,6 +18,7 @@
 #include "app/window/FrameLimiter.h"
 #include "app/window/GameWindow.h"
 #include "app/window/WindowInput.h"
+#include "platform/ui/MenuNavigator.h"
 #include "platform/audio/mixer/AudioDevice.h"
 #include "platform/carkit/DesktopControls.h"
 #include "platform/engine/Engine.h"
@@ -108,7 +109,10 @@ void WindowedGame::takeScreenshot(const std::string& file) {
 void WindowedGame::drive() {
     platform::Scene* scene = engine_.scenes().running();
     if (!scene) return;
-    desktop_.update(*scene, driver_.input());
+    platform::carkit::CarInput in = driver_.input();
+    // An open menu has the pad's A and stick; the car keeps its pedals.
+    if (scene->system<platform::MenuNavigator>().menuOpen()) in.steer = in.handbrake = 0;
+    desktop_.update(*scene, in);
     desktop_.tilt(*scene, driver_.tilt());
     if (driver_.takeGearUp()) desktop_.pressDrive(*scene);
     if (driver_.takeGearDown()) desktop_.pressReverse(*scene);
