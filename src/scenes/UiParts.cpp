@@ -43,6 +43,9 @@ platform::Image& panel(platform::SceneObject& parent, std::string name, glm::vec
                        glm::vec4 color) {
     auto& image = element(parent, std::move(name), at, size).add<platform::Image>();
     image.setColor(color);
+    image.sprite = "rounded";
+    // An opaque panel stands on what lies below; a translucent one is a shade and casts none.
+    if (color.a >= 1) image.shadow = kPanelShadow;
     return image;
 }
 
@@ -68,6 +71,7 @@ platform::Text& label(platform::SceneObject& parent, std::string name, std::stri
 ButtonParts button(platform::SceneObject& parent, std::string name, std::string_view caption, glm::vec2 at,
                    glm::vec2 size, glm::vec4 color) {
     platform::Image& image = panel(parent, std::move(name), at, size, color);
+    image.shadow = color.a > 0 ? kButtonShadow : 0;
     platform::SceneObject& o = image.object();
     o.add<platform::Button>();
     platform::Text& text = label(o, "Text", caption, {0, 0}, size, size.y * 0.42f);

@@ -30,6 +30,9 @@ inline constexpr glm::vec4 kButtonColor{0.13f, 0.32f, 0.75f, 1};
 inline constexpr glm::vec4 kAccentColor{0.9f, 0.62f, 0.05f, 1};
 inline constexpr glm::vec4 kDangerColor{0.75f, 0.12f, 0.12f, 1};
 inline constexpr glm::vec4 kTextColor{1, 1, 1, 1};
+// Canvas units of soft shadow round opaque panels and round buttons.
+inline constexpr float kPanelShadow = 36;
+inline constexpr float kButtonShadow = 18;
 
 enum class Pin { TopLeft, Top, TopRight, Left, Centre, Right, BottomLeft, Bottom, BottomRight };
 
@@ -38,7 +41,8 @@ enum class Pin { TopLeft, Top, TopRight, Left, Centre, Right, BottomLeft, Bottom
 // screen. Call it once, right after building the element and before anything reads its place.
 void pin(platform::SceneObject& element, Pin where);
 
-// A rectangle; `image` gives it a coloured Image (which also takes pointer hits).
+// A rectangle; `panel` gives it a coloured, rounded Image (which also takes pointer hits), with a
+// soft shadow when it is opaque.
 platform::SceneObject& element(platform::SceneObject& parent, std::string name, glm::vec2 at, glm::vec2 size);
 platform::Image& panel(platform::SceneObject& parent, std::string name, glm::vec2 at, glm::vec2 size,
                        glm::vec4 color = kPanelColor);

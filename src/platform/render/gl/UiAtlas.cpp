@@ -124,6 +124,24 @@ void UiAtlas::drawSprites() {
         const float qx = std::max(std::abs(x) - (1 - r), 0.0f), qy = std::max(std::abs(y) - (1 - r), 0.0f);
         return smooth((std::hypot(qx, qy) - r + px) / px);
     });
+    // A soft-edged rounded rectangle for shadows, and the outline a focused element wears.
+    add("softShadow", 0.5f, [](float x, float y) {
+        const float qx = std::max(std::abs(x) - 0.2f, 0.0f), qy = std::max(std::abs(y) - 0.2f, 0.0f);
+        const float d = std::hypot(qx, qy) / 0.8f;
+        return d >= 1 ? 0.0f : (1 - d) * (1 - d);
+    });
+    add("roundedFrame", 0.3f, [px](float x, float y) {
+        const float r = 0.5f;
+        const float qx = std::max(std::abs(x) - (1 - r), 0.0f), qy = std::max(std::abs(y) - (1 - r), 0.0f);
+        const float d = std::hypot(qx, qy) - r;
+        return smooth((d + px) / px) - smooth((d + 0.14f) / px);
+    });
+    // Light falling on a rounded button from above.
+    add("roundedGloss", 0.3f, [px](float x, float y) {
+        const float r = 0.5f;
+        const float qx = std::max(std::abs(x) - (1 - r), 0.0f), qy = std::max(std::abs(y) - (1 - r), 0.0f);
+        return smooth((std::hypot(qx, qy) - r + px) / px) * std::clamp(0.5f - 0.7f * y, 0.0f, 1.0f);
+    });
     add("circle", 0, [&](float x, float y) { return disc(x, y, 1 - px); });
     add("ring", 0, [&](float x, float y) { return disc(x, y, 1 - px) - disc(x, y, 0.78f); });
     add("softDot", 0, [](float x, float y) { return std::exp(-4.0f * (x * x + y * y)) * (x * x + y * y < 1); });
