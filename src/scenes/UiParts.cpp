@@ -79,6 +79,34 @@ ButtonParts button(platform::SceneObject& parent, std::string name, std::string_
     return {o, text};
 }
 
+namespace {
+
+platform::Image& iconImage(platform::SceneObject& button, std::string_view sprite, glm::vec2 at, float size) {
+    platform::Image& image = panel(button, "Icon", at, {size, size}, kTextColor);
+    image.sprite = std::string(sprite);
+    image.shadow = 0;
+    image.raycastTarget = false;  // the press is the button's
+    return image;
+}
+
+}  // namespace
+
+void icon(const ButtonParts& button, std::string_view sprite) {
+    auto& rect = *button.object.get<platform::RectTransform>();
+    const float size = rect.sizeDelta.y * 0.55f;
+    const float gap = rect.sizeDelta.y * 0.2f;
+    iconImage(button.object, sprite, {-rect.sizeDelta.x / 2 + gap + size / 2, 0}, size);
+    auto& caption = *button.caption.object().get<platform::RectTransform>();
+    caption.anchoredPosition.x += (gap + size) / 2;
+    caption.sizeDelta.x -= gap + size;
+}
+
+void iconOnly(const ButtonParts& button, std::string_view sprite) {
+    const glm::vec2 size = button.object.get<platform::RectTransform>()->sizeDelta;
+    iconImage(button.object, sprite, {0, 0}, std::min(size.x, size.y) * 0.6f);
+    button.caption.setEnabled(false);
+}
+
 void onEvent(platform::SceneObject& button, platform::PointerEventType event, platform::Script& script,
              std::string_view operation) {
     button.get<platform::Button>()->bindings().bindOperation(event, script, operation);

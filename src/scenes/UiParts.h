@@ -59,6 +59,11 @@ struct ButtonParts {
 ButtonParts button(platform::SceneObject& parent, std::string name, std::string_view caption, glm::vec2 at,
                    glm::vec2 size = {440, 130}, glm::vec4 color = kButtonColor);
 
+// Icons drawn in code (the atlas's "icon..." sprites): beside the caption, which moves over to
+// make room, or instead of it.
+void icon(const ButtonParts& button, std::string_view sprite);
+void iconOnly(const ButtonParts& button, std::string_view sprite);
+
 // Bindings of a button's object (its Button must exist): run a script's operation, or switch an
 // object on or off, when the event happens.
 void onEvent(platform::SceneObject& button, platform::PointerEventType event, platform::Script& script,

@@ -52,7 +52,9 @@ SceneObject& menuPanel(SceneObject& canvas, std::string name, int titleField, ve
 
 SceneObject& buildDashboard(SceneObject& canvas, core::Genel& genel) {
     SceneObject& dash = ui::fill(canvas, "Dashboard");
-    SceneObject& pause = ui::button(dash, "PauseButton", "II", {1160, -610}, {150, 130}).object;
+    const ui::ButtonParts pauseParts = ui::button(dash, "PauseButton", "II", {1160, -610}, {150, 130});
+    ui::iconOnly(pauseParts, "iconPause");
+    SceneObject& pause = pauseParts.object;
     ui::pin(pause, ui::Pin::TopRight);
     ui::onClick(pause, genel, "Pause");
     pause.add<platform::KeyShortcut>("Escape");

@@ -1,6 +1,7 @@
 #include "platform/render/gl/UiAtlas.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -99,6 +100,7 @@ void UiAtlas::drawSprites() {
     using Shape = std::function<float(float x, float y)>;  // coverage 0..1 at a point in -1..1
     int cell = 0;
     auto add = [&](const char* name, float border, const Shape& coverage) {
+        assert(cell < (kWidth - kFontWidth) / kSpriteCell * (kHeight / kSpriteCell) && "the atlas has no cell left");
         const int cx = kFontWidth + (cell % 4) * kSpriteCell, cy = (cell / 4) * kSpriteCell;
         ++cell;
         // A pixel of margin all round keeps filtering from bleeding in neighbours.
@@ -165,6 +167,100 @@ void UiAtlas::drawSprites() {
         return std::max({rim, hub, spokes});
     });
     add("gradient", 0, [](float, float y) { return 1 - 0.5f * (y + 1) * 0.5f; });
+
+    // Icons, white on clear, tinted by the image's colour. Shapes are signed distances in -1..1.
+    auto box = [px](float x, float y, float cx, float cy, float hw, float hh) {
+        return smooth((std::max(std::abs(x - cx) - hw, std::abs(y - cy) - hh)) / px);
+    };
+    auto segment = [px](float x, float y, float ax, float ay, float bx, float by, float r) {
+        const float dx = bx - ax, dy = by - ay;
+        const float t = std::clamp(((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+        return smooth((std::hypot(x - ax - t * dx, y - ay - t * dy) - r) / px);
+    };
+    auto at = [&](float x, float y, float cx, float cy, float r) { return disc(x - cx, y - cy, r); };
+    auto star = [px](float x, float y, float outer, float inner) {
+        // Five points, one straight up: the radius the outline reaches at this angle.
+        const float a = std::atan2(x, -y), k = 2 * 3.14159265f / 5;
+        const float f = std::abs(std::fmod(a + 10 * k + k / 2, k) - k / 2) / (k / 2);
+        return smooth((std::hypot(x, y) - (inner + (outer - inner) * (1 - f))) / px);
+    };
+    add("iconPaint", 0, [&](float x, float y) {  // a drop
+        const float body = at(x, y, 0, 0.3f, 0.55f);
+        const float tip = (y < 0.3f && std::abs(x) < (y + 0.85f) * 0.5f) ? 1.0f : 0.0f;
+        return std::max(body, tip * (y > -0.85f));
+    });
+    add("iconTint", 0, [&](float x, float y) {  // a window with a shaded half
+        const float frame = box(x, y, 0, 0, 0.85f, 0.65f) - box(x, y, 0, 0, 0.72f, 0.52f);
+        return std::max(frame, box(x, y, 0, 0, 0.72f, 0.52f) * (x + y < 0 ? 0.9f : 0.35f));
+    });
+    add("iconSpoiler", 0, [&](float x, float y) {  // a wing on two posts
+        return std::max({box(x, y, 0, -0.35f, 0.9f, 0.14f), box(x, y, -0.45f, 0.1f, 0.08f, 0.35f),
+                         box(x, y, 0.45f, 0.1f, 0.08f, 0.35f), box(x, y, 0, 0.55f, 0.75f, 0.1f)});
+    });
+    add("iconWheel", 0, [&](float x, float y) {
+        const float tyre = disc(x, y, 0.95f) - disc(x, y, 0.72f);
+        const float hub = disc(x, y, 0.2f);
+        float spokes = 0;
+        for (int i = 0; i < 5; ++i) {
+            const float a = 6.2831853f * i / 5;
+            spokes = std::max(spokes, segment(x, y, 0, 0, 0.75f * std::sin(a), -0.75f * std::cos(a), 0.08f));
+        }
+        return std::max({tyre, hub, spokes});
+    });
+    add("iconPlate", 0, [&](float x, float y) {
+        const float plate = box(x, y, 0, 0, 0.92f, 0.45f) - box(x, y, 0, 0, 0.8f, 0.33f);
+        float marks = 0;
+        for (float cx : {-0.5f, -0.15f, 0.2f, 0.55f}) marks = std::max(marks, box(x, y, cx, 0, 0.1f, 0.18f));
+        return std::max(plate, marks);
+    });
+    add("iconSticker", 0, [&](float x, float y) { return star(x, y, 0.95f, 0.42f); });
+    add("iconCamber", 0, [&](float x, float y) {  // two wheels leaning in at the top
+        return std::max({segment(x, y, -0.75f, 0.7f, -0.45f, -0.7f, 0.16f), segment(x, y, 0.75f, 0.7f, 0.45f, -0.7f, 0.16f),
+                         box(x, y, 0, 0.8f, 0.9f, 0.06f)});
+    });
+    add("iconText", 0, [&](float x, float y) {  // the letter T over a line
+        return std::max({box(x, y, 0, -0.7f, 0.7f, 0.12f), box(x, y, 0, 0.05f, 0.12f, 0.7f), box(x, y, 0, 0.88f, 0.8f, 0.05f)});
+    });
+    add("iconLight", 0, [&](float x, float y) {  // a lamp with its beam
+        const float lamp = at(x, y, -0.45f, 0, 0.42f);
+        float rays = 0;
+        for (float ry : {-0.55f, 0.0f, 0.55f}) rays = std::max(rays, segment(x, y, 0.15f, ry * 0.6f, 0.9f, ry, 0.07f));
+        return std::max(lamp, rays);
+    });
+    add("iconBack", 0, [&](float x, float y) {  // a chevron pointing left
+        return std::max(segment(x, y, -0.45f, 0, 0.35f, -0.7f, 0.14f), segment(x, y, -0.45f, 0, 0.35f, 0.7f, 0.14f));
+    });
+    add("iconPause", 0, [&](float x, float y) {
+        return std::max(box(x, y, -0.32f, 0, 0.17f, 0.7f), box(x, y, 0.32f, 0, 0.17f, 0.7f));
+    });
+    add("iconPlay", 0, [px](float x, float y) {
+        return smooth(std::max(-x - 0.55f, std::abs(y) * 1.25f + x - 0.7f) / px);
+    });
+    add("iconCoin", 0, [&](float x, float y) {
+        return std::max(disc(x, y, 0.95f) - disc(x, y, 0.78f), box(x, y, 0, 0, 0.14f, 0.45f));
+    });
+    add("iconLock", 0, [&](float x, float y) {
+        const float shackle = y < 0 ? disc(x, y, 0.55f) - disc(x, y, 0.35f) : 0.0f;
+        const float legs = std::max(box(x, y, -0.45f, 0.05f, 0.1f, 0.1f), box(x, y, 0.45f, 0.05f, 0.1f, 0.1f));
+        return std::max({shackle, legs, box(x, y, 0, 0.45f, 0.7f, 0.45f) - at(x, y, 0, 0.4f, 0.12f)});
+    });
+    add("iconCheck", 0, [&](float x, float y) {
+        return std::max(segment(x, y, -0.7f, 0.05f, -0.2f, 0.55f, 0.16f), segment(x, y, -0.2f, 0.55f, 0.75f, -0.55f, 0.16f));
+    });
+    add("iconSiren", 0, [&](float x, float y) {  // a dome lamp with rays
+        const float dome = y < 0.35f ? disc(x, y - 0.35f, 0.5f) : 0.0f;
+        float rays = 0;
+        for (float a : {-1.1f, -0.55f, 0.0f, 0.55f, 1.1f})
+            rays = std::max(rays, segment(x, y, 0.65f * std::sin(a), 0.35f - 0.65f * std::cos(a), 0.9f * std::sin(a),
+                                          0.35f - 0.9f * std::cos(a), 0.06f));
+        return std::max({dome, box(x, y, 0, 0.55f, 0.7f, 0.12f), rays});
+    });
+    // The title's badge (the sticker's star goes in its middle).
+    add("shield", 0, [px](float x, float y) {
+        const float top = std::max(std::abs(x) - 0.85f, -y - 0.9f);
+        const float point = std::hypot(x, std::max(y - 0.1f, 0.0f)) * (y > 0.1f) - 0.85f + (y > 0.1f ? 0.4f * (y - 0.1f) : 0);
+        return smooth(std::max(top, y > 0.1f ? point : -1.0f) / px);
+    });
 }
 
 }  // namespace platform

@@ -39,7 +39,10 @@ public:
     float lineHeight() const { return ascent_ + descent_ + lineGap_; }
     bool hasFont() const { return !glyphs_[0].empty(); }
 
-    // A sprite mask by name ("rounded", "roundedFrame", "roundedGloss", "softShadow", "circle", "ring", "softDot", "glow", "arrowLeft",
+    // A sprite mask by name: the icons "iconPaint", "iconTint", "iconSpoiler", "iconWheel",
+    // "iconPlate", "iconSticker", "iconCamber", "iconText", "iconLight", "iconBack", "iconPause",
+    // "iconPlay", "iconCoin", "iconLock", "iconCheck", "iconSiren", the title's "shield", and
+    // ("rounded", "roundedFrame", "roundedGloss", "softShadow", "circle", "ring", "softDot", "glow", "arrowLeft",
     // "arrowRight", "arrowUp", "arrowDown", "steeringWheel", "gradient"); nullptr if unknown.
     const Sprite* sprite(std::string_view name) const;
     // Texture coordinates inside the white patch.
