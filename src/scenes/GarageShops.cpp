@@ -106,7 +106,7 @@ garage::ZarvoColor& buildPaintAndTint(const GarageShopContext& c, const Shared& 
                                     z, cat::kPaint, z.ColorLocked);
     z.ColorsMenu2 = shopui::itemMenu(paint, "ColorsMenu2", {0, 240}, 4, menuItems(7, 13, paintOp, paintSwatch),
                                      z, cat::kPaint, z.ColorLocked);
-    z.DoYouWant = shopui::buyDialogue(paint, "DoYouWant", z, "BuyYES", "BuyNO", {13, 17, 18}, texts);
+    z.DoYouWant = shopui::buyDialogue(paint, "DoYouWant", z, "BuyYES", "BuyNO", {13, 17, 18}, texts, z.colorPrice);
 
     SceneObject& window = sectionPanel(c, GarageSection::Window);
     auto tintOp = [](int k) { return k == 0 ? std::string("CamDegis") : numbered("CamDegis", k + 1); };
@@ -118,7 +118,7 @@ garage::ZarvoColor& buildPaintAndTint(const GarageShopContext& c, const Shared& 
     z.WindowMenu = shopui::itemMenu(window, "WindowMenu", {0, 0}, 4, menuItems(0, 13, tintOp, tintSwatch), z,
                                     cat::kWindowTint, z.WindowLocked);
     z.DoYouWantWindow = shopui::buyDialogue(window, "DoYouWantWindow", z, "WindowBuyYES", "WindowBuyNO", {14, 19, 20},
-                                            texts);
+                                            texts, z.windowPrice);
     return z;
 }
 
@@ -135,7 +135,7 @@ void buildSpoilersAndPlate(const GarageShopContext& c, const Shared& s, GarageSh
     sp.SpoilerMenu = shopui::itemMenu(panel, "SpoilerMenu", {0, 0}, 4, menuItems(0, 13, op, swatch, "X"), sp,
                                       cat::kSpoilers, sp.SpoilerLocked);
     sp.DoYouWantSpoiler = shopui::buyDialogue(panel, "DoYouWantSpoiler", sp, "SpoilerBuyYES", "SpoilerBuyNO",
-                                              {15, 21, 22}, texts);
+                                              {15, 21, 22}, texts, sp.counter.priceText);
 
     SceneObject& platePanel = sectionPanel(c, GarageSection::Plate);
     auto& plate = platePanel.add<garage::SaveField>();
@@ -167,7 +167,7 @@ void buildWheelsAndCamber(const GarageShopContext& c, const Shared& s, GarageSho
     auto swatch = [](int k) { return designs::kRims[static_cast<std::size_t>(k)].color; };
     w.WheelMenu = shopui::itemMenu(panel, "WheelMenu", {0, 0}, 4, menuItems(0, 13, op, swatch), w, cat::kWheels,
                                    w.WheelLocked);
-    w.DoYouWantWheel = shopui::buyDialogue(panel, "DoYouWantWheel", w, "WheelBuyYES", "WheelBuyNO", {16, 23, 24}, texts);
+    w.DoYouWantWheel = shopui::buyDialogue(panel, "DoYouWantWheel", w, "WheelBuyYES", "WheelBuyNO", {16, 23, 24}, texts, w.counter.priceText);
 
     // Each slider carries its script; the camber panel is awake from the scene's start, so the
     // saved camber tilts the wheels at load, before the panel is ever opened.
@@ -194,7 +194,7 @@ void buildStickers(const GarageShopContext& c, const Shared& s, GarageShopTexts&
     st.WheelMenu = shopui::itemMenu(panel, "StickerMenu", {0, 0}, 4, menuItems(0, 13, op, swatch, "X"), st,
                                     cat::kStickers, st.WheelLocked);
     st.DoYouWantWheel = shopui::buyDialogue(panel, "DoYouWantSticker", st, "WheelBuyYES", "WheelBuyNO", {41, 42, 43},
-                                            texts);
+                                            texts, st.counter.priceText);
 }
 
 void wireCarLights(garage::LightColors& l, const PoliceCarParts& car) {
@@ -221,7 +221,7 @@ void buildLights(const GarageShopContext& c, const Shared& s, GarageShopTexts& t
                                      l, cat::kLightColors, l.SpoilerLocked);
     // Language has five dialogue text sets for six shops; the light shop's keeps its English.
     l.DoYouWantSpoiler = shopui::buyDialogue(panel, "DoYouWantLight", l, "SpoilerBuyYES", "SpoilerBuyNO", {0, 0, 0},
-                                             texts);
+                                             texts, l.counter.priceText);
 }
 
 }  // namespace
