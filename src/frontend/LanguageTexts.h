@@ -79,4 +79,33 @@ inline constexpr std::array<TextPair, 13> kWorldTexts = {{
     {"Loading...", "Yükleniyor..."},
 }};
 
+// Every other caption the scenes show, by its English text; LanguageArayuz puts them in the
+// chosen language. Names, numbers and symbols ("@", "D", "R", "X", "?") are the same in both.
+inline constexpr std::array<TextPair, 24> kInterfaceTexts = {{
+    {"OK", "TAMAM"},
+    {"BACK", "GERİ"},
+    {"PARKING", "PARK"},
+    {"CHECKPOINT", "TOPLAMA"},
+    {"FRONT", "ÖN"},
+    {"REAR", "ARKA"},
+    {"AD", "REKLAM"},
+    {"EXIT", "İN"},
+    {"DMG", "HASAR"},
+    {"GAS", "GAZ"},
+    {"BRAKE", "FREN"},
+    {"HANDBRAKE", "EL FRENİ"},
+    {"TILT TO STEER", "EĞEREK SÜR"},
+    {"STEERING WHEEL", "DİREKSİYON"},
+    {"ARROWS", "OKLAR"},
+    {"TILT", "EĞME"},
+    {"RATE US", "BİZİ PUANLA"},
+    {"Enjoying the patrol? Tell us!", "Devriyeyi beğendin mi? Bize yaz!"},
+    {"RATE", "PUAN VER"},
+    {"LATER", "SONRA"},
+    {"Do You Want to Buy?", "Satın Alacak Mısın?"},
+    {"NO", "Hayır"},
+    {"YES", "Evet"},
+    {"Loading...", "Yükleniyor..."},
+}};
+
 }  // namespace frontend

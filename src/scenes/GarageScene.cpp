@@ -4,6 +4,7 @@
 
 #include "core/Garage.h"
 #include "diagnostics/FpsBelirt.h"
+#include "frontend/LanguageArayuz.h"
 #include "frontend/Language.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/render/Camera.h"
@@ -78,6 +79,7 @@ void buildGarageScene(platform::Scene& scene) {
     scripts.add<diagnostics::FpsBelirt>();
     auto& garage = scripts.add<core::Garage>();
     auto& language = scripts.add<frontend::Language>();
+    scripts.add<frontend::LanguageArayuz>();
     auto& click = scripts.add<platform::SoundSource>();
     click.clip = "click";
     garage.click = click;
