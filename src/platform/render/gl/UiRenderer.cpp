@@ -154,7 +154,12 @@ void UiRenderer::focusRing(const UiRect& r, const glm::mat3& m, float scale, dou
 void UiRenderer::text(const SceneObject& o, const UiRect& r, const glm::mat3& m, float scale) {
     const Text& t = *o.get<Text>();
     if (t.text().empty() || t.color().a <= 0) return;
-    const TextLayout layout(atlas_, {t.fontSize * scale, t.bold, t.alignment, true});
+    float size = t.fontSize * scale;
+    // One word wider than its box cannot wrap: it shrinks to fit, as a longer translation must.
+    if (t.text().find_first_of(" \n") == std::string::npos)
+        if (const float w = TextLayout(atlas_, {size, t.bold, t.alignment, false}).width(t.text()); w > r.width && w > 0)
+            size *= r.width / w;
+    const TextLayout layout(atlas_, {size, t.bold, t.alignment, true});
     for (const TextLayout::Quad& q : layout.layout(t.text(), r))
         rect({q.x0, q.y0, q.x1 - q.x0, q.y1 - q.y0}, {q.u0, q.v0}, {q.u1, q.v1}, t.color(), m);
 }
