@@ -12,6 +12,7 @@
 #include "platform/scene/Scene.h"
 #include "scenes/GarageMenus.h"
 #include "scenes/GarageShops.h"
+#include "scenes/PartPreviewStudio.h"
 #include "scenes/PoliceCarModel.h"
 #include "scenes/SceneParts.h"
 
@@ -95,6 +96,7 @@ void buildGarageScene(platform::Scene& scene) {
     carObject.transform().setPosition(kCarSpot);
     carObject.transform().setEulerAngles(kCarHeading);
     const PoliceCarParts car = buildPoliceCarModel(carObject, {.tagCamberWheels = true});
+    buildPartPreviewStudio(scene);
     const GarageMenuParts menus = buildGarageMenus(scene, garage, language);
 
     const GarageShopTexts shopTexts = buildGarageShops({scene, menus.canvas, menus.mainMenu, menus.garageMenu,

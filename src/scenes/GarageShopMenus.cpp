@@ -25,14 +25,25 @@ constexpr glm::vec4 kFittedShade{0.1f, 0.6f, 0.25f, 1};
 
 std::string english(int field) { return std::string(frontend::kGarageTexts[static_cast<std::size_t>(field - 1)].english); }
 
-// The padlock over a paid item: a shade, a lock drawn from two boxes, and the price.
+// The padlock over a paid item: a shade, a lock in its top-left corner and the price.
 SceneObject& padlock(SceneObject& button, int price) {
     SceneObject& lock = ui::panel(button, "Padlock", {0, 0}, kItemSize, kPadlockShade).object();
     lock.get<platform::Image>()->raycastTarget = false;  // the press reaches the item button
-    ui::panel(lock, "Shackle", {0, -38}, {56, 44}, {0.85f, 0.85f, 0.85f, 1}).raycastTarget = false;
-    ui::panel(lock, "Body", {0, -2}, {84, 58}, ui::kAccentColor).raycastTarget = false;
+    platform::Image& icon = ui::panel(lock, "Lock", -kItemSize / 2.0f + vec2(30, 30), {44, 44}, ui::kAccentColor);
+    icon.sprite = "iconLock";
+    icon.shadow = 0;
+    icon.raycastTarget = false;
     ui::label(lock, "Price", core::formatCoins(price), {0, 62}, {190, 60}, 42).bold = true;
     return lock;
+}
+
+// The part's picture in the upper part of its tile, above the price the padlock shows; the
+// padlock's shade dims it while the item is locked.
+void picture(SceneObject& button, const std::string& texture) {
+    platform::Image& image = ui::panel(button, "Preview", {0, -38}, {kItemSize.x - 16, (kItemSize.x - 16) / 2}, ui::kTextColor);
+    image.sprite = texture;
+    image.shadow = 0;
+    image.raycastTarget = false;
 }
 
 // The badge on the tile of the item on the car: a tick in a green disc at its top-right corner.
@@ -70,6 +81,7 @@ SceneObject& itemMenu(SceneObject& panel, std::string name, vec2 at, int columns
                         (row + 0.5f) * (kItemSize.y + kItemGap) - size.y / 2};
         auto button = ui::button(menu, "Item" + std::to_string(item.item), item.caption, cell, kItemSize, item.swatch);
         button.caption.fontSize = 40;
+        if (!item.preview.empty()) picture(button.object, item.preview);
         ui::onClick(button.object, shop, item.operation);
         if (item.item >= 1)
             padlocks[static_cast<std::size_t>(item.item - 1)] = padlock(button.object, catalogue.price(item.item));

@@ -31,6 +31,7 @@ struct MenuItem {
     std::string operation;
     glm::vec4 swatch;
     std::string caption;  // over the swatch; may be empty
+    std::string preview;  // the texture of the part's picture over the swatch; empty for none
 };
 
 // A grid of item buttons bound to `shop`; each paid item gets a padlock showing its price, stored
