@@ -12,6 +12,7 @@
 #include "platform/scene/Scene.h"
 #include "scenes/GarageMenus.h"
 #include "scenes/GarageShops.h"
+#include "scenes/LevelListButtons.h"
 #include "scenes/PartPreviewStudio.h"
 #include "scenes/PoliceCarModel.h"
 #include "scenes/SceneParts.h"
@@ -98,6 +99,7 @@ void buildGarageScene(platform::Scene& scene) {
     const PoliceCarParts car = buildPoliceCarModel(carObject, {.tagCamberWheels = true});
     buildPartPreviewStudio(scene);
     const GarageMenuParts menus = buildGarageMenus(scene, garage, language);
+    buildLevelListButtons(garage);
 
     const GarageShopTexts shopTexts = buildGarageShops({scene, menus.canvas, menus.mainMenu, menus.garageMenu,
                                                          menus.garageButton, menus.backButton, camera, car,
