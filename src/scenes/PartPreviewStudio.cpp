@@ -23,7 +23,7 @@ struct Framing {
     vec3 eye, target;
 };
 constexpr Framing kSpoilerView{PreviewPart::Spoiler, {1.5f, 2.1f, -4.6f}, {0, 1.2f, -1.95f}};
-constexpr Framing kRimView{PreviewPart::Rims, {-2.6f, 0.5f, 2.3f}, {-0.8f, 0.35f, 1.45f}};
+constexpr Framing kRimView{PreviewPart::Rims, {-2.1f, 0.45f, 1.75f}, {-0.8f, 0.35f, 1.45f}};
 constexpr Framing kStickerView{PreviewPart::Stickers, {-8.5f, 1.6f, 0.4f}, {0, 0.75f, 0}};
 
 const char* prefix(PreviewPart part) {

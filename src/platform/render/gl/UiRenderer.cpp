@@ -61,7 +61,8 @@ int UiRenderer::render(const Scene& scene, const Gui& gui, TextureLibrary& textu
     const MenuNavigator* navigator = scene.findSystem<MenuNavigator>();
     focused_ = navigator ? navigator->focused() : nullptr;
     const EventSystem* events = scene.findSystem<EventSystem>();
-    hovered_ = events ? events->receiverAt(events->lastPointerPosition()) : nullptr;
+    // While the keys work the menus the pointer is idle: its last place shows no hover.
+    hovered_ = events && !focused_ ? events->receiverAt(events->lastPointerPosition()) : nullptr;
     for (const Canvas* canvas : Canvas::inDrawOrder(scene))
         canvas->forEachInDrawOrder([&](SceneObject& o) { element(o, textures, seconds); });
     labels(gui);
@@ -97,7 +98,8 @@ void UiRenderer::image(const SceneObject& o, const UiRect& full, const glm::mat3
         else if (&o == hovered_) color = glm::vec4(glm::mix(glm::vec3(color), glm::vec3(1), kHoverLift), color.a);
     }
     if (color.a <= 0 || img.fillAmount() <= 0) return;
-    if (img.shadow > 0)
+    // The shadow is a soft box: only boxes and rounded panels cast it, not shaped sprites.
+    if (img.shadow > 0 && (img.sprite.empty() || img.sprite == "rounded"))
         if (const UiAtlas::Sprite* soft = atlas_.sprite("softShadow")) {
             // A light from above: the shadow spreads round the element and falls a little below.
             const float spread = img.shadow * scale;
