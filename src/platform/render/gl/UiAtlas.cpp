@@ -179,10 +179,15 @@ void UiAtlas::drawSprites() {
     };
     auto at = [&](float x, float y, float cx, float cy, float r) { return disc(x - cx, y - cy, r); };
     auto star = [px](float x, float y, float outer, float inner) {
-        // Five points, one straight up: the radius the outline reaches at this angle.
-        const float a = std::atan2(x, -y), k = 2 * 3.14159265f / 5;
-        const float f = std::abs(std::fmod(a + 10 * k + k / 2, k) - k / 2) / (k / 2);
-        return smooth((std::hypot(x, y) - (inner + (outer - inner) * (1 - f))) / px);
+        // Five points, one straight up; within each point's half the edge runs straight from the
+        // point's tip to the notch beside it.
+        const float k = 2 * std::numbers::pi_v<float> / 5;
+        const float a = std::abs(std::remainder(std::atan2(x, -y), k));
+        const float tipX = outer, notchX = inner * std::cos(k / 2), notchY = inner * std::sin(k / 2);
+        const float ex = notchX - tipX, ey = notchY;  // tip to notch
+        const float dx = std::cos(a), dy = std::sin(a);
+        const float edge = tipX * ey / (dx * ey - dy * ex);  // where the ray from the centre meets the edge
+        return smooth((std::hypot(x, y) - edge) / px);
     };
     add("iconPaint", 0, [&](float x, float y) {  // a drop
         const float body = at(x, y, 0, 0.3f, 0.55f);
@@ -254,6 +259,28 @@ void UiAtlas::drawSprites() {
             rays = std::max(rays, segment(x, y, 0.65f * std::sin(a), 0.35f - 0.65f * std::cos(a), 0.9f * std::sin(a),
                                           0.35f - 0.9f * std::cos(a), 0.06f));
         return std::max({dome, box(x, y, 0, 0.55f, 0.7f, 0.12f), rays});
+    });
+    add("iconHorn", 0, [&](float x, float y) {  // a horn's bell and its sound
+        const float bell = smooth((std::abs(y) - (0.15f + 0.35f * std::clamp((x + 0.7f) / 1.1f, 0.0f, 1.0f))) / px) *
+                           (x > -0.75f && x < 0.4f);
+        return std::max({bell, segment(x, y, 0.6f, -0.45f, 0.6f, 0.45f, 0.06f), segment(x, y, 0.85f, -0.65f, 0.85f, 0.65f, 0.06f)});
+    });
+    add("iconRadio", 0, [&](float x, float y) {  // a handset with its aerial
+        const float body = box(x, y, 0.1f, 0.25f, 0.45f, 0.65f) - box(x, y, 0.1f, 0.05f, 0.3f, 0.2f);
+        return std::max(body, segment(x, y, -0.2f, -0.4f, -0.2f, -0.95f, 0.07f));
+    });
+    add("iconHazard", 0, [&](float x, float y) {  // a warning triangle
+        const float outer = std::max(y - 0.8f, std::abs(x) * 1.7f - y * 0.98f - 0.8f);
+        const float inner = std::max(y - 0.45f, std::abs(x) * 1.7f - y * 0.98f - 0.42f);
+        return smooth(outer / px) - smooth(inner / px);
+    });
+    add("iconFlasher", 0, [&](float x, float y) {  // two lamps flashing in turn
+        return std::max({at(x, y, -0.45f, 0.1f, 0.35f), disc(x - 0.45f, y - 0.1f, 0.35f) - disc(x - 0.45f, y - 0.1f, 0.2f),
+                         box(x, y, 0, 0.6f, 0.85f, 0.08f)});
+    });
+    add("iconCamera", 0, [&](float x, float y) {  // a camera body and lens
+        const float body = box(x, y, 0, 0.15f, 0.85f, 0.55f);
+        return std::max(body - at(x, y, 0, 0.15f, 0.35f) + at(x, y, 0, 0.15f, 0.2f), box(x, y, -0.35f, -0.5f, 0.25f, 0.12f));
     });
     // The title's badge (the sticker's star goes in its middle).
     add("shield", 0, [px](float x, float y) {

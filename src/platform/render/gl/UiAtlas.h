@@ -13,7 +13,7 @@ namespace platform {
 class UiAtlas {
 public:
     static constexpr int kWidth = 2048;
-    static constexpr int kHeight = 1024;
+    static constexpr int kHeight = 1536;
     static constexpr float kBakeSize = 48;  // glyph pixel height as baked
 
     struct Glyph {
@@ -41,7 +41,8 @@ public:
 
     // A sprite mask by name: the icons "iconPaint", "iconTint", "iconSpoiler", "iconWheel",
     // "iconPlate", "iconSticker", "iconCamber", "iconText", "iconLight", "iconBack", "iconPause",
-    // "iconPlay", "iconCoin", "iconLock", "iconCheck", "iconSiren", the title's "shield", and
+    // "iconPlay", "iconCoin", "iconLock", "iconCheck", the equipment's "iconSiren", "iconHorn",
+    // "iconRadio", "iconHazard", "iconFlasher", "iconCamera", the title's "shield", and
     // ("rounded", "roundedFrame", "roundedGloss", "softShadow", "circle", "ring", "softDot", "glow", "arrowLeft",
     // "arrowRight", "arrowUp", "arrowDown", "steeringWheel", "gradient"); nullptr if unknown.
     const Sprite* sprite(std::string_view name) const;
