@@ -111,7 +111,8 @@ void WindowedGame::drive() {
     if (!scene) return;
     platform::carkit::CarInput in = driver_.input();
     // An open menu has the pad's A and stick; the car keeps its pedals.
-    if (scene->system<platform::MenuNavigator>().menuOpen()) in.steer = in.handbrake = 0;
+    if ((in.steer != 0 || in.handbrake != 0) && scene->system<platform::MenuNavigator>().menuOpen())
+        in.steer = in.handbrake = 0;
     desktop_.update(*scene, in);
     desktop_.tilt(*scene, driver_.tilt());
     if (driver_.takeGearUp()) desktop_.pressDrive(*scene);

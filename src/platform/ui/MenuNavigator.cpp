@@ -28,19 +28,24 @@ glm::vec2 centreOf(const SceneObject& o) { return *EventSystem::screenCentre(o);
 }  // namespace
 
 std::vector<SceneObject*> MenuNavigator::candidates() const {
-    std::vector<SceneObject*> out;
     const System& sys = Engine::current().system();
     const UiRect screen{0, 0, static_cast<float>(sys.screenWidth()), static_cast<float>(sys.screenHeight())};
-    const EventSystem& events = scene_.system<EventSystem>();
+    std::vector<SceneObject*> buttons;
+    std::vector<glm::vec2> centres;
     for (const Canvas* canvas : Canvas::inDrawOrder(scene_))
         canvas->forEachInDrawOrder([&](SceneObject& o) {
             const Button* b = o.get<Button>();
             if (!b || !b->enabled() || !b->clickable() || !o.get<RectTransform>()) return;
             const glm::vec2 at = centreOf(o);
             if (!screen.contains(at) || insidePointerOnly(o)) return;
-            // Covered elements are skipped: a press at the centre would reach whatever covers it.
-            if (events.receiverAt(at) == &o) out.push_back(&o);
+            buttons.push_back(&o);
+            centres.push_back(at);
         });
+    // Covered elements are skipped: a press at the centre would reach whatever covers it.
+    const std::vector<SceneObject*> receivers = scene_.system<EventSystem>().receiversAt(centres);
+    std::vector<SceneObject*> out;
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (receivers[i] == buttons[i]) out.push_back(buttons[i]);
     return out;
 }
 
