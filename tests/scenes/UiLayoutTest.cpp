@@ -66,6 +66,9 @@ const std::vector<Screen>& screens() {
                 "click Spoilers.Spoiler3"},
                "GarageCanvas/Menus/Sections/SpoilersPanel/DoYouWantSpoiler");
         garage({"show GarageCanvas/NotEnough"}, "GarageCanvas/NotEnough");
+        garage({"show GarageCanvas/TurkceBildiri"}, "GarageCanvas/TurkceBildiri");
+        garage({"press GarageCanvas/Menus/MainMenu/FreeCoinsButton", "show GarageCanvas/DailyReward/EarnedMenu"},
+               "GarageCanvas/DailyReward/EarnedMenu");
         auto world = [&](std::vector<std::string> open, std::string shown) {
             std::vector<std::string> lines = {"prefs set StartGO int 1"};
             lines.insert(lines.end(), open.begin(), open.end());
