@@ -51,7 +51,8 @@ void onHold(const platform::Ref<CarPedal>& p, platform::Script& script, std::str
 SceneObject& group(SceneObject& parent, std::string name) { return ui::fill(parent, std::move(name)); }
 
 platform::Ref<CarPedal> arrow(SceneObject& parent, std::string name, vec2 at, const char* sprite, CarPedal::Role role) {
-    platform::Ref<CarPedal> p = pedal(parent, std::move(name), "", at, {240, 240}, kSteeringColor, role, ui::Pin::BottomLeft);
+    platform::Ref<CarPedal> p =
+        pedal(parent, std::move(name), "", at, {240, 240}, kSteeringColor, role, ui::Pin::BottomLeft);
     p->object().get<platform::Image>()->sprite = sprite;
     return p;
 }
@@ -105,10 +106,12 @@ void buildDrivingControls(SceneObject& controllerButtons, SceneObject& dashboard
     controls.car = player.controller;
     buildSchemes(controllerButtons, controls);
 
-    controls.gasPedal = pedal(controllerButtons, "GasPedal", "GAS", {1130, 470}, {200, 340}, kGasColor, CarPedal::Role::Gas, kPedals);
+    controls.gasPedal =
+        pedal(controllerButtons, "GasPedal", "GAS", {1130, 470}, {200, 340}, kGasColor, CarPedal::Role::Gas, kPedals);
     onHold(controls.gasPedal, chase, "PressedGas", "PressedGasNO");
     controls.brakePedal =
-        pedal(controllerButtons, "BrakePedal", "BRAKE", {890, 530}, {230, 220}, kBrakeColor, CarPedal::Role::Brake, kPedals);
+        pedal(controllerButtons, "BrakePedal", "BRAKE", {890, 530}, {230, 220}, kBrakeColor, CarPedal::Role::Brake,
+              kPedals);
     onHold(controls.brakePedal, player.lamps, "BrakeON", "BrakeOFF");
     onHold(controls.brakePedal, chase, "PressedBrake", "PressedBrakeNO");
     controls.handbrakeButton = pedal(controllerButtons, "HandbrakeButton", "HANDBRAKE", {640, 570}, {250, 150},

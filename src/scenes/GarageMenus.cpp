@@ -121,7 +121,8 @@ void fillMainMenu(SceneObject& main, core::Garage& garage, frontend::Language& l
         ui::pin(o, b.pin);
         ui::onClick(o, garage, b.operation);
     }
-    const ui::ButtonParts playParts = textButton(main, "PlayButton", 6, {960, 560}, language, {560, 170}, ui::kAccentColor);
+    const ui::ButtonParts playParts =
+        textButton(main, "PlayButton", 6, {960, 560}, language, {560, 170}, ui::kAccentColor);
     ui::icon(playParts, "iconPlay");
     SceneObject& play = playParts.object;
     ui::pin(play, ui::Pin::BottomRight);
@@ -179,7 +180,8 @@ void fillModeSelect(SceneObject& modes, SceneObject& main, core::Garage& garage,
     ui::onBack(back);
     ui::onClickShow(back, modes, false);
     ui::onClickShow(back, main, true);
-    const ui::ButtonParts playParts = textButton(modes, "PlayButton", 31, {1000, 600}, language, kMenuButtonSize, ui::kAccentColor);
+    const ui::ButtonParts playParts =
+        textButton(modes, "PlayButton", 31, {1000, 600}, language, kMenuButtonSize, ui::kAccentColor);
     ui::icon(playParts, "iconPlay");
     SceneObject& play = playParts.object;
     ui::pin(play, ui::Pin::BottomRight);
@@ -229,7 +231,8 @@ SceneObject& fillGarageMenu(SceneObject& g, SceneObject& sections, core::Garage&
         onClickSlide(tab, slides, "slide in " + std::string(t.panel), [&slides, i] { slides.open(i); });
         slots[i] = {tab, panel};
     }
-    const ui::ButtonParts backParts = textButton(g, "BackButton", 7, {-1060, 620}, language, {400, 115}, ui::kDangerColor);
+    const ui::ButtonParts backParts =
+        textButton(g, "BackButton", 7, {-1060, 620}, language, {400, 115}, ui::kDangerColor);
     ui::icon(backParts, "iconBack");
     SceneObject& back = backParts.object;
     ui::pin(back, ui::Pin::Left);

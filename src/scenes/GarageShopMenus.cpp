@@ -40,7 +40,8 @@ SceneObject& padlock(SceneObject& button, int price) {
 // The part's picture in the upper part of its tile, above the price the padlock shows; the
 // padlock's shade dims it while the item is locked.
 void picture(SceneObject& button, const std::string& texture) {
-    platform::Image& image = ui::panel(button, "Preview", {0, -38}, {kItemSize.x - 16, (kItemSize.x - 16) / 2}, ui::kTextColor);
+    const float width = kItemSize.x - 16;
+    platform::Image& image = ui::panel(button, "Preview", {0, -38}, {width, width / 2}, ui::kTextColor);
     image.sprite = texture;
     image.shadow = 0;
     image.raycastTarget = false;

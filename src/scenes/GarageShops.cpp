@@ -177,7 +177,8 @@ void buildWheelsAndCamber(const GarageShopContext& c, const Shared& s, GarageSho
     w.WheelMenu = shopui::itemMenu(panel, "WheelMenu", {0, 0}, 4,
                                    withPictures(menuItems(0, 13, op, swatch), PreviewPart::Rims, 0), w, cat::kWheels,
                                    w.WheelLocked);
-    w.DoYouWantWheel = shopui::buyDialogue(panel, "DoYouWantWheel", w, "WheelBuyYES", "WheelBuyNO", {16, 23, 24}, texts, w.counter.priceText);
+    w.DoYouWantWheel = shopui::buyDialogue(panel, "DoYouWantWheel", w, "WheelBuyYES", "WheelBuyNO", {16, 23, 24}, texts,
+                                           w.counter.priceText);
 
     // Each slider carries its script; the camber panel is awake from the scene's start, so the
     // saved camber tilts the wheels at load, before the panel is ever opened.

@@ -220,11 +220,12 @@ void UiAtlas::drawSprites() {
     });
     add("iconSticker", 0, [&](float x, float y) { return star(x, y, 0.95f, 0.42f); });
     add("iconCamber", 0, [&](float x, float y) {  // two wheels leaning in at the top
-        return std::max({segment(x, y, -0.75f, 0.7f, -0.45f, -0.7f, 0.16f), segment(x, y, 0.75f, 0.7f, 0.45f, -0.7f, 0.16f),
-                         box(x, y, 0, 0.8f, 0.9f, 0.06f)});
+        return std::max({segment(x, y, -0.75f, 0.7f, -0.45f, -0.7f, 0.16f),
+                         segment(x, y, 0.75f, 0.7f, 0.45f, -0.7f, 0.16f), box(x, y, 0, 0.8f, 0.9f, 0.06f)});
     });
     add("iconText", 0, [&](float x, float y) {  // the letter T over a line
-        return std::max({box(x, y, 0, -0.7f, 0.7f, 0.12f), box(x, y, 0, 0.05f, 0.12f, 0.7f), box(x, y, 0, 0.88f, 0.8f, 0.05f)});
+        return std::max(
+            {box(x, y, 0, -0.7f, 0.7f, 0.12f), box(x, y, 0, 0.05f, 0.12f, 0.7f), box(x, y, 0, 0.88f, 0.8f, 0.05f)});
     });
     add("iconLight", 0, [&](float x, float y) {  // a lamp with its beam
         const float lamp = at(x, y, -0.45f, 0, 0.42f);
@@ -250,7 +251,8 @@ void UiAtlas::drawSprites() {
         return std::max({shackle, legs, box(x, y, 0, 0.45f, 0.7f, 0.45f) - at(x, y, 0, 0.4f, 0.12f)});
     });
     add("iconCheck", 0, [&](float x, float y) {
-        return std::max(segment(x, y, -0.7f, 0.05f, -0.2f, 0.55f, 0.16f), segment(x, y, -0.2f, 0.55f, 0.75f, -0.55f, 0.16f));
+        return std::max(segment(x, y, -0.7f, 0.05f, -0.2f, 0.55f, 0.16f),
+                        segment(x, y, -0.2f, 0.55f, 0.75f, -0.55f, 0.16f));
     });
     add("iconSiren", 0, [&](float x, float y) {  // a dome lamp with rays
         const float dome = y < 0.35f ? disc(x, y - 0.35f, 0.5f) : 0.0f;
@@ -263,7 +265,8 @@ void UiAtlas::drawSprites() {
     add("iconHorn", 0, [&](float x, float y) {  // a horn's bell and its sound
         const float bell = smooth((std::abs(y) - (0.15f + 0.35f * std::clamp((x + 0.7f) / 1.1f, 0.0f, 1.0f))) / px) *
                            (x > -0.75f && x < 0.4f);
-        return std::max({bell, segment(x, y, 0.6f, -0.45f, 0.6f, 0.45f, 0.06f), segment(x, y, 0.85f, -0.65f, 0.85f, 0.65f, 0.06f)});
+        return std::max({bell, segment(x, y, 0.6f, -0.45f, 0.6f, 0.45f, 0.06f),
+                         segment(x, y, 0.85f, -0.65f, 0.85f, 0.65f, 0.06f)});
     });
     add("iconRadio", 0, [&](float x, float y) {  // a handset with its aerial
         const float body = box(x, y, 0.1f, 0.25f, 0.45f, 0.65f) - box(x, y, 0.1f, 0.05f, 0.3f, 0.2f);
@@ -275,17 +278,20 @@ void UiAtlas::drawSprites() {
         return smooth(outer / px) - smooth(inner / px);
     });
     add("iconFlasher", 0, [&](float x, float y) {  // two lamps flashing in turn
-        return std::max({at(x, y, -0.45f, 0.1f, 0.35f), disc(x - 0.45f, y - 0.1f, 0.35f) - disc(x - 0.45f, y - 0.1f, 0.2f),
-                         box(x, y, 0, 0.6f, 0.85f, 0.08f)});
+        const float ring = disc(x - 0.45f, y - 0.1f, 0.35f) - disc(x - 0.45f, y - 0.1f, 0.2f);
+        return std::max({at(x, y, -0.45f, 0.1f, 0.35f), ring, box(x, y, 0, 0.6f, 0.85f, 0.08f)});
     });
     add("iconCamera", 0, [&](float x, float y) {  // a camera body and lens
         const float body = box(x, y, 0, 0.15f, 0.85f, 0.55f);
-        return std::max(body - at(x, y, 0, 0.15f, 0.35f) + at(x, y, 0, 0.15f, 0.2f), box(x, y, -0.35f, -0.5f, 0.25f, 0.12f));
+        const float lens = at(x, y, 0, 0.15f, 0.35f) - at(x, y, 0, 0.15f, 0.2f);
+        return std::max(body - lens, box(x, y, -0.35f, -0.5f, 0.25f, 0.12f));
     });
     // The title's badge (the sticker's star goes in its middle).
     add("shield", 0, [px](float x, float y) {
         const float top = std::max(std::abs(x) - 0.85f, -y - 0.9f);
-        const float point = std::hypot(x, std::max(y - 0.1f, 0.0f)) * (y > 0.1f) - 0.85f + (y > 0.1f ? 0.4f * (y - 0.1f) : 0);
+        // Below the shoulders the sides close in on a rounded point.
+        const float below = std::max(y - 0.1f, 0.0f);
+        const float point = std::hypot(x, below) - 0.85f + 0.4f * below;
         return smooth(std::max(top, y > 0.1f ? point : -1.0f) / px);
     });
 }

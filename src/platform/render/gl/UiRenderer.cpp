@@ -89,7 +89,8 @@ void UiRenderer::element(const SceneObject& o, TextureLibrary& textures, double 
     if (const InputField* f = o.get<InputField>(); f && f->enabled() && f->focused()) caret(o, seconds);
 }
 
-void UiRenderer::image(const SceneObject& o, const UiRect& full, const glm::mat3& m, float scale, TextureLibrary& textures) {
+void UiRenderer::image(const SceneObject& o, const UiRect& full, const glm::mat3& m, float scale,
+                       TextureLibrary& textures) {
     const Image& img = *o.get<Image>();
     glm::vec4 color = img.color();
     if (const Button* b = o.get<Button>(); b && b->enabled()) {
@@ -129,7 +130,8 @@ void UiRenderer::image(const SceneObject& o, const UiRect& full, const glm::mat3
         if (const UiAtlas::Sprite* gloss = atlas_.sprite("roundedGloss")) nineSlice(*gloss, r, corner, kGloss, m);
 }
 
-void UiRenderer::nineSlice(const UiAtlas::Sprite& s, const UiRect& r, float corner, glm::vec4 color, const glm::mat3& m) {
+void UiRenderer::nineSlice(const UiAtlas::Sprite& s, const UiRect& r, float corner, glm::vec4 color,
+                           const glm::mat3& m) {
     // Corners keep their shape, edges and middle stretch.
     const float cx = std::min(corner, r.width / 2), cy = std::min(corner, r.height / 2);
     const float xs[4] = {r.x, r.x + cx, r.x + r.width - cx, r.x + r.width};
@@ -150,7 +152,8 @@ void UiRenderer::focusRing(const UiRect& r, const glm::mat3& m, float scale, dou
     const UiRect ring{r.x - gap, r.y - gap, r.width + 2 * gap, r.height + 2 * gap};
     // A slow pulse draws the eye without flickering.
     const float pulse = 0.75f + 0.25f * static_cast<float>(std::sin(seconds * 5));
-    nineSlice(*frame, ring, 0.15f * std::min(ring.width, ring.height), {kFocusColor.r, kFocusColor.g, kFocusColor.b, pulse}, m);
+    const glm::vec4 color{kFocusColor, pulse};
+    nineSlice(*frame, ring, 0.15f * std::min(ring.width, ring.height), color, m);
 }
 
 void UiRenderer::text(const SceneObject& o, const UiRect& r, const glm::mat3& m, float scale) {
@@ -159,7 +162,7 @@ void UiRenderer::text(const SceneObject& o, const UiRect& r, const glm::mat3& m,
     float size = t.fontSize * scale;
     // One word wider than its box cannot wrap: it shrinks to fit, as a longer translation must.
     if (t.text().find_first_of(" \n") == std::string::npos)
-        if (const float w = TextLayout(atlas_, {size, t.bold, t.alignment, false}).width(t.text()); w > r.width && w > 0)
+        if (const float w = TextLayout(atlas_, {size, t.bold, t.alignment, false}).width(t.text()); w > r.width)
             size *= r.width / w;
     const TextLayout layout(atlas_, {size, t.bold, t.alignment, true});
     for (const TextLayout::Quad& q : layout.layout(t.text(), r))
