@@ -1,0 +1,78 @@
+#include "vehicle/Lamps2.h"
+
+#include <span>
+
+#include "core/PrefsKeys.h"
+#include "platform/prefs/PrefsStore.h"
+#include "platform/reflect/Reflection.h"
+
+namespace vehicle {
+namespace {
+
+using Lamp = platform::Ref<platform::SceneObject> Lamps2::*;
+
+struct Change {
+    Lamp lamp;
+    bool on;
+};
+
+// The changes of each step, in the order they are made; all of a step's land in the same frame.
+// Step 1 leaves the second lights as they were, so the first cycle after a start shows whatever
+// the scene gave them.
+constexpr Change kStep1[] = {{&Lamps2::redLight3, false},  {&Lamps2::redLight1, true},
+                             {&Lamps2::blueLight3, true},  {&Lamps2::blueLight1, false},
+                             {&Lamps2::redLightSmall, false}, {&Lamps2::blueLightSmall, true}};
+constexpr Change kStep2[] = {{&Lamps2::redLight1, false},  {&Lamps2::redLight2, true},
+                             {&Lamps2::blueLight2, true},  {&Lamps2::blueLight3, false},
+                             {&Lamps2::blueLightSmall, false}, {&Lamps2::redLightSmall, true}};
+constexpr Change kStep3[] = {{&Lamps2::redLight2, false}, {&Lamps2::redLight3, true},
+                             {&Lamps2::blueLight1, true}, {&Lamps2::blueLight2, false}};
+
+constexpr std::span<const Change> kSteps[] = {kStep1, kStep2, kStep3};
+
+constexpr Lamp kAll[] = {&Lamps2::redLight1,  &Lamps2::redLight2,  &Lamps2::redLight3,     &Lamps2::blueLight1,
+                         &Lamps2::blueLight2, &Lamps2::blueLight3, &Lamps2::redLightSmall, &Lamps2::blueLightSmall};
+
+}  // namespace
+
+void Lamps2::reflect(platform::Reflection& r) {
+    r.field("redLight1", redLight1);
+    r.field("redLight2", redLight2);
+    r.field("redLight3", redLight3);
+    r.field("blueLight1", blueLight1);
+    r.field("blueLight2", blueLight2);
+    r.field("blueLight3", blueLight3);
+    r.field("redLightSmall", redLightSmall);
+    r.field("blueLightSmall", blueLightSmall);
+}
+
+void Lamps2::activated() { run(chase()); }
+
+platform::Sequence Lamps2::chase() {
+    for (int step = 0;; step = (step + 1) % 3) {
+        if (reducedFlashing()) {
+            showAll(true);
+            co_await wait(kReducedPhaseSeconds);
+            showAll(false);
+            co_await wait(kReducedPhaseSeconds);
+            step = -1;  // back to full flashing, the chase resumes at step 1
+            continue;
+        }
+        applyStep(step);
+        co_await wait(kStepSeconds);
+    }
+}
+
+void Lamps2::applyStep(int step) {
+    for (const Change& c : kSteps[step])
+        if (const auto& lamp = this->*c.lamp) lamp->setActive(c.on);
+}
+
+void Lamps2::showAll(bool on) {
+    for (Lamp l : kAll)
+        if (const auto& lamp = this->*l) lamp->setActive(on);
+}
+
+bool Lamps2::reducedFlashing() const { return prefs().readInt(core::keys::kReducedFlashing) == 1; }
+
+}  // namespace vehicle
