@@ -48,17 +48,21 @@ void Lamps2::reflect(platform::Reflection& r) {
 
 void Lamps2::activated() { run(chase()); }
 
+// One tick every step's length; the option is read at each, so switching it takes effect within
+// 0.1 s either way. Reduced, the lamps change every fifth tick; leaving it resumes at step 1.
 platform::Sequence Lamps2::chase() {
-    for (int step = 0;; step = (step + 1) % 3) {
+    int step = 0;
+    int reducedTicks = 0;
+    for (;;) {
         if (reducedFlashing()) {
-            showAll(true);
-            co_await wait(kReducedPhaseSeconds);
-            showAll(false);
-            co_await wait(kReducedPhaseSeconds);
-            step = -1;  // back to full flashing, the chase resumes at step 1
-            continue;
+            if (reducedTicks % kReducedPhaseTicks == 0) showAll(reducedTicks / kReducedPhaseTicks % 2 == 0);
+            ++reducedTicks;
+            step = 0;
+        } else {
+            reducedTicks = 0;
+            applyStep(step);
+            step = (step + 1) % 3;
         }
-        applyStep(step);
         co_await wait(kStepSeconds);
     }
 }

@@ -6,16 +6,16 @@ namespace vehicle {
 
 // The flashing pattern of a police light group. Each time its object becomes active it runs a
 // three-step chase of its red and blue lights, 0.1 s a step, starting at step 1; deactivating the
-// object ends it where it stands. With reduced flashing on ("options.reducedFlashing", read at
-// every step, so a change applies at once) all eight lights go on and off together instead, half
-// a second each way: no light changes more than twice a second and red never alternates with blue.
+// object ends it where it stands. With reduced flashing on ("options.reducedFlashing", read every
+// 0.1 s, so a change applies at once) all eight lights go on and off together instead, half a
+// second each way: no light changes more than twice a second and red never alternates with blue.
 class Lamps2 final : public platform::Script {
 public:
     std::string_view className() const override { return "Lamps2"; }
     void reflect(platform::Reflection& r) override;
 
     static constexpr double kStepSeconds = 0.1;
-    static constexpr double kReducedPhaseSeconds = 0.5;
+    static constexpr int kReducedPhaseTicks = 5;  // steps' lengths the lamps stay on, then off, when reduced
 
     // In chase order: the reds run 1, 2, 3 while the blues run 3, 2, 1. Any may be empty.
     platform::Ref<platform::SceneObject> redLight1, redLight2, redLight3;
