@@ -44,8 +44,7 @@ constexpr LampLook kLooks[] = {
 
 const LampLook& look(Hue h) { return kLooks[static_cast<int>(h)]; }
 
-// A chase group lists its lamps in Lamps2's order: three reds, three blues, the small red, the
-// small blue. The reds run outside in from the left and the blues from the right.
+// A chase group lists its lamps in Lamps2's order (kLamps2Fields). The reds run outside in from the left and the blues from the right.
 constexpr glm::vec3 kBarLens{0.155f, 0.1f, 0.27f};
 constexpr glm::vec3 kBarSmall{0.05f, 0.08f, 0.2f};
 constexpr LampSpot kLightBar[] = {
@@ -62,10 +61,6 @@ constexpr LampSpot kGrille[] = {
     {"Blue2", {0.3f, 0.56f, 2.37f}, kGrilleLens, Hue::Blue},   {"Blue3", {0.42f, 0.56f, 2.37f}, kGrilleLens, Hue::Blue},
     {"RedSmall", {-0.45f, 0.45f, -2.38f}, kBumperLens, Hue::Red}, {"BlueSmall", {0.45f, 0.45f, -2.38f}, kBumperLens, Hue::Blue},
 };
-constexpr Ref<SceneObject> vehicle::Lamps2::* kChaseFields[] = {
-    &vehicle::Lamps2::redLight1,  &vehicle::Lamps2::redLight2,  &vehicle::Lamps2::redLight3,
-    &vehicle::Lamps2::blueLight1, &vehicle::Lamps2::blueLight2, &vehicle::Lamps2::blueLight3,
-    &vehicle::Lamps2::redLightSmall, &vehicle::Lamps2::blueLightSmall};
 
 // The indicators' corners, front and rear.
 constexpr glm::vec3 kSignalLens{0.24f, 0.09f, 0.04f};
@@ -105,13 +100,13 @@ SceneObject& addLamp(SceneObject& group, const LampSpot& spot, const Lenses& len
 }
 
 // A chase group: its lamps start dark, so the first step shows only what it lights.
-Ref<SceneObject> chaseGroup(SceneObject& parent, std::string name, std::span<const LampSpot> spots, const Lenses& lenses) {
+Ref<SceneObject> chaseGroup(SceneObject& parent, std::string name, std::span<const LampSpot, 8> spots, const Lenses& lenses) {
     SceneObject& group = addEmpty(parent, std::move(name), {0, 0, 0});
     auto& chase = group.add<vehicle::Lamps2>();
     for (std::size_t i = 0; i < spots.size(); ++i) {
         SceneObject& lamp = addLamp(group, spots[i], lenses);
         lamp.setActive(false);
-        chase.*kChaseFields[i] = lamp;
+        chase.*vehicle::kLamps2Fields[i] = lamp;
     }
     group.setActive(false);
     return group;

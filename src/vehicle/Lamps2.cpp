@@ -30,9 +30,6 @@ constexpr Change kStep3[] = {{&Lamps2::redLight2, false}, {&Lamps2::redLight3, t
 
 constexpr std::span<const Change> kSteps[] = {kStep1, kStep2, kStep3};
 
-constexpr Lamp kAll[] = {&Lamps2::redLight1,  &Lamps2::redLight2,  &Lamps2::redLight3,     &Lamps2::blueLight1,
-                         &Lamps2::blueLight2, &Lamps2::blueLight3, &Lamps2::redLightSmall, &Lamps2::blueLightSmall};
-
 }  // namespace
 
 void Lamps2::reflect(platform::Reflection& r) {
@@ -73,7 +70,7 @@ void Lamps2::applyStep(int step) {
 }
 
 void Lamps2::showAll(bool on) {
-    for (Lamp l : kAll)
+    for (Lamp l : kLamps2Fields)
         if (const auto& lamp = this->*l) lamp->setActive(on);
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Script.h"
 
@@ -31,5 +33,11 @@ private:
     void showAll(bool on);
     bool reducedFlashing() const;
 };
+
+// The eight lamp fields in their order: the three reds, the three blues, the small red, the small
+// blue. Builders that fill a light group from a table and tests walk them in this order.
+inline constexpr std::array<platform::Ref<platform::SceneObject> Lamps2::*, 8> kLamps2Fields = {
+    &Lamps2::redLight1,  &Lamps2::redLight2,  &Lamps2::redLight3,     &Lamps2::blueLight1,
+    &Lamps2::blueLight2, &Lamps2::blueLight3, &Lamps2::redLightSmall, &Lamps2::blueLightSmall};
 
 }  // namespace vehicle

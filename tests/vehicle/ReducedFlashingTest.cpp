@@ -28,11 +28,7 @@ TEST_F(ReducedFlashing, NoLightChangesMoreThanThreeTimesASecondAndRedNeverAltern
     Scene& s = load([](Scene& s) {
         SceneObject& bar = s.create("Bar");
         auto& chase = bar.add<vehicle::Lamps2>();
-        platform::Ref<SceneObject> vehicle::Lamps2::* fields[] = {
-            &vehicle::Lamps2::redLight1,  &vehicle::Lamps2::redLight2,  &vehicle::Lamps2::redLight3,
-            &vehicle::Lamps2::blueLight1, &vehicle::Lamps2::blueLight2, &vehicle::Lamps2::blueLight3,
-            &vehicle::Lamps2::redLightSmall, &vehicle::Lamps2::blueLightSmall};
-        for (int i = 0; i < 8; ++i) chase.*fields[i] = bar.addChild(kBarLamps[i]);
+        for (std::size_t i = 0; i < 8; ++i) chase.*vehicle::kLamps2Fields[i] = bar.addChild(kBarLamps[i]);
         SceneObject& signal = s.create("Signal");
         signal.add<vehicle::BlinkingLamps>();
         signal.addChild("Front");
