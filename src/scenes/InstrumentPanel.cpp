@@ -23,7 +23,7 @@ namespace {
 using glm::vec2;
 using platform::SceneObject;
 
-constexpr float kDialSize = 320;
+constexpr float kDialSize = 360;
 constexpr glm::vec4 kFaceColor{0.06f, 0.07f, 0.1f, 0.88f};
 constexpr glm::vec4 kRimColor{0.75f, 0.78f, 0.85f, 1};
 constexpr glm::vec4 kMarkColor{0.92f, 0.94f, 1, 1};
@@ -44,8 +44,8 @@ struct Scale {
 constexpr Scale kSpeedScale{"km/h", 1 / 3.6f, vehicle::GostergeObje::kFirstRange, 20, 2, &vehicle::Gosterge::angleFor};
 constexpr Scale kSecondScale{"m/s", 1, vehicle::GostergeObje::kSecondRange, 25, 2, &vehicle::Gosterge2::angleFor};
 
-constexpr float kOuterRadius = 140;  // where the scale starts
-constexpr float kInnerRadius = 92;   // where it ends, a turn and a half later
+constexpr float kOuterRadius = 158;  // where the scale starts
+constexpr float kInnerRadius = 104;  // where it ends, a turn and a half later
 
 // A point `radius` from the dial's centre in the direction `degrees` anticlockwise from right;
 // canvas y grows downwards.
@@ -73,11 +73,11 @@ void drawScale(SceneObject& face, const Scale& s) {
         tick.transform().setLocalEulerAngles({0, 0, angle});
         if (numbered) {
             auto& label = ui::label(face, "Label" + std::to_string(i), std::to_string(static_cast<int>(value)),
-                                    along(angle, radius - 28), {60, 24}, 19);
+                                    along(angle, radius - 31), {64, 26}, 22);
             label.setColor(kMarkColor);
         }
     }
-    ui::label(face, "Unit", s.unit, {0, -48}, {120, 36}, 28).setColor(kMarkColor);
+    ui::label(face, "Unit", s.unit, {0, -54}, {120, 36}, 30).setColor(kMarkColor);
 }
 
 // The face, its scale and the needle, which `Needle` turns.
@@ -99,11 +99,11 @@ void buildDial(SceneObject& dashboard, std::string name, vec2 at, const Scale& s
 }  // namespace
 
 void buildInstrumentPanel(SceneObject& dashboard, SceneObject& controllerButtons, const PlayerCarParts& player) {
-    buildDial<vehicle::Gosterge>(dashboard, "SpeedDial", {-250, 420}, kSpeedScale);
-    buildDial<vehicle::Gosterge2>(dashboard, "SecondDial", {250, 420}, kSecondScale);
+    buildDial<vehicle::Gosterge>(dashboard, "SpeedDial", {-265, 410}, kSpeedScale);
+    buildDial<vehicle::Gosterge2>(dashboard, "SecondDial", {265, 410}, kSecondScale);
     player.car.add<vehicle::GostergeObje>();
 
-    auto& readout = ui::panel(dashboard, "SpeedReadout", {0, 420}, {150, 110}, kFaceColor).object();
+    auto& readout = ui::panel(dashboard, "SpeedReadout", {0, 410}, {150, 110}, kFaceColor).object();
     readout.get<platform::Image>()->raycastTarget = false;
     auto& digits = ui::label(readout, "Digits", "0", {0, -12}, {150, 80}, 64);
     digits.bold = true;

@@ -131,8 +131,8 @@ void buildPoliceEquipment(platform::Scene& scene, SceneObject& equipment, SceneO
     arac.SinyalSol = lamps.sinyalSol;
     arac.SinyalSag = lamps.sinyalSag;
     arac.DortlulerLight = lamps.dortluler;
-    arac.AracIciSinyalSol = arrow(dashboard, "AracIciSinyalSol", "arrowLeft", {-55, 320});
-    arac.AracIciSinyalSag = arrow(dashboard, "AracIciSinyalSag", "arrowRight", {55, 320});
+    arac.AracIciSinyalSol = arrow(dashboard, "AracIciSinyalSol", "arrowLeft", {-55, 310});
+    arac.AracIciSinyalSag = arrow(dashboard, "AracIciSinyalSag", "arrowRight", {55, 310});
     for (const EquipmentButton& b : kButtons) {
         SceneObject& button = addButton(equipment, b, arac);
         if (b.releaseOperation) addBuzzer2Sound(button);
