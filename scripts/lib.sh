@@ -8,6 +8,7 @@ DEVRIYE_PACKAGES=(
     libglm-dev libbullet-dev libsdl2-dev libstb-dev
     libgl1-mesa-dev libgl1-mesa-dri
     fonts-dejavu-core xvfb xauth locales
+    desktop-file-utils appstream man-db
 )
 
 DEVRIYE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
