@@ -49,6 +49,13 @@ TEST_F(HeadlessRun, CommandLineMistakesGiveOneLineAndExitCode2) {
         {{"--headless"}, "devriye: --headless needs --script FILE\n"},
         {{"--script", "x.txt"}, "devriye: --script runs only with --headless\n"},
         {{"--headless", "--script"}, "devriye: --script needs a value\n"},
+        {{"--screenshot-after", "nan", "x.png"},
+         "devriye: --screenshot-after wants finite non-negative SECONDS and FILE.png, not 'nan'\n"},
+        {{"--screenshot-after", "inf", "x.png"},
+         "devriye: --screenshot-after wants finite non-negative SECONDS and FILE.png, not 'inf'\n"},
+        {{"--screenshot-after", "-1", "x.png"},
+         "devriye: --screenshot-after wants finite non-negative SECONDS and FILE.png, not '-1'\n"},
+        {{std::string("--b\x01\xff") + "\xc4\xb1"}, "devriye: unknown option '--b\\x01\\xffı' (try --help)\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.front());
@@ -82,6 +89,22 @@ TEST_F(HeadlessRun, ABadLineStopsTheRunNamingItsLineAfterWhatEarlierLinesPrinted
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.out, "Sandbox\n");
     EXPECT_EQ(r.err, file.string() + ":5: unknown command 'frobnicate'\n");
+}
+
+TEST_F(HeadlessRun, ErrorLinesShowControlBytesEscapedAndLongLinesShortened) {
+    const fs::path file = dir / "script.txt";
+    Result r = runScript(std::string("fr\0b\x1b[2J\xc3\n", 11));
+    EXPECT_EQ(r.err, file.string() + ":1: unknown command 'fr\\x00b\\x1b[2J\\xc3'\n");
+    r = runScript("x" + std::string(1 << 20, 'y') + "\n");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_LT(r.err.size(), file.string().size() + 400);
+    EXPECT_THAT(r.err, testing::MatchesRegex(".*:1: unknown command 'xy+\\.\\.\\. \\([0-9]+ more bytes\\)\n"));
+}
+
+TEST_F(HeadlessRun, AByteOrderMarkBeforeTheFirstCommandIsSkipped) {
+    const Result r = runScript("\xEF\xBB\xBFload Sandbox\nscene\n");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "Sandbox\n");
 }
 
 TEST_F(HeadlessRun, LogLinesReachTheLogFileAndNeverStandardOutput) {

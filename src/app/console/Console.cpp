@@ -37,7 +37,7 @@ Console::Reply Console::run(std::string_view line) {
         execute(line);
     } catch (const ConsoleError& e) {
         reply.lines.clear();
-        reply.error = ErrorLine::printable(e.what());
+        reply.error = ErrorLine::printable(e.message());
     }
     return reply;
 }
