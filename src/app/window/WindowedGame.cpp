@@ -100,18 +100,19 @@ bool WindowedGame::prepare() {
     return true;
 }
 
-// A strip along the bottom edge that covers none of the controls' middle and takes no input: the
-// game goes on while it shows, and it goes away with the first save that succeeds.
+// A strip along the bottom edge that takes no input: the game goes on while it shows, and it goes
+// away with the first save that succeeds.
 void WindowedGame::drawSaveNotice(int width, int height) {
     saveNotice_.report(engine_.prefs(), std::cerr);
     const std::string notice = SaveNotice::text(engine_.prefs());
     if (notice.empty()) return;
     renderer_->drawOverlay(width, height, [&](const platform::GlRenderer::Overlay& o) {
-        const float size = std::clamp(height / 40.0f, 14.0f, 28.0f);
-        const float pad = size * 0.5f, strip = size * 2.6f + 2 * pad;
+        // One thin line below the lowest buttons of the menus.
+        const float size = std::clamp(height / 50.0f, 12.0f, 24.0f);
+        const float strip = size * 1.7f, pad = size * 0.5f;
         const float top = static_cast<float>(height) - strip;
-        o.rect(0, top, static_cast<float>(width), strip, 0x7a1010e0u);
-        o.text(pad, top + pad, static_cast<float>(width) - 2 * pad, strip - 2 * pad, notice, size, 0xffffffffu);
+        o.rect(0, top, static_cast<float>(width), strip, 0x8a1010d8u);
+        o.text(pad, top + size * 0.2f, static_cast<float>(width) - 2 * pad, strip, notice, size, 0xffffffffu);
     });
 }
 
