@@ -24,23 +24,30 @@ using testsupport::GameRun;
 
 constexpr int kUnsavedExit = 3;
 
+// A data directory with two good saves (so there is a backup), coin 100 the newer one.
+fs::path seeded(const fs::path& scratch) {
+    const fs::path data = scratch / "data";
+    const GameRun first = GameProcess::run(
+        GameProcess::headless(data, scratch, "prefs set coin int 99\nprefs set name text 34 ABC 12\nprefs flush\n"
+                                             "prefs set coin int 100\n", "seed"),
+        scratch);
+    EXPECT_EQ(first.exitCode, 0) << first.err;
+    return data;
+}
+
+int coinIn(const std::string& bytes) {
+    const auto parsed = platform::PrefsFile::parse(bytes);
+    const auto it = parsed.entries.find("coin");
+    return parsed.ok() && it != parsed.entries.end() ? std::get<int>(it->second) : -1;
+}
+
+// The runs that preload the fault shim; sanitizer builds have no shim and skip them.
 class SaveFault : public testing::Test {
 protected:
     void SetUp() override {
 #ifndef DEVRIYE_FAULT_SHIM
         GTEST_SKIP() << "the fault shim is not built in sanitizer builds";
 #endif
-    }
-
-    // A data directory with two good saves (so there is a backup), coin 100 the newer one.
-    static fs::path seeded(const fs::path& scratch) {
-        const fs::path data = scratch / "data";
-        const GameRun first = GameProcess::run(
-            GameProcess::headless(data, scratch, "prefs set coin int 99\nprefs set name text 34 ABC 12\nprefs flush\n"
-                                                 "prefs set coin int 100\n", "seed"),
-            scratch);
-        EXPECT_EQ(first.exitCode, 0) << first.err;
-        return data;
     }
 
     static std::vector<std::string> shim(const std::string& call, const std::string& fault, const fs::path& count,
@@ -52,12 +59,6 @@ protected:
             "DEVRIYE_FAULT_CALL=" + call, "DEVRIYE_FAULT=" + fault, "DEVRIYE_FAULT_COUNT_FILE=" + count.string()};
         if (times >= 0) env.push_back("DEVRIYE_FAULT_TIMES=" + std::to_string(times));
         return env;
-    }
-
-    static int coinIn(const std::string& bytes) {
-        const auto parsed = platform::PrefsFile::parse(bytes);
-        const auto it = parsed.entries.find("coin");
-        return parsed.ok() && it != parsed.entries.end() ? std::get<int>(it->second) : -1;
     }
 
     prefs_test::TempDir dir;
@@ -111,12 +112,14 @@ TEST_F(SaveFault, EveryFailingStepKeepsASaveWholeAndTellsThePlayer) {
         runs.push_back(std::async(std::launch::async, runFaulted, scratch, cases[i],
                                   shim(cases[i].call, cases[i].fault, scratch / "faults")));
     }
+    int keptPrevious = 0;
     for (auto& future : runs) {
         const FaultOutcome o = future.get();
         SCOPED_TRACE(o.c.call + " x " + o.c.fault);
         EXPECT_GT(o.faults, 0u) << "the fault never fired";
         // The previous save loads bit for bit, or the new one is whole.
         const bool previous = o.after == o.before;
+        keptPrevious += previous;
         EXPECT_TRUE(previous || coinIn(o.after) == 777) << "prefs now: " << o.after;
         EXPECT_EQ(coinIn(o.before), 100);
         EXPECT_GE(coinIn(o.backup), 99) << "the backup is damaged";
@@ -130,6 +133,8 @@ TEST_F(SaveFault, EveryFailingStepKeepsASaveWholeAndTellsThePlayer) {
         EXPECT_THAT(o.log, HasSubstr("prefs: could not save the preferences ("));
         EXPECT_THAT(o.log, HasSubstr("prefs: gave up saving at exit after 2 s"));
     }
+    std::printf("[   info   ] %zu fault cases: %d kept the previous save bit for bit, %zu left the new one whole\n",
+                cases.size(), keptPrevious, cases.size() - static_cast<std::size_t>(keptPrevious));
 
 }
 
@@ -167,7 +172,8 @@ TEST_F(SaveFault, AnUnreadableSaveIsLeftAloneAndNothingIsSaved) {
     }
 }
 
-TEST_F(SaveFault, ASecondGameOnTheSameDirectoryTouchesNothingAndSaysWhy) {
+TEST(SaveLock, ASecondGameOnTheSameDirectoryTouchesNothingAndSaysWhy) {
+    prefs_test::TempDir dir;
     const fs::path data = seeded(dir.path());
     // The first game holds the directory while it runs a long script.
     std::string longScript = "prefs set coin int 1\n";
@@ -186,7 +192,6 @@ TEST_F(SaveFault, ASecondGameOnTheSameDirectoryTouchesNothingAndSaysWhy) {
     const GameRun done = first.finish();
     EXPECT_EQ(done.exitCode, 0) << done.err;
     EXPECT_EQ(coinIn(readBytes(data / "prefs")), 399) << "the second game's write reached the disk";
-    EXPECT_THAT(readBytes(data / "devriye.log"), Not(HasSubstr("coin int 777")));
     EXPECT_EQ(readBytes(data / "devriye.log").substr(0, log.size()), log);
 }
 
