@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace app {
 namespace {
@@ -44,8 +45,9 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
             if (file) {
                 double s = 0;
                 auto r = std::from_chars(secs->data(), secs->data() + secs->size(), s);
-                if (r.ec != std::errc{} || r.ptr != secs->data() + secs->size() || s < 0)
-                    c.error = "--screenshot-after wants SECONDS FILE.png, not '" + *secs + "'";
+                // nan and inf parse as numbers but would never come due.
+                if (r.ec != std::errc{} || r.ptr != secs->data() + secs->size() || !std::isfinite(s) || s < 0)
+                    c.error = "--screenshot-after wants finite non-negative SECONDS and FILE.png, not '" + *secs + "'";
                 else { c.screenshotAfter = s; c.screenshotFile = *file; }
             } else {
                 c.error = "--screenshot-after needs SECONDS and FILE.png";

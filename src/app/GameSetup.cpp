@@ -1,5 +1,7 @@
 #include "app/GameSetup.h"
 
+#include <ostream>
+
 #include "platform/audio/GameClips.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/DataDir.h"
@@ -13,6 +15,8 @@ std::string GameSetup::prepare(platform::Engine& engine, const std::optional<std
     std::optional<std::filesystem::path> override;
     if (dataDir) override = *dataDir;
     const std::filesystem::path dir = platform::DataDir::resolve(override);
+    // First of all: a second game must leave the directory exactly as it found it, log included.
+    if (std::string problem = lock_.acquire(dir); !problem.empty()) return problem;
     platform::Log::openFile(dir / "devriye.log");
     platform::Log::write("data directory: " + dir.string());
     if (!engine.prefs().open(dir)) return "cannot keep saves in '" + dir.string() + "'";
@@ -20,6 +24,14 @@ std::string GameSetup::prepare(platform::Engine& engine, const std::optional<std
     platform::registerGameClips();
     scenes::registerAll(engine.scenes());
     return {};
+}
+
+int GameSetup::finish(platform::Engine& engine, std::ostream& err) {
+    platform::PrefsStore& prefs = engine.prefs();
+    if (prefs.close()) return 0;
+    err << "devriye: progress could not be saved (" << prefs.saveProblem()
+        << "); the changes since the last good save are lost\n";
+    return kUnsavedExit;
 }
 
 }  // namespace app

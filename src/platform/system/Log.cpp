@@ -1,7 +1,6 @@
 #include "platform/system/Log.h"
 
 #include <cstdio>
-#include <fstream>
 #include <mutex>
 
 namespace platform {
@@ -10,7 +9,7 @@ namespace {
 struct LogState {
     std::mutex mutex;
     std::vector<std::string> unread;
-    std::ofstream file;
+    std::FILE* file = nullptr;
     bool echo = false;
 };
 
@@ -28,9 +27,10 @@ void Log::write(std::string_view line) {
     // without limit.
     if (s.unread.size() >= 10000) s.unread.erase(s.unread.begin(), s.unread.begin() + 5000);
     s.unread.emplace_back(line);
-    if (s.file.is_open()) {
-        s.file << line << '\n';
-        s.file.flush();
+    if (s.file) {
+        std::fwrite(line.data(), 1, line.size(), s.file);
+        std::fputc('\n', s.file);
+        std::fflush(s.file);
     }
     if (s.echo) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
 }
@@ -48,8 +48,10 @@ bool Log::openFile(const std::filesystem::path& file) {
     std::lock_guard lock(s.mutex);
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
-    s.file.open(file, std::ios::app);
-    return s.file.is_open();
+    if (s.file) std::fclose(s.file);
+    // "e": close-on-exec, so a launched browser does not inherit the log.
+    s.file = std::fopen(file.c_str(), "ae");
+    return s.file != nullptr;
 }
 
 void Log::echoToStderr(bool on) {
