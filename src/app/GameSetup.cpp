@@ -18,7 +18,7 @@ std::string GameSetup::prepare(platform::Engine& engine, const std::optional<std
     // First of all: a second game must leave the directory exactly as it found it, log included.
     if (std::string problem = lock_.acquire(dir); !problem.empty()) return problem;
     platform::Log::openFile(dir / "devriye.log");
-    platform::Log::write("data directory: " + dir.string());
+    platform::Log::write(std::string("Devriye ") + DEVRIYE_VERSION + ", data directory: " + dir.string());
     if (!engine.prefs().open(dir)) return "cannot keep saves in '" + dir.string() + "'";
     // Headless runs need the clip lengths too, so a one-shot sound stops playing when it ends.
     platform::registerGameClips();
