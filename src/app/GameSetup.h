@@ -11,6 +11,8 @@ class Engine;
 
 namespace app {
 
+struct CommandLine;
+
 // What every run does before its first frame and after its last, in the window and headless alike.
 // Holds the data directory's lock: declare it before the Engine, so the lock outlives the last save.
 class GameSetup {
@@ -20,7 +22,8 @@ public:
     // the preferences store in it and registers the scenes. Returns one line naming the problem
     // when another game uses the directory (nothing in it is touched then) or saves cannot be kept
     // there, else the empty text.
-    std::string prepare(platform::Engine& engine, const std::optional<std::string>& dataDir);
+    // With --reset-options it then puts the options back to their defaults.
+    std::string prepare(platform::Engine& engine, const CommandLine& commandLine);
 
     // Closes the store, so the last changes are saved (a failing save is retried for a moment).
     // Returns 0 when everything is on disk; otherwise says on `err` that the changes are lost and

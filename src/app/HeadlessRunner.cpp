@@ -39,7 +39,7 @@ int HeadlessRunner::run(const CommandLine& commandLine, std::ostream& out, std::
     }
     GameSetup setup;  // before the engine: the directory stays locked until the last save is done
     platform::Engine engine(platform::Engine::Options{.headless = true});
-    if (const std::string problem = setup.prepare(engine, commandLine.dataDir); !problem.empty()) {
+    if (const std::string problem = setup.prepare(engine, commandLine); !problem.empty()) {
         err << "devriye: " << ErrorLine::printable(problem) << '\n';
         return 1;
     }

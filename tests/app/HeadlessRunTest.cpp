@@ -56,6 +56,10 @@ TEST_F(HeadlessRun, CommandLineMistakesGiveOneLineAndExitCode2) {
         {{"--screenshot-after", "-1", "x.png"},
          "devriye: --screenshot-after wants finite non-negative SECONDS and FILE.png, not '-1'\n"},
         {{std::string("--b\x01\xff") + "\xc4\xb1"}, "devriye: unknown option '--b\\x01\\xffı' (try --help)\n"},
+        {{"--windowd"}, "devriye: unknown option '--windowd'; did you mean --windowed?\n"},
+        {{"--datadir=x"}, "devriye: unknown option '--datadir'; did you mean --data-dir?\n"},
+        {{"--windowed=yes"}, "devriye: --windowed takes no value\n"},
+        {{"--size=12x"}, "devriye: --size wants WIDTHxHEIGHT, such as 1280x720, not '12x'\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.front());
@@ -66,10 +70,23 @@ TEST_F(HeadlessRun, CommandLineMistakesGiveOneLineAndExitCode2) {
     }
 }
 
+// --flag=value is --flag value, and --reset-options writes only the game's own option keys.
+TEST_F(HeadlessRun, ResetOptionsPutsTheOptionsBackAndKeepsProgress) {
+    const std::string data = "--data-dir=" + (dir / "data").string();
+    const Result set = run({"--headless", data, "--script=" + script(
+        "prefs set options.reducedFlashing int 1\nprefs set dilSec int 1\nprefs set coin int 7\n").string()});
+    ASSERT_EQ(set.exitCode, 0) << set.err;
+    const Result reset = run({"--headless", data, "--reset-options", "--script",
+                              script("prefs get options.reducedFlashing\nprefs get dilSec\nprefs get coin\n").string()});
+    EXPECT_EQ(reset.exitCode, 0) << reset.err;
+    EXPECT_EQ(reset.out, "int 0\nint 1\nint 7\n");
+}
+
 TEST_F(HeadlessRun, HelpAndVersionPrintToStandardOutput) {
     const Result help = run({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_THAT(help.out, testing::StartsWith("Usage: devriye [options]\n"));
+    EXPECT_THAT(help.out, testing::HasSubstr("~/.local/share/devriye/"));
     const Result version = run({"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_THAT(version.out, testing::MatchesRegex("devriye [0-9]+\\.[0-9]+\\.[0-9]+\n"));

@@ -79,7 +79,7 @@ private:
 };
 
 bool WindowedGame::prepare() {
-    if (const std::string problem = setup_.prepare(engine_, commandLine_.dataDir); !problem.empty()) {
+    if (const std::string problem = setup_.prepare(engine_, commandLine_); !problem.empty()) {
         std::fprintf(stderr, "devriye: %s\n", ErrorLine::printable(problem).c_str());
         return false;
     }
