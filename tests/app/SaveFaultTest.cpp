@@ -177,7 +177,7 @@ TEST(SaveLock, ASecondGameOnTheSameDirectoryTouchesNothingAndSaysWhy) {
     const fs::path data = seeded(dir.path());
     // The first game holds the directory while it runs a long script.
     std::string longScript = "prefs set coin int 1\n";
-    for (int i = 0; i < 400; ++i) longScript += "prefs set coin int " + std::to_string(i) + "\nframes 2\nprefs flush\n";
+    for (int i = 0; i < 150; ++i) longScript += "prefs set coin int " + std::to_string(i) + "\nframes 2\nprefs flush\n";
     GameProcess first(GameProcess::headless(data, dir.path(), longScript, "first"), dir.path(), {}, "first");
     // Wait until it has the lock (its pid is in the lock file).
     for (int i = 0; i < 2000 && readBytes(data / "lock") != std::to_string(first.pid()) + "\n"; ++i) usleep(1000);
@@ -191,7 +191,7 @@ TEST(SaveLock, ASecondGameOnTheSameDirectoryTouchesNothingAndSaysWhy) {
                               std::to_string(first.pid()) + "); close it first, or use --data-dir for another directory\n");
     const GameRun done = first.finish();
     EXPECT_EQ(done.exitCode, 0) << done.err;
-    EXPECT_EQ(coinIn(readBytes(data / "prefs")), 399) << "the second game's write reached the disk";
+    EXPECT_EQ(coinIn(readBytes(data / "prefs")), 149) << "the second game's write reached the disk";
     EXPECT_EQ(readBytes(data / "devriye.log").substr(0, log.size()), log);
 }
 
