@@ -17,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/GarageSectionSlides.h"
 #include "scenes/LoadingOverlay.h"
+#include "scenes/ReducedFlashingButton.h"
 #include "scenes/UiParts.h"
 
 namespace scenes {
@@ -135,6 +136,8 @@ void fillMainMenu(SceneObject& main, core::Garage& garage, frontend::Language& l
     SceneObject& social = ui::button(main, "SocialButton", "@", {300, 590}, {150, 130}).object;
     ui::pin(social, ui::Pin::BottomLeft);
     ui::onClick(social, garage, "Instagram");
+    buildReducedFlashingButton(main, {960, 190}, {560, 110});
+    ui::pin(*main.child("ReducedFlashingButton"), ui::Pin::BottomRight);  // with GARAGE and PLAY below it
     SceneObject& promo = ui::button(main, "PromoButton", "AD", {480, 590}, {150, 130}, ui::kDangerColor).object;
     ui::pin(promo, ui::Pin::BottomLeft);
     ui::onClick(promo, garage, "ReklamAds");

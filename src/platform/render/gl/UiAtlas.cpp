@@ -167,17 +167,81 @@ void UiAtlas::drawSprites() {
         return std::max({rim, hub, spokes});
     });
     add("gradient", 0, [](float, float y) { return 1 - 0.5f * (y + 1) * 0.5f; });
+    drawIcons(add);
+}
 
-    // Icons, white on clear, tinted by the image's colour. Shapes are signed distances in -1..1.
+// The police equipment's icons, the dial needle and the menus' icons, in the same -1..1 square
+// (y down).
+void UiAtlas::drawIcons(const std::function<void(const char*, float, const std::function<float(float, float)>&)>& add) {
+    const float px = 2.0f / (kSpriteCell - 2);
     auto box = [px](float x, float y, float cx, float cy, float hw, float hh) {
-        return smooth((std::max(std::abs(x - cx) - hw, std::abs(y - cy) - hh)) / px);
+        return smooth(std::max(std::abs(x - cx) - hw, std::abs(y - cy) - hh) / px);
     };
-    auto segment = [px](float x, float y, float ax, float ay, float bx, float by, float r) {
+    // A stroke from a to b, `half` thick on each side.
+    auto stroke = [px](float x, float y, float ax, float ay, float bx, float by, float half) {
         const float dx = bx - ax, dy = by - ay;
         const float t = std::clamp(((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
-        return smooth((std::hypot(x - ax - t * dx, y - ay - t * dy) - r) / px);
+        return smooth((std::hypot(x - ax - t * dx, y - ay - t * dy) - half) / px);
     };
-    auto at = [&](float x, float y, float cx, float cy, float r) { return disc(x - cx, y - cy, r); };
+    // Short rays fanning out from (cx, cy) between radii r0 and r1, `count` of them over `spread`
+    // degrees around straight up.
+    auto rays = [stroke](float x, float y, float cx, float cy, float r0, float r1, int count, float spread) {
+        float c = 0;
+        for (int i = 0; i < count; ++i) {
+            const float a = (-90 - spread / 2 + spread * static_cast<float>(i) / static_cast<float>(count - 1)) *
+                            std::numbers::pi_v<float> / 180;
+            c = std::max(c, stroke(x, y, cx + r0 * std::cos(a), cy + r0 * std::sin(a), cx + r1 * std::cos(a),
+                                   cy + r1 * std::sin(a), 0.07f));
+        }
+        return c;
+    };
+    auto disc = [px](float x, float y, float cx, float cy, float r) { return smooth((std::hypot(x - cx, y - cy) - r) / px); };
+
+    // A rotating beacon on its base, flashing.
+    add("siren", 0, [=](float x, float y) {
+        const float dome = y < 0.35f ? disc(x, y, 0, 0.35f, 0.42f) : 0.0f;
+        return std::max({dome, box(x, y, 0, 0.5f, 0.62f, 0.13f), rays(x, y, 0, 0.35f, 0.58f, 0.9f, 5, 150)});
+    });
+    // An air horn: a flaring bell on a short pipe.
+    add("horn", 0, [=](float x, float y) {
+        const float along = (x + 0.75f) / 1.3f;
+        const float bell = (along >= 0 && along <= 1) ? smooth((std::abs(y) - (0.1f + 0.45f * along * along)) / px) : 0.0f;
+        return std::max({bell, box(x, y, 0.6f, 0, 0.06f, 0.6f), box(x, y, -0.82f, 0, 0.1f, 0.14f)});
+    });
+    // A handheld radio: the body with its speaker slots cut out, and the antenna.
+    add("radio", 0, [=](float x, float y) {
+        float slots = 0;
+        for (float sy : {-0.05f, 0.12f, 0.29f}) slots = std::max(slots, box(x, y, 0, sy, 0.2f, 0.035f));
+        return std::max(box(x, y, 0.05f, 0.25f, 0.38f, 0.62f) - slots, box(x, y, -0.2f, -0.6f, 0.06f, 0.3f));
+    });
+    // The roof light bar, shining.
+    add("lightBar", 0, [=](float x, float y) {
+        return std::max(box(x, y, 0, 0.45f, 0.85f, 0.17f), rays(x, y, 0, 0.45f, 0.4f, 0.85f, 5, 130));
+    });
+    // A pair of grille flashers.
+    add("flashers", 0, [=](float x, float y) {
+        return std::max({disc(x, y, -0.42f, 0.3f, 0.25f), disc(x, y, 0.42f, 0.3f, 0.25f),
+                         rays(x, y, -0.42f, 0.3f, 0.38f, 0.7f, 3, 100), rays(x, y, 0.42f, 0.3f, 0.38f, 0.7f, 3, 100)});
+    });
+    // The hazard triangle: an outline.
+    add("hazard", 0, [=](float x, float y) {
+        auto inside = [&](float r) {
+            // Signed distance to a triangle pointing up, its corners r from the centre.
+            const float k = std::sqrt(3.0f);
+            const float e1 = (k * x - y) * 0.5f - r * 0.5f, e2 = (-k * x - y) * 0.5f - r * 0.5f, e3 = y - r * 0.5f;
+            return smooth(std::max({e1, e2, e3}) / px);
+        };
+        return inside(0.92f) - inside(0.5f);
+    });
+    // A dial needle from the centre upwards, tapering to its tip, on a hub.
+    add("needle", 0, [=](float x, float y) {
+        const float along = std::clamp((0.15f - y) / 1.07f, 0.0f, 1.0f);
+        const float blade = (y <= 0.15f && y >= -0.92f) ? smooth((std::abs(x) - (0.06f - 0.045f * along)) / px) : 0.0f;
+        return std::max(blade, disc(x, y, 0, 0, 0.1f));
+    });
+
+    // The menus' icons: the shops, the way back, play, pause, the coin, the padlock, the fitted
+    // mark.
     auto star = [px](float x, float y, float outer, float inner) {
         // Five points, one straight up; within each point's half the edge runs straight from the
         // point's tip to the notch beside it.
@@ -190,7 +254,7 @@ void UiAtlas::drawSprites() {
         return smooth((std::hypot(x, y) - edge) / px);
     };
     add("iconPaint", 0, [&](float x, float y) {  // a drop
-        const float body = at(x, y, 0, 0.3f, 0.55f);
+        const float body = disc(x, y, 0, 0.3f, 0.55f);
         const float tip = (y < 0.3f && std::abs(x) < (y + 0.85f) * 0.5f) ? 1.0f : 0.0f;
         return std::max(body, tip * (y > -0.85f));
     });
@@ -203,12 +267,12 @@ void UiAtlas::drawSprites() {
                          box(x, y, 0.45f, 0.1f, 0.08f, 0.35f), box(x, y, 0, 0.55f, 0.75f, 0.1f)});
     });
     add("iconWheel", 0, [&](float x, float y) {
-        const float tyre = disc(x, y, 0.95f) - disc(x, y, 0.72f);
-        const float hub = disc(x, y, 0.2f);
+        const float tyre = disc(x, y, 0, 0, 0.95f) - disc(x, y, 0, 0, 0.72f);
+        const float hub = disc(x, y, 0, 0, 0.2f);
         float spokes = 0;
         for (int i = 0; i < 5; ++i) {
             const float a = 6.2831853f * i / 5;
-            spokes = std::max(spokes, segment(x, y, 0, 0, 0.75f * std::sin(a), -0.75f * std::cos(a), 0.08f));
+            spokes = std::max(spokes, stroke(x, y, 0, 0, 0.75f * std::sin(a), -0.75f * std::cos(a), 0.08f));
         }
         return std::max({tyre, hub, spokes});
     });
@@ -220,21 +284,21 @@ void UiAtlas::drawSprites() {
     });
     add("iconSticker", 0, [&](float x, float y) { return star(x, y, 0.95f, 0.42f); });
     add("iconCamber", 0, [&](float x, float y) {  // two wheels leaning in at the top
-        return std::max({segment(x, y, -0.75f, 0.7f, -0.45f, -0.7f, 0.16f),
-                         segment(x, y, 0.75f, 0.7f, 0.45f, -0.7f, 0.16f), box(x, y, 0, 0.8f, 0.9f, 0.06f)});
+        return std::max({stroke(x, y, -0.75f, 0.7f, -0.45f, -0.7f, 0.16f),
+                         stroke(x, y, 0.75f, 0.7f, 0.45f, -0.7f, 0.16f), box(x, y, 0, 0.8f, 0.9f, 0.06f)});
     });
     add("iconText", 0, [&](float x, float y) {  // the letter T over a line
         return std::max(
             {box(x, y, 0, -0.7f, 0.7f, 0.12f), box(x, y, 0, 0.05f, 0.12f, 0.7f), box(x, y, 0, 0.88f, 0.8f, 0.05f)});
     });
     add("iconLight", 0, [&](float x, float y) {  // a lamp with its beam
-        const float lamp = at(x, y, -0.45f, 0, 0.42f);
+        const float lamp = disc(x, y, -0.45f, 0, 0.42f);
         float rays = 0;
-        for (float ry : {-0.55f, 0.0f, 0.55f}) rays = std::max(rays, segment(x, y, 0.15f, ry * 0.6f, 0.9f, ry, 0.07f));
+        for (float ry : {-0.55f, 0.0f, 0.55f}) rays = std::max(rays, stroke(x, y, 0.15f, ry * 0.6f, 0.9f, ry, 0.07f));
         return std::max(lamp, rays);
     });
     add("iconBack", 0, [&](float x, float y) {  // a chevron pointing left
-        return std::max(segment(x, y, -0.45f, 0, 0.35f, -0.7f, 0.14f), segment(x, y, -0.45f, 0, 0.35f, 0.7f, 0.14f));
+        return std::max(stroke(x, y, -0.45f, 0, 0.35f, -0.7f, 0.14f), stroke(x, y, -0.45f, 0, 0.35f, 0.7f, 0.14f));
     });
     add("iconPause", 0, [&](float x, float y) {
         return std::max(box(x, y, -0.32f, 0, 0.17f, 0.7f), box(x, y, 0.32f, 0, 0.17f, 0.7f));
@@ -243,48 +307,16 @@ void UiAtlas::drawSprites() {
         return smooth(std::max(-x - 0.55f, std::abs(y) * 1.25f + x - 0.7f) / px);
     });
     add("iconCoin", 0, [&](float x, float y) {
-        return std::max(disc(x, y, 0.95f) - disc(x, y, 0.78f), box(x, y, 0, 0, 0.14f, 0.45f));
+        return std::max(disc(x, y, 0, 0, 0.95f) - disc(x, y, 0, 0, 0.78f), box(x, y, 0, 0, 0.14f, 0.45f));
     });
     add("iconLock", 0, [&](float x, float y) {
-        const float shackle = y < 0 ? disc(x, y, 0.55f) - disc(x, y, 0.35f) : 0.0f;
+        const float shackle = y < 0 ? disc(x, y, 0, 0, 0.55f) - disc(x, y, 0, 0, 0.35f) : 0.0f;
         const float legs = std::max(box(x, y, -0.45f, 0.05f, 0.1f, 0.1f), box(x, y, 0.45f, 0.05f, 0.1f, 0.1f));
-        return std::max({shackle, legs, box(x, y, 0, 0.45f, 0.7f, 0.45f) - at(x, y, 0, 0.4f, 0.12f)});
+        return std::max({shackle, legs, box(x, y, 0, 0.45f, 0.7f, 0.45f) - disc(x, y, 0, 0.4f, 0.12f)});
     });
     add("iconCheck", 0, [&](float x, float y) {
-        return std::max(segment(x, y, -0.7f, 0.05f, -0.2f, 0.55f, 0.16f),
-                        segment(x, y, -0.2f, 0.55f, 0.75f, -0.55f, 0.16f));
-    });
-    add("iconSiren", 0, [&](float x, float y) {  // a dome lamp with rays
-        const float dome = y < 0.35f ? disc(x, y - 0.35f, 0.5f) : 0.0f;
-        float rays = 0;
-        for (float a : {-1.1f, -0.55f, 0.0f, 0.55f, 1.1f})
-            rays = std::max(rays, segment(x, y, 0.65f * std::sin(a), 0.35f - 0.65f * std::cos(a), 0.9f * std::sin(a),
-                                          0.35f - 0.9f * std::cos(a), 0.06f));
-        return std::max({dome, box(x, y, 0, 0.55f, 0.7f, 0.12f), rays});
-    });
-    add("iconHorn", 0, [&](float x, float y) {  // a horn's bell and its sound
-        const float bell = smooth((std::abs(y) - (0.15f + 0.35f * std::clamp((x + 0.7f) / 1.1f, 0.0f, 1.0f))) / px) *
-                           (x > -0.75f && x < 0.4f);
-        return std::max({bell, segment(x, y, 0.6f, -0.45f, 0.6f, 0.45f, 0.06f),
-                         segment(x, y, 0.85f, -0.65f, 0.85f, 0.65f, 0.06f)});
-    });
-    add("iconRadio", 0, [&](float x, float y) {  // a handset with its aerial
-        const float body = box(x, y, 0.1f, 0.25f, 0.45f, 0.65f) - box(x, y, 0.1f, 0.05f, 0.3f, 0.2f);
-        return std::max(body, segment(x, y, -0.2f, -0.4f, -0.2f, -0.95f, 0.07f));
-    });
-    add("iconHazard", 0, [&](float x, float y) {  // a warning triangle
-        const float outer = std::max(y - 0.8f, std::abs(x) * 1.7f - y * 0.98f - 0.8f);
-        const float inner = std::max(y - 0.45f, std::abs(x) * 1.7f - y * 0.98f - 0.42f);
-        return smooth(outer / px) - smooth(inner / px);
-    });
-    add("iconFlasher", 0, [&](float x, float y) {  // two lamps flashing in turn
-        const float ring = disc(x - 0.45f, y - 0.1f, 0.35f) - disc(x - 0.45f, y - 0.1f, 0.2f);
-        return std::max({at(x, y, -0.45f, 0.1f, 0.35f), ring, box(x, y, 0, 0.6f, 0.85f, 0.08f)});
-    });
-    add("iconCamera", 0, [&](float x, float y) {  // a camera body and lens
-        const float body = box(x, y, 0, 0.15f, 0.85f, 0.55f);
-        const float lens = at(x, y, 0, 0.15f, 0.35f) - at(x, y, 0, 0.15f, 0.2f);
-        return std::max(body - lens, box(x, y, -0.35f, -0.5f, 0.25f, 0.12f));
+        return std::max(stroke(x, y, -0.7f, 0.05f, -0.2f, 0.55f, 0.16f),
+                        stroke(x, y, -0.2f, 0.55f, 0.75f, -0.55f, 0.16f));
     });
     // The title's badge (the sticker's star goes in its middle).
     add("shield", 0, [px](float x, float y) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -39,12 +40,13 @@ public:
     float lineHeight() const { return ascent_ + descent_ + lineGap_; }
     bool hasFont() const { return !glyphs_[0].empty(); }
 
-    // A sprite mask by name: the icons "iconPaint", "iconTint", "iconSpoiler", "iconWheel",
-    // "iconPlate", "iconSticker", "iconCamber", "iconText", "iconLight", "iconBack", "iconPause",
-    // "iconPlay", "iconCoin", "iconLock", "iconCheck", the equipment's "iconSiren", "iconHorn",
-    // "iconRadio", "iconHazard", "iconFlasher", "iconCamera", the title's "shield", and
-    // ("rounded", "roundedFrame", "roundedGloss", "softShadow", "circle", "ring", "softDot", "glow", "arrowLeft",
-    // "arrowRight", "arrowUp", "arrowDown", "steeringWheel", "gradient"); nullptr if unknown.
+    // A sprite mask by name ("rounded", "roundedFrame", "roundedGloss", "softShadow", "circle",
+    // "ring", "softDot", "glow", "arrowLeft", "arrowRight", "arrowUp", "arrowDown", "steeringWheel",
+    // "gradient", the equipment icons "siren", "horn", "radio", "lightBar", "flashers", "hazard",
+    // the dial's "needle", which points up from the middle, the menus' icons "iconPaint",
+    // "iconTint", "iconSpoiler", "iconWheel", "iconPlate", "iconSticker", "iconCamber", "iconText",
+    // "iconLight", "iconBack", "iconPause", "iconPlay", "iconCoin", "iconLock", "iconCheck", and the
+    // title's "shield"); nullptr if unknown.
     const Sprite* sprite(std::string_view name) const;
     // Texture coordinates inside the white patch.
     float whiteU() const { return whiteU_; }
@@ -55,6 +57,7 @@ public:
 private:
     void bakeFont(const std::string& fontPath);
     void drawSprites();
+    void drawIcons(const std::function<void(const char*, float, const std::function<float(float, float)>&)>& add);
 
     std::vector<std::uint8_t> pixels_;
     std::unordered_map<char32_t, Glyph> glyphs_[2];  // regular, bold
