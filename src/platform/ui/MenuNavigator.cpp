@@ -53,7 +53,8 @@ bool MenuNavigator::menuOpen() const { return !candidates().empty(); }
 
 SceneObject* MenuNavigator::focused() const {
     SceneObject* f = focused_.get();
-    return shown_ && f && f->activeInHierarchy() ? f : nullptr;
+    // Only a UI element has a centre to press.
+    return shown_ && f && f->activeInHierarchy() && f->get<RectTransform>() ? f : nullptr;
 }
 
 void MenuNavigator::focus(SceneObject& element) {

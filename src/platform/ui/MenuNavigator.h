@@ -31,7 +31,7 @@ public:
     // Whether a menu is open for the keys: some element can take the focus.
     bool menuOpen() const;
 
-    // The focused element while the focus shows, else nullptr.
+    // The focused element while the focus shows and it is an active UI element, else nullptr.
     SceneObject* focused() const;
     // Puts the focus on an element and shows it, whether or not it could take the focus itself.
     void focus(SceneObject& element);
