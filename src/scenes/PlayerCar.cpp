@@ -73,7 +73,6 @@ PlayerCarParts buildPoliceCars(platform::Scene& scene) {
     platform::carkit::CarController* controllerOfFirst = nullptr;
     for (int n = 1; n <= names::kPoliceCarCount; ++n) {
         SceneObject& car = parent.addChild("PoliceCar" + std::to_string(n));
-        car.setTag(std::string(names::kTagPlayer));
         if (n == 1) controllerOfFirst = &platform::carkit::rigCar(car);
         const PoliceCarParts model = buildPoliceCarModel(car, {.showDefaultRims = n != 1});
         addSensor(car);
@@ -89,6 +88,8 @@ PlayerCarParts buildPoliceCars(platform::Scene& scene) {
     SceneObject& car = *first;
     platform::carkit::CarController& controller = *controllerOfFirst;
     platform::RigidBody& body = *car.get<platform::RigidBody>();
+    // Only the solid body is "Player": triggers riding on the car sit on children of their own, so
+    // the scripts that test the other collider's tag never take a trigger for the car.
     car.child("Body")->setTag(std::string(names::kTagPlayer));
     for (std::size_t corner = 0; corner < controller.wheels.size(); ++corner)
         controller.wheels[corner]->setModel(firstModel.rims[0][corner].get());

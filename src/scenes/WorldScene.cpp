@@ -22,6 +22,7 @@
 #include "scenes/RaceTrackMap.h"
 #include "scenes/SceneParts.h"
 #include "scenes/StuntMap.h"
+#include "scenes/TrafficCars.h"
 #include "scenes/UiParts.h"
 #include "scenes/WorldMenus.h"
 #include "vehicle/ChaseCameraExtension.h"
@@ -112,6 +113,8 @@ void buildWorldScene(platform::Scene& scene) {
     genel.NewScript3 = player.controller.wheels[2];
     genel.NewScript4 = player.controller.wheels[3];
     attachWorldCarLook(scene, player.model);
+    buildTrafficCars(*genel.BotCars);
+    buildTrafficActivation(*genel.GenelMap, player.car, *genel.BotCars);
 
     SceneObject& carCamera = scene.create("CarCamera");
     SceneObject& mainCamera = addEmpty(carCamera, "MainCamera", {-26.5f, 3, -67});
