@@ -29,9 +29,10 @@ namespace names = core::names;
 constexpr glm::vec3 kSpareCarsAt{70, 0.05f, 560};
 
 void addSensor(SceneObject& car) {
-    // The pull-over range: a box ahead of the car.
-    SceneObject& sensor = addEmpty(car, std::string(names::kSensorName), {0, 1, 7});
-    auto& range = sensor.add<platform::BoxCollider>(glm::vec3(5, 2, 10));
+    // The pull-over range: ahead of the car and beside it, so a car stopped in front or in the
+    // next lane is in range; one waiting across a junction (14 m wide) is not.
+    SceneObject& sensor = addEmpty(car, std::string(names::kSensorName), {0, 1, 4});
+    auto& range = sensor.add<platform::BoxCollider>(glm::vec3(13, 2.5f, 16));
     range.isTrigger = true;
 }
 

@@ -19,6 +19,7 @@
 #include "scenes/GarageShops.h"
 #include "scenes/ParkingMap.h"
 #include "scenes/PlayerCar.h"
+#include "scenes/PoliceWork.h"
 #include "scenes/RaceTrackMap.h"
 #include "scenes/SceneParts.h"
 #include "scenes/StuntMap.h"
@@ -139,6 +140,7 @@ void buildWorldScene(platform::Scene& scene) {
         ui::onClick(*menus.controlPrompt.child(std::string("Box/") + choice), prompt, operation);
     player.car.get<core::ArabaCrash>()->failMenu = menus.crashMenu;
     player.car.get<core::RateUs>()->rate = menus.ratePrompt;
+    buildPoliceWork(scene, scripts, menus.equipment, player.car, carCamera, canvas);
 }
 
 }  // namespace scenes
