@@ -95,7 +95,7 @@ SceneObject& licenceCard(SceneObject& menu, police::TutuklanmaGenel& controller,
         Text& label = dark(captions.track(row.label, ui::label(card, std::string(row.name) + "Label",
                                                                 captions.english(row.label), {-20, y}, {300, 60}, 40)));
         label.alignment = platform::TextAnchor::MiddleLeft;
-        Text& value = dark(ui::label(card, row.name, "", {280, y}, {460, 60}, 46));
+        Text& value = dark(ui::label(card, row.name, "...", {280, y}, {460, 60}, 46));
         value.alignment = platform::TextAnchor::MiddleLeft;
         value.bold = true;
         *row.value = value;

@@ -143,6 +143,42 @@ TEST_F(SucluCarTest, TheBustLastsTwoSecondsOfGameTimeAndAPauseHoldsIt) {
     EXPECT_FALSE(engine.scenes().running()->findAny("Arrow")->activeSelf());
 }
 
+// Two busts a second apart share the car views, interface and overlay: the first one's end brings
+// them back with time scale 1; the second one's camera, drawn above the car views, stays on until
+// its own end.
+TEST_F(SucluCarTest, OverlappingBustsEachEndTheirOwnCamera) {
+    build("Player", 1);
+    platform::Scene& s = *engine.scenes().running();
+    SceneObject& second = s.create("Second");
+    second.transform().setPosition({30, 0, 0});
+    second.add<platform::RigidBody>().setKinematic(true);
+    second.add<platform::BoxCollider>(glm::vec3(2, 1, 4)).center = {0, 0.5f, 0};
+    auto& other = second.add<police::SucluCar>();
+    other.cam1 = suspect->cam1;
+    other.canvasUI = suspect->canvasUI;
+    other.busted = suspect->busted;
+    other.cam2 = s.create("Cam2b");
+    other.cam2->setActive(false);
+    frames(1);
+
+    this->other->transform().setPosition({0, 0.5f, 2.5f});
+    frames(2);
+    ASSERT_TRUE(bustedView());
+    frames(120);  // one second of game time
+    this->other->transform().setPosition({30, 0.5f, 2.5f});
+    frames(2);
+    ASSERT_TRUE(other.cam2->activeSelf());
+    frames(120);  // the first bust's end
+    EXPECT_FLOAT_EQ(timeScale(), 1);
+    EXPECT_TRUE(s.findAny("Cam1")->activeSelf());
+    EXPECT_FALSE(s.findAny("Cam2")->activeSelf());
+    EXPECT_FALSE(s.findAny("Busted")->activeSelf());
+    EXPECT_TRUE(other.cam2->activeSelf());
+    frames(60);  // the rest of the second, at full speed now
+    EXPECT_FALSE(other.cam2->activeSelf());
+    EXPECT_TRUE(normalView());
+}
+
 TEST_F(SucluCarTest, WheelsTurnAt250DegreesASecondUntilBusted) {
     build("Player", 1);
     suspect->maxSpeed = 0;  // standing still, the wheels turn all the same
