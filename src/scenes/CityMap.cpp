@@ -22,7 +22,6 @@ using traffic::LaneGraph;
 using namespace traffic::plan;
 
 constexpr float kLineWidth = 0.2f;
-constexpr float kDash = 3, kDashGap = 3;
 
 struct Looks {
     Material& asphalt;
@@ -36,23 +35,12 @@ float eastEdge() { return kAvenueX.back() + kRoadHalfWidth + kOuterLot; }
 float southEdge() { return kStreetZ.front() - kRoadHalfWidth - kOuterLot; }
 float northEdge() { return kStreetZ.back() + kRoadHalfWidth + kOuterLot; }
 
-// A dashed centre line from a to b (one coordinate varies), with solid stretches before the
-// junctions at both ends where overtaking would cross the stop lines.
+// The centre line between the two lanes, from a to b (one coordinate varies).
 void addCentreLine(SceneObject& parent, const std::string& name, glm::vec3 a, glm::vec3 b, Material& m) {
-    const glm::vec3 along = glm::normalize(b - a);
     const float length = glm::distance(a, b);
-    const bool alongX = std::abs(along.x) > 0.5f;
-    auto strip = [&](const std::string& n, float from, float to) {
-        const glm::vec3 mid = a + along * ((from + to) / 2) + glm::vec3(0, 0.025f, 0);
-        const float len = to - from;
-        addMeshPart(parent, n, Mesh::box(alongX ? glm::vec3(len, 0.01f, kLineWidth) : glm::vec3(kLineWidth, 0.01f, len)),
-                    m, mid);
-    };
-    const float solid = kStopLine + 10 - kRoadHalfWidth;
-    strip(name + "A", 0, solid);
-    strip(name + "B", length - solid, length);
-    int n = 0;
-    for (float s = solid + kDashGap; s + kDash < length - solid; s += kDash + kDashGap) strip(name + "D" + std::to_string(++n), s, s + kDash);
+    const bool alongX = std::abs(b.x - a.x) > std::abs(b.z - a.z);
+    addMeshPart(parent, name, Mesh::box(alongX ? glm::vec3(length, 0.01f, kLineWidth) : glm::vec3(kLineWidth, 0.01f, length)),
+                m, (a + b) / 2.0f + glm::vec3(0, 0.025f, 0));
 }
 
 void buildRoad(SceneObject& roads, const Looks& m, int index, glm::vec3 from, glm::vec3 to) {
