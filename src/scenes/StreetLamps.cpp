@@ -29,8 +29,10 @@ void buildLamp(SceneObject& parent, int n, glm::vec3 at, glm::vec3 towardsRoad) 
     SceneObject& lamp = addEmpty(parent, "Lamp" + std::to_string(n), at + glm::vec3(0, kKerbHeight, 0), {0, yaw, 0});
     auto& body = lamp.add<platform::RigidBody>();
     body.setMass(90);
-    body.setCenterOfMass({0, 0.8f, 0});
-    body.friction = 0.8f;
+    // A footing that grips and a centre of mass up the pole, so a bumper's push tips it over
+    // instead of sliding it along the pavement.
+    body.setCenterOfMass({0, 2, 0});
+    body.friction = 1.5f;
     auto& footing = lamp.add<platform::BoxCollider>(glm::vec3(0.6f, 0.3f, 0.6f));
     footing.center = {0, 0.15f, 0};
     platform::Material& steel = sharedMaterial(scene, "LampPole", {0.2f, 0.22f, 0.22f, 1});

@@ -30,13 +30,14 @@ constexpr float kSensorWidth = 2;
 constexpr float kSensorHeight = 1.6f;
 constexpr float kTurnRate = 4;  // DonusHizi: a car is square to its lane again soon after a turn
 
-// The fixed activation volumes: the police station's street and the square, where the player
-// starts and comes back to.
+// The fixed activation volumes keep the middle of the city living: the police station's
+// streets, where the player starts, and the square's. The travelling volume reaches well past
+// the 100 m view, so a car that drives out of it goes to sleep out of sight.
 constexpr glm::vec3 kFixedVolumes[][2] = {
-    {{-30, 5, -60}, {120, 10, 160}},
-    {{30, 5, 60}, {140, 10, 140}},
+    {{-30, 5, -60}, {240, 10, 200}},
+    {{30, 5, 90}, {240, 10, 220}},
 };
-constexpr glm::vec3 kTravellingVolume{200, 30, 200};
+constexpr glm::vec3 kTravellingVolume{480, 30, 480};
 // The taxi's zone: the street north of the square, on its loop.
 constexpr glm::vec3 kTaxiZone[2] = {{30, 5, 120}, {140, 10, 30}};
 
