@@ -126,17 +126,23 @@ void buildBlocks(SceneObject& city, platform::Scene& scene, const Looks& m) {
         }
 }
 
-float gridCoordinate(int half) {
+// A half-block count along the avenues' x or the streets' z.
+template <std::size_t N>
+float gridCoordinate(const std::array<float, N>& lines, int half) {
     const auto i = static_cast<std::size_t>(half / 2);
-    if (half % 2 == 0) return kStreets[i];
-    return (kStreets[i] + kStreets[i + 1]) / 2;
+    if (half % 2 == 0) return lines[i];
+    return (lines[i] + lines[i + 1]) / 2;
 }
+
+static_assert(kAvenues == kStreets, "the half-block grid counts the same both ways");
 
 }  // namespace
 
-int cityGridHalfBlocks() { return 2 * static_cast<int>(kStreets.size() - 1); }
+int cityGridHalfBlocks() { return 2 * (kAvenues - 1); }
 
-glm::vec3 cityStreetPoint(int halfX, int halfZ) { return {gridCoordinate(halfX), 0, gridCoordinate(halfZ)}; }
+glm::vec3 cityStreetPoint(int halfX, int halfZ) {
+    return {gridCoordinate(kAvenueX, halfX), 0, gridCoordinate(kStreetZ, halfZ)};
+}
 
 SceneObject& buildCityMap(platform::Scene& scene) {
     SceneObject& city = scene.create("GenelMap");

@@ -93,15 +93,16 @@ TEST_F(StreetLampInTheCity, FallsWhenTheCarRunsIntoItAndGoesTenSecondsLater) {
     ASSERT_NE(lamp, nullptr);
     const glm::vec3 at = lamp->transform().position();
     platform::SceneObject& car = *s.findAny(core::names::policeCarPath(1));
-    car.transform().setPosition(at + glm::vec3(0, 0.15f, -15));
+    frames(1);
+    car.transform().setPosition(at + glm::vec3(0, 0.15f, -40));
     frames(10);
     platform::carkit::DesktopControls::set(s, &platform::carkit::CarInput::throttle, 1);
     int framesToHit = 0;
-    while (glm::distance(lamp->transform().position(), at) < 0.05f && framesToHit < 5 * 60) {
+    while (glm::distance(lamp->transform().position(), at) < 0.05f && framesToHit < 8 * 60) {
         frames(1);
         ++framesToHit;
     }
-    ASSERT_LT(framesToHit, 5 * 60) << "the car never reached the lamp";
+    ASSERT_LT(framesToHit, 8 * 60) << "the car never reached the lamp";
     frames(3 * 60);
     platform::carkit::DesktopControls::set(s, &platform::carkit::CarInput::throttle, 0);
     EXPECT_LT(glm::dot(lamp->transform().up(), glm::vec3(0, 1, 0)), 0.8f) << "it toppled";
