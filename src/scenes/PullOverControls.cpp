@@ -111,8 +111,8 @@ SceneObject& arrestMenu(SceneObject& panel, police::TutuklanmaGenel& controller,
     controller.man = speech(menu, "DriverSpeech", kDriver, {200, -140}, captions);
     controller.lisansResim = licenceCard(menu, controller, captions);
     struct Choice { const char* name; PoliceText caption; const char* operation; float x; glm::vec4 color; const char* key; const char* pad; };
-    for (const Choice& c : {Choice{"ArrestButton", kArrest, "Arrest", -330, ui::kDangerColor, "1", "x"},
-                            Choice{"ReleaseButton", kRelease, "SerbestBirak", 330, ui::kButtonColor, "2", "b"}}) {
+    for (const Choice& c : {Choice{"ArrestButton", kArrest, "Arrest", -330, ui::kDangerColor, "J", "x"},
+                            Choice{"ReleaseButton", kRelease, "SerbestBirak", 330, ui::kButtonColor, "G", "b"}}) {
         ui::ButtonParts b = ui::button(menu, c.name, captions.english(c.caption), {c.x, 580}, {560, 140}, c.color);
         captions.track(c.caption, b.caption);
         ui::onClick(b.object, controller, c.operation);
@@ -138,7 +138,7 @@ void buildPullOverControls(platform::Scene& scene, SceneObject& scripts, SceneOb
         ui::button(panel, "KenaraCekButton", captions.english(kPullOver), {0, -590}, {620, 150}, kPullOverColor);
     captions.track(kPullOver, pullOver.caption);
     ui::onClick(pullOver.object, controller, "KenaraCek");
-    shortcut(pullOver.object, "P", "y");
+    shortcut(pullOver.object, "P", "dpup");
     pullOver.object.setActive(false);
     controller.KenaraCekk = pullOver.object;
 
