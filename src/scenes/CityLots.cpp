@@ -153,7 +153,7 @@ void buildPoliceStation(SceneObject& block, platform::Scene& scene, const LotAre
     SceneObject& station = building(block, scene, 1, footprint, at, 3);
     Material& blue = sharedMaterial(scene, "StationBlue", {0.1f, 0.2f, 0.55f, 1});
     addMeshPart(station, "Band", Mesh::box({footprint.x + 0.1f, 1.2f, footprint.z + 0.1f}), blue, {0, footprint.y / 2 - 2, 0});
-    SceneObject& sign = addEmpty(station, "Sign", {-footprint.x / 2 - 0.1f, footprint.y / 2 - 2, 0}, {0, -90, 0});
+    SceneObject& sign = addEmpty(station, "Sign", {-footprint.x / 2 - 0.1f, footprint.y / 2 - 2, 0}, {0, 90, 0});
     auto& text = sign.add<platform::Text3D>();
     text.setText("POLİS");
     text.setColor({1, 1, 1, 1});

@@ -71,12 +71,12 @@ SceneObject& buildTrafficLight(SceneObject& parent, const traffic::LaneGraph::Ap
     SceneObject& light = addEmpty(parent, "Light" + std::to_string(index), ap.pole, {0, yaw, 0});
     Material& steel = sharedMaterial(scene, "SignalPole", {0.25f, 0.26f, 0.28f, 1});
     addMeshPart(light, "Pole", Mesh::cylinder(0.18f, kHeadHeight + 0.6f), steel, {0, (kHeadHeight + 0.6f) / 2, 0});
-    // One head on the pole, one over the lane on an arm.
-    const glm::vec3 right = traffic::LaneGraph::rightOf({0, 0, 1});
-    const float overLane = -(traffic::plan::kRoadHalfWidth + 0.6f - traffic::plan::kLaneOffset);
-    addMeshPart(light, "Arm", Mesh::box({-overLane, 0.12f, 0.12f}), steel, {overLane / 2 * right.x, kHeadHeight + 1.5f, 0});
+    // One head on the pole, one on an arm over the lane's middle (the light's local -x: the pole
+    // stands on the kerb to the lane's right).
+    const float overLane = -(traffic::LaneGraph::kPoleFromRoadMiddle - traffic::plan::kLaneOffset);
+    addMeshPart(light, "Arm", Mesh::box({-overLane, 0.12f, 0.12f}), steel, {overLane / 2, kHeadHeight + 1.5f, 0});
     const auto low = buildHead(light, "Head", {0, kHeadHeight, -0.2f});
-    const auto high = buildHead(light, "Head2", {overLane * right.x, kHeadHeight + 1.0f, 0});
+    const auto high = buildHead(light, "Head2", {overLane, kHeadHeight + 1.0f, 0});
 
     // The rail below the zone's place, turned so that its local +z points straight up.
     const glm::vec3 railAt = light.transform().inverseTransformPoint(ap.stopZone + glm::vec3(0, kZoneHeight - TrafficLight::kZoneIn, 0));
