@@ -75,10 +75,12 @@ protected:
                s.findAny("Canvas")->activeSelf() && !s.findAny("Busted")->activeSelf();
     }
     float timeScale() { return engine.time().timeScale(); }
-    float field(const char* name) {
+    // A private field, as the console reads it.
+    template <class T = float>
+    T field(const char* name) {
         for (const auto& f : platform::Reflection::of(*suspect).fields())
-            if (f.name == name) return *static_cast<float*>(f.value);
-        return -1;
+            if (f.name == name) return *static_cast<T*>(f.value);
+        return T(-1);
     }
 };
 
@@ -177,6 +179,28 @@ TEST_F(SucluCarTest, OverlappingBustsEachEndTheirOwnCamera) {
     frames(60);  // the rest of the second, at full speed now
     EXPECT_FALSE(other.cam2->activeSelf());
     EXPECT_TRUE(normalView());
+}
+
+// The suspect's own values on the shared law: a waypoint counts as reached inside 3 units (where a
+// traffic car needs 1.5), and the speed grows by 2 a second up to the top, never braking.
+TEST_F(SucluCarTest, ReachesWaypointsWithinThreeUnitsAndSpeedsUpByTwo) {
+    struct Case { float z; int currentAfter; };
+    const Case cases[] = {{7.1f, 1}, {6.9f, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.z);
+        build("Player", 1);
+        platform::Scene& s = *engine.scenes().running();
+        for (float z : {10.0f, 40.0f}) {
+            SceneObject& wp = s.create("WP");
+            wp.transform().setPosition({0, 0, z});
+            suspect->waypoints.emplace_back(wp);
+        }
+        suspect->transform().setPosition({0, 0, c.z});
+        frames(1, 0);  // dt 0: nothing moves, only the arrival is checked
+        EXPECT_EQ(field<int>("current"), c.currentAfter);
+    }
+    frames(60, 1.0f / 60);
+    EXPECT_NEAR(suspect->speed, 2, 0.05);
 }
 
 TEST_F(SucluCarTest, WheelsTurnAt250DegreesASecondUntilBusted) {
