@@ -12,7 +12,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/scene/Scene.h"
-#include "platform/time/Time.h"
 #include "scenes/Scenes.h"
 #include "scenes/TrafficCars.h"
 #include "traffic/WaypointLaw.h"
@@ -109,40 +108,20 @@ void BM_ThousandTrafficCars(benchmark::State& state) {
 }
 BENCHMARK(BM_ThousandTrafficCars)->Unit(benchmark::kMicrosecond);
 
-void loadFreeDrive(Engine& engine) {
+// One frame of free drive in the real city with the player standing at the start (no renderer):
+// ten minutes of game time cost 36,000 of these.
+void BM_FreeDriveFrame(benchmark::State& state) {
+    Engine engine(Engine::Options{});
     scenes::registerAll(engine.scenes());
     engine.prefs().writeInt("StartGO", 1);
     engine.prefs().writeInt("KontrollerFirst", 1);
     engine.prefs().writeInt("RateUs", 5);
     engine.scenes().loadNow(std::string(core::names::kWorldScene));
-}
-
-// One frame of free drive in the real city with the player standing at the start (no renderer):
-// ten minutes of game time cost 36,000 of these.
-void BM_FreeDriveFrame(benchmark::State& state) {
-    Engine engine(Engine::Options{});
-    loadFreeDrive(engine);
     for (int i = 0; i < 60; ++i) engine.frame(kFrame);
     for (auto _ : state) engine.frame(kFrame);
 }
 BENCHMARK(BM_FreeDriveFrame)->Unit(benchmark::kMicrosecond);
 
-// One physics step of the whole city with every traffic car awake and driving: the 32 cars and
-// their sensors, the 24 pedestrians, the lights' zones, the lamps, the buildings and the player.
-void BM_CityPhysicsStep(benchmark::State& state) {
-    Engine engine(Engine::Options{});
-    loadFreeDrive(engine);
-    Scene& scene = *engine.scenes().running();
-    for (std::string_view name : core::names::kTrafficCarNames) scene.findAny(core::names::trafficCarPath(name))->setActive(true);
-    for (int i = 0; i < 60; ++i) engine.frame(kFrame);
-    for (auto _ : state) {
-        state.PauseTiming();
-        scene.frameUpdate();  // the cars and pedestrians move, as between two steps
-        state.ResumeTiming();
-        scene.physicsStep(Time::kFixedStep);
-    }
-}
-BENCHMARK(BM_CityPhysicsStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
