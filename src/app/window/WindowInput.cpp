@@ -66,6 +66,13 @@ WindowInput::Outcome WindowInput::handle(const SDL_Event& e, float pixelRatio, i
         case SDL_FINGERDOWN: case SDL_FINGERUP: case SDL_FINGERMOTION:
             pointer(e, pixelRatio, width, height);
             break;
+        case SDL_CONTROLLERBUTTONDOWN:
+            if (scene &&
+                platform::KeyShortcut::pressPadButton(
+                    *scene, SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(e.cbutton.button))))
+                break;
+            driver_.handle(e);
+            break;
         default: driver_.handle(e); break;
     }
     return out;

@@ -18,12 +18,18 @@ bool sameKey(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-bool KeyShortcut::press(const Scene& scene, std::string_view keyName) {
+bool KeyShortcut::press(const Scene& scene, std::string_view keyName) { return fire(scene, &KeyShortcut::key, keyName); }
+
+bool KeyShortcut::pressPadButton(const Scene& scene, std::string_view buttonName) {
+    return fire(scene, &KeyShortcut::padButton, buttonName);
+}
+
+bool KeyShortcut::fire(const Scene& scene, std::string KeyShortcut::*name, std::string_view pressed) {
     SceneObject* target = nullptr;
     scene.forEachObject([&](SceneObject& o) {
         if (!o.activeInHierarchy()) return;
         const KeyShortcut* k = o.get<KeyShortcut>();
-        if (!k || !k->enabled() || !sameKey(k->key, keyName)) return;
+        if (!k || !k->enabled() || (k->*name).empty() || !sameKey(k->*name, pressed)) return;
         const EventBindings* b = o.get<EventBindings>();
         const Button* button = o.get<Button>();
         if (b && b->enabled() && (!button || button->clickable())) target = &o;
