@@ -44,9 +44,9 @@ void LevelsOyun::start() {
 void LevelsOyun::build(int mission) {
     const MissionRow& row = missionTable()[static_cast<std::size_t>(mission - 1)];
     if (auto& group = levels[static_cast<std::size_t>(mission - 1)]) group->setActive(true);
-    if (coin) coin->setText(row.coinText);
-    if (levelBelirt) levelBelirt->setText(row.name);
-    if (killedEnemy) killedEnemy->setText(row.killText);
+    if (coin) coin->setText(std::string(row.coinText));
+    if (levelBelirt) levelBelirt->setText(std::string(row.name));
+    if (killedEnemy) killedEnemy->setText(std::string(row.killText));
     // Only the place: the player keeps the heading the scene gave it.
     if (row.start && player) player->transform().setPosition(*row.start);
 }

@@ -58,7 +58,7 @@ void MissionGoal::markerReached(const platform::SceneObject& marker) {
 platform::Sequence MissionGoal::win(bool afterBust) {
     if (afterBust) co_await wait(police::SucluCar::kBustedSeconds);
     if (completeText)
-        completeText->setText(std::string(turkish() ? "GÖREV TAMAMLANDI" : "MISSION COMPLETE") + "\n+" +
+        completeText->setText(std::string(turkish() ? "GÖREV TAMAMLANDI" : "MISSION COMPLETE") + "  +" +
                               std::to_string(kMissionReward));
     if (complete) complete->setActive(true);
     co_await waitRealtime(kPanelSeconds);

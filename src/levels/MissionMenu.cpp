@@ -27,7 +27,7 @@ void MissionMenu::reflect(platform::Reflection& r) {
 void MissionMenu::start() {
     const bool turkish = prefs().readInt(keys::kDilSec) == 1;
     for (auto& [text, pair] : captions)
-        if (text) text->setText(turkish ? pair.turkish : pair.english);
+        if (text) text->setText(std::string(turkish ? pair.turkish : pair.english));
     if (!nextMission) return;
     int progress = prefs().readInt(keys::kLevelsNew);
     if (progress == 0) progress = 1;

@@ -12,7 +12,8 @@
 #include "scenes/MissionHud.h"
 #include "scenes/MissionMap.h"
 #include "scenes/SceneParts.h"
-#include "scenes/SuspectCars.h"
+#include "police/SucluCar.h"
+#include "scenes/SuspectCar.h"
 
 namespace scenes {
 namespace {
@@ -22,8 +23,15 @@ using platform::SceneObject;
 
 constexpr glm::vec3 kMarkerZone{14, 8, 14};
 
-// Suspects take the looks of the free drive's in turn; the later missions' run faster.
-SuspectLook lookOf(int index) { return static_cast<SuspectLook>(index % kSuspectLookCount); }
+using traffic::plan::CarKind;
+
+// The suspects' looks, taken in turn; the later missions' flee faster.
+constexpr SuspectPlan kSuspectLooks[] = {
+    {CarKind::Saloon, false, {0.08f, 0.08f, 0.1f, 1}, {1, 0.2f, 0.15f, 1}, 12, 22, 5, 1},
+    {CarKind::Hatchback, true, {0.95f, 0.75f, 0.05f, 1}, {0.2f, 1, 0.3f, 1}, 13, 24, 6, 1},
+    {CarKind::Van, false, {0.85f, 0.86f, 0.88f, 1}, {1, 0.3f, 0.9f, 1}, 11, 20, 4, 1},
+};
+constexpr float kFleeGainPerMission = 0.02f;
 
 void buildPatrol(SceneObject& group, levels::MissionGoal& goal, const MissionContent& content, platform::Material& look) {
     int n = 0;
@@ -39,21 +47,18 @@ void buildPatrol(SceneObject& group, levels::MissionGoal& goal, const MissionCon
     }
 }
 
-void buildSuspects(const MissionLevelsContext& c, const SuspectCarShared& shared, SceneObject& group,
+void buildSuspects(const MissionLevelsContext& c, const SuspectScene& shared, SceneObject& group,
                    levels::MissionGoal& goal, const MissionContent& content, int mission) {
     int n = 0;
     for (const SuspectGroup& g : content.suspects) {
-        const auto& loop = c.map.routes.at(g.route);
+        const std::vector<glm::vec3>& loop = c.map.routes.at(g.route);
         for (int i = 0; i < g.count; ++i) {
-            // Spread round the loop, each heading for the corner after the one it starts on.
-            const std::size_t first = static_cast<std::size_t>(i) * loop.size() / static_cast<std::size_t>(g.count);
-            std::vector<platform::Ref<SceneObject>> route;
-            for (std::size_t k = 1; k <= loop.size(); ++k) route.push_back(loop[(first + k) % loop.size()]);
-            SuspectCarPlan plan = suspectPlanFor(lookOf(n), static_cast<float>(content.hitPoints));
-            plan.name = "Suclu" + std::to_string(++n);
-            plan.speedUp = 1 + 0.02f * static_cast<float>(mission);
-            police::SucluCar& car = buildSuspectCar(shared, group, plan, loop[first]->transform().position(), route);
-            goal.suspects.emplace_back(car);
+            SuspectPlan plan = kSuspectLooks[n % std::size(kSuspectLooks)];
+            plan.arabaHP = static_cast<float>(content.hitPoints);
+            plan.maxKacOlsun *= 1 + kFleeGainPerMission * static_cast<float>(mission);
+            // Spread evenly round the loop.
+            const float start = static_cast<float>(i) / static_cast<float>(g.count);
+            goal.suspects.emplace_back(buildSuspectCar(shared, group, "Suclu" + std::to_string(++n), plan, loop, start));
         }
     }
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+namespace frontend {
+class LanguagePolis;
+}
 namespace levels {
 class LevelsOyun;
 }
@@ -17,6 +20,7 @@ struct MissionLevelsContext {
     platform::Scene& scene;
     const MissionMapParts& map;
     levels::LevelsOyun& list;
+    frontend::LanguagePolis& language;  // the busted overlay's caption
     const MissionHudParts& hud;
     platform::SceneObject& playerCar;
     platform::SceneObject& carViews;         // the object holding the car's views

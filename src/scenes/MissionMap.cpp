@@ -192,15 +192,13 @@ void buildPoliceStation(SceneObject& map, platform::Scene& scene) {
 
 // A loop's waypoints sit on the right-hand lanes: each corner moves to the right of both the
 // road it arrives on and the one it leaves by.
-std::vector<platform::Ref<SceneObject>> buildRoute(SceneObject& routes, const Loop& loop) {
-    SceneObject& route = addEmpty(routes, loop.name, vec3(0));
-    std::vector<platform::Ref<SceneObject>> points;
+std::vector<vec3> lanePoints(const Loop& loop) {
+    std::vector<vec3> points;
     const std::size_t n = loop.corners.size();
     for (std::size_t i = 0; i < n; ++i) {
         const vec2 prev = loop.corners[(i + n - 1) % n], here = loop.corners[i], next = loop.corners[(i + 1) % n];
         auto right = [](vec2 d) { d = glm::normalize(d); return vec2(-d.y, d.x); };
-        const vec2 at = here + (right(here - prev) + right(next - here)) * kLaneOffset;
-        points.emplace_back(addEmpty(route, "WP" + std::to_string(i + 1), ground(at)));
+        points.push_back(ground(here + (right(here - prev) + right(next - here)) * kLaneOffset));
     }
     return points;
 }
@@ -229,8 +227,7 @@ MissionMapParts buildMissionMap(platform::Scene& scene) {
     buildPoliceStation(map, scene);
 
     MissionMapParts parts{map, {}};
-    SceneObject& routes = addEmpty(map, "Routes", vec3(0));
-    for (const Loop& loop : loops()) parts.routes[loop.name] = buildRoute(routes, loop);
+    for (const Loop& loop : loops()) parts.routes[loop.name] = lanePoints(loop);
     return parts;
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/Handle.h"
+#include <glm/vec3.hpp>
 
 namespace platform {
 class Scene;
@@ -18,7 +18,7 @@ inline constexpr float kMissionGround = 95;
 struct MissionMapParts {
     platform::SceneObject& map;
     // The loops the suspects drive, by name: waypoints in driving order, on the right-hand lane.
-    std::map<std::string, std::vector<platform::Ref<platform::SceneObject>>> routes;
+    std::map<std::string, std::vector<glm::vec3>> routes;
 };
 
 // A 2 km open map around the mission list's starts: a ring of highway, a small town in the

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "diagnostics/FpsBelirt.h"
+#include "frontend/LanguagePolis.h"
 #include "levels/LevelsOyun.h"
 #include "levels/MissionGoal.h"
 #include "levels/MissionPause.h"
@@ -36,6 +37,7 @@ void buildMissionScene(platform::Scene& scene) {
     scripts.add<diagnostics::FpsBelirt>();
     auto& list = scripts.add<levels::LevelsOyun>();
     auto& pause = scripts.add<levels::MissionPause>();
+    auto& language = scripts.add<frontend::LanguagePolis>();
 
     const MissionMapParts map = buildMissionMap(scene);
     const PlayerCarParts player = buildPoliceCars(scene);
@@ -55,7 +57,7 @@ void buildMissionScene(platform::Scene& scene) {
     canvas.add<platform::Canvas>();
     const MissionHudParts hud = buildMissionHud(canvas, list, pause);
     buildDrivingControls(hud.controllerButtons, hud.dashboard, player, chaseExtension);
-    buildMissionLevels({scene, map, list, hud, player.car, carCamera, canvas});
+    buildMissionLevels({scene, map, list, language, hud, player.car, carCamera, canvas});
 }
 
 }  // namespace scenes
