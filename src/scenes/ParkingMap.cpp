@@ -13,7 +13,7 @@ namespace {
 using platform::Mesh;
 using platform::SceneObject;
 
-constexpr glm::vec3 kCentre{0, 0, 600};
+constexpr glm::vec3 kCentre = kParkingLotCentre;
 constexpr glm::vec2 kLot{120, 80};
 
 struct ParkedCar {

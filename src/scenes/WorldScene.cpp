@@ -25,6 +25,7 @@
 #include "scenes/StuntMap.h"
 #include "scenes/TrafficCars.h"
 #include "scenes/UiParts.h"
+#include "scenes/WorldLevels.h"
 #include "scenes/WorldMenus.h"
 #include "vehicle/ChaseCameraExtension.h"
 #include "vehicle/KontrolSec1.h"
@@ -101,9 +102,7 @@ void buildWorldScene(platform::Scene& scene) {
     genel.StuntMap = stunt.map;
     genel.StuntSpawn = stunt.spawn;
     genel.ParkingMap = buildParkingMap(scene);
-    // Their contents come with the levels and the traffic.
-    genel.ParkLevel = container(scene, "ParkLevel", false);
-    genel.CheckpointLevel = container(scene, "CheckpointLevel", false);
+    // Its contents come with the traffic.
     genel.BotCars = container(scene, "BotCars", true);
 
     const PlayerCarParts player = buildPoliceCars(scene);
@@ -141,6 +140,7 @@ void buildWorldScene(platform::Scene& scene) {
     player.car.get<core::ArabaCrash>()->failMenu = menus.crashMenu;
     player.car.get<core::RateUs>()->rate = menus.ratePrompt;
     buildPoliceWork(scene, scripts, menus.equipment, player.car, carCamera, canvas);
+    buildWorldLevels(scene, scripts, genel, player, menus);
 }
 
 }  // namespace scenes
