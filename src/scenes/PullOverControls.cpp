@@ -60,10 +60,10 @@ Text& dark(Text& t) {
 
 // A speech panel: who speaks, above what they say.
 Text& speech(SceneObject& menu, std::string name, PoliceText speaker, vec2 at, Captions& captions) {
-    SceneObject& box = ui::panel(menu, std::move(name), at, {1500, 230}, kSpeechColor).object();
-    Text& who = dark(captions.track(speaker, ui::label(box, "Speaker", captions.english(speaker), {-560, -70}, {340, 70}, 44)));
+    SceneObject& box = ui::panel(menu, std::move(name), at, {1180, 230}, kSpeechColor).object();
+    Text& who = dark(captions.track(speaker, ui::label(box, "Speaker", captions.english(speaker), {-400, -70}, {340, 70}, 44)));
     who.bold = true;
-    Text& line = dark(ui::label(box, "Line", "...", {0, 30}, {1440, 130}, 54));
+    Text& line = dark(ui::label(box, "Line", "...", {0, 30}, {1120, 130}, 50));
     return line;
 }
 
@@ -80,11 +80,11 @@ void portrait(SceneObject& card, vec2 at) {
 
 // The licence card: the portrait beside four labelled values.
 SceneObject& licenceCard(SceneObject& menu, police::TutuklanmaGenel& controller, Captions& captions) {
-    SceneObject& card = ui::panel(menu, "LisansResim", {0, 230}, {1100, 480}, kCardColor).object();
+    SceneObject& card = ui::panel(menu, "LisansResim", {540, -230}, {980, 480}, kCardColor).object();
     card.get<platform::Image>()->sprite = "rounded";
-    Text& title = dark(captions.track(kLicenceTitle, ui::label(card, "Title", captions.english(kLicenceTitle), {0, -180}, {1000, 80}, 56)));
+    Text& title = dark(captions.track(kLicenceTitle, ui::label(card, "Title", captions.english(kLicenceTitle), {0, -180}, {940, 80}, 56)));
     title.bold = true;
-    portrait(card, {-340, 50});
+    portrait(card, {-320, 50});
     struct Row { const char* name; PoliceText label; platform::Ref<Text>* value; };
     const Row rows[] = {{"Isim", kName, &controller.Isim},
                         {"Memleket", kHomeTown, &controller.Memleket},
@@ -93,9 +93,9 @@ SceneObject& licenceCard(SceneObject& menu, police::TutuklanmaGenel& controller,
     float y = -80;
     for (const Row& row : rows) {
         Text& label = dark(captions.track(row.label, ui::label(card, std::string(row.name) + "Label",
-                                                                captions.english(row.label), {-20, y}, {300, 60}, 40)));
+                                                                captions.english(row.label), {-50, y}, {300, 60}, 40)));
         label.alignment = platform::TextAnchor::MiddleLeft;
-        Text& value = dark(ui::label(card, row.name, "", {280, y}, {460, 60}, 46));
+        Text& value = dark(ui::label(card, row.name, "...", {250, y}, {460, 60}, 46));
         value.alignment = platform::TextAnchor::MiddleLeft;
         value.bold = true;
         *row.value = value;
@@ -107,13 +107,13 @@ SceneObject& licenceCard(SceneObject& menu, police::TutuklanmaGenel& controller,
 SceneObject& arrestMenu(SceneObject& panel, police::TutuklanmaGenel& controller, Captions& captions) {
     SceneObject& menu = ui::fill(panel, "ArrestMenu");
     menu.add<platform::Image>().setColor({0, 0, 0, 0.35f});
-    controller.officer = speech(menu, "OfficerSpeech", kOfficer, {-200, -400}, captions);
-    controller.man = speech(menu, "DriverSpeech", kDriver, {200, -140}, captions);
+    controller.officer = speech(menu, "OfficerSpeech", kOfficer, {-560, -400}, captions);
+    controller.man = speech(menu, "DriverSpeech", kDriver, {-560, -150}, captions);
     controller.lisansResim = licenceCard(menu, controller, captions);
     struct Choice { const char* name; PoliceText caption; const char* operation; float x; glm::vec4 color; const char* key; const char* pad; };
-    for (const Choice& c : {Choice{"ArrestButton", kArrest, "Arrest", -330, ui::kDangerColor, "1", "x"},
-                            Choice{"ReleaseButton", kRelease, "SerbestBirak", 330, ui::kButtonColor, "2", "b"}}) {
-        ui::ButtonParts b = ui::button(menu, c.name, captions.english(c.caption), {c.x, 580}, {560, 140}, c.color);
+    for (const Choice& c : {Choice{"ArrestButton", kArrest, "Arrest", -840, ui::kDangerColor, "J", "x"},
+                            Choice{"ReleaseButton", kRelease, "SerbestBirak", -260, ui::kButtonColor, "G", "b"}}) {
+        ui::ButtonParts b = ui::button(menu, c.name, captions.english(c.caption), {c.x, 100}, {540, 140}, c.color);
         captions.track(c.caption, b.caption);
         ui::onClick(b.object, controller, c.operation);
         shortcut(b.object, c.key, c.pad);
@@ -135,10 +135,10 @@ void buildPullOverControls(platform::Scene& scene, SceneObject& scripts, SceneOb
     controller.ArrestMenu = arrestMenu(panel, controller, captions);
     // After the menu, so it is drawn over the menu's shade and a second press reaches it.
     ui::ButtonParts pullOver =
-        ui::button(panel, "KenaraCekButton", captions.english(kPullOver), {0, -590}, {620, 150}, kPullOverColor);
+        ui::button(panel, "KenaraCekButton", captions.english(kPullOver), {430, -600}, {560, 140}, kPullOverColor);
     captions.track(kPullOver, pullOver.caption);
     ui::onClick(pullOver.object, controller, "KenaraCek");
-    shortcut(pullOver.object, "P", "y");
+    shortcut(pullOver.object, "P", "dpup");
     pullOver.object.setActive(false);
     controller.KenaraCekk = pullOver.object;
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/render/Material.h"
-#include "platform/render/Materials.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scene.h"
 #include "scenes/SceneParts.h"
@@ -37,11 +36,6 @@ constexpr KindShape shapeOf(CarKind k) {
     return {{1.85f, 1.42f, 4.6f}, false, 0, 0.66f, 1.45f};
 }
 
-Material& shared(platform::Scene& scene, const std::string& name, glm::vec4 color) {
-    if (Material* m = scene.system<platform::Materials>().find(name)) return *m;
-    return makeMaterial(scene, name, color);
-}
-
 void buildBoxyBody(SceneObject& car, const KindShape& s, Material& paint, Material& glass, Material& trim) {
     const float cargoLength = s.size.z - s.cabLength - 0.1f;
     const float floor = s.wheelDiameter * 0.55f;
@@ -62,11 +56,11 @@ TrafficCarParts buildTrafficCarModel(SceneObject& car, CarKind kind, glm::vec4 p
     platform::Scene& scene = car.scene();
     const KindShape s = shapeOf(kind);
     Material& look = makeMaterial(scene, car.name() + "Paint", paint);
-    Material& glass = shared(scene, "TrafficGlass", {0.08f, 0.1f, 0.13f, 0.7f});
-    Material& trim = shared(scene, "TrafficTrim", kind == CarKind::Truck ? glm::vec4(0.85f, 0.85f, 0.82f, 1)
+    Material& glass = sharedMaterial(scene, "TrafficGlass", {0.08f, 0.1f, 0.13f, 0.7f});
+    Material& trim = sharedMaterial(scene, "TrafficTrim", kind == CarKind::Truck ? glm::vec4(0.85f, 0.85f, 0.82f, 1)
                                                                           : glm::vec4(0.12f, 0.12f, 0.13f, 1));
-    Material& tyre = shared(scene, "TrafficTyre", {0.06f, 0.06f, 0.07f, 1});
-    Material& hub = shared(scene, "TrafficHub", {0.7f, 0.7f, 0.72f, 1});
+    Material& tyre = sharedMaterial(scene, "TrafficTyre", {0.06f, 0.06f, 0.07f, 1});
+    Material& hub = sharedMaterial(scene, "TrafficHub", {0.7f, 0.7f, 0.72f, 1});
 
     if (s.boxy) {
         buildBoxyBody(car, s, look, glass, trim);
@@ -75,7 +69,7 @@ TrafficCarParts buildTrafficCarModel(SceneObject& car, CarKind kind, glm::vec4 p
         body.get<platform::MeshRenderer>()->materials.push_back(platform::Ref<Material>(glass));
     }
     if (kind == CarKind::Taxi) {
-        Material& sign = shared(scene, "TaxiSign", {1, 0.95f, 0.7f, 1});
+        Material& sign = sharedMaterial(scene, "TaxiSign", {1, 0.95f, 0.7f, 1});
         sign.setColor("_EmissionColor", {0.5f, 0.45f, 0.2f, 0});
         addMeshPart(car, "TaxiSign", Mesh::box({0.7f, 0.22f, 0.3f}), sign, {0, s.size.y + 0.2f, -0.2f});
     }

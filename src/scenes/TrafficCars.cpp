@@ -30,13 +30,16 @@ constexpr float kSensorWidth = 2;
 constexpr float kSensorHeight = 1.6f;
 constexpr float kTurnRate = 4;  // DonusHizi: a car is square to its lane again soon after a turn
 
-// The fixed activation volumes: the police station's street and the square, where the player
-// starts and comes back to.
+// The fixed activation volumes keep the middle of the city living: the blocks between the inner
+// avenues and streets, and the police station's streets where the player starts. Fixed volumes
+// pair only with what moves, so they cost nothing while nothing is near; the one that rides on
+// the player's car meets every building it covers each step, so it reaches only a little past
+// the 100 m view: a car that drives out of it goes to sleep out of sight.
 constexpr glm::vec3 kFixedVolumes[][2] = {
-    {{-30, 5, -60}, {120, 10, 160}},
-    {{30, 5, 60}, {140, 10, 140}},
+    {{30, 5, 60}, {380, 10, 380}},
+    {{-30, 5, -60}, {240, 10, 200}},
 };
-constexpr glm::vec3 kTravellingVolume{200, 30, 200};
+constexpr glm::vec3 kTravellingVolume{240, 30, 240};
 // The taxi's zone: the street north of the square, on its loop.
 constexpr glm::vec3 kTaxiZone[2] = {{30, 5, 120}, {140, 10, 30}};
 
@@ -52,52 +55,6 @@ void addRoute(SceneObject& parent, traffic::Waypoints& driver, const std::vector
     for (const glm::vec3& p : points) driver.waypoints.emplace_back(addEmpty(route, "WP" + std::to_string(++n), p));
 }
 
-void buildCar(SceneObject& botCars, int index) {
-    const traffic::plan::CarRoute& plan = traffic::plan::kCarRoutes[static_cast<std::size_t>(index)];
-    const std::string_view name = names::kTrafficCarNames[static_cast<std::size_t>(index)];
-    SceneObject& holder = addEmpty(botCars, "BotAraba" + std::to_string(names::trafficCarParentNumber(name)), {0, 0, 0});
-    SceneObject& car = holder.addChild(std::string(name));
-    car.setTag(std::string(names::kTagTutuklananCar));
-
-    const std::vector<glm::vec3> points = LaneGraph::carLoop(plan.loop);
-    const LaneGraph::Placement at = LaneGraph::placeOnLoop(points, plan.start);
-    car.transform().setPosition(at.position);
-    car.transform().lookAt(at.position + at.heading);
-
-    const TrafficCarParts model = buildTrafficCarModel(car, plan.kind, plan.paint);
-    const glm::vec3 size = model.size;
-    auto& body = car.add<platform::RigidBody>();
-    body.setKinematic(true);
-    body.setMass(1200);
-    addBox(car, size, {0, size.y / 2, 0}, false);
-    SceneObject& solid = addEmpty(car, "Body", {0, 0, 0});
-    solid.setTag(std::string(names::kTagBotCar));
-    addBox(solid, size - glm::vec3(0.1f, 0.1f, 0.1f), {0, size.y / 2, 0}, false);
-    SceneObject& sensor = addEmpty(car, "StopSensor", {0, 0, 0});
-    addBox(sensor, {kSensorWidth, kSensorHeight, kSensorReach}, {0, 0.3f + kSensorHeight / 2, size.z / 2 + kSensorReach / 2},
-           true);
-
-    auto& driver = car.add<traffic::Waypoints>();
-    driver.maxSpeed = plan.maxSpeed;
-    driver.speed = plan.maxSpeed;
-    driver.DonusHizi = kTurnRate;
-    driver.tekerYaricap = model.wheelRadius;
-    for (const auto& wheel : model.wheels) driver.tekerler.push_back(wheel);
-    auto& horn = car.add<platform::SoundSource>();
-    horn.clip = "horn";
-    driver.horn = horn;
-    addRoute(holder, driver, points);
-    driver.startAt(at.next);
-
-    SceneObject& proxy = addEmpty(holder, "Proxy", at.position);
-    proxy.add<platform::RigidBody>().setKinematic(true);
-    addBox(proxy, glm::vec3(1), {0, 0.5f, 0}, true);
-    proxy.add<traffic::BotArabaEnable2>().yee = car;
-    auto& keeper = holder.add<traffic::BotArabaEnable1>();
-    keeper.ColliderYee = proxy;
-    keeper.yee = car;
-}
-
 SceneObject& addVolume(SceneObject& parent, std::string name, glm::vec3 centre, glm::vec3 size) {
     SceneObject& volume = addEmpty(parent, std::move(name), centre);
     volume.setTag(std::string(names::kTagBotCarEnable));
@@ -107,8 +64,55 @@ SceneObject& addVolume(SceneObject& parent, std::string name, glm::vec3 centre, 
 
 }  // namespace
 
+SceneObject& buildTrafficCar(SceneObject& holder, const TrafficCarSpec& spec) {
+    SceneObject& car = holder.addChild(spec.name);
+    car.setTag(std::string(names::kTagTutuklananCar));
+    const LaneGraph::Placement at = LaneGraph::placeOnLoop(spec.route, spec.start);
+    car.transform().setPosition(at.position);
+    car.transform().lookAt(at.position + at.heading);
+
+    const TrafficCarParts model = buildTrafficCarModel(car, spec.kind, spec.paint);
+    const glm::vec3 size = model.size;
+    auto& body = car.add<platform::RigidBody>();
+    body.setKinematic(true);
+    body.setMass(1200);
+    addBox(car, size, {0, size.y / 2, 0}, false);
+    SceneObject& solid = addEmpty(car, "Body", {0, 0, 0});
+    solid.setTag(std::string(names::kTagBotCar));
+    addBox(solid, size - glm::vec3(0.1f), {0, size.y / 2, 0}, false);
+    SceneObject& sensor = addEmpty(car, "StopSensor", {0, 0, 0});
+    addBox(sensor, {kSensorWidth, kSensorHeight, kSensorReach},
+           {0, 0.3f + kSensorHeight / 2, size.z / 2 + kSensorReach / 2}, true);
+
+    auto& driver = car.add<traffic::Waypoints>();
+    driver.maxSpeed = spec.maxSpeed;
+    driver.speed = spec.maxSpeed;
+    driver.DonusHizi = kTurnRate;
+    driver.tekerYaricap = model.wheelRadius;
+    for (const auto& wheel : model.wheels) driver.tekerler.push_back(wheel);
+    auto& horn = car.add<platform::SoundSource>();
+    horn.clip = "horn";
+    driver.horn = horn;
+    addRoute(holder, driver, spec.route);
+    driver.startAt(at.next);
+
+    SceneObject& proxy = addEmpty(holder, "Proxy", at.position);
+    proxy.add<platform::RigidBody>().setKinematic(true);
+    addBox(proxy, glm::vec3(1), {0, 0.5f, 0}, true);
+    proxy.add<traffic::BotArabaEnable2>().yee = car;
+    auto& keeper = holder.add<traffic::BotArabaEnable1>();
+    keeper.ColliderYee = proxy;
+    keeper.yee = car;
+    return car;
+}
+
 void buildTrafficCars(SceneObject& botCars) {
-    for (int i = 0; i < static_cast<int>(names::kTrafficCarNames.size()); ++i) buildCar(botCars, i);
+    for (std::size_t i = 0; i < names::kTrafficCarNames.size(); ++i) {
+        const traffic::plan::CarRoute& plan = traffic::plan::kCarRoutes[i];
+        const std::string name(names::kTrafficCarNames[i]);
+        SceneObject& holder = addEmpty(botCars, "BotAraba" + std::to_string(names::trafficCarParentNumber(name)), {0, 0, 0});
+        buildTrafficCar(holder, {name, plan.kind, plan.paint, LaneGraph::carLoop(plan.loop), plan.start, plan.maxSpeed});
+    }
 }
 
 void buildTrafficActivation(SceneObject& city, SceneObject& playerCar, SceneObject& botCars) {

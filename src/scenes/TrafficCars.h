@@ -1,10 +1,32 @@
 #pragma once
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "traffic/CityPlan.h"
 
 namespace platform {
 class SceneObject;
 }
 
 namespace scenes {
+
+// One traffic car: its name, look, looped route (world points), where on the route it starts (a
+// fraction of the loop's length) and its top speed.
+struct TrafficCarSpec {
+    std::string name;
+    traffic::plan::CarKind kind;
+    glm::vec4 paint;
+    std::vector<glm::vec3> route;
+    float start;
+    float maxSpeed;
+};
+
+// Builds one traffic car below `holder` as buildTrafficCars describes, with its route and its
+// activation pair; returns the car object.
+platform::SceneObject& buildTrafficCar(platform::SceneObject& holder, const TrafficCarSpec& spec);
 
 // The 32 traffic cars below `botCars`, "BotCars/BotAraba<k>/<name>" as the traffic-car names
 // list them, each on its loop of the city plan. The car object bears the name, the tag

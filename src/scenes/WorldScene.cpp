@@ -16,9 +16,11 @@
 #include "platform/ui/Canvas.h"
 #include "scenes/CityMap.h"
 #include "scenes/DrivingControls.h"
+#include "scenes/InstrumentPanel.h"
 #include "scenes/GarageShops.h"
 #include "scenes/ParkingMap.h"
 #include "scenes/PlayerCar.h"
+#include "scenes/PoliceEquipment.h"
 #include "scenes/PoliceWork.h"
 #include "scenes/RaceTrackMap.h"
 #include "scenes/SceneParts.h"
@@ -131,6 +133,8 @@ void buildWorldScene(platform::Scene& scene) {
     canvas.add<platform::Canvas>();
     const WorldMenuParts menus = buildWorldMenus(canvas, genel, language);
     buildDrivingControls(menus.controllerButtons, menus.dashboard, player, chaseExtension);
+    buildInstrumentPanel(menus.dashboard, menus.controllerButtons, player);
+    buildPoliceEquipment(scene, menus.equipment, menus.dashboard, player);
     auto& prompt = scripts.add<vehicle::KontrolSec1>();
     prompt.obje1 = menus.controlPrompt;
     prompt.siyahEkran = menus.blackScreen;
@@ -139,8 +143,8 @@ void buildWorldScene(platform::Scene& scene) {
         ui::onClick(*menus.controlPrompt.child(std::string("Box/") + choice), prompt, operation);
     player.car.get<core::ArabaCrash>()->failMenu = menus.crashMenu;
     player.car.get<core::RateUs>()->rate = menus.ratePrompt;
-    buildPoliceWork(scene, scripts, menus.equipment, player.car, carCamera, canvas);
     buildWorldLevels(scene, scripts, genel, player, menus);
+    buildPoliceWork(scene, scripts, menus.equipment, player.car, carCamera, canvas);
 }
 
 }  // namespace scenes

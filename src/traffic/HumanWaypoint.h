@@ -20,7 +20,6 @@ public:
 
     // Build time: the waypoint the follower heads for first.
     void startAt(int waypoint) { current = waypoint; }
-    int currentWaypoint() const { return current; }
 
 protected:
     void frame() override;

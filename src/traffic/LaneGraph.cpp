@@ -109,7 +109,7 @@ std::vector<LaneGraph::Approach> LaneGraph::approaches() {
                 if (!f.exists) continue;
                 const glm::vec3 right = rightOf(f.heading);
                 out.push_back({i, j, f.heading, at + right * kLaneOffset - f.heading * kStopZoneCentre,
-                               at + right * (kRoadHalfWidth + 0.6f) - f.heading * kStopLine, f.onAvenue});
+                               at + right * kPoleFromRoadMiddle - f.heading * kStopLine, f.onAvenue});
             }
         }
     return out;

@@ -42,6 +42,9 @@ public:
     };
     static std::vector<Approach> approaches();
 
+    // How far from the road's middle a light's pole stands, on the kerb to the lane's right.
+    static constexpr float kPoleFromRoadMiddle = plan::kRoadHalfWidth + 0.6f;
+
     // The right-hand side of a horizontal heading.
     static glm::vec3 rightOf(glm::vec3 heading) { return {heading.z, 0, -heading.x}; }
 };

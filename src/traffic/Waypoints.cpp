@@ -1,6 +1,6 @@
 #include "traffic/Waypoints.h"
 
-#include <glm/trigonometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "core/SceneNames.h"
 #include "platform/engine/Engine.h"
@@ -58,9 +58,9 @@ void Waypoints::frame() {
 
 void Waypoints::spinWheels(float dt) {
     if (tekerYeni || speed <= 0 || dt <= 0) return;
-    const float degrees = glm::degrees(speed * dt / tekerYaricap);
+    const glm::quat turn = glm::angleAxis(speed * dt / tekerYaricap, glm::vec3(1, 0, 0));
     for (const auto& wheel : tekerler)
-        if (wheel) wheel->transform().rotate({degrees, 0, 0});
+        if (wheel) wheel->transform().setLocalRotation(wheel->transform().localRotation() * turn);
 }
 
 void Waypoints::triggerEnter(const platform::Contact& c) {

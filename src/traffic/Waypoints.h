@@ -35,7 +35,6 @@ public:
     // Build time: the waypoint the follower heads for first.
     void startAt(int waypoint) { current = waypoint; }
     int currentWaypoint() const { return current; }
-    bool braking() const { return hiz; }
     bool brakingRequested() const { return hizEvet; }
     bool wheelsStopped() const { return tekerYeni; }
 

@@ -75,10 +75,12 @@ protected:
                s.findAny("Canvas")->activeSelf() && !s.findAny("Busted")->activeSelf();
     }
     float timeScale() { return engine.time().timeScale(); }
-    float field(const char* name) {
+    // A private field, as the console reads it.
+    template <class T = float>
+    T field(const char* name) {
         for (const auto& f : platform::Reflection::of(*suspect).fields())
-            if (f.name == name) return *static_cast<float*>(f.value);
-        return -1;
+            if (f.name == name) return *static_cast<T*>(f.value);
+        return T(-1);
     }
 };
 
@@ -141,6 +143,64 @@ TEST_F(SucluCarTest, TheBustLastsTwoSecondsOfGameTimeAndAPauseHoldsIt) {
     EXPECT_TRUE(normalView());
     EXPECT_FLOAT_EQ(timeScale(), 1);
     EXPECT_FALSE(engine.scenes().running()->findAny("Arrow")->activeSelf());
+}
+
+// Two busts a second apart share the car views, interface and overlay: the first one's end brings
+// them back with time scale 1; the second one's camera, drawn above the car views, stays on until
+// its own end.
+TEST_F(SucluCarTest, OverlappingBustsEachEndTheirOwnCamera) {
+    build("Player", 1);
+    platform::Scene& s = *engine.scenes().running();
+    SceneObject& second = s.create("Second");
+    second.transform().setPosition({30, 0, 0});
+    second.add<platform::RigidBody>().setKinematic(true);
+    second.add<platform::BoxCollider>(glm::vec3(2, 1, 4)).center = {0, 0.5f, 0};
+    auto& other = second.add<police::SucluCar>();
+    other.cam1 = suspect->cam1;
+    other.canvasUI = suspect->canvasUI;
+    other.busted = suspect->busted;
+    other.cam2 = s.create("Cam2b");
+    other.cam2->setActive(false);
+    frames(1);
+
+    this->other->transform().setPosition({0, 0.5f, 2.5f});
+    frames(2);
+    ASSERT_TRUE(bustedView());
+    frames(120);  // one second of game time
+    this->other->transform().setPosition({30, 0.5f, 2.5f});
+    frames(2);
+    ASSERT_TRUE(other.cam2->activeSelf());
+    frames(120);  // the first bust's end
+    EXPECT_FLOAT_EQ(timeScale(), 1);
+    EXPECT_TRUE(s.findAny("Cam1")->activeSelf());
+    EXPECT_FALSE(s.findAny("Cam2")->activeSelf());
+    EXPECT_FALSE(s.findAny("Busted")->activeSelf());
+    EXPECT_TRUE(other.cam2->activeSelf());
+    frames(60);  // the rest of the second, at full speed now
+    EXPECT_FALSE(other.cam2->activeSelf());
+    EXPECT_TRUE(normalView());
+}
+
+// The suspect's own values on the shared law: a waypoint counts as reached inside 3 units (where a
+// traffic car needs 1.5), and the speed grows by 2 a second up to the top, never braking.
+TEST_F(SucluCarTest, ReachesWaypointsWithinThreeUnitsAndSpeedsUpByTwo) {
+    struct Case { float z; int currentAfter; };
+    const Case cases[] = {{7.1f, 1}, {6.9f, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.z);
+        build("Player", 1);
+        platform::Scene& s = *engine.scenes().running();
+        for (float z : {10.0f, 40.0f}) {
+            SceneObject& wp = s.create("WP");
+            wp.transform().setPosition({0, 0, z});
+            suspect->waypoints.emplace_back(wp);
+        }
+        suspect->transform().setPosition({0, 0, c.z});
+        frames(1, 0);  // dt 0: nothing moves, only the arrival is checked
+        EXPECT_EQ(field<int>("current"), c.currentAfter);
+    }
+    frames(60, 1.0f / 60);
+    EXPECT_NEAR(suspect->speed, 2, 0.05);
 }
 
 TEST_F(SucluCarTest, WheelsTurnAt250DegreesASecondUntilBusted) {

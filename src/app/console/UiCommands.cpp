@@ -65,7 +65,7 @@ void type(ConsoleContext& c, Args a) {
 // A key or pad button pressed as the window passes it on; an error when no shortcut takes it.
 void shortcut(ConsoleContext& c, Args a, bool pad) {
     a.requireCount(1);
-    const bool fired = pad ? platform::KeyShortcut::pressPadButton(c.scene(), a[0])
+    const bool fired = pad ? platform::KeyShortcut::pressPad(c.scene(), a[0])
                            : platform::KeyShortcut::press(c.scene(), a[0]);
     if (!fired) throw ConsoleError("no active shortcut listens to " + std::string(a[0]));
 }
