@@ -65,7 +65,7 @@ void addMissionsButton(SceneObject& mainMenu, core::Garage& garage) {
     auto& menu = mainMenu.add<levels::MissionMenu>();
     menu.loading = garage.loading;
     // Above GARAGE in the right-hand column, clear of what the main menu already places there.
-    const ui::ButtonParts button = ui::button(mainMenu, "MissionsButton", "MISSIONS", {960, 150}, {440, 130});
+    const ui::ButtonParts button = ui::button(mainMenu, "MissionsButton", "MISSIONS", {960, 50}, {440, 130});
     ui::onClick(button.object, menu, "OpenMenu");
     menu.captions = {{button.caption, {"MISSIONS", "GÖREVLER"}}};
 }

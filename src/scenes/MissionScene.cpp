@@ -13,10 +13,12 @@
 #include "platform/ui/Canvas.h"
 #include "scenes/DrivingControls.h"
 #include "scenes/GarageShops.h"
+#include "scenes/InstrumentPanel.h"
 #include "scenes/MissionHud.h"
 #include "scenes/MissionLevels.h"
 #include "scenes/MissionMap.h"
 #include "scenes/PlayerCar.h"
+#include "scenes/PoliceEquipment.h"
 #include "scenes/SceneParts.h"
 #include "vehicle/ChaseCameraExtension.h"
 
@@ -57,6 +59,8 @@ void buildMissionScene(platform::Scene& scene) {
     canvas.add<platform::Canvas>();
     const MissionHudParts hud = buildMissionHud(canvas, list, pause);
     buildDrivingControls(hud.controllerButtons, hud.dashboard, player, chaseExtension);
+    buildInstrumentPanel(hud.dashboard, hud.controllerButtons, player);
+    buildPoliceEquipment(scene, hud.equipment, hud.dashboard, player);
     buildMissionLevels({scene, map, list, language, hud, player.car, carCamera, canvas});
 }
 
