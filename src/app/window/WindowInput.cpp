@@ -94,7 +94,8 @@ bool WindowInput::key(const SDL_Event& e, Outcome& out) {
         return true;
     }
     platform::Scene* scene = engine_.scenes().running();
-    if (!scene || !down) return false;
+    if (!scene) return false;
+    if (!down) return platform::KeyShortcut::release(*scene, SDL_GetKeyName(sym));
     platform::EventSystem& events = scene->system<platform::EventSystem>();
     if (events.focusedField()) {
         if (auto k = editKey(sym)) events.editKey(*k);

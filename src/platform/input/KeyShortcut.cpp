@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
@@ -29,8 +30,29 @@ bool KeyShortcut::press(const Scene& scene, std::string_view keyName) {
         if (b && b->enabled() && (!button || button->clickable())) target = &o;
     });
     if (!target) return false;
-    target->get<EventBindings>()->run(PointerEventType::Click);
+    KeyShortcut& shortcut = *target->get<KeyShortcut>();
+    if (shortcut.hold) {
+        if (shortcut.holding_) return true;
+        shortcut.holding_ = true;
+        target->get<EventBindings>()->run(PointerEventType::PressBegin);
+    } else {
+        target->get<EventBindings>()->run(PointerEventType::Click);
+    }
     return true;
+}
+
+bool KeyShortcut::release(const Scene& scene, std::string_view keyName) {
+    std::vector<SceneObject*> held;
+    scene.forEachObject([&](SceneObject& o) {
+        const KeyShortcut* k = o.get<KeyShortcut>();
+        if (k && k->holding_ && sameKey(k->key, keyName)) held.push_back(&o);
+    });
+    // The bindings may switch objects: collected first, then released.
+    for (SceneObject* o : held) {
+        o->get<KeyShortcut>()->holding_ = false;
+        if (EventBindings* b = o->get<EventBindings>()) b->run(PointerEventType::PressEnd);
+    }
+    return !held.empty();
 }
 
 }  // namespace platform

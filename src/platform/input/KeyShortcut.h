@@ -17,10 +17,19 @@ public:
     explicit KeyShortcut(std::string keyName) : key(std::move(keyName)) {}
 
     std::string key;  // the key's name as the keyboard labels it: "Escape", "Return", "P", "F1"
+    // A holding shortcut presses the element for as long as the key is down (press begin on the
+    // key's press, press end on its release), as a finger held on a jump button would.
+    bool hold = false;
 
     // Fires the shortcut for a key pressed in a scene: the last listening one in scene order (the
     // one drawn on top). Key names compare without regard to case. Returns whether one fired.
     static bool press(const Scene& scene, std::string_view keyName);
+    // The key let go: ends the press of every holding shortcut that this key pressed, wherever it
+    // is now. Returns whether one was held.
+    static bool release(const Scene& scene, std::string_view keyName);
+
+private:
+    bool holding_ = false;
 };
 
 }  // namespace platform
