@@ -8,7 +8,6 @@
 #include "frontend/LanguageOyun.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/carkit/ChaseCamera.h"
-#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/GroundCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -17,6 +16,7 @@
 #include "scenes/CityMap.h"
 #include "scenes/DrivingControls.h"
 #include "scenes/GarageShops.h"
+#include "scenes/OnFoot.h"
 #include "scenes/ParkingMap.h"
 #include "scenes/PlayerCar.h"
 #include "scenes/RaceTrackMap.h"
@@ -57,22 +57,6 @@ platform::SoundSource& sound(SceneObject& on, std::string_view clip) {
     auto& s = on.add<platform::SoundSource>();
     s.clip = std::string(clip);
     return s;
-}
-
-void buildCharacter(platform::Scene& scene, core::Genel& genel, SceneObject& car) {
-    SceneObject& character = scene.create("Character");
-    SceneObject& body = addMeshPart(character, "Body", Mesh::capsule(0.5f, 1.8f),
-                                    makeMaterial(scene, "Uniform", {0.1f, 0.15f, 0.35f, 1}), {0, 0.9f, 0});
-    body.setTag(std::string(names::kTagOyuncu));
-    body.add<platform::CapsuleCollider>(0.25f, 1.8f);
-    character.setActive(false);
-    SceneObject& camera = scene.create("CharacterCamera");
-    camera.add<platform::Camera>();
-    camera.setActive(false);
-    genel.CharacterG = character;
-    genel.CharacterCamera = camera;
-    genel.karakter = character;
-    genel.yer = addEmpty(car, "Yer", {-2, 0, 0});
 }
 
 }  // namespace
@@ -122,12 +106,12 @@ void buildWorldScene(platform::Scene& scene) {
     auto& chaseExtension = mainCamera.add<vehicle::ChaseCameraExtension>();
     chaseExtension.camera = chase;
     genel.CarCamera = carCamera;
-    buildCharacter(scene, genel, player.car);
 
     SceneObject& canvas = scene.create("WorldCanvas");
     canvas.add<platform::Canvas>();
     const WorldMenuParts menus = buildWorldMenus(canvas, genel, language);
     buildDrivingControls(menus.controllerButtons, menus.dashboard, player, chaseExtension);
+    buildOnFoot(scene, genel, player, menus);
     auto& prompt = scripts.add<vehicle::KontrolSec1>();
     prompt.obje1 = menus.controlPrompt;
     prompt.siyahEkran = menus.blackScreen;

@@ -51,8 +51,29 @@ void call(ConsoleContext& c, Args a) {
     op->call();
 }
 
+// set PATH active|tag VALUE, set PATH enabled Script VALUE, or set PATH Script.field VALUE.
 void set(ConsoleContext& c, Args a) {
     if (a.size() < 2) a.usageError();
+    platform::SceneObject& object = c.object(a[0]);
+    const auto flag = [&a](std::size_t i) {
+        if (a[i] != "true" && a[i] != "false") throw ConsoleError("'" + std::string(a[i]) + "' is not true or false");
+        return a[i] == "true";
+    };
+    if (a[1] == "tag") {
+        a.requireCount(3);
+        object.setTag(std::string(a[2]));
+        return;
+    }
+    if (a[1] == "active") {
+        a.requireCount(3);
+        object.setActive(flag(2));
+        return;
+    }
+    if (a[1] == "enabled") {
+        a.requireCount(4);
+        ConsoleContext::script(object, a[2]).setEnabled(flag(3));
+        return;
+    }
     const ScriptField f = scriptField(c.object(a[0]), a[1]);
     FieldText::write(*f.field, a, 2, c);
 }
@@ -90,7 +111,7 @@ std::string read(const ConsoleRegistry& registry, const PropertyTarget& target, 
 
 void registerScriptCommands(ConsoleRegistry& r) {
     r.addCommand("call", "call PATH Script.Operation", call);
-    r.addCommand("set", "set PATH Script.field VALUE", set);
+    r.addCommand("set", "set PATH Script.field VALUE | set PATH active|tag VALUE | set PATH enabled Script VALUE", set);
     r.addCommand("get", "get PATH PROPERTY | get PATH ref Script.field PROPERTY", [](ConsoleContext& c, Args a) {
         if (a.size() < 2) a.usageError();
         c.print(read(c.registry(), {&c.object(a[0]), nullptr}, a, 1));

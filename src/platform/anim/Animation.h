@@ -17,6 +17,7 @@ class Animation final : public Component {
 public:
     bool playAutomatically = true;  // plays the default clip each time the component is activated
     std::string defaultClip;        // empty: the first clip added
+    float speed = 1;                // playback rate: 2 plays twice as fast, 0 holds the pose
 
     AnimationClip& addClip(std::string name, float length, AnimationClip::Wrap wrap = AnimationClip::Wrap::Once);
     const AnimationClip* clip(std::string_view name) const;

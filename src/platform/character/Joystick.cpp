@@ -55,15 +55,21 @@ void Joystick::frame() {
     k->anchoredPosition = {v.x * pad->sizeDelta.x * 0.5f, -v.y * pad->sizeDelta.y * 0.5f};
 }
 
-bool Joystick::holdSticks(Scene& scene, glm::vec2 left, glm::vec2 right) {
+bool Joystick::hold(Scene& scene, Side side, glm::vec2 value) {
     bool any = false;
     for (Script* s : scene.scripts()) {
         auto* stick = dynamic_cast<Joystick*>(s);
-        if (!stick || !stick->isActiveAndEnabled()) continue;
-        stick->held_ = capped(stick->side_ == Side::Left ? left : right);
+        if (!stick || !stick->isActiveAndEnabled() || stick->side_ != side) continue;
+        stick->held_ = capped(value);
         any = true;
     }
     return any;
+}
+
+bool Joystick::holdSticks(Scene& scene, glm::vec2 left, glm::vec2 right) {
+    const bool l = hold(scene, Side::Left, left);
+    const bool r = hold(scene, Side::Right, right);
+    return l || r;
 }
 
 }  // namespace platform

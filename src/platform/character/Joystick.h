@@ -28,6 +28,8 @@ public:
     // What the keys and pads hold now, for every active joystick on that side. Returns whether
     // any took it, which is whether walking controls are on screen at all.
     static bool holdSticks(Scene& scene, glm::vec2 left, glm::vec2 right);
+    // The same for the joysticks of one side only.
+    static bool hold(Scene& scene, Side side, glm::vec2 value);
 
 protected:
     void wake() override;

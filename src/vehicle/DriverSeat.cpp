@@ -1,0 +1,26 @@
+#include "vehicle/DriverSeat.h"
+
+#include "platform/reflect/Reflection.h"
+
+namespace vehicle {
+
+void DriverSeat::reflect(platform::Reflection& r) {
+    r.operation("Leave", this, &DriverSeat::Leave);
+    r.operation("Take", this, &DriverSeat::Take);
+    r.field("car", car);
+}
+
+void DriverSeat::Leave() {
+    if (!car) return;
+    controlOnLeaving_ = car->control();
+    car->setControl(false);
+    car->setParked(true);
+}
+
+void DriverSeat::Take() {
+    if (!car) return;
+    car->setControl(controlOnLeaving_);
+    car->setParked(false);
+}
+
+}  // namespace vehicle
