@@ -15,6 +15,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
+#include "scenes/CarCabin.h"
 #include "scenes/PlayerCar.h"
 #include "scenes/SceneParts.h"
 #include "scenes/UiParts.h"
@@ -96,7 +97,8 @@ void bindSwap(SceneObject& button, const Swap& swap) {
 
 }  // namespace
 
-void buildOnFoot(platform::Scene& scene, core::Genel& genel, const PlayerCarParts& player, const WorldMenuParts& menus) {
+void buildOnFoot(platform::Scene& scene, core::Genel& genel, const PlayerCarParts& player, const WorldMenuParts& menus,
+                 const CabinParts& cabin) {
     const Walker walker = buildCharacter(scene);
     SceneObject& camera = scene.create("CharacterCamera");
     camera.setTag(platform::Camera::kMainCameraTag);
@@ -128,15 +130,17 @@ void buildOnFoot(platform::Scene& scene, core::Genel& genel, const PlayerCarPart
 
     auto& seat = player.car.add<vehicle::DriverSeat>();
     seat.car = player.controller;
+    seat.driver = cabin.driver;
     SceneObject& carCamera = *genel.CarCamera;
+    SceneObject& carViews = *cabin.views;
     SceneObject& getOut = *menus.dashboard.child("ExitCarButton");
     getOut.add<platform::KeyShortcut>("F");
     ui::onClick(getOut, seat, "Leave");
-    bindSwap(getOut, {{&carCamera, &menus.dashboard, &menus.controllerButtons, &menus.equipment},
+    bindSwap(getOut, {{&carCamera, &carViews, &menus.dashboard, &menus.controllerButtons, &menus.equipment},
                       {&walker.root, &camera, &canvas}});
     ui::onClick(getIn, seat, "Take");
     bindSwap(getIn, {{&walker.root, &camera, &getIn, &canvas},
-                     {&carCamera, &menus.dashboard, &menus.controllerButtons, &menus.equipment}});
+                     {&carCamera, &carViews, &menus.dashboard, &menus.controllerButtons, &menus.equipment}});
 }
 
 }  // namespace scenes

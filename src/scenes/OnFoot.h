@@ -9,6 +9,7 @@ class Scene;
 
 namespace scenes {
 
+struct CabinParts;
 struct PlayerCarParts;
 struct WorldMenuParts;
 
@@ -16,6 +17,7 @@ struct WorldMenuParts;
 // on-foot camera, the walking controls on "KarakterCanvas" (two joysticks, jump, get-in), the
 // get-in trigger "ArabayaBin" on the car, and the get-out and get-in bindings that swap the
 // car's views and panels for the character's. F gets out and in; Space jumps.
-void buildOnFoot(platform::Scene& scene, core::Genel& genel, const PlayerCarParts& player, const WorldMenuParts& menus);
+void buildOnFoot(platform::Scene& scene, core::Genel& genel, const PlayerCarParts& player, const WorldMenuParts& menus,
+                 const CabinParts& cabin);
 
 }  // namespace scenes

@@ -13,6 +13,8 @@
 #include "platform/render/Light.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
+#include "scenes/CarCabin.h"
+#include "scenes/CarViewControls.h"
 #include "scenes/CityMap.h"
 #include "scenes/DrivingControls.h"
 #include "scenes/GarageShops.h"
@@ -111,7 +113,9 @@ void buildWorldScene(platform::Scene& scene) {
     canvas.add<platform::Canvas>();
     const WorldMenuParts menus = buildWorldMenus(canvas, genel, language);
     buildDrivingControls(menus.controllerButtons, menus.dashboard, player, chaseExtension);
-    buildOnFoot(scene, genel, player, menus);
+    const CabinParts cabin = buildCarCabin(player.car, player.model);
+    buildCarViewControls(genel, player, menus, cabin);
+    buildOnFoot(scene, genel, player, menus, cabin);
     auto& prompt = scripts.add<vehicle::KontrolSec1>();
     prompt.obje1 = menus.controlPrompt;
     prompt.siyahEkran = menus.blackScreen;

@@ -8,9 +8,14 @@ void DriverSeat::reflect(platform::Reflection& r) {
     r.operation("Leave", this, &DriverSeat::Leave);
     r.operation("Take", this, &DriverSeat::Take);
     r.field("car", car);
+    r.field("driver", driver);
 }
 
 void DriverSeat::Leave() {
+    if (driver) {
+        driverOnLeaving_ = driver->activeSelf();
+        driver->setActive(false);
+    }
     if (!car) return;
     controlOnLeaving_ = car->control();
     car->setControl(false);
@@ -18,6 +23,7 @@ void DriverSeat::Leave() {
 }
 
 void DriverSeat::Take() {
+    if (driver) driver->setActive(driverOnLeaving_);
     if (!car) return;
     car->setControl(controlOnLeaving_);
     car->setParked(false);

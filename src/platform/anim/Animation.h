@@ -32,6 +32,8 @@ public:
 
     bool isPlaying() const { return playing_ != nullptr; }
     bool isPlaying(std::string_view name) const { return playing_ && playing_->name() == name; }
+    // The playing clip's name; empty when none plays.
+    std::string_view playingClip() const { return playing_ ? std::string_view(playing_->name()) : std::string_view(); }
     // Seconds into the playing clip (within one loop for a looping clip).
     float playTime() const { return time_; }
 

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace core {
+class Genel;
+}
+
+namespace scenes {
+
+struct CabinParts;
+struct PlayerCarParts;
+struct WorldMenuParts;
+
+// The car's view switch and opening parts on the dashboard: ZarvoCamera on the player car, wired
+// to the chase camera, the cabin's views and parts, the steering arrows and the engine sound;
+// the VIEW button (key C) and, for the doors, boot and bonnet, an open and a close face each.
+void buildCarViewControls(core::Genel& genel, const PlayerCarParts& player, const WorldMenuParts& menus,
+                          const CabinParts& cabin);
+
+}  // namespace scenes
