@@ -75,7 +75,7 @@ void buildOpeningParts(SceneObject& car, const PoliceCarParts& model, CabinParts
 }
 
 void buildSteering(SceneObject& car, platform::Scene& scene, CabinParts& parts) {
-    SceneObject& column = addEmpty(car, "SteeringColumn", kSeat + vec3(0, 1.0f, 0.62f), {-62, 0, 0});
+    SceneObject& column = addEmpty(car, "SteeringColumn", kSeat + vec3(0, 0.93f, 0.6f), {-62, 0, 0});
     SceneObject& wheel = addEmpty(column, "Direksiyon", {0, 0, 0});
     auto& dark = makeMaterial(scene, "SteeringDark", {0.06f, 0.06f, 0.07f, 1});
     auto& grip = makeMaterial(scene, "SteeringGrip", {0.16f, 0.12f, 0.1f, 1});
@@ -123,12 +123,12 @@ SceneObject& viewCamera(SceneObject& views, std::string name, vec3 at, vec3 eule
 void buildInterior(SceneObject& car, platform::Scene& scene, CabinParts& parts) {
     SceneObject& interior = addEmpty(car, "Interior", {0, 0, 0});
     auto& dash = makeMaterial(scene, "CabinDash", {0.1f, 0.1f, 0.11f, 1});
-    addMeshPart(interior, "Dashboard", Mesh::box({1.6f, 0.16f, 0.42f}), dash, {0, 1.02f, 0.78f});
-    addMeshPart(interior, "Hood", Mesh::box({0.5f, 0.06f, 0.16f}), dash, {kSeat.x, 1.12f, 0.66f});
+    addMeshPart(interior, "Dashboard", Mesh::box({1.7f, 0.3f, 0.8f}), dash, {0, 0.97f, 0.9f});
+    addMeshPart(interior, "Hood", Mesh::box({0.5f, 0.08f, 0.2f}), dash, {kSeat.x, 1.15f, 0.6f});
     auto& face = makeMaterial(scene, "CabinDialFace", {0.85f, 0.87f, 0.9f, 1});
     for (float dx : {-0.1f, 0.1f})
         addMeshPart(interior, dx < 0 ? "DialLeft" : "DialRight", Mesh::cylinder(0.14f, 0.01f), face,
-                    {kSeat.x + dx, 1.09f, 0.585f}, {-70, 0, 0});
+                    {kSeat.x + dx, 1.14f, 0.495f}, {-70, 0, 0});
     SceneObject& mirror = addEmpty(interior, "Mirror", {0, 1.38f, 0.42f});
     addMeshPart(mirror, "Frame", Mesh::box({0.27f, 0.09f, 0.02f}), dash, {0, 0, 0.012f});
     auto& glass = makeMaterial(scene, "CabinMirrorGlass", {1, 1, 1, 1}, kMirrorPicture);
@@ -159,7 +159,7 @@ CabinParts buildCarCabin(SceneObject& car, const PoliceCarParts& model) {
     buildSteering(car, scene, parts);
     SceneObject& views = addEmpty(car, "Views", {0, 0, 0});
     parts.views = views;
-    parts.seatView = viewCamera(views, "Seat", kSeat + vec3(0, 1.2f, 0.05f), {6, 0, 0}, 72);
+    parts.seatView = viewCamera(views, "Seat", kSeat + vec3(0, 1.27f, 0), {7, 0, 0}, 70);
     parts.bonnetView = viewCamera(views, "Bonnet", {0, 1.25f, 1.5f}, {4, 0, 0}, 65);
     parts.highView = viewCamera(views, "HighRear", {0, 5.5f, -9.5f}, {22, 0, 0}, 60);
     buildInterior(car, scene, parts);

@@ -9,6 +9,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/scene/Scene.h"
+#include "scenes/GarageCharacterSection.h"
 #include "scenes/GarageMenus.h"
 #include "scenes/GarageShops.h"
 #include "scenes/PoliceCarModel.h"
@@ -95,9 +96,10 @@ void buildGarageScene(platform::Scene& scene) {
     const PoliceCarParts car = buildPoliceCarModel(carObject, {.tagCamberWheels = true});
     const GarageMenuParts menus = buildGarageMenus(scene, garage, language);
 
-    const GarageShopTexts shopTexts = buildGarageShops({scene, menus.canvas, menus.mainMenu, menus.garageMenu,
-                                                         menus.garageButton, menus.backButton, camera, car,
-                                                         menus.coinText, menus.sections});
+    const GarageShopContext context{scene, menus.canvas, menus.mainMenu, menus.garageMenu, menus.garageButton,
+                                    menus.backButton, camera, car, menus.coinText, menus.sections};
+    const GarageShopTexts shopTexts = buildGarageShops(context);
+    buildCharacterSection(context);
     for (std::size_t i = 0; i < language.texts.size(); ++i)
         if (auto it = shopTexts.find("text" + std::to_string(i + 1)); it != shopTexts.end()) language.texts[i] = it->second;
 }
