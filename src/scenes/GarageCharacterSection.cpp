@@ -17,9 +17,9 @@ namespace {
 
 using platform::SceneObject;
 
-// In front of the car's nose, facing the overview camera, so the section needs no camera move.
-constexpr glm::vec3 kStand{-0.9f, 0, 4.9f};
-constexpr glm::vec3 kStandHeading{0, 35, 0};
+// Beside the car's nose, facing the garage menu's camera, so the section needs no camera move.
+constexpr glm::vec3 kStand{3.6f, 0, 3.55f};
+constexpr glm::vec3 kStandHeading{0, 22, 0};
 constexpr glm::vec4 kArrowColor{0.92f, 0.94f, 1, 0.9f};
 
 SceneObject& arrow(SceneObject& panel, std::string name, const char* sprite, glm::vec2 at) {

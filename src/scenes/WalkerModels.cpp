@@ -73,7 +73,12 @@ WalkerModelParts buildWalkerModel(SceneObject& parent, int n) {
     const float legLength = 0.86f * s, torsoLength = 0.62f * s, head = 0.24f * s;
     const float hip = legLength, shoulder = legLength + torsoLength;
     addMeshPart(model, "Torso", Mesh::box({d.girth, torsoLength, 0.26f * s}), top, {0, hip + torsoLength / 2, 0});
-    addMeshPart(model, "Head", Mesh::sphere(head), skin, {0, shoulder + 0.05f + head / 2, 0});
+    const float headY = shoulder + 0.05f + head / 2;
+    addMeshPart(model, "Head", Mesh::sphere(head), skin, {0, headY, 0});
+    auto& eyes = makeMaterial(scene, prefix + "Eyes", {0.05f, 0.05f, 0.06f, 1});
+    for (float x : {-0.045f, 0.045f})
+        addMeshPart(model, x < 0 ? "EyeLeft" : "EyeRight", Mesh::box({0.03f, 0.03f, 0.02f}), eyes,
+                    {x * s, headY + 0.02f * s, head * 0.47f});
     if (d.cap) {
         addMeshPart(model, "Cap", Mesh::cylinder(head * 1.05f, 0.08f), legs, {0, shoulder + 0.05f + head * 0.95f, 0});
         addMeshPart(model, "Peak", Mesh::box({head * 0.8f, 0.02f, 0.1f}), shoes,
