@@ -12,6 +12,7 @@
 #include "scenes/GarageCharacterSection.h"
 #include "scenes/GarageMenus.h"
 #include "scenes/GarageShops.h"
+#include "scenes/LevelListButtons.h"
 #include "scenes/PoliceCarModel.h"
 #include "scenes/SceneParts.h"
 
@@ -95,6 +96,7 @@ void buildGarageScene(platform::Scene& scene) {
     carObject.transform().setEulerAngles(kCarHeading);
     const PoliceCarParts car = buildPoliceCarModel(carObject, {.tagCamberWheels = true});
     const GarageMenuParts menus = buildGarageMenus(scene, garage, language);
+    buildLevelListButtons(garage);
 
     const GarageShopContext context{scene, menus.canvas, menus.mainMenu, menus.garageMenu, menus.garageButton,
                                     menus.backButton, camera, car, menus.coinText, menus.sections};
