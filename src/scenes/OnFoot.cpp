@@ -119,6 +119,10 @@ void buildOnFoot(platform::Scene& scene, core::Genel& genel, const PlayerCarPart
     auto& space = jump.add<platform::KeyShortcut>("Space");
     space.hold = true;
     walker.input.Button = jumpButton;
+    // The dashboard and its pause button are off while walking: the walking controls bring their own.
+    SceneObject& pause = ui::button(canvas, "PauseButton", "II", {1160, -610}, {150, 130}).object;
+    ui::onClick(pause, genel, "Pause");
+    pause.add<platform::KeyShortcut>("Escape");
     SceneObject& getIn = ui::button(canvas, "GetInButton", "GET IN", {0, 420}, {420, 160}, kGetInColor).object;
     getIn.add<platform::KeyShortcut>("F");
     getIn.setActive(false);

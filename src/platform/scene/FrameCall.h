@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/scene/Script.h"
@@ -17,6 +18,11 @@ public:
 
 protected:
     void followFrame() override;
+
+private:
+    // The operation, looked up once per target rather than every frame.
+    const Script* resolvedFor_ = nullptr;
+    std::function<void()> call_;
 };
 
 }  // namespace platform
