@@ -39,6 +39,7 @@ void ThirdPersonInput::frame() {
     const glm::quat orbit = glm::angleAxis(glm::radians(CameraAngle), up);
     view->transform().setPosition(character + orbit * glm::vec3(xBu, yBu, zBu));
     view->transform().lookAt(character + 2.0f * up, up);
+    view->follows = object();
 }
 
 }  // namespace vehicle
