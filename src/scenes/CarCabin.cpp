@@ -125,6 +125,15 @@ void buildInterior(SceneObject& car, platform::Scene& scene, CabinParts& parts) 
     auto& dash = makeMaterial(scene, "CabinDash", {0.1f, 0.1f, 0.11f, 1});
     addMeshPart(interior, "Dashboard", Mesh::box({1.7f, 0.3f, 0.8f}), dash, {0, 0.97f, 0.9f});
     addMeshPart(interior, "Hood", Mesh::box({0.5f, 0.08f, 0.2f}), dash, {kSeat.x, 1.15f, 0.6f});
+    // The body's shell is closed at the waist: from inside, a trimmed floor and seats cover it.
+    auto& trim = makeMaterial(scene, "CabinTrim", {0.2f, 0.2f, 0.22f, 1});
+    addMeshPart(interior, "Floor", Mesh::box({1.74f, 0.02f, 2.7f}), trim, {0, 0.975f, -0.45f});
+    for (float side : {-1.0f, 1.0f}) {
+        addMeshPart(interior, side < 0 ? "TrimLeft" : "TrimRight", Mesh::box({0.03f, 0.2f, 2.7f}), trim,
+                    {side * 0.85f, 1.07f, -0.45f});
+        addMeshPart(interior, side < 0 ? "SeatLeft" : "SeatRight", Mesh::box({0.5f, 0.6f, 0.12f}), dash,
+                    {side * 0.4f, 1.28f, -0.45f}, {-12, 0, 0});
+    }
     auto& face = makeMaterial(scene, "CabinDialFace", {0.85f, 0.87f, 0.9f, 1});
     for (float dx : {-0.1f, 0.1f})
         addMeshPart(interior, dx < 0 ? "DialLeft" : "DialRight", Mesh::cylinder(0.14f, 0.01f), face,
