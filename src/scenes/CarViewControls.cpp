@@ -5,6 +5,7 @@
 #include "core/Genel.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/input/KeyShortcut.h"
+#include "platform/scene/ActivationLink.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -65,6 +66,8 @@ Ref<platform::SoundSource> engineSound(SceneObject& car) {
 void buildCarViewControls(core::Genel& genel, const PlayerCarParts& player, const WorldMenuParts& menus,
                           const CabinParts& cabin) {
     SceneObject& car = player.car;
+    // "CarCamera" holds every car view: the cabin's ride with the car and go with the rig.
+    genel.CarCamera->add<platform::ActivationLink>().linked = cabin.views;
     auto& z = car.add<vehicle::ZarvoCamera>();
     z.click = sound(car, "ViewClick", "click");
     z.Camera1 = genel.AnaCamera;

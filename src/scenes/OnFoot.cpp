@@ -136,15 +136,14 @@ void buildOnFoot(platform::Scene& scene, core::Genel& genel, const PlayerCarPart
     seat.car = player.controller;
     seat.driver = cabin.driver;
     SceneObject& carCamera = *genel.CarCamera;
-    SceneObject& carViews = *cabin.views;
     SceneObject& getOut = *menus.dashboard.child("ExitCarButton");
     getOut.add<platform::KeyShortcut>("F");
     ui::onClick(getOut, seat, "Leave");
-    bindSwap(getOut, {{&carCamera, &carViews, &menus.dashboard, &menus.controllerButtons, &menus.equipment},
+    bindSwap(getOut, {{&carCamera, &menus.dashboard, &menus.controllerButtons, &menus.equipment},
                       {&walker.root, &camera, &canvas}});
     ui::onClick(getIn, seat, "Take");
     bindSwap(getIn, {{&walker.root, &camera, &getIn, &canvas},
-                     {&carCamera, &carViews, &menus.dashboard, &menus.controllerButtons, &menus.equipment}});
+                     {&carCamera, &menus.dashboard, &menus.controllerButtons, &menus.equipment}});
 }
 
 }  // namespace scenes
