@@ -49,18 +49,6 @@ Faces faces(SceneObject& dashboard, const std::string& part, vec2 at, vehicle::Z
     return {open, close};
 }
 
-// The engine sound the views set the loudness of: the car's own "Engine" source when the scene
-// has one, else one made here.
-Ref<platform::SoundSource> engineSound(SceneObject& car) {
-    if (SceneObject* engine = car.child("Engine"))
-        if (auto* s = engine->get<platform::SoundSource>()) return *s;
-    auto& s = sound(car, "Engine", "engine");
-    s.loop = true;
-    s.playOnAwake = true;
-    s.setVolume(vehicle::ZarvoCamera::kOutsideVolume);
-    return s;
-}
-
 }  // namespace
 
 void buildCarViewControls(core::Genel& genel, const PlayerCarParts& player, const WorldMenuParts& menus,
@@ -77,9 +65,10 @@ void buildCarViewControls(core::Genel& genel, const PlayerCarParts& player, cons
     z.IcKamera = cabin.interior;
     z.DireksiyonGenel = cabin.outsideWheel;
     z.IcDireksiyon = cabin.insideWheel;
+    // Both come with the instruments, built before.
     if (SceneObject* gauge = menus.dashboard.child("SecondDial")) z.Gosterge2 = *gauge;
     z.CarKarakter = cabin.driver;
-    z.EngineSes = engineSound(car);
+    if (SceneObject* engine = car.child("Engine")) z.EngineSes = *engine->get<platform::SoundSource>();
     z.DireksiyonAnim = cabin.steering;
     z.kapilar = cabin.doors;
     z.Bagaj = cabin.boot;

@@ -117,6 +117,7 @@ void buildOnFoot(platform::Scene& scene, core::Genel& genel, const PlayerCarPart
     ui::onEvent(jump, PointerEventType::PressBegin, jumpButton, "PointerDown");
     ui::onEvent(jump, PointerEventType::PressEnd, jumpButton, "PointerUp");
     auto& space = jump.add<platform::KeyShortcut>("Space");
+    space.padButton = "a";
     space.hold = true;
     walker.input.Button = jumpButton;
     // The dashboard and its pause button are off while walking: the walking controls bring their own.

@@ -17,13 +17,17 @@
 #include "scenes/CarViewControls.h"
 #include "scenes/CityMap.h"
 #include "scenes/DrivingControls.h"
+#include "scenes/InstrumentPanel.h"
 #include "scenes/GarageShops.h"
 #include "scenes/OnFoot.h"
 #include "scenes/ParkingMap.h"
 #include "scenes/PlayerCar.h"
+#include "scenes/PoliceEquipment.h"
+#include "scenes/PoliceWork.h"
 #include "scenes/RaceTrackMap.h"
 #include "scenes/SceneParts.h"
 #include "scenes/StuntMap.h"
+#include "scenes/TrafficCars.h"
 #include "scenes/UiParts.h"
 #include "scenes/WorldLevels.h"
 #include "scenes/WorldMenus.h"
@@ -97,6 +101,8 @@ void buildWorldScene(platform::Scene& scene) {
     genel.NewScript3 = player.controller.wheels[2];
     genel.NewScript4 = player.controller.wheels[3];
     attachWorldCarLook(scene, player.model);
+    buildTrafficCars(*genel.BotCars);
+    buildTrafficActivation(*genel.GenelMap, player.car, *genel.BotCars);
 
     SceneObject& carCamera = scene.create("CarCamera");
     SceneObject& mainCamera = addEmpty(carCamera, "MainCamera", {-26.5f, 3, -67});
@@ -112,6 +118,9 @@ void buildWorldScene(platform::Scene& scene) {
     canvas.add<platform::Canvas>();
     const WorldMenuParts menus = buildWorldMenus(canvas, genel, language);
     buildDrivingControls(menus.controllerButtons, menus.dashboard, player, chaseExtension);
+    buildInstrumentPanel(menus.dashboard, menus.controllerButtons, player);
+    buildPoliceEquipment(scene, menus.equipment, menus.dashboard, player);
+    // After the instruments: the views find the engine sound and the second dial they switch.
     const CabinParts cabin = buildCarCabin(player.car, player.model);
     buildCarViewControls(genel, player, menus, cabin);
     buildOnFoot(scene, genel, player, menus, cabin);
@@ -124,6 +133,7 @@ void buildWorldScene(platform::Scene& scene) {
     player.car.get<core::ArabaCrash>()->failMenu = menus.crashMenu;
     player.car.get<core::RateUs>()->rate = menus.ratePrompt;
     buildWorldLevels(scene, scripts, genel, player, menus);
+    buildPoliceWork(scene, scripts, menus.equipment, player.car, carCamera, canvas);
 }
 
 }  // namespace scenes

@@ -38,10 +38,6 @@ void registerWalkCommands(ConsoleRegistry& r) {
     r.addCommand("stick", "stick left|right X Y", stick);
     r.addCommand("keydown", "keydown NAME", keyDown);
     r.addCommand("keyup", "keyup NAME", keyUp);
-    r.addCommand("key", "key NAME", [](ConsoleContext& c, const ConsoleArgs& a) {
-        keyDown(c, a);
-        keyUp(c, a);
-    });
 }
 
 }  // namespace app

@@ -19,12 +19,13 @@ bool sameKey(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-bool KeyShortcut::press(const Scene& scene, std::string_view keyName) {
+bool KeyShortcut::fire(const Scene& scene, std::string_view name, std::string KeyShortcut::*which) {
+    if (name.empty()) return false;
     SceneObject* target = nullptr;
     scene.forEachObject([&](SceneObject& o) {
         if (!o.activeInHierarchy()) return;
         const KeyShortcut* k = o.get<KeyShortcut>();
-        if (!k || !k->enabled() || !sameKey(k->key, keyName)) return;
+        if (!k || !k->enabled() || !sameKey(k->*which, name)) return;
         const EventBindings* b = o.get<EventBindings>();
         const Button* button = o.get<Button>();
         if (b && b->enabled() && (!button || button->clickable())) target = &o;
@@ -41,11 +42,24 @@ bool KeyShortcut::press(const Scene& scene, std::string_view keyName) {
     return true;
 }
 
-bool KeyShortcut::release(const Scene& scene, std::string_view keyName) {
+bool KeyShortcut::press(const Scene& scene, std::string_view keyName) { return fire(scene, keyName, &KeyShortcut::key); }
+
+bool KeyShortcut::pressPad(const Scene& scene, std::string_view buttonName) {
+    return fire(scene, buttonName, &KeyShortcut::padButton);
+}
+
+bool KeyShortcut::release(const Scene& scene, std::string_view keyName) { return letGo(scene, keyName, &KeyShortcut::key); }
+
+bool KeyShortcut::releasePad(const Scene& scene, std::string_view buttonName) {
+    return letGo(scene, buttonName, &KeyShortcut::padButton);
+}
+
+bool KeyShortcut::letGo(const Scene& scene, std::string_view name, std::string KeyShortcut::*which) {
+    if (name.empty()) return false;
     std::vector<SceneObject*> held;
     scene.forEachObject([&](SceneObject& o) {
         const KeyShortcut* k = o.get<KeyShortcut>();
-        if (k && k->holding_ && sameKey(k->key, keyName)) held.push_back(&o);
+        if (k && k->holding_ && sameKey(k->*which, name)) held.push_back(&o);
     });
     // The bindings may switch objects: collected first, then released.
     for (SceneObject* o : held) {
