@@ -12,6 +12,7 @@
 #include "scenes/GarageCharacterSection.h"
 #include "scenes/GarageMenus.h"
 #include "scenes/GarageShops.h"
+#include "scenes/MissionMenuScene.h"
 #include "scenes/LevelListButtons.h"
 #include "scenes/PoliceCarModel.h"
 #include "scenes/SceneParts.h"
@@ -96,6 +97,7 @@ void buildGarageScene(platform::Scene& scene) {
     carObject.transform().setEulerAngles(kCarHeading);
     const PoliceCarParts car = buildPoliceCarModel(carObject, {.tagCamberWheels = true});
     const GarageMenuParts menus = buildGarageMenus(scene, garage, language);
+    addMissionsButton(menus.mainMenu, garage);
     buildLevelListButtons(garage);
 
     const GarageShopContext context{scene, menus.canvas, menus.mainMenu, menus.garageMenu, menus.garageButton,
