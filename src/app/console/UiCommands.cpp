@@ -62,12 +62,15 @@ void type(ConsoleContext& c, Args a) {
     field->setText(a.rest(1));
 }
 
-// A key or pad button pressed as the window passes it on; an error when no shortcut takes it.
+// A key or pad button pressed and let go as the window passes them on; an error when no
+// shortcut takes it.
 void shortcut(ConsoleContext& c, Args a, bool pad) {
     a.requireCount(1);
     const bool fired = pad ? platform::KeyShortcut::pressPad(c.scene(), a[0])
                            : platform::KeyShortcut::press(c.scene(), a[0]);
     if (!fired) throw ConsoleError("no active shortcut listens to " + std::string(a[0]));
+    if (pad) platform::KeyShortcut::releasePad(c.scene(), a[0]);
+    else platform::KeyShortcut::release(c.scene(), a[0]);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "app/window/WindowInput.h"
 #include "platform/audio/mixer/AudioDevice.h"
 #include "platform/carkit/DesktopControls.h"
+#include "platform/character/Joystick.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/prefs/PrefsStore.h"
@@ -127,10 +128,18 @@ void WindowedGame::takeScreenshot(const std::string& file) {
     platform::PngFile::write(file, w, h, platform::GlRenderer::readPixels(w, h));
 }
 
-// The keyboard and pads work the car's controls as a finger on the on-screen ones would.
+// The keyboard and pads work the car's controls as a finger on the on-screen ones would, or,
+// while the player is on foot, only the walking sticks.
 void WindowedGame::drive() {
     platform::Scene* scene = engine_.scenes().running();
     if (!scene) return;
+    if (platform::Joystick::holdSticks(*scene, driver_.moveStick(), driver_.lookStick())) {
+        // Forgotten, so keys still held on getting back in press the pedals afresh.
+        desktop_ = {};
+        driver_.takeGearUp();
+        driver_.takeGearDown();
+        return;
+    }
     desktop_.update(*scene, driver_.input());
     desktop_.tilt(*scene, driver_.tilt());
     if (driver_.takeGearUp()) desktop_.pressDrive(*scene);
