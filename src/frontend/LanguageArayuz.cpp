@@ -5,6 +5,7 @@
 #include "core/PrefsKeys.h"
 #include "frontend/Language.h"
 #include "frontend/LanguageOyun.h"
+#include "frontend/LanguagePolis.h"
 #include "frontend/LanguageTextApply.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/scene/Scene.h"
@@ -23,6 +24,7 @@ std::vector<const platform::Text*> tableTexts(const platform::Scene& scene) {
     scene.forEachObject([&](platform::SceneObject& o) {
         if (const auto* l = o.get<Language>()) take(l->texts);
         if (const auto* l = o.get<LanguageOyun>()) take(l->texts);
+        if (const auto* l = o.get<LanguagePolis>()) take(l->texts);
     });
     return out;
 }

@@ -7,10 +7,10 @@
 
 namespace frontend {
 
-// The captions beyond Language's and LanguageOyun's tables, in the language stored under "dilSec":
-// Turkish for 1, English otherwise. At start it takes every text of its scene whose caption is an
-// English entry of kInterfaceTexts, leaving those the two table scripts of the scene set, and it
-// follows a change of language in the frame it is stored.
+// The captions beyond the tables of Language, LanguageOyun and LanguagePolis, in the language
+// stored under "dilSec": Turkish for 1, English otherwise. At start it takes every text of its
+// scene whose caption is an English entry of kInterfaceTexts, leaving those the table scripts of
+// the scene set, and it follows a change of language in the frame it is stored.
 class LanguageArayuz final : public platform::Script {
 public:
     std::string_view className() const override { return "LanguageArayuz"; }

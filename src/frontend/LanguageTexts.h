@@ -79,10 +79,26 @@ inline constexpr std::array<TextPair, 13> kWorldTexts = {{
     {"Loading...", "Yükleniyor..."},
 }};
 
+// The police work's texts on the driving screen: entry i goes to LanguagePolis's "text<i + 1>".
+inline constexpr std::array<TextPair, 11> kPoliceTexts = {{
+    {"PULL OVER", "KENARA ÇEK"},
+    {"ARREST", "TUTUKLA"},
+    {"RELEASE", "SERBEST BIRAK"},
+    {"DRIVING LICENCE", "SÜRÜCÜ BELGESİ"},
+    {"Name", "Adı Soyadı"},
+    {"Home town", "Memleket"},
+    {"Age", "Yaş"},
+    {"Valid until", "Geçerlilik"},
+    {"OFFICER", "MEMUR"},
+    {"DRIVER", "SÜRÜCÜ"},
+    {"BUSTED!", "YAKALANDI!"},
+}};
+
 // Every other caption the scenes show, by its English text; LanguageArayuz puts them in the
 // chosen language. Names, numbers and symbols ("@", "D", "R", "X", "?") are the same in both.
-inline constexpr std::array<TextPair, 24> kInterfaceTexts = {{
+inline constexpr std::array<TextPair, 25> kInterfaceTexts = {{
     {"OK", "TAMAM"},
+    {"CHARACTER", "KARAKTER"},
     {"BACK", "GERİ"},
     {"PARKING", "PARK"},
     {"CHECKPOINT", "TOPLAMA"},

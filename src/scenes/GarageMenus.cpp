@@ -69,8 +69,9 @@ constexpr ModeButton kModeButtons[] = {
 struct SectionTab {
     std::string_view tab;
     std::string_view panel;
-    int textField;
+    int textField;                // 0: no Language text, the caption below instead
     std::string_view icon;
+    std::string_view caption = {};
 };
 constexpr std::array<SectionTab, kGarageSectionCount> kSectionTabs = {{
     {"PaintTab", "PaintPanel", 8, "iconPaint"},
@@ -82,6 +83,7 @@ constexpr std::array<SectionTab, kGarageSectionCount> kSectionTabs = {{
     {"CamberTab", "CamberPanel", 46, "iconCamber"},
     {"BackTextTab", "BackTextPanel", 47, "iconText"},
     {"LightsTab", "LightsPanel", 48, "iconLight"},
+    {"CharacterTab", "CharacterPanel", 0, "iconPerson", "CHARACTER"},
 }};
 
 constexpr vec2 kMenuButtonSize{440, 130};
@@ -224,8 +226,10 @@ SceneObject& fillGarageMenu(SceneObject& g, SceneObject& sections, core::Garage&
     auto& slides = sections.add<GarageSectionSlides>();
     for (std::size_t i = 0; i < kSectionTabs.size(); ++i) {
         const SectionTab& t = kSectionTabs[i];
-        const ui::ButtonParts tabParts = textButton(g, std::string(t.tab), t.textField,
-                                                    {-1060, -560 + 130 * static_cast<float>(i)}, language, {400, 115});
+        const vec2 at{-1060, -560 + 118 * static_cast<float>(i)};
+        const ui::ButtonParts tabParts = t.textField > 0
+                                             ? textButton(g, std::string(t.tab), t.textField, at, language, {400, 108})
+                                             : ui::button(g, std::string(t.tab), t.caption, at, {400, 108});
         ui::icon(tabParts, t.icon);
         SceneObject& tab = tabParts.object;
         ui::pin(tab, ui::Pin::Left);

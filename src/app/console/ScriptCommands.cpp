@@ -52,11 +52,33 @@ void call(ConsoleContext& c, Args a) {
     op->call();
 }
 
+// set PATH active|tag VALUE, set PATH enabled Script VALUE, set PATH velocity X Y Z, or set PATH
+// Script.field VALUE.
 void set(ConsoleContext& c, Args a) {
     if (a.size() < 2) a.usageError();
+    platform::SceneObject& object = c.object(a[0]);
+    const auto flag = [&a](std::size_t i) {
+        if (a[i] != "true" && a[i] != "false") throw ConsoleError("'" + std::string(a[i]) + "' is not true or false");
+        return a[i] == "true";
+    };
+    if (a[1] == "tag") {
+        a.requireCount(3);
+        object.setTag(std::string(a[2]));
+        return;
+    }
+    if (a[1] == "active") {
+        a.requireCount(3);
+        object.setActive(flag(2));
+        return;
+    }
+    if (a[1] == "enabled") {
+        a.requireCount(4);
+        ConsoleContext::script(object, a[2]).setEnabled(flag(3));
+        return;
+    }
     if (a[1] == "velocity") {
         a.requireCount(5);
-        auto* body = c.object(a[0]).get<platform::RigidBody>();
+        auto* body = object.get<platform::RigidBody>();
         if (!body) throw ConsoleError("'" + std::string(a[0]) + "' has no rigid body");
         body->setVelocity({a.number(2), a.number(3), a.number(4)});
         return;
@@ -98,7 +120,10 @@ std::string read(const ConsoleRegistry& registry, const PropertyTarget& target, 
 
 void registerScriptCommands(ConsoleRegistry& r) {
     r.addCommand("call", "call PATH Script.Operation", call);
-    r.addCommand("set", "set PATH Script.field VALUE | set PATH velocity X Y Z", set);
+    r.addCommand("set",
+                 "set PATH Script.field VALUE | set PATH active|tag VALUE | set PATH enabled Script VALUE | "
+                 "set PATH velocity X Y Z",
+                 set);
     r.addCommand("get", "get PATH PROPERTY | get PATH ref Script.field PROPERTY", [](ConsoleContext& c, Args a) {
         if (a.size() < 2) a.usageError();
         c.print(read(c.registry(), {&c.object(a[0]), nullptr}, a, 1));

@@ -106,6 +106,10 @@ WindowInput::Outcome WindowInput::handle(const SDL_Event& e, float pixelRatio, i
             if (padButton(e.cbutton.button)) break;
             if (!scene || console_.isOpen() || !platform::KeyShortcut::pressPad(*scene, padButtonName(e))) driver_.handle(e);
             break;
+        case SDL_CONTROLLERBUTTONUP:
+            // The end of a held button's press (the jump); other releases are the driver's.
+            if (!scene || !platform::KeyShortcut::releasePad(*scene, padButtonName(e))) driver_.handle(e);
+            break;
         case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP: case SDL_MOUSEMOTION:
         case SDL_FINGERDOWN: case SDL_FINGERUP: case SDL_FINGERMOTION:
             pointer(e, pixelRatio, width, height);
@@ -142,7 +146,8 @@ bool WindowInput::key(const SDL_Event& e, Outcome& out) {
         return true;
     }
     platform::Scene* scene = engine_.scenes().running();
-    if (!scene || !down) return false;
+    if (!scene) return false;
+    if (!down) return platform::KeyShortcut::release(*scene, SDL_GetKeyName(sym));
     platform::EventSystem& events = scene->system<platform::EventSystem>();
     if (events.focusedField()) {
         if (auto k = editKey(sym)) events.editKey(*k);

@@ -22,15 +22,16 @@
 #include "app/window/FrameLimiter.h"
 #include "app/window/GameWindow.h"
 #include "app/window/WindowInput.h"
-#include "platform/ui/MenuNavigator.h"
 #include "platform/audio/mixer/AudioDevice.h"
 #include "platform/carkit/DesktopControls.h"
+#include "platform/character/Joystick.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/PngFile.h"
 #include "platform/system/Log.h"
+#include "platform/ui/MenuNavigator.h"
 
 namespace app {
 namespace {
@@ -128,10 +129,18 @@ void WindowedGame::takeScreenshot(const std::string& file) {
     platform::PngFile::write(file, w, h, platform::GlRenderer::readPixels(w, h));
 }
 
-// The keyboard and pads work the car's controls as a finger on the on-screen ones would.
+// The keyboard and pads work the car's controls as a finger on the on-screen ones would, or,
+// while the player is on foot, only the walking sticks.
 void WindowedGame::drive() {
     platform::Scene* scene = engine_.scenes().running();
     if (!scene) return;
+    if (platform::Joystick::holdSticks(*scene, driver_.moveStick(), driver_.lookStick())) {
+        // Forgotten, so keys still held on getting back in press the pedals afresh.
+        desktop_ = {};
+        driver_.takeGearUp();
+        driver_.takeGearDown();
+        return;
+    }
     platform::carkit::CarInput in = driver_.input();
     // An open menu has the pad's A and stick; the car keeps its pedals.
     if ((in.steer != 0 || in.handbrake != 0) && scene->system<platform::MenuNavigator>().menuOpen())

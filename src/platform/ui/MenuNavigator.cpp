@@ -63,7 +63,8 @@ void MenuNavigator::focus(SceneObject& element) {
 }
 
 bool MenuNavigator::handle(Key key) {
-    if (key == Key::Back) return KeyShortcut::press(scene_, "Escape");
+    // Without a menu open, Esc and B are the scene's own shortcuts (Esc pauses, B may release).
+    if (key == Key::Back) return menuOpen() && KeyShortcut::press(scene_, "Escape");
     const std::vector<SceneObject*> all = candidates();
     if (all.empty()) return false;
     SceneObject* current = focused();

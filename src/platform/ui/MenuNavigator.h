@@ -19,7 +19,7 @@ class SceneObject;
 // The first direction key shows the focus on the first such element in drawing order; later ones
 // move it to the nearest element that way. Press is a pointer press and release at the focused
 // element's centre, exactly as a click there: whatever is topmost there receives it. Back fires
-// the "Escape" key shortcut, as the Esc key does. A pointer press hides the focus again.
+// the "Escape" key shortcut while a menu is open. A pointer press hides the focus again.
 class MenuNavigator final : public SceneSystem {
 public:
     enum class Key { Up, Down, Left, Right, Next, Previous, Press, Back };

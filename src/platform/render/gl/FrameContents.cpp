@@ -152,10 +152,12 @@ void FrameContents::gather(const Scene& scene, MeshLibrary& meshes, TextureLibra
         glm::mat4 world = it->second;
         // A chase camera follows where its car is, but the car is drawn part of a step behind:
         // the camera is drawn with the same offset, or the car would judder in the view.
-        if (const auto* chase = c->object().get<carkit::ChaseCamera>())
-            if (const carkit::CarController* car = chase->playerCar.get())
-                if (auto drawn = walker.drawnMoving.find(&car->object()); drawn != walker.drawnMoving.end())
-                    world = drawn->second * glm::inverse(car->object().transform().localToWorld()) * world;
+        const SceneObject* followed = c->follows.get();
+        if (const auto* chase = c->object().get<carkit::ChaseCamera>(); !followed && chase)
+            if (const carkit::CarController* car = chase->playerCar.get()) followed = &car->object();
+        if (followed)
+            if (auto drawn = walker.drawnMoving.find(followed); drawn != walker.drawnMoving.end())
+                world = drawn->second * glm::inverse(followed->transform().localToWorld()) * world;
         views.push_back({c, world});
     }
 }

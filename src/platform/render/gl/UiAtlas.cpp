@@ -318,6 +318,10 @@ void UiAtlas::drawIcons(const std::function<void(const char*, float, const std::
         return std::max(stroke(x, y, -0.7f, 0.05f, -0.2f, 0.55f, 0.16f),
                         stroke(x, y, -0.2f, 0.55f, 0.75f, -0.55f, 0.16f));
     });
+    add("iconPerson", 0, [&](float x, float y) {  // a head over shoulders
+        const float shoulders = y > 0.25f ? disc(x, y, 0, 0.95f, 0.7f) : 0.0f;
+        return std::max(disc(x, y, 0, -0.35f, 0.38f), shoulders * (y < 0.9f));
+    });
     // The title's badge (the sticker's star goes in its middle).
     add("shield", 0, [px](float x, float y) {
         const float top = std::max(std::abs(x) - 0.85f, -y - 0.9f);

@@ -45,7 +45,8 @@ public:
     // "gradient", the equipment icons "siren", "horn", "radio", "lightBar", "flashers", "hazard",
     // the dial's "needle", which points up from the middle, the menus' icons "iconPaint",
     // "iconTint", "iconSpoiler", "iconWheel", "iconPlate", "iconSticker", "iconCamber", "iconText",
-    // "iconLight", "iconBack", "iconPause", "iconPlay", "iconCoin", "iconLock", "iconCheck", and the
+    // "iconLight", "iconBack", "iconPause", "iconPlay", "iconCoin", "iconLock", "iconCheck",
+    // "iconPerson", and the
     // title's "shield"); nullptr if unknown.
     const Sprite* sprite(std::string_view name) const;
     // Texture coordinates inside the white patch.
