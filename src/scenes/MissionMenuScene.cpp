@@ -66,6 +66,7 @@ void addMissionsButton(SceneObject& mainMenu, core::Garage& garage) {
     menu.loading = garage.loading;
     // Above GARAGE in the right-hand column, clear of what the main menu already places there.
     const ui::ButtonParts button = ui::button(mainMenu, "MissionsButton", "MISSIONS", {960, 50}, {440, 130});
+    ui::pin(button.object, ui::Pin::BottomRight);  // with the column's GARAGE and PLAY
     ui::onClick(button.object, menu, "OpenMenu");
     menu.captions = {{button.caption, {"MISSIONS", "GÖREVLER"}}};
 }
