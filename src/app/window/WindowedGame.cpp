@@ -17,6 +17,7 @@
 #include "app/window/DriverControls.h"
 #include "app/window/FrameLimiter.h"
 #include "app/window/GameWindow.h"
+#include "app/window/RenderScaleGovernor.h"
 #include "app/window/WindowInput.h"
 #include "platform/audio/mixer/AudioDevice.h"
 #include "platform/carkit/DesktopControls.h"
@@ -146,6 +147,7 @@ void WindowedGame::frame(float dt, bool mustDraw) {
 int WindowedGame::run() {
     if (!prepare()) return 1;
     FrameLimiter limiter;
+    RenderScaleGovernor scale;
     Clock::time_point last = Clock::now();
     const Clock::time_point playing = last;
     bool reportedInteractive = false;
@@ -163,14 +165,16 @@ int WindowedGame::run() {
         if (quit_) break;  // neither the swap nor the frame limiter's wait is of use any more
         window_.swap();
         ++shown;
+        const int fps = engine_.system().targetFrameRate();
+        renderer_->setRenderScale(scale.update(secondsSince(now), fps));
         if (!reportedInteractive) {
             platform::Log::write("interactive after " + std::to_string(secondsSince(started_)) + " s");
             reportedInteractive = true;
         }
-        const int fps = engine_.system().targetFrameRate();
         limiter.wait(fps > 0 ? fps : kDefaultFrameRate);
     }
-    platform::Log::write("shown " + std::to_string(shown) + " frames in " + std::to_string(secondsSince(playing)) + " s");
+    platform::Log::write("shown " + std::to_string(shown) + " frames in " + std::to_string(secondsSince(playing)) +
+                         " s, the 3D view at render scale " + std::to_string(scale.scale()));
     return 0;
 }
 
