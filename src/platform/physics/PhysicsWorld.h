@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 
 #include <glm/vec3.hpp>
 
@@ -24,6 +25,11 @@ public:
     ~PhysicsWorld() override;
 
     void step(float dt) override;
+
+    // The share (0..1) of the way from `from` to `to` at which the segment first meets a solid
+    // collider, none of `ignore`'s (may be null); nothing when it meets none. Triggers are not
+    // solid. Sees colliders where the last physics step left them.
+    std::optional<float> castRay(glm::vec3 from, glm::vec3 to, const RigidBody* ignore) const;
 
     glm::vec3 gravity() const;
     void setGravity(glm::vec3 metresPerSecondSquared);

@@ -446,6 +446,21 @@ void BulletWorld::dispatch(const std::vector<ContactEvent>& events) {
     }
 }
 
+std::optional<float> BulletWorld::castRay(glm::vec3 from, glm::vec3 to, const RigidBody* ignore) const {
+    struct Callback final : btCollisionWorld::ClosestRayResultCallback {
+        Callback(const btVector3& f, const btVector3& t, const BodyEntry* skip) : ClosestRayResultCallback(f, t), skip(skip) {}
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            if (!o->hasContactResponse() || (skip && o->getUserIndex2() == skip->id)) return false;
+            return ClosestRayResultCallback::needsCollision(proxy);
+        }
+        const BodyEntry* skip;
+    } hit(toBt(from), toBt(to), ignore ? ignore->entry_ : nullptr);
+    world_->rayTest(toBt(from), toBt(to), hit);
+    if (!hit.hasHit()) return std::nullopt;
+    return hit.m_closestHitFraction;
+}
+
 void BulletWorld::step(float dt) {
     takeInScriptMoves();
     bindVehicles();

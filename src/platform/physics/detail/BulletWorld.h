@@ -1,7 +1,10 @@
 #pragma once
 // The Bullet world behind PhysicsWorld. Physics .cpp files only.
 #include <memory>
+#include <optional>
 #include <vector>
+
+#include <glm/vec3.hpp>
 
 #include "platform/physics/detail/CollisionGroups.h"
 #include "platform/physics/detail/Entries.h"
@@ -34,6 +37,9 @@ public:
     void remove(RaycastVehicle& v);
 
     void step(float dt);
+
+    // See PhysicsWorld::castRay.
+    std::optional<float> castRay(glm::vec3 from, glm::vec3 to, const RigidBody* ignore) const;
 
 private:
     struct Vehicle {
