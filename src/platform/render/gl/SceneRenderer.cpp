@@ -183,6 +183,7 @@ int SceneRenderer::drawView(const FrameContents& frame, std::size_t index, const
     int calls = drawDepthPrepass(frame, index, setup.viewProjection);
     glDepthFunc(GL_LEQUAL);
     calls += drawMeshes(frame, index, false);
+    calls += sky_.draw(setup.viewProjection, setup.eye, glm::vec3(cam.clearColor), frame.sunDirection, frame.sunColor);
     glDepthFunc(GL_LESS);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -9,6 +9,7 @@
 #include "platform/render/gl/GlApi.h"
 #include "platform/render/gl/SceneTarget.h"
 #include "platform/render/gl/ShadowMap.h"
+#include "platform/render/gl/SkyPass.h"
 
 namespace platform {
 
@@ -66,6 +67,7 @@ private:
     ShadowMap shadow_;
     SceneTarget scaled_;
     FlareOcclusion flares_;
+    SkyPass sky_;
     DrawLists lists_;
     GLuint instanceBuffer_ = 0;
     std::size_t instanceCapacity_ = 0;

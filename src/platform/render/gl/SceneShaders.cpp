@@ -119,6 +119,18 @@ void main() {
         light += uLightColor[i].rgb * fall * max(dot(n, l), 0.0);
     }
     vec3 color = base.rgb * light + shine + vEmission;
+#ifdef GLOSSY
+    // Glass, however light its tint, reflects the sky, more so at a glancing angle.
+    if (base.a < 1.0) {
+        vec3 toEye = normalize(uCameraPosition - vWorld);
+        float reflectance = 0.3 + 0.6 * pow(1.0 - abs(dot(n, toEye)), 3.0);
+        vec3 above = mix(uFogColor, vec3(1.0), 0.35);
+        vec3 sky = mix(above * 0.6, above, clamp(reflect(-toEye, n).y * 0.5 + 0.5, 0.0, 1.0));
+        float alpha = base.a + (1.0 - base.a) * reflectance;
+        color = (color * base.a + (sky + shine) * (alpha - base.a)) / alpha;
+        base.a = alpha;
+    }
+#endif
     float fog = smoothstep(uFogRange.x, uFogRange.y, distance(vWorld, uCameraPosition));
     fragColor = vec4(mix(color, uFogColor, fog), base.a);
 }
