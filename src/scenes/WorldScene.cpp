@@ -14,6 +14,7 @@
 #include "platform/render/Light.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
+#include "scenes/AreaEdge.h"
 #include "scenes/CityMap.h"
 #include "scenes/DrivingControls.h"
 #include "scenes/GarageShops.h"
@@ -99,6 +100,7 @@ void buildWorldScene(platform::Scene& scene) {
     genel.StuntMap = stunt.map;
     genel.StuntSpawn = stunt.spawn;
     genel.ParkingMap = buildParkingMap(scene);
+    for (platform::SceneObject* area : {&*genel.GenelMap, &track.map, &stunt.map, &*genel.ParkingMap}) buildAreaEdge(*area);
     // Their contents come with the levels and the traffic.
     genel.ParkLevel = container(scene, "ParkLevel", false);
     genel.CheckpointLevel = container(scene, "CheckpointLevel", false);
