@@ -154,11 +154,11 @@ BENCHMARK(BM_LitBoxesAndFullUi)->Unit(benchmark::kMillisecond)->UseRealTime()->M
 
 std::string gameBinary() { return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "devriye").string(); }
 
-// The number the first log line starting with `what` goes on with, or -1.
+// The number the first log line saying `what` goes on with, or -1. Lines start with their time.
 double logNumber(const std::filesystem::path& log, const std::string& what) {
     std::ifstream in(log);
     for (std::string line; std::getline(in, line);)
-        if (line.rfind(what, 0) == 0) return std::stod(line.substr(what.size()));
+        if (const std::size_t at = line.find(what); at != std::string::npos) return std::stod(line.substr(at + what.size()));
     return -1;
 }
 
@@ -169,7 +169,8 @@ Shown shownIn(const std::filesystem::path& log) {
     std::ifstream in(log);
     double frames = 0, seconds = 0, scale = -1;
     for (std::string line; std::getline(in, line);)
-        if (std::sscanf(line.c_str(), "shown %lf frames in %lf s, the 3D view at render scale %lf", &frames, &seconds, &scale) >= 2 &&
+        if (const std::size_t at = line.find("shown "); at != std::string::npos &&
+            std::sscanf(line.c_str() + at, "shown %lf frames in %lf s, the 3D view at render scale %lf", &frames, &seconds, &scale) >= 2 &&
             seconds > 0)
             return {frames / seconds, scale};
     return {};

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <sys/resource.h>
 
+#include "app/CommandLine.h"
 #include "app/GameSetup.h"
 #include "app/console/Console.h"
 #include "app/window/GameWindow.h"
@@ -139,9 +141,12 @@ void BM_DrivingView(benchmark::State& state) {
     if (!openWindow(state, window)) return;
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "devriye-bench-world";
     std::filesystem::remove_all(dir);
+    app::GameSetup setup;  // before the engine: it holds the data directory until the last save
     Engine engine(Engine::Options{.headless = false});
     engine.system().setScreenSize(window->drawableWidth(), window->drawableHeight());
-    if (const std::string problem = app::GameSetup::prepare(engine, dir.string()); !problem.empty()) {
+    app::CommandLine commandLine;
+    commandLine.dataDir = dir.string();
+    if (const std::string problem = setup.prepare(engine, commandLine); !problem.empty()) {
         state.SkipWithError(problem.c_str());
         return;
     }
@@ -162,6 +167,7 @@ void BM_DrivingView(benchmark::State& state) {
     state.counters["instances"] = static_cast<double>(renderer.instances());
     state.counters["drawn"] = static_cast<double>(renderer.drawnInstances());
     state.counters["resident_MB"] = residentMb();
+    app::GameSetup::finish(engine, std::cerr);
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_DrivingView)->Arg(100)->Arg(75)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);

@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/LoadingOverlay.h"
+#include "scenes/ReducedFlashingButton.h"
 #include "scenes/UiParts.h"
 
 namespace scenes {
@@ -77,6 +78,7 @@ SceneObject& buildPauseMenu(SceneObject& canvas, core::Genel& genel, frontend::L
     ui::onClick(music.object, genel, "Music");
     genel.butontext2 = music.caption;
     ui::onClick(ui::button(box, "PromoButton", "AD", {560, -440}, {130, 110}, ui::kAccentColor).object, genel, "Reklam");
+    buildReducedFlashingButton(box, {0, -320}, {700, 90});
     genel.pauseEkran = *box.parent();
     return *box.parent();
 }
@@ -90,12 +92,13 @@ SceneObject& buildCrashMenu(SceneObject& canvas, core::Genel& genel, frontend::L
 }
 
 SceneObject& buildFinishMenu(SceneObject& canvas, core::Genel& genel, frontend::LanguageOyun& language) {
-    SceneObject& box = menuPanel(canvas, "FinishMenu", 10, {1200, 800}, language);
-    platform::Text& reward = ui::label(box, "Reward", "0", {0, -60}, {800, 120}, 90);
+    // The levels add their buttons between Continue and Garage.
+    SceneObject& box = menuPanel(canvas, "FinishMenu", 10, {1200, 900}, language);
+    platform::Text& reward = ui::label(box, "Reward", "0", {0, -140}, {800, 120}, 90);
     reward.setColor(ui::kAccentColor);
     reward.object().setTag(std::string(core::names::kTagLevelCoin));
-    menuButton(box, "ContinueButton", 11, {0, 120}, genel, "Continue", language, ui::kAccentColor);
-    menuButton(box, "GarageButton", 12, {0, 280}, genel, "Garage", language, ui::kDangerColor);
+    menuButton(box, "ContinueButton", 11, {0, 20}, genel, "Continue", language, ui::kAccentColor);
+    menuButton(box, "GarageButton", 12, {0, 320}, genel, "Garage", language, ui::kDangerColor);
     box.parent()->add<core::FinishMenu>();
     return *box.parent();
 }

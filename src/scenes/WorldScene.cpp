@@ -17,13 +17,16 @@
 #include "scenes/AreaEdge.h"
 #include "scenes/CityMap.h"
 #include "scenes/DrivingControls.h"
+#include "scenes/InstrumentPanel.h"
 #include "scenes/GarageShops.h"
 #include "scenes/ParkingMap.h"
 #include "scenes/PlayerCar.h"
+#include "scenes/PoliceEquipment.h"
 #include "scenes/RaceTrackMap.h"
 #include "scenes/SceneParts.h"
 #include "scenes/StuntMap.h"
 #include "scenes/UiParts.h"
+#include "scenes/WorldLevels.h"
 #include "scenes/WorldMenus.h"
 #include "vehicle/ChaseCameraExtension.h"
 #include "vehicle/KontrolSec1.h"
@@ -101,9 +104,7 @@ void buildWorldScene(platform::Scene& scene) {
     genel.StuntSpawn = stunt.spawn;
     genel.ParkingMap = buildParkingMap(scene);
     for (platform::SceneObject* area : {&*genel.GenelMap, &track.map, &stunt.map, &*genel.ParkingMap}) buildAreaEdge(*area);
-    // Their contents come with the levels and the traffic.
-    genel.ParkLevel = container(scene, "ParkLevel", false);
-    genel.CheckpointLevel = container(scene, "CheckpointLevel", false);
+    // Its contents come with the traffic.
     genel.BotCars = container(scene, "BotCars", true);
 
     const PlayerCarParts player = buildPoliceCars(scene);
@@ -130,6 +131,8 @@ void buildWorldScene(platform::Scene& scene) {
     canvas.add<platform::Canvas>();
     const WorldMenuParts menus = buildWorldMenus(canvas, genel, language);
     buildDrivingControls(menus.controllerButtons, menus.dashboard, player, chaseExtension);
+    buildInstrumentPanel(menus.dashboard, menus.controllerButtons, player);
+    buildPoliceEquipment(scene, menus.equipment, menus.dashboard, player);
     auto& prompt = scripts.add<vehicle::KontrolSec1>();
     prompt.obje1 = menus.controlPrompt;
     prompt.siyahEkran = menus.blackScreen;
@@ -138,6 +141,7 @@ void buildWorldScene(platform::Scene& scene) {
         ui::onClick(*menus.controlPrompt.child(std::string("Box/") + choice), prompt, operation);
     player.car.get<core::ArabaCrash>()->failMenu = menus.crashMenu;
     player.car.get<core::RateUs>()->rate = menus.ratePrompt;
+    buildWorldLevels(scene, scripts, genel, player, menus);
 }
 
 }  // namespace scenes

@@ -6,6 +6,7 @@
 #include "app/console/ConsoleFormat.h"
 #include "app/console/ConsoleRegistry.h"
 #include "app/console/FieldText.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/reflect/Reflection.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Script.h"
@@ -53,6 +54,13 @@ void call(ConsoleContext& c, Args a) {
 
 void set(ConsoleContext& c, Args a) {
     if (a.size() < 2) a.usageError();
+    if (a[1] == "velocity") {
+        a.requireCount(5);
+        auto* body = c.object(a[0]).get<platform::RigidBody>();
+        if (!body) throw ConsoleError("'" + std::string(a[0]) + "' has no rigid body");
+        body->setVelocity({a.number(2), a.number(3), a.number(4)});
+        return;
+    }
     const ScriptField f = scriptField(c.object(a[0]), a[1]);
     FieldText::write(*f.field, a, 2, c);
 }
@@ -90,7 +98,7 @@ std::string read(const ConsoleRegistry& registry, const PropertyTarget& target, 
 
 void registerScriptCommands(ConsoleRegistry& r) {
     r.addCommand("call", "call PATH Script.Operation", call);
-    r.addCommand("set", "set PATH Script.field VALUE", set);
+    r.addCommand("set", "set PATH Script.field VALUE | set PATH velocity X Y Z", set);
     r.addCommand("get", "get PATH PROPERTY | get PATH ref Script.field PROPERTY", [](ConsoleContext& c, Args a) {
         if (a.size() < 2) a.usageError();
         c.print(read(c.registry(), {&c.object(a[0]), nullptr}, a, 1));

@@ -6,7 +6,9 @@
 
 namespace platform {
 
-RigidBody* Collider::attachedBody() const { return entry_ && entry_->body ? entry_->body->body : nullptr; }
+RigidBody* Collider::attachedBody() const {
+    return entry_ && entry_->body && !entry_->body->leaving ? entry_->body->body : nullptr;
+}
 
 void Collider::onActivated() { scene().system<PhysicsWorld>().add(*this); }
 

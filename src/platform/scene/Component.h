@@ -39,6 +39,7 @@ private:
     SceneObject* object_ = nullptr;
     bool enabled_ = true;
     bool live_ = false;  // onActivated ran and onDeactivated has not
+    bool removed_ = false;  // onRemoved ran: it never takes part again
 };
 
 }  // namespace platform

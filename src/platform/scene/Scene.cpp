@@ -77,7 +77,8 @@ void Scene::goLive() {
 void Scene::shutDown() {
     if (!live_) return;
     shuttingDown_ = true;
-    for (auto& r : roots_) r->removeAllComponents();
+    // By index: a removal hook may create roots, which are removed in turn.
+    for (std::size_t i = 0; i < roots_.size(); ++i) roots_[i]->removeAllComponents();
     shuttingDown_ = false;
     live_ = false;
     pendingStarts_.clear();

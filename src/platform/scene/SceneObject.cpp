@@ -60,12 +60,16 @@ void SceneObject::attach(std::unique_ptr<Component> c) {
     Component& comp = *c;
     comp.object_ = this;
     components_.push_back(std::move(c));
+    if (inRemoval()) {
+        comp.removed_ = true;  // goes with the tree it was added to, having never taken part
+        return;
+    }
     if (auto* s = dynamic_cast<Script*>(&comp)) scene_.registerScript(*s);
     if (scene_.isLive() && activeInHierarchy_ && comp.enabled_) activateComponent(comp);
 }
 
 void SceneObject::activateComponent(Component& c) {
-    if (c.live_) return;
+    if (c.live_ || c.removed_) return;
     c.live_ = true;
     c.onActivated();
 }
@@ -114,14 +118,25 @@ void SceneObject::destroy() {
     scene_.queueDestroy(*this);
 }
 
+bool SceneObject::inRemoval() const {
+    for (const SceneObject* o = this; o; o = o->parent_)
+        if (o->removing_) return true;
+    return false;
+}
+
 void SceneObject::removeAllComponents() {
-    for (auto& ch : children_) ch->removeAllComponents();
-    for (auto& c : components_) {
-        if (c->live_) deactivateComponent(*c);
-    }
-    for (auto& c : components_) {
-        c->onRemoved();
-        if (auto* s = dynamic_cast<Script*>(c.get())) scene_.unregisterScript(*s);
+    // Hooks below may switch parts of this tree on again or add to it: what was removed stays
+    // out (see activateComponent), and what is added to a tree in removal never takes part.
+    removing_ = true;
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->removeAllComponents();
+    for (std::size_t i = 0; i < components_.size(); ++i) deactivateComponent(*components_[i]);
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component& c = *components_[i];
+        if (c.removed_) continue;
+        deactivateComponent(c);  // switched on again by a hook since the pass above
+        c.removed_ = true;
+        c.onRemoved();
+        if (auto* s = dynamic_cast<Script*>(&c)) scene_.unregisterScript(*s);
     }
 }
 

@@ -84,6 +84,7 @@ private:
     void activateComponent(Component& c);
     void deactivateComponent(Component& c);
     void removeAllComponents();
+    bool inRemoval() const;
 
     Scene& scene_;
     std::string name_;
@@ -93,6 +94,7 @@ private:
     bool ownActive_ = true;
     bool activeInHierarchy_;
     bool destroyPending_ = false;
+    bool removing_ = false;  // its components are being removed: it is on its way out
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "platform/physics/BoxCollider.h"
 #include "platform/scene/Script.h"
 #include "platform/time/Time.h"
 #include "support/EngineFixture.h"
@@ -187,6 +189,73 @@ TEST_F(Lifecycle, SceneLoadSwapsNameAndKeepsTimeScale) {
     frames(1);
     EXPECT_EQ(engine.scenes().runningName(), "One");
     EXPECT_EQ(engine.scenes().running()->buildIndex(), 0);
+}
+
+// While it is being taken down, builds more: a root of its own, a child under itself, and
+// switches a neighbour off and on again.
+class Rebuilder final : public Script {
+public:
+    std::string_view className() const override { return "Rebuilder"; }
+    Ref<SceneObject> neighbour;
+    bool onRemoval = true;  // else while deactivated
+
+protected:
+    void deactivated() override {
+        if (!onRemoval) rebuild("deactivated");
+    }
+    void removed() override {
+        if (onRemoval) rebuild("removed");
+    }
+
+private:
+    void rebuild(const std::string& when) {
+        SceneObject& root = scene().create("MadeWhen" + when);
+        root.add<Recorder>("root-" + when);
+        root.add<BoxCollider>().isTrigger = true;
+        object().addChild("Late").add<Recorder>("late-" + when);
+        if (SceneObject* n = neighbour.get()) {
+            n->setActive(false);
+            n->setActive(true);
+        }
+    }
+};
+
+TEST_F(Lifecycle, HooksThatBuildWhileTheirObjectIsTakenDownLeaveNothingBehind) {
+    struct Case { bool unload; bool onRemoval; };
+    constexpr Case kCases[] = {{true, true}, {true, false}, {false, true}, {false, false}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message() << (c.unload ? "unload" : "destroy") << (c.onRemoval ? ", removed" : ", deactivated"));
+        g_calls.clear();
+        const bool onRemoval = c.onRemoval;
+        load([onRemoval](Scene& s) {
+            SceneObject& n = s.create("Neighbour");
+            n.add<Recorder>("neighbour");
+            n.add<BoxCollider>();
+            SceneObject& b = s.create("Builder");
+            b.add<BoxCollider>();
+            Rebuilder& r = b.add<Rebuilder>();
+            r.neighbour = &n;
+            r.onRemoval = onRemoval;
+        }, onRemoval ? "RebuildOnRemoval" : "RebuildOnDeactivation");
+        Scene& s = *engine.scenes().running();
+        frames(2);
+        const std::string when = c.onRemoval ? "removed" : "deactivated";
+        if (c.unload) {
+            engine.scenes().unloadAll();
+            // The root made during the unload went with the scene, hooks and all.
+            EXPECT_NE(std::find(g_calls.begin(), g_calls.end(), "root-" + when + ":removed"), g_calls.end());
+        } else {
+            s.find("Builder")->destroy();
+            frames(2);
+            EXPECT_EQ(s.find("Builder"), nullptr);
+            SceneObject* made = s.find("MadeWhen" + when);
+            ASSERT_NE(made, nullptr);
+            EXPECT_TRUE(made->get<Recorder>()->started());
+            EXPECT_TRUE(s.find("Neighbour")->activeInHierarchy());
+        }
+        // Added to a tree on its way out: it never took part.
+        EXPECT_EQ(std::find(g_calls.begin(), g_calls.end(), "late-" + when + ":wake"), g_calls.end());
+    }
 }
 
 }  // namespace

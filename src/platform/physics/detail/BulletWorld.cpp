@@ -55,27 +55,10 @@ void eraseSlot(std::vector<std::unique_ptr<Entry>>& list, Entry& e) {
     list.pop_back();
 }
 
-void deliver(const std::vector<Script*>& scripts, const Contact& contact, ContactEvent::Type type) {
-    // By index: a handler may add a script, which hears from the next event on.
-    for (std::size_t i = 0, n = scripts.size(); i < n; ++i) {
-        Script* s = scripts[i];
-        switch (type) {
-            case ContactEvent::Type::TriggerEnter: s->sendTriggerEnter(contact); break;
-            case ContactEvent::Type::TriggerStay: s->sendTriggerStay(contact); break;
-            case ContactEvent::Type::TriggerExit: s->sendTriggerExit(contact); break;
-            case ContactEvent::Type::CollisionEnter: s->sendCollisionEnter(contact); break;
-        }
-    }
-}
-
-// Tells one side of a pair, which is in the world: the scripts on self's object, and on its
-// body's object if that is another one.
-void tell(ColliderEntry& self, Collider& other, ContactEvent::Type type) {
-    const Contact contact{&other, &other.object()};
-    SceneObject& own = self.collider->object();
-    deliver(self.scripts.of(own), contact, type);
-    if (BodyEntry* body = self.body; body && &body->body->object() != &own)
-        deliver(body->scripts.of(body->body->object()), contact, type);
+bool boundsOverlap(const btCollisionObject& a, const btCollisionObject& b) {
+    const btBroadphaseProxy* pa = a.getBroadphaseHandle();
+    const btBroadphaseProxy* pb = b.getBroadphaseHandle();
+    return !pa || !pb || TestAabbAgainstAabb2(pa->m_aabbMin, pa->m_aabbMax, pb->m_aabbMin, pb->m_aabbMax);
 }
 
 Collider* colliderAt(const btCollisionObject* o, int childIndex) {
@@ -88,6 +71,70 @@ Collider* colliderAt(const btCollisionObject* o, int childIndex) {
 }
 
 }  // namespace
+
+// Marks a contact delivery under way; the outermost one settles what hooks changed.
+class BulletWorld::Delivery {
+public:
+    explicit Delivery(BulletWorld& w) : world_(w) { ++world_.delivering_; }
+    ~Delivery() {
+        if (--world_.delivering_ == 0) world_.settle();
+    }
+    Delivery(const Delivery&) = delete;
+    Delivery& operator=(const Delivery&) = delete;
+
+private:
+    BulletWorld& world_;
+};
+
+void BulletWorld::deliver(const ColliderEntry& self, const std::vector<Script*>& scripts, const Contact& contact,
+                          ContactEvent::Type type) {
+    // By index: a handler may add a script, which hears from the next event on. A handler may
+    // also end the pair (its exit is then sent) or take self out of the world: the scripts after
+    // it hear nothing more of this event.
+    const bool exit = type == ContactEvent::Type::TriggerExit;
+    for (std::size_t i = 0, n = scripts.size(); i < n; ++i) {
+        if (self.leaving || (!exit && !pairs_.contains(self.collider, contact.collider))) return;
+        Script* s = scripts[i];
+        switch (type) {
+            case ContactEvent::Type::TriggerEnter: s->sendTriggerEnter(contact); break;
+            case ContactEvent::Type::TriggerStay: s->sendTriggerStay(contact); break;
+            case ContactEvent::Type::TriggerExit: s->sendTriggerExit(contact); break;
+            case ContactEvent::Type::CollisionEnter: s->sendCollisionEnter(contact); break;
+        }
+    }
+}
+
+// Tells one side of a pair, which is in the world: the scripts on self's object, and on its
+// body's object if that is another one.
+void BulletWorld::tell(ColliderEntry& self, Collider& other, ContactEvent::Type type) {
+    const Delivery delivery(*this);
+    const Contact contact{&other, &other.object()};
+    SceneObject& own = self.collider->object();
+    deliver(self, self.scripts.of(own), contact, type);
+    if (BodyEntry* body = self.body; body && !body->leaving && &body->body->object() != &own)
+        deliver(self, body->scripts.of(body->body->object()), contact, type);
+}
+
+void BulletWorld::settle() {
+    // Nothing here runs a hook, so nothing changes the lists behind this loop.
+    const std::vector<Leaving> leaving = std::move(leaving_);
+    leaving_.clear();
+    for (const Leaving& l : leaving) {
+        if (l.collider) removeNow(*l.collider);
+        else removeNow(*l.body);
+    }
+    const std::vector<Ref<Component>> joining = std::move(joining_);
+    joining_.clear();
+    for (const Ref<Component>& ref : joining) {
+        Component* c = ref.get();
+        if (auto* collider = dynamic_cast<Collider*>(c); collider && !collider->entry_) addNow(*collider);
+        else if (auto* body = dynamic_cast<RigidBody*>(c); body && !body->entry_) addNow(*body);
+    }
+}
+
+void BulletWorld::forgetJoining(const Component& c) {
+    std::erase_if(joining_, [&](const Ref<Component>& r) { return r.get() == &c; });
+}
 
 BulletWorld::BulletWorld()
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
@@ -118,6 +165,11 @@ BodyEntry* BulletWorld::ownerOf(const Collider& c) const {
 }
 
 void BulletWorld::add(Collider& c) {
+    if (delivering_) joining_.push_back(Ref<Component>(c));
+    else addNow(c);
+}
+
+void BulletWorld::addNow(Collider& c) {
     auto entry = std::make_unique<ColliderEntry>();
     entry->collider = &c;
     entry->slot = colliders_.size();
@@ -184,17 +236,29 @@ void BulletWorld::detach(ColliderEntry& e) {
 
 void BulletWorld::remove(Collider& c) {
     ColliderEntry* e = c.entry_;
-    if (!e) return;
-    detach(*e);
+    if (!e) {
+        forgetJoining(c);
+        return;
+    }
     c.entry_ = nullptr;
-    eraseSlot(colliders_, *e);
+    if (delivering_) {
+        e->leaving = true;
+        leaving_.push_back({e, nullptr});
+    } else {
+        removeNow(*e);
+    }
     if (c.scene().isShuttingDown()) {
         pairs_.forget(c, [](Collider&, Collider&) {});
         return;
     }
-    pairs_.forget(c, [](Collider& leaving, Collider& other) {
+    pairs_.forget(c, [this](Collider& leaving, Collider& other) {
         tell(*other.entry_, leaving, ContactEvent::Type::TriggerExit);
     });
+}
+
+void BulletWorld::removeNow(ColliderEntry& e) {
+    detach(e);
+    eraseSlot(colliders_, e);
 }
 
 btCollisionShape* BulletWorld::shapeFor(const BodyEntry& b) const {
@@ -245,6 +309,11 @@ void BulletWorld::addRigid(BodyEntry& b) {
 }
 
 void BulletWorld::add(RigidBody& body) {
+    if (delivering_) joining_.push_back(Ref<Component>(body));
+    else addNow(body);
+}
+
+void BulletWorld::addNow(RigidBody& body) {
     auto entry = std::make_unique<BodyEntry>();
     BodyEntry& b = *entry;
     b.body = &body;
@@ -290,18 +359,32 @@ void BulletWorld::add(RigidBody& body) {
 
 void BulletWorld::remove(RigidBody& body) {
     BodyEntry* b = body.entry_;
-    if (!b) return;
+    if (!b) {
+        forgetJoining(body);
+        return;
+    }
     body.pendingVelocity_ = toGlm(b->rigid->getLinearVelocity());
     body.pendingAngularVelocity_ = toGlm(b->rigid->getAngularVelocity());
-    unbindVehicles(*b);
-    std::vector<ColliderEntry*> leaving(b->parts.begin(), b->parts.end());
-    leaving.insert(leaving.end(), b->riders.begin(), b->riders.end());
-    for (ColliderEntry* e : leaving) detach(*e);
-    world_->removeRigidBody(b->rigid.get());
     body.entry_ = nullptr;
-    eraseSlot(bodies_, *b);
-    // Its colliders stay: under the next body up, or static where they are.
-    for (ColliderEntry* e : leaving) attach(*e, ownerOf(*e->collider));
+    if (delivering_) {
+        b->leaving = true;
+        leaving_.push_back({nullptr, b});
+    } else {
+        removeNow(*b);
+    }
+}
+
+void BulletWorld::removeNow(BodyEntry& b) {
+    unbindVehicles(b);
+    std::vector<ColliderEntry*> colliders(b.parts.begin(), b.parts.end());
+    colliders.insert(colliders.end(), b.riders.begin(), b.riders.end());
+    for (ColliderEntry* e : colliders) detach(*e);
+    world_->removeRigidBody(b.rigid.get());
+    eraseSlot(bodies_, b);
+    // Its colliders stay: under the next body up, or static where they are. One that is leaving
+    // too goes when its own turn comes.
+    for (ColliderEntry* e : colliders)
+        if (!e->leaving) attach(*e, ownerOf(*e->collider));
 }
 
 void BulletWorld::reconfigure(RigidBody& body) {
@@ -418,6 +501,9 @@ void BulletWorld::collectContacts() {
         const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
         const btCollisionObject* a = m->getBody0();
         const btCollisionObject* b = m->getBody1();
+        // A manifold keeps its points from step to step, and one carried straight through the
+        // other side by a teleport still reads as deep inside: bounds apart mean apart.
+        if (!boundsOverlap(*a, *b)) continue;
         const bool trigger = !a->hasContactResponse() || !b->hasContactResponse();
         const float tolerance = trigger ? 0.0f : kTouchTolerance;
         for (int j = 0; j < m->getNumContacts(); ++j) {
@@ -433,6 +519,7 @@ void BulletWorld::collectContacts() {
 }
 
 void BulletWorld::dispatch(const std::vector<ContactEvent>& events) {
+    const Delivery delivery(*this);
     for (const ContactEvent& e : events) {
         Collider* a = e.a.get();
         Collider* b = e.b.get();

@@ -13,8 +13,11 @@
 
 namespace platform {
 class Collider;
+class Component;
 class RaycastVehicle;
 class RigidBody;
+class Script;
+struct Contact;
 }  // namespace platform
 
 namespace platform::physics_detail {
@@ -66,6 +69,20 @@ private:
     void collectContacts();
     void dispatch(const std::vector<ContactEvent>& events);
 
+    // Contact hooks may switch colliders and bodies off or on, destroy or create them. While any
+    // delivery is under way, entries leave and join the world only on paper (a leaving one hears
+    // nothing more); the lists and Bullet catch up once the outermost delivery returns.
+    class Delivery;
+    void tell(ColliderEntry& self, Collider& other, ContactEvent::Type type);
+    void deliver(const ColliderEntry& self, const std::vector<Script*>& scripts, const Contact& contact,
+                 ContactEvent::Type type);
+    void settle();
+    void addNow(Collider& c);
+    void addNow(RigidBody& b);
+    void removeNow(ColliderEntry& e);
+    void removeNow(BodyEntry& b);
+    void forgetJoining(const Component& c);
+
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;
@@ -79,6 +96,14 @@ private:
     int nextBodyId_ = 1;
     PairTracker pairs_;
     std::vector<ContactEvent> events_;
+
+    int delivering_ = 0;  // nesting depth of contact deliveries
+    struct Leaving {
+        ColliderEntry* collider;  // one of the two is set
+        BodyEntry* body;
+    };
+    std::vector<Leaving> leaving_;       // in the order they left
+    std::vector<Ref<Component>> joining_;  // colliders and bodies, in the order they joined
 };
 
 }  // namespace platform::physics_detail

@@ -33,6 +33,9 @@ struct ColliderEntry {
     std::uint32_t stamp = 0;
     std::size_t slot = 0;                       // index in the world's list
     ScriptList scripts;                         // on the collider's object
+    // Switched off while contacts were being delivered: out of the game, still in Bullet until
+    // the delivery is done.
+    bool leaving = false;
 };
 
 struct BodyEntry {
@@ -46,6 +49,7 @@ struct BodyEntry {
     std::uint32_t stamp = 0;                    // of the body's object, up to the root
     std::size_t slot = 0;
     ScriptList scripts;                         // on the body's object
+    bool leaving = false;                       // as for a collider
 };
 
 }  // namespace platform::physics_detail
