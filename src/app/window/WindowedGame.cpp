@@ -190,7 +190,7 @@ int WindowedGame::run() {
         window_.swap();
         ++shown;
         const int fps = engine_.system().targetFrameRate();
-        renderer_->setRenderScale(scale.update(secondsSince(now), fps));
+        renderer_->setRenderScale(commandLine_.renderScale ? *commandLine_.renderScale : scale.update(secondsSince(now), fps));
         if (!reportedInteractive) {
             platform::Log::write("interactive after " + std::to_string(secondsSince(started_)) + " s");
             reportedInteractive = true;
@@ -198,7 +198,7 @@ int WindowedGame::run() {
         limiter.wait(fps > 0 ? fps : kDefaultFrameRate);
     }
     platform::Log::write("shown " + std::to_string(shown) + " frames in " + std::to_string(secondsSince(playing)) +
-                         " s, the 3D view at render scale " + std::to_string(scale.scale()));
+                         " s, the 3D view at render scale " + std::to_string(renderer_->renderScale()));
     return GameSetup::finish(engine_, std::cerr);
 }
 
