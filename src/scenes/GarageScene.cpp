@@ -11,6 +11,7 @@
 #include "platform/scene/Scene.h"
 #include "scenes/GarageMenus.h"
 #include "scenes/GarageShops.h"
+#include "scenes/MissionMenuScene.h"
 #include "scenes/LevelListButtons.h"
 #include "scenes/PoliceCarModel.h"
 #include "scenes/SceneParts.h"
@@ -95,6 +96,7 @@ void buildGarageScene(platform::Scene& scene) {
     carObject.transform().setEulerAngles(kCarHeading);
     const PoliceCarParts car = buildPoliceCarModel(carObject, {.tagCamberWheels = true});
     const GarageMenuParts menus = buildGarageMenus(scene, garage, language);
+    addMissionsButton(menus.mainMenu, garage);
     buildLevelListButtons(garage);
 
     const GarageShopTexts shopTexts = buildGarageShops({scene, menus.canvas, menus.mainMenu, menus.garageMenu,

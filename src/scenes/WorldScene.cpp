@@ -22,9 +22,11 @@
 #include "scenes/ParkingMap.h"
 #include "scenes/PlayerCar.h"
 #include "scenes/PoliceEquipment.h"
+#include "scenes/PoliceWork.h"
 #include "scenes/RaceTrackMap.h"
 #include "scenes/SceneParts.h"
 #include "scenes/StuntMap.h"
+#include "scenes/TrafficCars.h"
 #include "scenes/UiParts.h"
 #include "scenes/WorldLevels.h"
 #include "scenes/WorldMenus.h"
@@ -115,6 +117,8 @@ void buildWorldScene(platform::Scene& scene) {
     genel.NewScript3 = player.controller.wheels[2];
     genel.NewScript4 = player.controller.wheels[3];
     attachWorldCarLook(scene, player.model);
+    buildTrafficCars(*genel.BotCars);
+    buildTrafficActivation(*genel.GenelMap, player.car, *genel.BotCars);
 
     SceneObject& carCamera = scene.create("CarCamera");
     SceneObject& mainCamera = addEmpty(carCamera, "MainCamera", {-26.5f, 3, -67});
@@ -142,6 +146,7 @@ void buildWorldScene(platform::Scene& scene) {
     player.car.get<core::ArabaCrash>()->failMenu = menus.crashMenu;
     player.car.get<core::RateUs>()->rate = menus.ratePrompt;
     buildWorldLevels(scene, scripts, genel, player, menus);
+    buildPoliceWork(scene, scripts, menus.equipment, player.car, carCamera, canvas);
 }
 
 }  // namespace scenes

@@ -5,6 +5,7 @@
 #include "app/console/ConsoleError.h"
 #include "app/console/ConsoleRegistry.h"
 #include "platform/engine/Engine.h"
+#include "platform/input/KeyShortcut.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
@@ -61,6 +62,14 @@ void type(ConsoleContext& c, Args a) {
     field->setText(a.rest(1));
 }
 
+// A key or pad button pressed as the window passes it on; an error when no shortcut takes it.
+void shortcut(ConsoleContext& c, Args a, bool pad) {
+    a.requireCount(1);
+    const bool fired = pad ? platform::KeyShortcut::pressPad(c.scene(), a[0])
+                           : platform::KeyShortcut::press(c.scene(), a[0]);
+    if (!fired) throw ConsoleError("no active shortcut listens to " + std::string(a[0]));
+}
+
 }  // namespace
 
 void registerUiCommands(ConsoleRegistry& r) {
@@ -79,6 +88,8 @@ void registerUiCommands(ConsoleRegistry& r) {
     });
     r.addCommand("drag", "drag PATH X Y", drag);
     r.addCommand("type", "type PATH TEXT", type);
+    r.addCommand("key", "key NAME", [](ConsoleContext& c, Args a) { shortcut(c, a, false); });
+    r.addCommand("pad", "pad BUTTON", [](ConsoleContext& c, Args a) { shortcut(c, a, true); });
 }
 
 }  // namespace app
