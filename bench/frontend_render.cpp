@@ -154,22 +154,26 @@ BENCHMARK(BM_LitBoxesAndFullUi)->Unit(benchmark::kMillisecond)->UseRealTime()->M
 
 std::string gameBinary() { return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "devriye").string(); }
 
-// The number the first log line starting with `what` goes on with, or -1.
+// The number the first log line saying `what` goes on with, or -1. Lines start with their time.
 double logNumber(const std::filesystem::path& log, const std::string& what) {
     std::ifstream in(log);
     for (std::string line; std::getline(in, line);)
-        if (line.rfind(what, 0) == 0) return std::stod(line.substr(what.size()));
+        if (const std::size_t at = line.find(what); at != std::string::npos) return std::stod(line.substr(at + what.size()));
     return -1;
 }
 
-// Frames a second over the whole run, from the game's last log line; the start-up's slower first
-// frames are in it.
-double shownPerSecond(const std::filesystem::path& log) {
+// Frames a second over the whole run and the render scale the game ended at, from its last log
+// line; the start-up's slower first frames are in the rate.
+struct Shown { double perSecond = -1, renderScale = -1; };
+Shown shownIn(const std::filesystem::path& log) {
     std::ifstream in(log);
-    double frames = 0, seconds = 0;
+    double frames = 0, seconds = 0, scale = -1;
     for (std::string line; std::getline(in, line);)
-        if (std::sscanf(line.c_str(), "shown %lf frames in %lf s", &frames, &seconds) == 2 && seconds > 0) return frames / seconds;
-    return -1;
+        if (const std::size_t at = line.find("shown "); at != std::string::npos &&
+            std::sscanf(line.c_str() + at, "shown %lf frames in %lf s, the 3D view at render scale %lf", &frames, &seconds, &scale) >= 2 &&
+            seconds > 0)
+            return {frames / seconds, scale};
+    return {};
 }
 
 long residentKb(pid_t pid) {
@@ -239,7 +243,7 @@ void BM_GameStartMemoryAndQuit(benchmark::State& state) {
 BENCHMARK(BM_GameStartMemoryAndQuit)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
 
 // The game left alone in the garage for ten seconds, once it has settled: the cores it keeps
-// busy and the frames it shows a second meanwhile.
+// busy, the frames it shows a second meanwhile and the render scale it picked to hold its rate.
 void BM_GarageIdle(benchmark::State& state) {
     if (!std::getenv("DISPLAY")) {
         state.SkipWithError("no DISPLAY: run under Xvfb");
@@ -247,7 +251,8 @@ void BM_GarageIdle(benchmark::State& state) {
     }
     constexpr double kSettle = 3, kIdle = 10;
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "devriye-bench-idle";
-    double cores = 0, fps = 0;
+    double cores = 0;
+    Shown shown;
     for (auto _ : state) {
         const pid_t pid = startGame(dir);
         std::this_thread::sleep_for(std::chrono::duration<double>(kSettle));
@@ -255,10 +260,11 @@ void BM_GarageIdle(benchmark::State& state) {
         std::this_thread::sleep_for(std::chrono::duration<double>(kIdle));
         cores = (cpuSecondsOf(pid) - cpuBefore) / kIdle;
         quitGame(pid);
-        fps = shownPerSecond(dir / "devriye.log");
+        shown = shownIn(dir / "devriye.log");
     }
     state.counters["busyCores"] = cores;
-    state.counters["fps"] = fps;
+    state.counters["fps"] = shown.perSecond;
+    state.counters["renderScale"] = shown.renderScale;
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_GarageIdle)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();

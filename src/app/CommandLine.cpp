@@ -24,9 +24,10 @@ struct KnownFlag {
     std::string_view name;
     int values;  // how many arguments follow it
 };
-constexpr std::array<KnownFlag, 11> kFlags = {{
+constexpr std::array<KnownFlag, 12> kFlags = {{
     {"--headless", 0}, {"--help", 0}, {"--version", 0}, {"--windowed", 0}, {"--fullscreen", 0}, {"--reset-options", 0},
-    {"--script", 1}, {"--data-dir", 1}, {"--size", 1}, {"--screenshot-after", 2}, {"-h", 0},
+    {"--script", 1}, {"--data-dir", 1}, {"--size", 1}, {"--screenshot-after", 2}, {"--render-scale", 1},
+    {"-h", 0},
 }};
 
 const KnownFlag* known(std::string_view name) {
@@ -109,6 +110,14 @@ CommandLine CommandLine::parse(const std::vector<std::string>& given) {
         else if (a == "--size") {
             if (auto v = value(i, a); v && !parseSize(*v, c.width, c.height))
                 c.error = "--size wants WIDTHxHEIGHT, such as 1280x720, not '" + *v + "'";
+        } else if (a == "--render-scale") {
+            if (const std::string* v = value(i, a)) {
+                float scale = 0;
+                const auto r = std::from_chars(v->data(), v->data() + v->size(), scale);
+                if (r.ec != std::errc{} || r.ptr != v->data() + v->size() || !(scale >= 0.25f && scale <= 1))
+                    c.error = "--render-scale wants a share of the window's size from 0.25 to 1, not '" + *v + "'";
+                else c.renderScale = scale;
+            }
         } else if (a == "--screenshot-after") {
             const std::string* secs = value(i, a);
             const std::string* file = secs ? value(i, a) : nullptr;
@@ -142,6 +151,8 @@ const char* CommandLine::usage() {
            "  --headless --script F   run console script F with no window or sound\n"
            "  --screenshot-after S F  save a screenshot to F after S seconds and quit\n"
            "                          (--screenshot-after=S F gives S; F is the next argument)\n"
+           "  --render-scale S        draw the 3D view at S (0.25..1) of the window's size;\n"
+           "                          without it the game picks it to hold its frame rate\n"
            "  --reset-options         put the options back to their defaults; progress stays\n"
            "  --version               print the version\n"
            "  --help                  print this help\n"

@@ -16,6 +16,7 @@ struct CommandLine {
     bool fullscreen = false;               // --fullscreen
     bool resetOptions = false;             // --reset-options
     int width = 0, height = 0;             // --size WxH
+    std::optional<float> renderScale;      // --render-scale S: the 3D view's, fixed; else picked to hold the frame rate
     std::optional<double> screenshotAfter; // --screenshot-after SECONDS FILE.png
     std::string screenshotFile;
     std::string error;                     // one line naming the problem, empty when fine

@@ -218,6 +218,14 @@ void buildPlates(SceneObject& car, const Materials& m, PoliceCarParts& parts) {
     parts.backText = &addText3D(car, "BackText", {0, 1.23f, -1.42f}, {50, 0, 0}, 0.12f, {1, 1, 1, 1});
 }
 
+// "POLİS" in white on the door band of both sides, reading front to back from either side.
+void buildLivery(SceneObject& car) {
+    for (float side : {-1.0f, 1.0f})
+        addText3D(car, side < 0 ? "LiveryLeft" : "LiveryRight", {side * (kWidth / 2 + 0.02f), 0.78f, 0.3f},
+                  {0, -side * 90, 0}, 0.24f, {1, 1, 1, 1})
+            .setText("POLİS");
+}
+
 }  // namespace
 
 PoliceCarParts buildPoliceCarModel(SceneObject& car, const PoliceCarOptions& options) {
@@ -237,6 +245,7 @@ PoliceCarParts buildPoliceCarModel(SceneObject& car, const PoliceCarOptions& opt
     buildStickers(car, scene, parts);
     buildRimSets(car, scene, m, options, parts);
     buildPlates(car, m, parts);
+    buildLivery(car);
     parts.lookAt = platform::Ref<SceneObject>(addEmpty(car, std::string(names::kLookAtName), {0, 1.1f, 1.2f}));
     return parts;
 }

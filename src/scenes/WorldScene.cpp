@@ -16,6 +16,7 @@
 #include "platform/ui/Canvas.h"
 #include "scenes/CarCabin.h"
 #include "scenes/CarViewControls.h"
+#include "scenes/AreaEdge.h"
 #include "scenes/CityMap.h"
 #include "scenes/DrivingControls.h"
 #include "scenes/InstrumentPanel.h"
@@ -92,6 +93,7 @@ void buildWorldScene(platform::Scene& scene) {
     genel.StuntMap = stunt.map;
     genel.StuntSpawn = stunt.spawn;
     genel.ParkingMap = buildParkingMap(scene);
+    for (platform::SceneObject* area : {&*genel.GenelMap, &track.map, &stunt.map, &*genel.ParkingMap}) buildAreaEdge(*area);
     // Its contents come with the traffic.
     genel.BotCars = container(scene, "BotCars", true);
 

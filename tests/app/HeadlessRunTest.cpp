@@ -63,6 +63,8 @@ TEST_F(HeadlessRun, CommandLineMistakesGiveOneLineAndExitCode2) {
         {{"--datadir=x"}, "devriye: unknown option '--datadir'; did you mean --data-dir?\n"},
         {{"--windowed=yes"}, "devriye: --windowed takes no value\n"},
         {{"--size=12x"}, "devriye: --size wants WIDTHxHEIGHT, such as 1280x720, not '12x'\n"},
+        {{"--render-scale", "0.1"}, "devriye: --render-scale wants a share of the window's size from 0.25 to 1, not '0.1'\n"},
+        {{"--render-scale=nan"}, "devriye: --render-scale wants a share of the window's size from 0.25 to 1, not 'nan'\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.front());

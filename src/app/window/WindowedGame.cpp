@@ -21,6 +21,7 @@
 #include "app/window/DriverControls.h"
 #include "app/window/FrameLimiter.h"
 #include "app/window/GameWindow.h"
+#include "app/window/RenderScaleGovernor.h"
 #include "app/window/WindowInput.h"
 #include "platform/audio/mixer/AudioDevice.h"
 #include "platform/carkit/DesktopControls.h"
@@ -184,6 +185,7 @@ void WindowedGame::frame(float dt, bool mustDraw) {
 int WindowedGame::run() {
     if (!prepare()) return 1;
     FrameLimiter limiter;
+    RenderScaleGovernor scale;
     Clock::time_point last = Clock::now();
     const Clock::time_point playing = last;
     bool reportedInteractive = false;
@@ -201,14 +203,16 @@ int WindowedGame::run() {
         if (quit_) break;  // neither the swap nor the frame limiter's wait is of use any more
         window_.swap();
         ++shown;
+        const int fps = engine_.system().targetFrameRate();
+        renderer_->setRenderScale(commandLine_.renderScale ? *commandLine_.renderScale : scale.update(secondsSince(now), fps));
         if (!reportedInteractive) {
             platform::Log::write("interactive after " + std::to_string(secondsSince(started_)) + " s");
             reportedInteractive = true;
         }
-        const int fps = engine_.system().targetFrameRate();
         limiter.wait(fps > 0 ? fps : kDefaultFrameRate);
     }
-    platform::Log::write("shown " + std::to_string(shown) + " frames in " + std::to_string(secondsSince(playing)) + " s");
+    platform::Log::write("shown " + std::to_string(shown) + " frames in " + std::to_string(secondsSince(playing)) +
+                         " s, the 3D view at render scale " + std::to_string(renderer_->renderScale()));
     return GameSetup::finish(engine_, std::cerr);
 }
 

@@ -1,12 +1,15 @@
 #include "platform/carkit/ChaseCamera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/carkit/CarController.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/reflect/Reflection.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Time.h"
 
@@ -19,44 +22,52 @@ void ChaseCamera::reflect(Reflection& r) {
     r.field("lookHeight", lookHeight);
 }
 
-bool ChaseCamera::placeFor(glm::vec3& position, glm::quat& rotation) const {
+std::optional<glm::vec3> ChaseCamera::wantedOffset() const {
     const CarController* car = playerCar.get();
-    if (!car) return false;
-    const Transform& t = car->transform();
-    glm::vec3 heading = t.forward();
+    if (!car) return std::nullopt;
+    glm::vec3 heading = car->transform().forward();
     heading.y = 0;
     // Nose straight up or down: keep the heading the camera has.
     if (glm::length(heading) < 1e-3f) heading = glm::vec3(transform().forward().x, 0, transform().forward().z);
     if (glm::length(heading) < 1e-3f) heading = glm::vec3(0, 0, 1);
-    heading = glm::normalize(heading);
+    return -glm::normalize(heading) * followDistance + glm::vec3(0, followHeight, 0);
+}
+
+void ChaseCamera::placeAt(glm::vec3 offset, float turn) {
+    const CarController& car = *playerCar.get();
     const glm::vec3 up(0, 1, 0);
-    position = t.position() - heading * followDistance + up * followHeight;
-    const glm::vec3 aim = t.position() + up * lookHeight - position;
-    rotation = glm::length(aim) > 1e-4f ? glm::quatLookAtLH(glm::normalize(aim), up) : transform().rotation();
-    return true;
+    const glm::vec3 target = car.transform().position() + up * lookHeight;
+    glm::vec3 position = car.transform().position() + offset;
+    const glm::vec3 reach = position - target;
+    const float length = glm::length(reach);
+    if (length > 1e-3f)
+        if (auto hit = scene().system<PhysicsWorld>().raycast(target, position, &car.body()))
+            position = target + reach * std::max(0.0f, (hit->distance - clearance) / length);
+    transform().setPosition(position);
+    const glm::vec3 aim = target - position;
+    if (glm::length(aim) < 1e-4f) return;
+    const glm::quat facing = glm::quatLookAtLH(glm::normalize(aim), up);
+    transform().setRotation(turn >= 1 ? facing : glm::slerp(transform().rotation(), facing, turn));
 }
 
 void ChaseCamera::snap() {
-    glm::vec3 p;
-    glm::quat r;
-    if (!placeFor(p, r)) return;
-    transform().setPosition(p);
-    transform().setRotation(r);
+    const std::optional<glm::vec3> wanted = wantedOffset();
+    if (!wanted) return;
+    offset_ = *wanted;
+    placeAt(offset_, 1);
 }
 
 void ChaseCamera::followFrame() {
-    glm::vec3 p;
-    glm::quat r;
-    if (!placeFor(p, r)) return;
-    if (glm::distance(p, transform().position()) > snapDistance) {
+    const std::optional<glm::vec3> wanted = wantedOffset();
+    if (!wanted) return;
+    const glm::vec3 place = playerCar.get()->transform().position() + offset_;
+    if (glm::distance(place, transform().position()) > snapDistance) {
         snap();
         return;
     }
     const float dt = time().deltaTime();
-    const float move = 1.0f - std::exp(-positionSmoothing * dt);
-    const float turn = 1.0f - std::exp(-rotationSmoothing * dt);
-    transform().setPosition(glm::mix(transform().position(), p, move));
-    transform().setRotation(glm::slerp(transform().rotation(), r, turn));
+    offset_ = glm::mix(offset_, *wanted, 1.0f - std::exp(-positionSmoothing * dt));
+    placeAt(offset_, 1.0f - std::exp(-rotationSmoothing * dt));
 }
 
 }  // namespace platform::carkit

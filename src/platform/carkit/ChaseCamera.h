@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
@@ -9,8 +11,11 @@ namespace platform::carkit {
 class CarController;
 
 // The chase view: sits followDistance behind and followHeight above the player car, on the
-// car's heading, and looks at a point lookHeight above it; both ease in, so the view swings
-// after the car instead of being bolted to it. Runs in followFrame. A game script that adjusts
+// car's heading, and looks at a point lookHeight above it. Its place round the car eases in (a
+// spring on the offset from the car, not on the world position, so it keeps its distance at any
+// speed and only swings after turns), and the drawn view is pulled in front of whatever solid
+// stands between it and the car, so it never ends up inside a wall or under a ramp; the follow
+// values themselves stay as written. Runs in followFrame. A game script that adjusts
 // the view afterwards goes on the same object after this component (scripts run in scene order,
 // an object's components in the order they were added), so it sees this frame's placement.
 class ChaseCamera final : public Script {
@@ -25,6 +30,7 @@ public:
     float positionSmoothing = 8;   // per second: how fast it closes the gap to its place
     float rotationSmoothing = 10;  // per second: how fast it turns to the car
     float snapDistance = 30;       // metres: further away than this it jumps (the car was placed)
+    float clearance = 0.3f;        // metres kept off a solid the view is pulled in front of
 
     // Jumps to its place behind the car at once.
     void snap();
@@ -34,7 +40,12 @@ protected:
     void followFrame() override;
 
 private:
-    bool placeFor(glm::vec3& position, glm::quat& rotation) const;
+    // The offset from the car it aims at, or nothing without a car.
+    std::optional<glm::vec3> wantedOffset() const;
+    // Draws the view at `offset` from the car, in front of any solid on the way, facing the car.
+    void placeAt(glm::vec3 offset, float turn);
+
+    glm::vec3 offset_{0};  // the eased offset from the car, before any solid pulls the view in
 };
 
 }  // namespace platform::carkit

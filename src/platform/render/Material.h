@@ -30,6 +30,8 @@ public:
     // Drawn blended, after the opaque ones, while the main colour's alpha is below 1.
     bool transparent() const { return color().a < 1; }
 
+    // Catches the sun's highlight (paint, chrome). Plain surfaces leave it off and shade cheaper.
+    bool glossy = false;
     std::string texture;  // a procedural texture ("asphalt", "windows", "checker", "parkingBay"); empty = plain
 
 private:

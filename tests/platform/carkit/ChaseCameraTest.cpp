@@ -1,6 +1,7 @@
 #include <glm/geometric.hpp>
 
 #include "platform/carkit/ChaseCamera.h"
+#include "platform/physics/BoxCollider.h"
 #include "CarFixture.h"
 
 using namespace platform;
@@ -69,6 +70,41 @@ TEST_F(ChaseCameraTest, TheGamesRuleOnTheSameObjectRunsAfterItInTheSameFrame) {
     EXPECT_EQ(extension->seenPosition, camera->transform().position()) << "the camera had moved when the rule ran";
     const glm::vec3 toMarker = glm::normalize(marker->transform().position() - camera->transform().position());
     EXPECT_GT(glm::dot(camera->transform().forward(), toMarker), 0.999f) << "the rule's aim is what stays";
+}
+
+glm::vec3 offsetFromCar(const ChaseCamera& camera, const CarController& car) {
+    return camera.transform().position() - car.transform().position();
+}
+
+TEST_F(ChaseCameraTest, KeepsItsDistanceAtSpeed) {
+    loadWithCamera();
+    car->input.throttle = 1;
+    ASSERT_LT(secondsUntil([&] { return car->speed() > 90; }, 30), 30) << "the car never got up to speed";
+    steps(30);
+    const glm::vec3 offset = offsetFromCar(*camera, *car);
+    EXPECT_NEAR(glm::length(glm::vec3(offset.x, 0, offset.z)), camera->followDistance, 0.3f);
+    EXPECT_NEAR(offset.y, camera->followHeight, 0.3f);
+}
+
+TEST_F(ChaseCameraTest, IsDrawnInFrontOfAWallBehindTheCarAndGoesBackWhenTheWayIsClear) {
+    SceneObject* wall = nullptr;
+    loadCar([&](Scene& s) {
+        SceneObject& cam = s.create("CarCamera");
+        camera = &cam.add<ChaseCamera>();
+        camera->playerCar = Ref<CarController>(car);
+        // A wall across the way 3 m behind the car, where the 6 m view would stand inside it.
+        wall = &s.create("Wall");
+        wall->add<BoxCollider>(glm::vec3(20, 10, 1));
+        wall->transform().setPosition({0, 5, -3.5f});
+    });
+    steps(100);
+    const glm::vec3 offset = offsetFromCar(*camera, *car);
+    EXPECT_GT(offset.z, -3.0f) << "the view stands in or behind the wall";
+    EXPECT_LT(offset.z, -1.0f);
+    EXPECT_EQ(camera->followDistance, 6.0f) << "the follow values stay as written";
+    wall->setActive(false);
+    steps(100);
+    EXPECT_NEAR(offsetFromCar(*camera, *car).z, -6.0f, 0.1f);
 }
 
 TEST_F(ChaseCameraTest, JumpsAfterTheCarWhenItIsPlacedFarAway) {

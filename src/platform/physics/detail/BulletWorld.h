@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "platform/physics/detail/CollisionGroups.h"
 #include "platform/physics/detail/Entries.h"
 #include "platform/physics/detail/PairTracker.h"

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <map>
-#include <tuple>
 #include <unordered_map>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -31,6 +30,7 @@ struct Look {
     glm::vec4 color;
     glm::vec4 emission;
     const TextureLibrary::Texture* texture;
+    bool glossy = false;
 };
 
 // A car body's parts beyond the paint look like glass, lamps and rubber unless the scene gives
@@ -50,7 +50,7 @@ Look lookOf(const MeshRenderer& r, int part, TextureLibrary& textures) {
     if (!m) m = r.material();
     if (!m) return {{0.8f, 0.8f, 0.8f, 1}, {0, 0, 0, 0}, nullptr};
     const glm::vec4 e = m->hasColor(kEmissionColor) ? m->color(kEmissionColor) : glm::vec4(0);
-    return {m->color(), e, textures.find(m->texture)};
+    return {m->color(), e, textures.find(m->texture), m->glossy};
 }
 
 class Walker {
@@ -86,7 +86,7 @@ private:
         if (auto* r = dynamic_cast<const MeshRenderer*>(&c)) mesh(*r, world);
         else if (auto* l = dynamic_cast<const Light*>(&c)) light(*l, world);
         else if (auto* cam = dynamic_cast<const Camera*>(&c)) cameras[cam] = world;
-        else if (auto* f = dynamic_cast<const LensFlare*>(&c)) out_.flares.push_back({glm::vec3(world[3]), f->color, f->brightness});
+        else if (auto* f = dynamic_cast<const LensFlare*>(&c)) out_.flares.push_back({f, glm::vec3(world[3]), f->color, f->brightness});
         else if (auto* p = dynamic_cast<const ParticleSystem*>(&c)) particles(*p);
         else if (auto* x = dynamic_cast<const Text3D*>(&c))
             if (!x->text().empty()) out_.texts.push_back({world, x->text(), x->color(), x->characterSize, x->anchor});
@@ -100,9 +100,13 @@ private:
             const Look look = lookOf(r, part, textures_);
             if (look.color.a <= 0) continue;
             const bool transparent = look.color.a < 1;
-            auto key = std::make_tuple(e.mesh, part, static_cast<const void*>(look.texture), transparent, r.castShadows);
-            auto [it, added] = index_.try_emplace(key, out_.batches.size());
-            if (added) out_.batches.push_back({e.mesh, part, look.texture, transparent, r.castShadows && !transparent, {}});
+            // Car bodies and glass catch the sun; plain boxes, roads and walls need no highlight.
+            const bool glossy = look.glossy || transparent || r.mesh.shape == MeshShape::CarBody;
+            const FrameContents::BatchKey key{e.mesh, part, look.texture, transparent, r.castShadows, glossy};
+            auto [it, added] = out_.batchIndex.try_emplace(key, out_.batches.size());
+            if (added)
+                out_.batches.push_back({e.mesh, part, look.texture, transparent, r.castShadows && !transparent, glossy,
+                                        e.mesh->boundsCentre(), e.mesh->boundsHalf(), {}});
             out_.batches[it->second].instances.push_back({model, look.color, look.emission});
         }
     }
@@ -136,14 +140,21 @@ private:
     TextureLibrary& textures_;
     const PoseHistory* poses_;
     float fraction_;
-    std::map<std::tuple<const GpuMesh*, int, const void*, bool, bool>, std::size_t> index_;
 };
 
 }  // namespace
 
 void FrameContents::gather(const Scene& scene, MeshLibrary& meshes, TextureLibrary& textures, const PoseHistory* poses,
                            float stepFraction) {
-    *this = FrameContents{};
+    for (Batch& b : batches) b.instances.clear();
+    hasSun = false;
+    sunDirection = kDefaultSunDirection;
+    sunColor = kDefaultSunColor;
+    lights.clear();
+    flares.clear();
+    smoke.clear();
+    texts.clear();
+    views.clear();
     Walker walker(*this, meshes, textures, poses, stepFraction);
     for (const auto& root : scene.roots()) walker.visit(*root, glm::mat4(1));
     for (const Camera* c : Camera::inDepthOrder(scene)) {

@@ -58,9 +58,11 @@ void GlRenderer::render(Engine& engine, int width, int height) {
     }
     frame_->gather(*scene, *meshes_, *textures_, &scene->system<PoseHistory>(), engine.time().stepFraction());
     instances_ = frame_->instanceCount();
-    drawCalls_ += scene_->render(*frame_, *textures_, width, height);
+    drawCalls_ += scene_->render(*frame_, *textures_, width, height, renderScale_);
     drawCalls_ += ui_->render(*scene, engine.gui(), *textures_, width, height, engine.time().unscaledTime());
 }
+
+std::size_t GlRenderer::drawnInstances() const { return scene_->drawnInstances(); }
 
 void GlRenderer::drawOverlay(int width, int height, const std::function<void(const Overlay&)>& draw) {
     glDisable(GL_DEPTH_TEST);

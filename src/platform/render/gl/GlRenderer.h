@@ -34,6 +34,11 @@ public:
     // Draws the engine's running scene at the drawable size.
     void render(Engine& engine, int width, int height);
 
+    // The share (0.1..1) of the drawable size the 3D view renders at before it is stretched to
+    // fill the window; the UI always draws at the full size. 1 by default.
+    void setRenderScale(float scale) { renderScale_ = scale; }
+    float renderScale() const { return renderScale_; }
+
     // Text and rectangles for the host's overlay, in pixels from the top left.
     struct Overlay {
         std::function<void(float x, float y, float w, float h, std::uint32_t rgba)> rect;
@@ -44,9 +49,11 @@ public:
     // The last frame's pixels, RGBA rows from the top.
     static std::vector<std::uint8_t> readPixels(int width, int height);
 
-    // What the last render() cost.
+    // What the last render() cost: its draw calls, the copies of meshes in the scene, and those
+    // the cameras drew after culling.
     int drawCalls() const { return drawCalls_; }
     std::size_t instances() const { return instances_; }
+    std::size_t drawnInstances() const;
 
 private:
     std::unique_ptr<UiAtlas> atlas_;
@@ -59,6 +66,7 @@ private:
     std::unique_ptr<FrameContents> frame_;
     int drawCalls_ = 0;
     std::size_t instances_ = 0;
+    float renderScale_ = 1;
 };
 
 }  // namespace platform

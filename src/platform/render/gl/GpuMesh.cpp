@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include <glm/common.hpp>
+
 #include "platform/render/gl/MeshGeometry.h"
 
 namespace platform {
@@ -9,9 +11,19 @@ namespace {
 constexpr GLuint kModelAttribute = 3;  // four columns: 3..6
 constexpr GLuint kColorAttribute = 7;
 constexpr GLuint kEmissionAttribute = 8;
+constexpr GLuint kLightsAttribute = 9;
 }  // namespace
 
 GpuMesh::GpuMesh(const MeshGeometry& g, bool doubleSided) : doubleSided_(doubleSided) {
+    if (!g.vertices.empty()) {
+        glm::vec3 lo(g.vertices.front().position), hi(lo);
+        for (const MeshVertex& v : g.vertices) {
+            lo = glm::min(lo, v.position);
+            hi = glm::max(hi, v.position);
+        }
+        boundsCentre_ = (lo + hi) * 0.5f;
+        boundsHalf_ = (hi - lo) * 0.5f;
+    }
     std::vector<std::uint32_t> all;
     all.reserve(g.indexCount());
     for (const auto& p : g.parts) {
@@ -33,7 +45,7 @@ GpuMesh::GpuMesh(const MeshGeometry& g, bool doubleSided) : doubleSided_(doubleS
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
-    for (GLuint a = kModelAttribute; a <= kEmissionAttribute; ++a) {
+    for (GLuint a = kModelAttribute; a <= kLightsAttribute; ++a) {
         glEnableVertexAttribArray(a);
         glVertexAttribDivisor(a, 1);
     }
@@ -59,6 +71,8 @@ int GpuMesh::draw(int part, GLuint instanceBuffer, std::size_t first, std::size_
                           reinterpret_cast<void*>(base + offsetof(MeshInstance, color)));
     glVertexAttribPointer(kEmissionAttribute, 4, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<void*>(base + offsetof(MeshInstance, emission)));
+    glVertexAttribPointer(kLightsAttribute, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(base + offsetof(MeshInstance, lights)));
     glDrawElementsInstanced(GL_TRIANGLES, parts_[part].count, GL_UNSIGNED_INT,
                             reinterpret_cast<void*>(parts_[part].offset), static_cast<GLsizei>(count));
     return 1;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
 #include "platform/render/gl/GlApi.h"
@@ -16,6 +17,7 @@ struct MeshInstance {
     glm::mat4 model;
     glm::vec4 color;
     glm::vec4 emission;  // rgb added after lighting; a unused
+    glm::vec4 lights{-1};  // up to four lamps of the view's list that reach it, -1 for none
 };
 
 // A mesh in GPU buffers, drawn part by part for many instances at once. The instance data lives
@@ -30,6 +32,9 @@ public:
     int partCount() const { return static_cast<int>(parts_.size()); }
     bool doubleSided() const { return doubleSided_; }
     bool partEmpty(int part) const { return parts_[part].count == 0; }
+    // The box round every vertex, in the mesh's own units.
+    glm::vec3 boundsCentre() const { return boundsCentre_; }
+    glm::vec3 boundsHalf() const { return boundsHalf_; }
 
     // Points the instance attributes at `first` onwards of the instance buffer, then draws one
     // part `count` times. Returns the number of draw calls made (0 or 1).
@@ -40,6 +45,7 @@ private:
     GLuint vao_ = 0, vertices_ = 0, indices_ = 0;
     std::vector<Part> parts_;
     bool doubleSided_;
+    glm::vec3 boundsCentre_{0}, boundsHalf_{0};
 };
 
 }  // namespace platform

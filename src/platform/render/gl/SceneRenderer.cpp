@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+#include <cmath>
+#include <initializer_list>
 #include <string_view>
 
 #include <glm/geometric.hpp>
@@ -20,7 +22,6 @@ namespace platform {
 namespace {
 
 constexpr glm::vec3 kAmbient{0.36f, 0.39f, 0.46f};
-constexpr float kFlareTolerance = 0.3f;  // metres: a lamp sits a little inside the body it is set in
 
 // The world is left-handed as the game sees it (+x right, +y up, +z ahead); GL looks down -z,
 // so the view mirrors z, and front faces wind clockwise on screen.
@@ -33,17 +34,23 @@ glm::mat4 viewOf(const glm::mat4& cameraWorld) {
     return glm::scale(glm::mat4(1), glm::vec3(1, 1, -1)) * glm::inverse(pose);
 }
 
-std::string withDefine(std::string_view source, std::string_view name) {
+// The lit fragment program with its light count and the given switches defined after its
+// version line.
+std::string litFragment(std::initializer_list<std::string_view> switches) {
+    const std::string_view source = SceneShaders::kLitFragment;
     const std::size_t line = source.find('\n') + 1;
-    return std::string(source.substr(0, line)) + "#define " + std::string(name) + " 1\n" + std::string(source.substr(line));
+    std::string defines = "#define MAX_LIGHTS " + std::to_string(SceneShaders::kMaxLights) + "\n";
+    for (std::string_view name : switches) defines += "#define " + std::string(name) + " 1\n";
+    return std::string(source.substr(0, line)) + defines + std::string(source.substr(line));
 }
 
 }  // namespace
 
 SceneRenderer::SceneRenderer(const UiAtlas& atlas, GLuint atlasTexture, QuadBatch& quads)
     : atlas_(atlas), atlasTexture_(atlasTexture), quads_(quads),
-      lit_(std::make_unique<GlShader>("lit", SceneShaders::kLitVertex, SceneShaders::kLitFragment)),
-      litCutout_(std::make_unique<GlShader>("lit cutout", SceneShaders::kLitVertex, withDefine(SceneShaders::kLitFragment, "CUTOUT"))),
+      glossy_(std::make_unique<GlShader>("lit glossy", SceneShaders::kLitVertex, litFragment({"GLOSSY"}))),
+      matte_(std::make_unique<GlShader>("lit matte", SceneShaders::kLitVertex, litFragment({}))),
+      matteCutout_(std::make_unique<GlShader>("lit cutout", SceneShaders::kLitVertex, litFragment({"CUTOUT"}))),
       depth_(std::make_unique<GlShader>("depth", SceneShaders::kDepthVertex, SceneShaders::kDepthFragment)),
       prepass_(std::make_unique<GlShader>("depth pre-pass", SceneShaders::kLitVertex, SceneShaders::kDepthFragment)) {
     glGenBuffers(1, &instanceBuffer_);
@@ -51,27 +58,8 @@ SceneRenderer::SceneRenderer(const UiAtlas& atlas, GLuint atlasTexture, QuadBatc
 
 SceneRenderer::~SceneRenderer() { glDeleteBuffers(1, &instanceBuffer_); }
 
-void SceneRenderer::upload(FrameContents& frame, glm::vec3 shadowCentre) {
-    batchStart_.clear();
-    shadowStart_.clear();
-    shadowCount_.clear();
-    std::vector<MeshInstance> all;
-    all.reserve(frame.instanceCount());
-    for (const FrameContents::Batch& b : frame.batches) {
-        batchStart_.push_back(all.size());
-        all.insert(all.end(), b.instances.begin(), b.instances.end());
-    }
-    // Shadow casters go again, without those too far from the shadowed area to reach it.
-    for (const FrameContents::Batch& b : frame.batches) {
-        shadowStart_.push_back(all.size());
-        if (b.castShadows)
-            for (const MeshInstance& m : b.instances) {
-                const float reach = glm::length(glm::vec3(m.model[0])) + glm::length(glm::vec3(m.model[1])) +
-                                    glm::length(glm::vec3(m.model[2]));
-                if (glm::distance(glm::vec3(m.model[3]), shadowCentre) < ShadowMap::kRadius * 1.5f + reach) all.push_back(m);
-            }
-        shadowCount_.push_back(all.size() - shadowStart_.back());
-    }
+void SceneRenderer::upload() {
+    const std::vector<MeshInstance>& all = lists_.instances();
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     const std::size_t bytes = all.size() * sizeof(MeshInstance);
     if (bytes > instanceCapacity_) {
@@ -81,65 +69,83 @@ void SceneRenderer::upload(FrameContents& frame, glm::vec3 shadowCentre) {
     if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), all.data());
 }
 
-// Opaque copies nearest first, so the depth test spares the shading of what they hide; blended
-// ones farthest first, so they blend over what is behind them.
-void SceneRenderer::sortForView(FrameContents& frame, glm::vec3 eye) {
-    for (FrameContents::Batch& b : frame.batches) {
-        const float sign = b.transparent ? -1.0f : 1.0f;
-        std::sort(b.instances.begin(), b.instances.end(), [eye, sign](const MeshInstance& a, const MeshInstance& c) {
-            return sign * glm::distance(glm::vec3(a.model[3]), eye) < sign * glm::distance(glm::vec3(c.model[3]), eye);
-        });
+SceneRenderer::ViewSetup SceneRenderer::setUp(const FrameContents& frame, std::size_t index, TextureLibrary& textures,
+                                              int width, int height) const {
+    const FrameContents::View& view = frame.views[index];
+    const Camera& cam = *view.camera;
+    if (!cam.renderTexture.empty()) {
+        const TextureLibrary::RenderTarget& t = textures.renderTarget(cam.renderTexture);
+        width = t.width;
+        height = t.height;
     }
+    const glm::vec4 r = cam.viewport;
+    const Viewport vp{static_cast<int>(r.x * width), static_cast<int>((1 - r.y - r.w) * height),
+                      std::max(1, static_cast<int>(r.z * width)), std::max(1, static_cast<int>(r.w * height))};
+    const float aspect = static_cast<float>(vp.width) / static_cast<float>(vp.height);
+    const glm::mat4 projection = glm::perspective(glm::radians(cam.fieldOfView()), aspect, cam.nearClip(), cam.farClip());
+    return {vp, projection * viewOf(view.world), glm::vec3(view.world[3])};
 }
 
-int SceneRenderer::render(FrameContents& frame, TextureLibrary& textures, int screenWidth, int screenHeight) {
-    int calls = 0;
+int SceneRenderer::render(FrameContents& frame, TextureLibrary& textures, int screenWidth, int screenHeight,
+                          float renderScale) {
+    ++frameNumber_;
+    const float scale = std::clamp(renderScale, 0.1f, 1.0f);
+    const int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(screenWidth) * scale)));
+    const int height = std::max(1, static_cast<int>(std::lround(static_cast<float>(screenHeight) * scale)));
+    const bool scaled = width != screenWidth || height != screenHeight;
+
+    std::vector<ViewSetup> setups;
+    std::vector<DrawLists::Camera> cameras;
     const FrameContents::View* first = nullptr;
-    for (const auto& v : frame.views)
-        if (v.camera->renderTexture.empty()) { first = &v; break; }
-    if (!first && !frame.views.empty()) first = &frame.views.front();
-    glm::vec3 shadowCentre(0);
-    if (first) {
-        sortForView(frame, glm::vec3(first->world[3]));
-        shadowCentre = glm::vec3(first->world[3]) + glm::normalize(glm::vec3(first->world[2])) * (ShadowMap::kRadius * 0.5f);
+    for (std::size_t i = 0; i < frame.views.size(); ++i) {
+        setups.push_back(setUp(frame, i, textures, width, height));
+        cameras.push_back({setups.back().viewProjection, setups.back().eye});
+        if (!first && frame.views[i].camera->renderTexture.empty()) first = &frame.views[i];
     }
-    upload(frame, shadowCentre);
+    if (!first && !frame.views.empty()) first = &frame.views.front();
+    glm::mat4 sun(1);
+    if (first) {
+        const glm::vec3 centre = glm::vec3(first->world[3]) + glm::normalize(glm::vec3(first->world[2])) * (ShadowMap::kRadius * 0.5f);
+        sun = shadow_.fit(centre, frame.sunDirection);
+    }
+    lists_.build(frame, cameras, first ? &sun : nullptr, SceneShaders::kMaxLights);
+    upload();
+
+    int calls = 0;
     shadowsValid_ = false;
-    if (first) calls += drawShadows(frame, shadowCentre);
+    if (first) calls += drawShadows(frame, sun);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, screenWidth, screenHeight);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0.05f, 0.05f, 0.06f, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (scaled) {
+        scaled_.bind(width, height);
+        glViewport(0, 0, width, height);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     for (bool mirrors : {true, false}) {
         for (std::size_t i = 0; i < frame.views.size(); ++i) {
             const Camera& cam = *frame.views[i].camera;
             if (cam.renderTexture.empty() == mirrors) continue;
-            int width = screenWidth, height = screenHeight;
-            if (mirrors) {
-                const TextureLibrary::RenderTarget& t = textures.renderTarget(cam.renderTexture);
-                glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
-                width = t.width;
-                height = t.height;
-            } else {
-                glBindFramebuffer(GL_FRAMEBUFFER, 0);
-            }
-            const glm::vec4 r = cam.viewport;
-            const Viewport vp{static_cast<int>(r.x * width), static_cast<int>((1 - r.y - r.w) * height),
-                              std::max(1, static_cast<int>(r.z * width)), std::max(1, static_cast<int>(r.w * height))};
-            calls += drawView(frame, static_cast<int>(i), textures, vp);
+            if (mirrors) glBindFramebuffer(GL_FRAMEBUFFER, textures.renderTarget(cam.renderTexture).framebuffer);
+            else if (scaled) scaled_.bind(width, height);
+            else glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            calls += drawView(frame, i, setups[i]);
         }
     }
+    glDisable(GL_SCISSOR_TEST);
+    if (scaled) scaled_.present(screenWidth, screenHeight);
+    flares_.forgetOlderThan(frameNumber_);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, screenWidth, screenHeight);
-    glDisable(GL_SCISSOR_TEST);
     return calls;
 }
 
-int SceneRenderer::drawShadows(const FrameContents& frame, glm::vec3 centre) {
-    const glm::mat4 vp = shadow_.begin(centre, frame.sunDirection);
+int SceneRenderer::drawShadows(const FrameContents& frame, const glm::mat4& viewProjection) {
+    shadow_.begin();
     depth_->use();
-    depth_->set("uViewProjection", vp);
+    depth_->set("uViewProjection", viewProjection);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -147,18 +153,19 @@ int SceneRenderer::drawShadows(const FrameContents& frame, glm::vec3 centre) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
     int calls = 0;
+    const std::vector<DrawLists::Range>& casters = lists_.shadowCasters();
     for (std::size_t i = 0; i < frame.batches.size(); ++i) {
         const FrameContents::Batch& b = frame.batches[i];
-        calls += b.mesh->draw(b.part, instanceBuffer_, shadowStart_[i], shadowCount_[i]);
+        calls += b.mesh->draw(b.part, instanceBuffer_, casters[i].first, casters[i].count);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     shadowsValid_ = true;
     return calls;
 }
 
-int SceneRenderer::drawView(const FrameContents& frame, int index, TextureLibrary& textures, Viewport vp) {
-    const FrameContents::View& view = frame.views[index];
-    const Camera& cam = *view.camera;
+int SceneRenderer::drawView(const FrameContents& frame, std::size_t index, const ViewSetup& setup) {
+    const Camera& cam = *frame.views[index].camera;
+    const Viewport& vp = setup.viewport;
     glViewport(vp.x, vp.y, vp.width, vp.height);
     glEnable(GL_SCISSOR_TEST);
     glScissor(vp.x, vp.y, vp.width, vp.height);
@@ -166,76 +173,69 @@ int SceneRenderer::drawView(const FrameContents& frame, int index, TextureLibrar
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    const float aspect = static_cast<float>(vp.width) / static_cast<float>(vp.height);
-    const glm::mat4 projection = glm::perspective(glm::radians(cam.fieldOfView()), aspect, cam.nearClip(), cam.farClip());
-    const glm::mat4 viewProjection = projection * viewOf(view.world);
-    const glm::vec3 eye(view.world[3]);
-
-    setViewUniforms(*litCutout_, frame, cam, viewProjection, eye);
-    setViewUniforms(*lit_, frame, cam, viewProjection, eye);
+    for (GlShader* s : {glossy_.get(), matte_.get(), matteCutout_.get()}) setViewUniforms(*s, frame, index, setup);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadow_.texture());
 
     glEnable(GL_DEPTH_TEST);
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    int calls = drawDepthPrepass(frame, viewProjection);
+    int calls = drawDepthPrepass(frame, index, setup.viewProjection);
     glDepthFunc(GL_LEQUAL);
-    calls += drawMeshes(frame, false, textures);
+    calls += drawMeshes(frame, index, false);
+    calls += sky_.draw(setup.viewProjection, setup.eye, glm::vec3(cam.clearColor), frame.sunDirection, frame.sunColor);
     glDepthFunc(GL_LESS);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    calls += drawMeshes(frame, true, textures);
-    calls += drawEffects(frame, viewProjection, view.world, vp, cam.nearClip(), cam.farClip());
+    calls += drawMeshes(frame, index, true);
+    calls += drawEffects(frame, index, setup);
     glDepthMask(GL_TRUE);
     glFrontFace(GL_CCW);
     glDisable(GL_CULL_FACE);
     return calls;
 }
 
-void SceneRenderer::setViewUniforms(GlShader& s, const FrameContents& frame, const Camera& cam, const glm::mat4& viewProjection,
-                                    glm::vec3 eye) {
+void SceneRenderer::setViewUniforms(GlShader& s, const FrameContents& frame, std::size_t view, const ViewSetup& setup) {
+    const Camera& cam = *frame.views[view].camera;
     s.use();
-    s.set("uViewProjection", viewProjection);
+    s.set("uViewProjection", setup.viewProjection);
     s.set("uShadowMatrix", shadow_.lookup());
     s.set("uShadows", shadowsValid_ ? 1 : 0);
     s.set("uSunDirection", glm::normalize(frame.sunDirection));
     s.set("uSunColor", frame.sunColor);
     s.set("uAmbient", kAmbient);
-    s.set("uCameraPosition", eye);
+    s.set("uCameraPosition", setup.eye);
     s.set("uFogColor", glm::vec3(cam.clearColor));
     s.set("uFogRange", glm::vec2(cam.farClip() * 0.45f, cam.farClip()));
     s.set("uTexture", 0);
     s.set("uShadowMap", 1);
 
-    // The lamps nearest the camera light this view.
-    std::vector<const FrameContents::PointLight*> near;
-    for (const auto& l : frame.lights)
-        if (glm::distance(l.position, eye) < cam.farClip() + l.range) near.push_back(&l);
-    std::sort(near.begin(), near.end(), [eye](auto* a, auto* b) {
-        return glm::distance(a->position, eye) - a->range < glm::distance(b->position, eye) - b->range;
-    });
-    const int count = std::min<int>(static_cast<int>(near.size()), SceneShaders::kMaxLights);
+    const std::vector<const FrameContents::PointLight*>& lights = lists_.view(view).lights;
+    const int count = static_cast<int>(lights.size());
     glm::vec4 pos[SceneShaders::kMaxLights], col[SceneShaders::kMaxLights], dir[SceneShaders::kMaxLights];
     for (int i = 0; i < count; ++i) {
-        pos[i] = glm::vec4(near[i]->position, near[i]->range);
-        col[i] = glm::vec4(near[i]->color, near[i]->spot ? 1.0f : 0.0f);
-        dir[i] = glm::vec4(near[i]->direction, near[i]->cosHalfAngle);
+        pos[i] = glm::vec4(lights[i]->position, lights[i]->range);
+        col[i] = glm::vec4(lights[i]->color, lights[i]->spot ? 1.0f : 0.0f);
+        dir[i] = glm::vec4(lights[i]->direction, lights[i]->cosHalfAngle);
     }
-    s.set("uLightCount", count);
     if (count) {
         s.setArray("uLightPosition", pos, count);
         s.setArray("uLightColor", col, count);
         s.setArray("uLightDirection", dir, count);
     }
+}
 
+GlShader& SceneRenderer::programFor(const FrameContents::Batch& b) const {
+    const auto* t = static_cast<const TextureLibrary::Texture*>(b.texture);
+    if (t && t->cutout) return *matteCutout_;
+    return b.glossy ? *glossy_ : *matte_;
 }
 
 // Opaque meshes lay down their depths first, so the costly lit pass shades each pixel once, not
 // once for every layer the view looks through. Cut-out textures are left to the lit pass, whose
 // discard decides their depths.
-int SceneRenderer::drawDepthPrepass(const FrameContents& frame, const glm::mat4& viewProjection) {
+int SceneRenderer::drawDepthPrepass(const FrameContents& frame, std::size_t view, const glm::mat4& viewProjection) {
     prepass_->use();
     prepass_->set("uViewProjection", viewProjection);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
@@ -244,21 +244,24 @@ int SceneRenderer::drawDepthPrepass(const FrameContents& frame, const glm::mat4&
         const FrameContents::Batch& b = frame.batches[i];
         const auto* t = static_cast<const TextureLibrary::Texture*>(b.texture);
         if (b.transparent || (t && t->cutout)) continue;
+        const DrawLists::Range r = lists_.view(view).batches[i];
+        if (!r.count) continue;
         if (b.mesh->doubleSided()) glDisable(GL_CULL_FACE);
         else glEnable(GL_CULL_FACE);
-        calls += b.mesh->draw(b.part, instanceBuffer_, batchStart_[i], b.instances.size());
+        calls += b.mesh->draw(b.part, instanceBuffer_, r.first, r.count);
     }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     return calls;
 }
 
-int SceneRenderer::drawMeshes(const FrameContents& frame, bool transparent, TextureLibrary&) {
+int SceneRenderer::drawMeshes(const FrameContents& frame, std::size_t view, bool transparent) {
     int calls = 0;
     for (std::size_t i = 0; i < frame.batches.size(); ++i) {
         const FrameContents::Batch& b = frame.batches[i];
-        if (b.transparent != transparent) continue;
+        const DrawLists::Range r = lists_.view(view).batches[i];
+        if (b.transparent != transparent || !r.count) continue;
         const auto* t = static_cast<const TextureLibrary::Texture*>(b.texture);
-        GlShader& program = t && t->cutout ? *litCutout_ : *lit_;
+        GlShader& program = programFor(b);
         program.use();
         program.set("uTextured", t ? 1 : 0);
         program.set("uMapping", t ? 1 + static_cast<int>(t->mapping) : 0);
@@ -270,13 +273,15 @@ int SceneRenderer::drawMeshes(const FrameContents& frame, bool transparent, Text
         }
         if (b.mesh->doubleSided()) glDisable(GL_CULL_FACE);
         else glEnable(GL_CULL_FACE);
-        calls += b.mesh->draw(b.part, instanceBuffer_, batchStart_[i], b.instances.size());
+        calls += b.mesh->draw(b.part, instanceBuffer_, r.first, r.count);
     }
     return calls;
 }
 
-int SceneRenderer::drawEffects(const FrameContents& frame, const glm::mat4& viewProjection, const glm::mat4& cameraWorld,
-                               Viewport vp, float near, float far) {
+int SceneRenderer::drawEffects(const FrameContents& frame, std::size_t view, const ViewSetup& setup) {
+    const glm::mat4& viewProjection = setup.viewProjection;
+    const glm::mat4& cameraWorld = frame.views[view].world;
+    const Viewport& vp = setup.viewport;
     glDisable(GL_CULL_FACE);
     int calls = 0;
     const QuadBatch::State coverage{atlasTexture_, false, QuadBatch::Blend::Alpha};
@@ -306,24 +311,25 @@ int SceneRenderer::drawEffects(const FrameContents& frame, const glm::mat4& view
     }
     calls += quads_.flush();
     glDisable(GL_POLYGON_OFFSET_FILL);
-    // Flares: glows over the picture wherever their lamp is in view.
+    // Flares: glows over the picture wherever their lamp is in view and not hidden behind
+    // something drawn nearer (a lamp seen through its own car).
     const UiAtlas::Sprite* glow = atlas_.sprite("glow");
     if (glow && !frame.flares.empty()) {
-        glDisable(GL_DEPTH_TEST);
-        quads_.begin(glm::ortho(0.0f, static_cast<float>(vp.width), static_cast<float>(vp.height), 0.0f));
-        const QuadBatch::State additive{atlasTexture_, false, QuadBatch::Blend::Additive};
+        struct Glow { const FrameContents::Flare* flare; glm::vec3 ndc; };
+        std::vector<Glow> shown;
         for (const auto& f : frame.flares) {
             const glm::vec4 clip = viewProjection * glm::vec4(f.position, 1);
             if (clip.w <= 0) continue;
             const glm::vec3 ndc = glm::vec3(clip) / clip.w;
             if (std::abs(ndc.x) > 1 || std::abs(ndc.y) > 1 || ndc.z > 1) continue;
-            // Hidden behind something drawn nearer (a lamp seen through its own car): no glare.
-            const int px = vp.x + static_cast<int>((ndc.x + 1) * 0.5f * vp.width);
-            const int py = vp.y + static_cast<int>((ndc.y + 1) * 0.5f * vp.height);
-            float depth = 1;
-            glReadPixels(px, py, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
-            auto distance = [&](float d) { return near * far / (far - d * (far - near)); };
-            if (distance(depth) < distance((ndc.z + 1) * 0.5f) - kFlareTolerance) continue;
+            if (flares_.visible(frame.views[view].camera, f.source, f.position, setup.eye, viewProjection, frameNumber_))
+                shown.push_back({&f, ndc});
+        }
+        glDisable(GL_DEPTH_TEST);
+        quads_.begin(glm::ortho(0.0f, static_cast<float>(vp.width), static_cast<float>(vp.height), 0.0f));
+        const QuadBatch::State additive{atlasTexture_, false, QuadBatch::Blend::Additive};
+        for (const auto& [flare, ndc] : shown) {
+            const FrameContents::Flare& f = *flare;
             const glm::vec2 centre{(ndc.x + 1) * 0.5f * vp.width, (1 - ndc.y) * 0.5f * vp.height};
             const float half = 0.08f * vp.height * f.brightness;
             quads_.addRect(additive, centre - half, centre + half, {glow->u0, glow->v0}, {glow->u1, glow->v1}, f.color);

@@ -4,8 +4,12 @@
 
 #include <glm/mat4x4.hpp>
 
+#include "platform/render/gl/DrawLists.h"
+#include "platform/render/gl/FlareOcclusion.h"
 #include "platform/render/gl/GlApi.h"
+#include "platform/render/gl/SceneTarget.h"
 #include "platform/render/gl/ShadowMap.h"
+#include "platform/render/gl/SkyPass.h"
 
 namespace platform {
 
@@ -18,8 +22,9 @@ struct FrameContents;
 
 // Draws a gathered frame through every camera: mirror cameras into their pictures first (so the
 // screen cameras that show a mirror see this frame's picture), then the screen cameras in depth
-// order, each into its viewport. Meshes are lit by the sun (with its shadow map) and the nearest
-// lamps, and fade into the camera's clear colour towards its far clip.
+// order, each into its viewport. Each camera draws only what lies in its view. Meshes are lit by
+// the sun (with its shadow map) and the lamps that reach them, and fade into the camera's clear
+// colour towards its far clip.
 class SceneRenderer {
 public:
     SceneRenderer(const UiAtlas& atlas, GLuint atlasTexture, QuadBatch& quads);
@@ -27,35 +32,47 @@ public:
     SceneRenderer& operator=(const SceneRenderer&) = delete;
     ~SceneRenderer();
 
-    // Returns the draw calls made. With no camera the screen is only cleared.
-    int render(FrameContents& frame, TextureLibrary& textures, int screenWidth, int screenHeight);
+    // Returns the draw calls made. With no camera the screen is only cleared. The screen's
+    // cameras draw at `renderScale` (0..1] of the screen's size, stretched to fill it.
+    int render(FrameContents& frame, TextureLibrary& textures, int screenWidth, int screenHeight, float renderScale);
+
+    // Copies the cameras drew in the last render, all views together.
+    std::size_t drawnInstances() const { return lists_.viewInstances(); }
 
 private:
     struct Viewport { int x, y, width, height; };
-    void upload(FrameContents& frame, glm::vec3 shadowCentre);
-    void sortForView(FrameContents& frame, glm::vec3 eye);
-    void setViewUniforms(GlShader& s, const FrameContents& frame, const Camera& cam, const glm::mat4& viewProjection,
-                         glm::vec3 eye);
-    int drawShadows(const FrameContents& frame, glm::vec3 centre);
-    int drawView(const FrameContents& frame, int view, TextureLibrary& textures, Viewport vp);
-    int drawDepthPrepass(const FrameContents& frame, const glm::mat4& viewProjection);
-    int drawMeshes(const FrameContents& frame, bool transparent, TextureLibrary& textures);
-    int drawEffects(const FrameContents& frame, const glm::mat4& viewProjection, const glm::mat4& cameraWorld, Viewport vp,
-                    float near, float far);
+    struct ViewSetup {
+        Viewport viewport;
+        glm::mat4 viewProjection;
+        glm::vec3 eye;
+    };
+    ViewSetup setUp(const FrameContents& frame, std::size_t view, TextureLibrary& textures, int width, int height) const;
+    void upload();
+    void setViewUniforms(GlShader& s, const FrameContents& frame, std::size_t view, const ViewSetup& setup);
+    int drawShadows(const FrameContents& frame, const glm::mat4& viewProjection);
+    int drawView(const FrameContents& frame, std::size_t view, const ViewSetup& setup);
+    int drawDepthPrepass(const FrameContents& frame, std::size_t view, const glm::mat4& viewProjection);
+    int drawMeshes(const FrameContents& frame, std::size_t view, bool transparent);
+    int drawEffects(const FrameContents& frame, std::size_t view, const ViewSetup& setup);
+    GlShader& programFor(const FrameContents::Batch& b) const;
 
     const UiAtlas& atlas_;
     GLuint atlasTexture_;
     QuadBatch& quads_;
-    std::unique_ptr<GlShader> lit_;
-    std::unique_ptr<GlShader> litCutout_;  // only this one discards, so the rest keep early depth tests
+    std::unique_ptr<GlShader> glossy_;
+    std::unique_ptr<GlShader> matte_;        // no highlight: the bulk of the pixels
+    std::unique_ptr<GlShader> matteCutout_;  // only this one discards, so the rest keep early depth tests
     std::unique_ptr<GlShader> depth_;
     std::unique_ptr<GlShader> prepass_;  // the lit program's depths without its shading
     ShadowMap shadow_;
+    SceneTarget scaled_;
+    FlareOcclusion flares_;
+    SkyPass sky_;
+    DrawLists lists_;
     GLuint instanceBuffer_ = 0;
     std::size_t instanceCapacity_ = 0;
-    std::vector<std::size_t> batchStart_;
-    std::vector<std::size_t> shadowStart_, shadowCount_;  // per batch: its casters near the viewer
     bool shadowsValid_ = false;
+    long frameNumber_ = 0;
 };
 
 }  // namespace platform

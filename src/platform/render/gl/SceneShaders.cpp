@@ -9,6 +9,7 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in mat4 iModel;
 layout(location = 7) in vec4 iColor;
 layout(location = 8) in vec4 iEmission;
+layout(location = 9) in vec4 iLights;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
 uniform int uMapping;      // 0 none, 1 mesh uv, 2 per metre, 3 road
@@ -20,6 +21,8 @@ out vec2 vUv;
 out vec4 vColor;
 out vec3 vEmission;
 out vec4 vShadow;
+flat out ivec4 vLightIndex;
+flat out int vLightCount;
 // The depth pre-pass runs this same program's position, so its depths match the lit pass's exactly.
 invariant gl_Position;
 void main() {
@@ -44,6 +47,8 @@ void main() {
     vColor = iColor;
     vEmission = iEmission.rgb;
     vShadow = uShadowMatrix * world;
+    vLightIndex = ivec4(iLights);
+    vLightCount = int(dot(vec4(greaterThanEqual(iLights, vec4(0.0))), vec4(1.0)));
     gl_Position = uViewProjection * world;
 }
 )";
@@ -55,6 +60,8 @@ in vec2 vUv;
 in vec4 vColor;
 in vec3 vEmission;
 in vec4 vShadow;
+flat in ivec4 vLightIndex;  // the lamps that reach this object, first vLightCount of them
+flat in int vLightCount;
 uniform bool uTextured;
 uniform sampler2D uTexture;
 uniform bool uShadows;
@@ -62,10 +69,9 @@ uniform sampler2DShadow uShadowMap;
 uniform vec3 uSunDirection;  // towards the sun
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
-uniform int uLightCount;
-uniform vec4 uLightPosition[8];   // xyz, range
-uniform vec4 uLightColor[8];      // rgb * intensity, 1 for spots
-uniform vec4 uLightDirection[8];  // xyz along the beam, cosine of the half angle
+uniform vec4 uLightPosition[MAX_LIGHTS];   // xyz, range
+uniform vec4 uLightColor[MAX_LIGHTS];      // rgb * intensity, 1 for spots
+uniform vec4 uLightDirection[MAX_LIGHTS];  // xyz along the beam, cosine of the half angle
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;           // start, end
@@ -90,14 +96,17 @@ void main() {
     }
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
-    vec3 toEye = normalize(uCameraPosition - vWorld);
     float shadow = sunShadow();
     float diffuse = max(dot(n, uSunDirection), 0.0) * shadow;
-    vec3 halfway = normalize(uSunDirection + toEye);
-    float specular = pow(max(dot(n, halfway), 0.0), 48.0) * 0.35 * shadow;
     vec3 light = uAmbient * (0.75 + 0.25 * n.y) + uSunColor * diffuse;
-    vec3 shine = uSunColor * specular;
-    for (int i = 0; i < uLightCount; ++i) {
+#ifdef GLOSSY
+    vec3 halfway = normalize(uSunDirection + normalize(uCameraPosition - vWorld));
+    vec3 shine = uSunColor * (pow(max(dot(n, halfway), 0.0), 48.0) * 0.35 * shadow);
+#else
+    vec3 shine = vec3(0.0);
+#endif
+    for (int k = 0; k < vLightCount; ++k) {
+        int i = vLightIndex[k];
         vec3 toLight = uLightPosition[i].xyz - vWorld;
         float d = length(toLight);
         vec3 l = toLight / max(d, 1e-4);
@@ -110,6 +119,18 @@ void main() {
         light += uLightColor[i].rgb * fall * max(dot(n, l), 0.0);
     }
     vec3 color = base.rgb * light + shine + vEmission;
+#ifdef GLOSSY
+    // Glass, however light its tint, reflects the sky, more so at a glancing angle.
+    if (base.a < 1.0) {
+        vec3 toEye = normalize(uCameraPosition - vWorld);
+        float reflectance = 0.3 + 0.6 * pow(1.0 - abs(dot(n, toEye)), 3.0);
+        vec3 above = mix(uFogColor, vec3(1.0), 0.35);
+        vec3 sky = mix(above * 0.6, above, clamp(reflect(-toEye, n).y * 0.5 + 0.5, 0.0, 1.0));
+        float alpha = base.a + (1.0 - base.a) * reflectance;
+        color = (color * base.a + (sky + shine) * (alpha - base.a)) / alpha;
+        base.a = alpha;
+    }
+#endif
     float fog = smoothstep(uFogRange.x, uFogRange.y, distance(vWorld, uCameraPosition));
     fragColor = vec4(mix(color, uFogColor, fog), base.a);
 }

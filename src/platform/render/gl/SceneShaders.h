@@ -5,9 +5,12 @@ namespace platform {
 // The sources of the lit mesh program and of the depth-only program of the sun's shadow map;
 // the view's depth pre-pass pairs the lit vertex program with the empty fragment one.
 struct SceneShaders {
-    static constexpr int kMaxLights = 8;  // point and spot lights per camera, the nearest first
+    // Point and spot lights per camera, the nearest first; each object takes the few of them
+    // that reach it, so a pixel pays only for the lamps that light it.
+    static constexpr int kMaxLights = 16;
     static const char* const kLitVertex;
-    static const char* const kLitFragment;  // define CUTOUT for textures with holes
+    // Define MAX_LIGHTS as kMaxLights; GLOSSY for the sun's highlight, CUTOUT for textures with holes.
+    static const char* const kLitFragment;
     static const char* const kDepthVertex;
     static const char* const kDepthFragment;
 };

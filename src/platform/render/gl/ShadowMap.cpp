@@ -30,7 +30,7 @@ ShadowMap::~ShadowMap() {
     glDeleteTextures(1, &depth_);
 }
 
-glm::mat4 ShadowMap::begin(glm::vec3 centre, glm::vec3 towardsSun) {
+glm::mat4 ShadowMap::fit(glm::vec3 centre, glm::vec3 towardsSun) {
     const glm::vec3 sun = glm::normalize(towardsSun);
     const glm::vec3 up = std::abs(sun.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
     glm::mat4 view = glm::lookAt(centre + sun * 200.0f, centre, up);
@@ -43,10 +43,13 @@ glm::mat4 ShadowMap::begin(glm::vec3 centre, glm::vec3 towardsSun) {
     const glm::mat4 viewProjection = projection * view;
     const glm::mat4 bias = glm::translate(glm::mat4(1), glm::vec3(0.5f)) * glm::scale(glm::mat4(1), glm::vec3(0.5f));
     lookup_ = bias * viewProjection;
+    return viewProjection;
+}
+
+void ShadowMap::begin() {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, kSize, kSize);
     glClear(GL_DEPTH_BUFFER_BIT);
-    return viewProjection;
 }
 
 }  // namespace platform

@@ -17,9 +17,10 @@ public:
     ShadowMap& operator=(const ShadowMap&) = delete;
     ~ShadowMap();
 
-    // Binds the map as the target and fits the sun's view round `centre`. Returns the sun's
-    // view-projection for drawing depth.
-    glm::mat4 begin(glm::vec3 centre, glm::vec3 towardsSun);
+    // Fits the sun's view round `centre`; returns the sun's view-projection for drawing depth.
+    glm::mat4 fit(glm::vec3 centre, glm::vec3 towardsSun);
+    // Binds the map as the target, cleared.
+    void begin();
     // The matrix that takes world points to map coordinates (0..1) and depth.
     const glm::mat4& lookup() const { return lookup_; }
     GLuint texture() const { return depth_; }

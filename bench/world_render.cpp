@@ -1,0 +1,177 @@
+// The world's frame under the software renderer, beside the floor of what bare SDL2 + GL draws
+// on the same machine. Needs a display (run it under Xvfb at 1280 x 720); pin the rasterizer's
+// threads with LP_NUM_THREADS and the cores with taskset, e.g.
+// `LP_NUM_THREADS=2 taskset -c 0-1 xvfb-run -s "-screen 0 1280x720x24" build/world_render`.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <glm/gtc/matrix_transform.hpp>
+#include <sys/resource.h>
+
+#include "app/CommandLine.h"
+#include "app/GameSetup.h"
+#include "app/console/Console.h"
+#include "app/window/GameWindow.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/gl/GlApi.h"
+#include "platform/render/gl/GlRenderer.h"
+#include "platform/render/gl/GlShader.h"
+#include "platform/render/gl/GpuMesh.h"
+#include "platform/render/gl/MeshGeometry.h"
+
+namespace {
+
+using namespace platform;
+
+constexpr int kWidth = 1280, kHeight = 720;
+
+double processCpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    return seconds(u.ru_utime) + seconds(u.ru_stime);
+}
+
+double residentMb() {
+    std::ifstream in("/proc/self/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024;
+    return -1;
+}
+
+// Runs `frame` as the benchmark's loop, each frame swapped and finished, and reports the rate
+// and the CPU a frame costs on every core together.
+template <typename Frame>
+void measure(benchmark::State& state, app::GameWindow& window, Frame frame) {
+    for (int i = 0; i < 3; ++i) {  // shaders compile on their first draws
+        frame();
+        window.swap();
+    }
+    const double cpuBefore = processCpuSeconds();
+    for (auto _ : state) {
+        frame();
+        window.swap();
+        glFinish();
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["cpuPerFrame_ms"] = 1000 * (processCpuSeconds() - cpuBefore) / static_cast<double>(state.iterations());
+}
+
+bool openWindow(benchmark::State& state, std::unique_ptr<app::GameWindow>& window) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no DISPLAY: run under Xvfb");
+        return false;
+    }
+    std::string error;
+    window = std::make_unique<app::GameWindow>(kWidth, kHeight, false, error);
+    if (!window->isOpen()) {
+        state.SkipWithError(error.c_str());
+        return false;
+    }
+    return true;
+}
+
+constexpr const char* kFloorVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 3) in mat4 iModel;
+layout(location = 7) in vec4 iColor;
+uniform mat4 uViewProjection;
+out vec3 vNormal;
+out vec4 vColor;
+void main() {
+    vNormal = mat3(iModel) * aNormal;
+    vColor = iColor;
+    gl_Position = uViewProjection * iModel * vec4(aPosition, 1.0);
+}
+)";
+constexpr const char* kFloorFragment = R"(#version 330 core
+in vec3 vNormal;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    float sun = max(dot(normalize(vNormal), normalize(vec3(0.35, 0.85, 0.4))), 0.0);
+    fragColor = vec4(vColor.rgb * (0.35 + 0.65 * sun), 1.0);
+}
+)";
+
+// The floor: 2,000 instanced boxes of the same city as frontend_render's, lit by one sun in the
+// least a lit shader can do, one draw call, no UI, no shadows.
+void BM_BareGlFloor(benchmark::State& state) {
+    std::unique_ptr<app::GameWindow> window;
+    if (!openWindow(state, window)) return;
+    GlShader shader("floor", kFloorVertex, kFloorFragment);
+    const GpuMesh box(MeshGeometry::box(), false);
+    std::vector<MeshInstance> boxes;
+    for (int i = 0; i < 2000; ++i) {
+        const float h = 4.0f + static_cast<float>((i * 7919) % 23);
+        const glm::mat4 m = glm::scale(glm::translate(glm::mat4(1), {(i % 40 - 20) * 10.0f, h / 2, (i / 40) * 10.0f}), {6, h, 6});
+        boxes.push_back({m, {0.5f + 0.1f * (i % 4), 0.55f, 0.6f - 0.1f * (i % 4), 1}, glm::vec4(0)});
+    }
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(boxes.size() * sizeof(MeshInstance)), boxes.data(), GL_STATIC_DRAW);
+    const glm::mat4 viewProjection =
+        glm::perspective(glm::radians(60.0f), static_cast<float>(kWidth) / kHeight, 0.3f, 400.0f) *
+        glm::lookAt(glm::vec3(0, 25, -60), glm::vec3(0, 0, 40), glm::vec3(0, 1, 0));
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    measure(state, *window, [&] {
+        glViewport(0, 0, kWidth, kHeight);
+        glClearColor(0.5f, 0.7f, 0.9f, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        shader.use();
+        shader.set("uViewProjection", viewProjection);
+        box.draw(0, buffer, 0, boxes.size());
+    });
+    glDeleteBuffers(1, &buffer);
+}
+BENCHMARK(BM_BareGlFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+
+// The game's world in free drive, seen from the chase camera as the car drives off down the
+// street, the HUD over it, at a fixed render scale (the argument, in percent).
+void BM_DrivingView(benchmark::State& state) {
+    std::unique_ptr<app::GameWindow> window;
+    if (!openWindow(state, window)) return;
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "devriye-bench-world";
+    std::filesystem::remove_all(dir);
+    app::GameSetup setup;  // before the engine: it holds the data directory until the last save
+    Engine engine(Engine::Options{.headless = false});
+    engine.system().setScreenSize(window->drawableWidth(), window->drawableHeight());
+    app::CommandLine commandLine;
+    commandLine.dataDir = dir.string();
+    if (const std::string problem = setup.prepare(engine, commandLine); !problem.empty()) {
+        state.SkipWithError(problem.c_str());
+        return;
+    }
+    app::Console console(engine);
+    for (const char* line : {"prefs set KontrollerFirst int 1", "prefs set StartGO int 1", "load OyunYedek", "frames 2",
+                             "drive throttle 0.7"})
+        if (const app::Console::Reply r = console.run(line); !r.ok()) {
+            state.SkipWithError(r.error.c_str());
+            return;
+        }
+    GlRenderer renderer;
+    renderer.setRenderScale(static_cast<float>(state.range(0)) / 100);
+    measure(state, *window, [&] {
+        engine.frame(1.0f / 60);
+        renderer.render(engine, window->drawableWidth(), window->drawableHeight());
+    });
+    state.counters["drawCalls"] = renderer.drawCalls();
+    state.counters["instances"] = static_cast<double>(renderer.instances());
+    state.counters["drawn"] = static_cast<double>(renderer.drawnInstances());
+    state.counters["resident_MB"] = residentMb();
+    app::GameSetup::finish(engine, std::cerr);
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_DrivingView)->Arg(100)->Arg(75)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();

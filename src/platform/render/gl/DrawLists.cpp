@@ -1,0 +1,108 @@
+#include "platform/render/gl/DrawLists.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include <glm/geometric.hpp>
+
+#include "platform/render/gl/Frustum.h"
+#include "platform/render/gl/WorldBox.h"
+
+namespace platform {
+namespace {
+
+WorldBox boxOf(const FrameContents::Batch& b, const MeshInstance& m) {
+    return WorldBox::of(m.model, b.boundsCentre, b.boundsHalf);
+}
+
+bool isGroundSlab(const WorldBox& box) {
+    return box.half.y * 2 <= DrawLists::kSlabThickness && box.centre.y + box.half.y <= DrawLists::kSlabTop;
+}
+
+float brightness(glm::vec3 c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
+
+}  // namespace
+
+void DrawLists::build(const FrameContents& frame, const std::vector<Camera>& cameras, const glm::mat4* shadow,
+                      int maxLights) {
+    instances_.clear();
+    viewInstances_ = 0;
+    views_.resize(cameras.size());
+    for (std::size_t i = 0; i < cameras.size(); ++i) {
+        pickLights(frame, cameras[i], views_[i], maxLights);
+        fillView(frame, cameras[i], views_[i]);
+    }
+    viewInstances_ = instances_.size();
+    shadow_.assign(frame.batches.size(), Range{});
+    if (shadow) fillShadow(frame, *shadow);
+}
+
+void DrawLists::pickLights(const FrameContents& frame, const Camera& camera, View& view, int maxLights) {
+    const Frustum frustum(camera.viewProjection);
+    view.lights.clear();
+    for (const FrameContents::PointLight& l : frame.lights)
+        if (l.range > 0 && frustum.intersects(l.position, l.range)) view.lights.push_back(&l);
+    const glm::vec3 eye = camera.eye;
+    std::sort(view.lights.begin(), view.lights.end(), [eye](auto* a, auto* b) {
+        return glm::distance(a->position, eye) - a->range < glm::distance(b->position, eye) - b->range;
+    });
+    if (static_cast<int>(view.lights.size()) > maxLights) view.lights.resize(static_cast<std::size_t>(maxLights));
+}
+
+void DrawLists::fillView(const FrameContents& frame, const Camera& camera, View& view) {
+    const Frustum frustum(camera.viewProjection);
+    view.batches.assign(frame.batches.size(), Range{});
+    for (std::size_t bi = 0; bi < frame.batches.size(); ++bi) {
+        const FrameContents::Batch& b = frame.batches[bi];
+        scratch_.clear();
+        sortKeys_.clear();
+        for (const MeshInstance& m : b.instances) {
+            const WorldBox box = boxOf(b, m);
+            if (!frustum.intersects(box)) continue;
+            MeshInstance copy = m;
+            // The strongest lamps at the copy's nearest point, by their fall-off there.
+            float weight[kLightsPerObject];
+            int taken = 0;
+            copy.lights = glm::vec4(-1);
+            for (std::size_t li = 0; li < view.lights.size(); ++li) {
+                const FrameContents::PointLight& l = *view.lights[li];
+                const float d = box.distanceTo(l.position);
+                if (d >= l.range) continue;
+                const float fall = 1 - d / l.range;
+                const float w = brightness(l.color) * fall * fall;
+                int at = taken < kLightsPerObject ? taken++ : kLightsPerObject;
+                if (at == kLightsPerObject) {
+                    at = static_cast<int>(std::min_element(weight, weight + kLightsPerObject) - weight);
+                    if (weight[at] >= w) continue;
+                }
+                weight[at] = w;
+                copy.lights[at] = static_cast<float>(li);
+            }
+            scratch_.push_back(copy);
+            const glm::vec3 d = box.centre - camera.eye;
+            sortKeys_.push_back((b.transparent ? -1.0f : 1.0f) * glm::dot(d, d));
+        }
+        order_.resize(scratch_.size());
+        std::iota(order_.begin(), order_.end(), std::size_t{0});
+        std::sort(order_.begin(), order_.end(), [this](std::size_t a, std::size_t c) { return sortKeys_[a] < sortKeys_[c]; });
+        view.batches[bi] = {instances_.size(), order_.size()};
+        for (std::size_t i : order_) instances_.push_back(scratch_[i]);
+    }
+}
+
+void DrawLists::fillShadow(const FrameContents& frame, const glm::mat4& shadow) {
+    const Frustum sun(shadow);
+    for (std::size_t bi = 0; bi < frame.batches.size(); ++bi) {
+        const FrameContents::Batch& b = frame.batches[bi];
+        if (!b.castShadows) continue;
+        shadow_[bi].first = instances_.size();
+        for (const MeshInstance& m : b.instances) {
+            const WorldBox box = boxOf(b, m);
+            if (isGroundSlab(box) || !sun.intersects(box)) continue;
+            instances_.push_back(m);
+        }
+        shadow_[bi].count = instances_.size() - shadow_[bi].first;
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,57 @@
+#pragma once
+#include <cstddef>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
+#include "platform/render/gl/FrameContents.h"
+#include "platform/render/gl/GpuMesh.h"
+
+namespace platform {
+
+// What each camera draws of a gathered frame, and what casts into the sun's shadow map: copies
+// outside a view (beyond its far clip included) are left out of it, opaque ones go nearest first
+// and blended ones farthest first, and each copy carries the few lamps that reach it. Kept
+// between frames, so its lists grow to the scene once and are then only refilled.
+class DrawLists {
+public:
+    static constexpr int kLightsPerObject = 4;
+    // Thinner than this (metres, top to bottom) and no higher off the ground, a mesh is a slab
+    // lying on something (a road, a floor, a line): its shadow would be hidden by its own edge.
+    static constexpr float kSlabThickness = 0.3f;
+    static constexpr float kSlabTop = 0.6f;
+
+    struct Range { std::size_t first = 0, count = 0; };
+    struct Camera { glm::mat4 viewProjection; glm::vec3 eye; };
+    struct View {
+        std::vector<Range> batches;  // one per frame batch
+        // The lamps whose light reaches into the view, nearest first: the indices the copies
+        // carry point into this list.
+        std::vector<const FrameContents::PointLight*> lights;
+    };
+
+    // `shadow` is the sun's view-projection, or null when nothing casts this frame.
+    void build(const FrameContents& frame, const std::vector<Camera>& cameras, const glm::mat4* shadow, int maxLights);
+
+    const std::vector<MeshInstance>& instances() const { return instances_; }
+    const View& view(std::size_t i) const { return views_[i]; }
+    const std::vector<Range>& shadowCasters() const { return shadow_; }
+    // Copies drawn by the cameras, all views together.
+    std::size_t viewInstances() const { return viewInstances_; }
+
+private:
+    void pickLights(const FrameContents& frame, const Camera& camera, View& view, int maxLights);
+    void fillView(const FrameContents& frame, const Camera& camera, View& view);
+    void fillShadow(const FrameContents& frame, const glm::mat4& shadow);
+
+    std::vector<MeshInstance> instances_;
+    std::vector<View> views_;
+    std::vector<Range> shadow_;
+    std::vector<float> sortKeys_;
+    std::vector<std::size_t> order_;
+    std::vector<MeshInstance> scratch_;
+    std::size_t viewInstances_ = 0;
+};
+
+}  // namespace platform

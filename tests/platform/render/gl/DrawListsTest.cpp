@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/render/gl/DrawLists.h"
+
+namespace {
+
+using namespace platform;
+
+MeshInstance at(glm::vec3 p, glm::vec3 size = glm::vec3(1)) {
+    return {glm::scale(glm::translate(glm::mat4(1), p), size), glm::vec4(1), glm::vec4(0)};
+}
+
+FrameContents::Batch unitBoxes(std::vector<MeshInstance> copies, bool transparent = false) {
+    return {nullptr, 0, nullptr, transparent, !transparent, false, glm::vec3(0), glm::vec3(0.5f), std::move(copies)};
+}
+
+// A camera at the origin looking along +z with a 100 m far clip (GL looks down -z: mirror z).
+DrawLists::Camera lookingAhead() {
+    const glm::mat4 view = glm::scale(glm::mat4(1), glm::vec3(1, 1, -1));
+    return {glm::perspective(glm::radians(60.0f), 16.0f / 9, 0.3f, 100.0f) * view, glm::vec3(0)};
+}
+
+std::vector<glm::vec3> drawnPositions(const DrawLists& lists, const DrawLists::Range& r) {
+    std::vector<glm::vec3> out;
+    for (std::size_t i = r.first; i < r.first + r.count; ++i) out.emplace_back(lists.instances()[i].model[3]);
+    return out;
+}
+
+TEST(DrawLists, ACameraDrawsOnlyWhatIsInItsViewNearestFirst) {
+    FrameContents frame;
+    frame.batches.push_back(unitBoxes({at({0, 0, 50}), at({0, 0, -5}), at({0, 0, 10}), at({0, 0, 150}),
+                                       at({80, 0, 10}), at({0, 0, 100.3f}), at({0, 0, 140}, {2, 2, 90})}));
+    DrawLists lists;
+    lists.build(frame, {lookingAhead()}, nullptr, 16);
+    // Behind, beyond the far clip and far off to the side are left out; a box whose near face
+    // pokes through the far clip and a long one reaching back into view stay.
+    const std::vector<glm::vec3> drawn = drawnPositions(lists, lists.view(0).batches[0]);
+    ASSERT_EQ(drawn.size(), 4u);
+    EXPECT_EQ(drawn[0].z, 10);
+    EXPECT_EQ(drawn[1].z, 50);
+    EXPECT_NEAR(drawn[2].z, 100.3f, 1e-4);
+    EXPECT_EQ(drawn[3].z, 140);
+    EXPECT_EQ(lists.viewInstances(), 4u);
+}
+
+TEST(DrawLists, BlendedCopiesGoFarthestFirst) {
+    FrameContents frame;
+    frame.batches.push_back(unitBoxes({at({0, 0, 10}), at({0, 0, 30}), at({0, 0, 20})}, true));
+    DrawLists lists;
+    lists.build(frame, {lookingAhead()}, nullptr, 16);
+    const std::vector<glm::vec3> drawn = drawnPositions(lists, lists.view(0).batches[0]);
+    ASSERT_EQ(drawn.size(), 3u);
+    EXPECT_EQ(drawn[0].z, 30);
+    EXPECT_EQ(drawn[2].z, 10);
+}
+
+FrameContents::PointLight lamp(glm::vec3 p, float range, float intensity = 1) {
+    return {p, glm::vec3(0, 0, 1), glm::vec3(intensity), range, -1, false};
+}
+
+TEST(DrawLists, EachCopyCarriesOnlyTheLampsThatReachItTheStrongestWhenMany) {
+    FrameContents frame;
+    frame.batches.push_back(unitBoxes({at({0, 0, 20}), at({30, 0, 40})}));
+    // Five lamps round the first box and one out of reach of both, a sixth far out of view.
+    for (int i = 0; i < 5; ++i) frame.lights.push_back(lamp({-2.0f + i, 2, 20}, 3 + i * 0.5f, 0.2f + 0.2f * i));
+    frame.lights.push_back(lamp({10, 0, 30}, 5));
+    frame.lights.push_back(lamp({0, 0, -500}, 5));
+    DrawLists lists;
+    lists.build(frame, {lookingAhead()}, nullptr, 16);
+    const DrawLists::View& view = lists.view(0);
+    EXPECT_EQ(view.lights.size(), 6u);  // the one behind the camera lights nothing seen
+    const MeshInstance& near = lists.instances()[view.batches[0].first];
+    const MeshInstance& far = lists.instances()[view.batches[0].first + 1];
+    // The four strongest of the five lamps that reach it; the weakest (intensity 0.2) is dropped.
+    std::vector<float> brightness;
+    for (int k = 0; k < 4; ++k) {
+        ASSERT_GE(near.lights[k], 0);
+        brightness.push_back(view.lights[static_cast<std::size_t>(near.lights[k])]->color.r);
+    }
+    for (float b : brightness) EXPECT_GT(b, 0.3f);
+    EXPECT_EQ(far.lights, glm::vec4(-1));
+}
+
+TEST(DrawLists, TheSunsCastersAreThoseInItsViewLessFlatSlabsOnTheGround) {
+    FrameContents frame;
+    frame.batches.push_back(unitBoxes({at({0, 0.5f, 0}),            // a crate: casts
+                                       at({0, 0.05f, 0}, {50, 0.1f, 50}),  // a road slab: does not
+                                       at({0, 4, 0}, {6, 0.1f, 6}),     // a canopy up high: casts
+                                       at({500, 0.5f, 0})}));          // far outside the map: does not
+    frame.batches.push_back(unitBoxes({at({0, 1, 0})}, true));       // glass casts nothing
+    const glm::mat4 sun = glm::ortho(-60.0f, 60.0f, -60.0f, 60.0f, 1.0f, 450.0f) *
+                          glm::lookAt(glm::vec3(0, 200, 0), glm::vec3(0), glm::vec3(0, 0, 1));
+    DrawLists lists;
+    lists.build(frame, {lookingAhead()}, &sun, 16);
+    const std::vector<glm::vec3> casters = drawnPositions(lists, lists.shadowCasters()[0]);
+    ASSERT_EQ(casters.size(), 2u);
+    EXPECT_EQ(casters[0].y, 0.5f);
+    EXPECT_EQ(casters[1].y, 4);
+    EXPECT_EQ(lists.shadowCasters()[1].count, 0u);
+}
+
+}  // namespace
