@@ -96,7 +96,7 @@ inline constexpr std::array<TextPair, 11> kPoliceTexts = {{
 
 // Every other caption the scenes show, by its English text; LanguageArayuz puts them in the
 // chosen language. Names, numbers and symbols ("@", "D", "R", "X", "?") are the same in both.
-inline constexpr std::array<TextPair, 25> kInterfaceTexts = {{
+inline constexpr std::array<TextPair, 39> kInterfaceTexts = {{
     {"OK", "TAMAM"},
     {"CHARACTER", "KARAKTER"},
     {"BACK", "GERİ"},
@@ -122,6 +122,20 @@ inline constexpr std::array<TextPair, 25> kInterfaceTexts = {{
     {"NO", "Hayır"},
     {"YES", "Evet"},
     {"Loading...", "Yükleniyor..."},
+    {"MISSIONS", "GÖREVLER"},
+    {"Mission coins", "Görev paraları"},
+    {"PLAY", "OYNA"},
+    {"RESUME", "DEVAM"},
+    {"MENU", "MENÜ"},
+    {"VIEW", "GÖRÜNÜM"},
+    {"OPEN DOORS", "KAPILARI AÇ"},
+    {"CLOSE DOORS", "KAPILARI KAPAT"},
+    {"OPEN BOOT", "BAGAJI AÇ"},
+    {"CLOSE BOOT", "BAGAJI KAPAT"},
+    {"OPEN BONNET", "KAPUTU AÇ"},
+    {"CLOSE BONNET", "KAPUTU KAPAT"},
+    {"JUMP", "ZIPLA"},
+    {"GET IN", "BİN"},
 }};
 
 }  // namespace frontend
