@@ -82,6 +82,10 @@ const std::vector<Screen>& screens() {
         world({"click KontrolSec1.ArrowSec", "show WorldCanvas/CrashMenu"}, "WorldCanvas/CrashMenu");
         world({"click KontrolSec1.ArrowSec", "show WorldCanvas/FinishMenu"}, "WorldCanvas/FinishMenu");
         world({"click KontrolSec1.ArrowSec", "show WorldCanvas/RatePrompt"}, "WorldCanvas/RatePrompt");
+        s.push_back({"Menu", {}, "MenuCanvas/Box"});
+        s.push_back({"Gorevler", {"click MissionPause.Pause"}, "MissionCanvas/PauseMenu"});
+        // Resuming sets the time scale back for the screens after it.
+        s.push_back({"Gorevler", {"call MissionScripts MissionPause.Devam"}, "MissionCanvas/Dashboard"});
         return s;
     }();
     return all;
