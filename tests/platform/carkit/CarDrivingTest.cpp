@@ -56,7 +56,7 @@ TEST_F(CarDriving, BrakesFrom100ToRestAndStaysThere) {
     EXPECT_LT(carPosition().z - startZ, 70);
     car->input.brake = 0;
     steps(100);
-    EXPECT_LT(car->speed(), 1.0f);
+    EXPECT_LT(car->speed(), 0.05f) << "standing: the dashboard reads 0";
 }
 
 TEST_F(CarDriving, StandingWithNoInputReadsZeroStaysPutAndStillPullsAway) {
