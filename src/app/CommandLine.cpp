@@ -146,7 +146,7 @@ const char* CommandLine::usage() {
     return "Usage: devriye [options]\n"
            "  --windowed              play in a 1280x720 window\n"
            "  --fullscreen            play in desktop full screen\n"
-           "  --size WxH              play in a window of that size\n"
+           "  --size WxH              play in a window of that size (headless: the screen size)\n"
            "  --data-dir DIR          keep saves and the log in DIR\n"
            "  --headless --script F   run console script F with no window or sound\n"
            "  --screenshot-after S F  save a screenshot to F after S seconds and quit\n"

@@ -94,4 +94,48 @@ inline constexpr std::array<TextPair, 11> kPoliceTexts = {{
     {"BUSTED!", "YAKALANDI!"},
 }};
 
+// Every other caption the scenes show, by its English text; LanguageArayuz puts them in the
+// chosen language. Names, numbers and symbols ("@", "D", "R", "X", "?") are the same in both.
+inline constexpr std::array<TextPair, 39> kInterfaceTexts = {{
+    {"OK", "TAMAM"},
+    {"CHARACTER", "KARAKTER"},
+    {"BACK", "GERİ"},
+    {"PARKING", "PARK"},
+    {"CHECKPOINT", "TOPLAMA"},
+    {"FRONT", "ÖN"},
+    {"REAR", "ARKA"},
+    {"AD", "REKLAM"},
+    {"EXIT", "İN"},
+    {"DMG", "HASAR"},
+    {"GAS", "GAZ"},
+    {"BRAKE", "FREN"},
+    {"HANDBRAKE", "EL FRENİ"},
+    {"TILT TO STEER", "EĞEREK SÜR"},
+    {"STEERING WHEEL", "DİREKSİYON"},
+    {"ARROWS", "OKLAR"},
+    {"TILT", "EĞME"},
+    {"RATE US", "BİZİ PUANLA"},
+    {"Enjoying the patrol? Tell us!", "Devriyeyi beğendin mi? Bize yaz!"},
+    {"RATE", "PUAN VER"},
+    {"LATER", "SONRA"},
+    {"Do You Want to Buy?", "Satın Alacak Mısın?"},
+    {"NO", "Hayır"},
+    {"YES", "Evet"},
+    {"Loading...", "Yükleniyor..."},
+    {"MISSIONS", "GÖREVLER"},
+    {"Mission coins", "Görev paraları"},
+    {"PLAY", "OYNA"},
+    {"RESUME", "DEVAM"},
+    {"MENU", "MENÜ"},
+    {"VIEW", "GÖRÜNÜM"},
+    {"OPEN DOORS", "KAPILARI AÇ"},
+    {"CLOSE DOORS", "KAPILARI KAPAT"},
+    {"OPEN BOOT", "BAGAJI AÇ"},
+    {"CLOSE BOOT", "BAGAJI KAPAT"},
+    {"OPEN BONNET", "KAPUTU AÇ"},
+    {"CLOSE BONNET", "KAPUTU KAPAT"},
+    {"JUMP", "ZIPLA"},
+    {"GET IN", "BİN"},
+}};
+
 }  // namespace frontend

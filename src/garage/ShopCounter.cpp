@@ -11,6 +11,7 @@ void ShopCounter::reflect(platform::Reflection& r) {
     r.field("bu2", bu2);
     r.field("coinScore", coinScore);
     r.field("coinText", coinText);
+    r.field("priceText", priceText);
     r.field("CashSound", CashSound);
     r.field("Tick", Tick);
     r.field("notEnough", notEnough);
@@ -21,7 +22,7 @@ ShopParts ShopCounter::parts(platform::Ref<platform::SoundSource>& click, platfo
                              platform::Ref<platform::SceneObject>& buyDialogue,
                              std::array<platform::Ref<platform::SceneObject>, kPadlockCount>& padlocks) {
     return {&click, &Tick, &CashSound, &notSound, {&menu}, &buyDialogue, &padlocks, &notEnough, &bu2, &coinScore,
-            &coinText};
+            &coinText, &priceText};
 }
 
 }  // namespace garage

@@ -18,6 +18,7 @@ struct ShopCounter {
     int bu2 = 0;  // pending item, 0 = none
     int coinScore = 0;
     platform::Ref<platform::Text> coinText;
+    platform::Ref<platform::Text> priceText;  // the buy dialogue's price
     platform::Ref<platform::SoundSource> CashSound;
     platform::Ref<platform::SoundSource> Tick;  // the dialogue's NO
     platform::Ref<platform::SceneObject> notEnough;

@@ -101,6 +101,7 @@ void ShopPattern::setMenusShown(bool shown) {
 
 void ShopPattern::offer(int item) {
     *parts_.pending = item;
+    if (platform::Text* price = parts_.priceText->get()) price->setText(core::formatCoins(catalogue_.price(item)));
     setMenusShown(false);
     show(*parts_.buyDialogue);
 }

@@ -43,6 +43,7 @@ struct ShopParts {
     int* pending;    // the paid item being offered, 0 for none
     int* coinScore;  // the balance last shown
     platform::Ref<platform::Text>* coinText;
+    platform::Ref<platform::Text>* priceText;  // in the buy dialogue: the offered item's price
 };
 
 // The pattern every garage shop follows: choose an item (owned: worn at once; not owned: offered

@@ -68,14 +68,14 @@ constexpr S kLightColor{{5.319f, 1.45f, 5.35f}, {3.15f, 0.58f, 3.14f}, kWindowAn
 ZarvoColor::ZarvoColor()
     : paint(catalogues::kPaint, {},
             {&click, &click2, &CashSound, &notSound, {&ColorsMenu, &ColorsMenu2}, &DoYouWant, &ColorLocked,
-             &notEnough, &bu, &coinScore, &coinText},
+             &notEnough, &bu, &coinScore, &coinText, &colorPrice},
             {.preview = [this](int k) { setColor(araba, kPaintColors[static_cast<std::size_t>(k)].onChoosing); },
              .showSaved = [this](int k) { setColor(araba, kPaintColors[static_cast<std::size_t>(k)].atSceneStart); },
              .afterChoice = {},
              .afterTooFewCoins = [this] { sceneStartStep(); }}),
       tint(catalogues::kWindowTint, {},
            {&click, &click2, &CashSound, &notSound, {&WindowMenu}, &DoYouWantWindow, &WindowLocked, &notEnough,
-            &bu2, &coinScore, &coinText},
+            &bu2, &coinScore, &coinText, &windowPrice},
            {.preview = [this](int k) { setColor(Cam, kTintColors[static_cast<std::size_t>(k)]); },
             .showSaved = [this](int k) { setColor(Cam, kTintColors[static_cast<std::size_t>(k)]); },
             .afterChoice = {},
@@ -106,6 +106,7 @@ void ZarvoColor::reflect(platform::Reflection& r) {
     r.field("DoYouWantWindow", DoYouWantWindow);
     reflectNumbered(r, "WindowLocked", WindowLocked);
     r.field("bu2", bu2);
+    r.field("windowPrice", windowPrice);
     r.field("notEnough", notEnough);
     r.field("notSound", notSound);
     r.field("coinScore", coinScore);
@@ -115,6 +116,7 @@ void ZarvoColor::reflect(platform::Reflection& r) {
     r.field("DoYouWant", DoYouWant);
     reflectNumbered(r, "ColorLocked", ColorLocked);
     r.field("bu", bu);
+    r.field("colorPrice", colorPrice);
 
     r.operation("RenkDegisRed", this, &ZarvoColor::RenkDegisRed);
     r.operation("RenkDegisBlack", this, &ZarvoColor::RenkDegisBlack);

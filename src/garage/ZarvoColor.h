@@ -50,6 +50,7 @@ public:
     Ref<platform::SceneObject> DoYouWantWindow;
     Padlocks WindowLocked;
     int bu2 = 0;  // pending tint
+    Ref<platform::Text> windowPrice;  // the tint dialogue's price
     Ref<platform::SceneObject> notEnough;
     Ref<platform::SoundSource> notSound;
     int coinScore = 0;
@@ -58,6 +59,7 @@ public:
     Ref<platform::SceneObject> DoYouWant;
     Padlocks ColorLocked;
     int bu = 0;  // pending paint
+    Ref<platform::Text> colorPrice;  // the paint dialogue's price
 
     // Paint.
     void RenkDegisRed();

@@ -25,10 +25,8 @@ void MissionMenu::reflect(platform::Reflection& r) {
 
 // Reads the counters as the mission list will when PLAY starts it, without writing them.
 void MissionMenu::start() {
-    const bool turkish = prefs().readInt(keys::kDilSec) == 1;
-    for (auto& [text, pair] : captions)
-        if (text) text->setText(std::string(turkish ? pair.turkish : pair.english));
     if (!nextMission) return;
+    const bool turkish = prefs().readInt(keys::kDilSec) == 1;
     int progress = prefs().readInt(keys::kLevelsNew);
     if (progress == 0) progress = 1;
     progress = std::min(progress, kMissionsDone);

@@ -1,8 +1,4 @@
 #pragma once
-#include <utility>
-#include <vector>
-
-#include "frontend/LanguageTexts.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Script.h"
 #include "platform/ui/Text.h"
@@ -19,8 +15,6 @@ public:
 
     platform::Ref<platform::Text> nextMission;  // "Next: Mission 3", or that all are done
     platform::Ref<platform::SceneObject> loading;
-    // The menu's captions with their English and Turkish texts, shown in the stored language.
-    std::vector<std::pair<platform::Ref<platform::Text>, frontend::TextPair>> captions;
 
     void OpenMenu();
     void Play();

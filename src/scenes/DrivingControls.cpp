@@ -29,11 +29,14 @@ constexpr glm::vec4 kPedalColor{0.16f, 0.17f, 0.2f, 0.85f};
 constexpr glm::vec4 kGasColor{0.1f, 0.55f, 0.22f, 0.9f};
 constexpr glm::vec4 kBrakeColor{0.7f, 0.12f, 0.1f, 0.9f};
 constexpr glm::vec4 kSteeringColor{0.92f, 0.94f, 1, 0.8f};
+// The pedals sit under the right thumb, steering under the left, whatever the window's shape.
+constexpr ui::Pin kPedals = ui::Pin::BottomRight;
 
 // A hold-to-act control, its caption sized to fit the button.
 platform::Ref<CarPedal> pedal(SceneObject& parent, std::string name, std::string_view caption, vec2 at, vec2 size,
-                              glm::vec4 color, CarPedal::Role role) {
+                              glm::vec4 color, CarPedal::Role role, ui::Pin pin) {
     ui::ButtonParts b = ui::button(parent, std::move(name), caption, at, size, color);
+    ui::pin(b.object, pin);
     b.caption.fontSize = std::min(size.y * 0.3f, 1.6f * size.x / static_cast<float>(caption.size() + 1));
     return platform::Ref<CarPedal>(b.object.add<CarPedal>(role));
 }
@@ -48,7 +51,8 @@ void onHold(const platform::Ref<CarPedal>& p, platform::Script& script, std::str
 SceneObject& group(SceneObject& parent, std::string name) { return ui::fill(parent, std::move(name)); }
 
 platform::Ref<CarPedal> arrow(SceneObject& parent, std::string name, vec2 at, const char* sprite, CarPedal::Role role) {
-    platform::Ref<CarPedal> p = pedal(parent, std::move(name), "", at, {240, 240}, kSteeringColor, role);
+    platform::Ref<CarPedal> p =
+        pedal(parent, std::move(name), "", at, {240, 240}, kSteeringColor, role, ui::Pin::BottomLeft);
     p->object().get<platform::Image>()->sprite = sprite;
     return p;
 }
@@ -56,6 +60,7 @@ platform::Ref<CarPedal> arrow(SceneObject& parent, std::string name, vec2 at, co
 void buildSchemes(SceneObject& panel, platform::carkit::CarControls& controls) {
     SceneObject& wheelGroup = group(panel, "SteeringWheel");
     SceneObject& wheel = ui::element(wheelGroup, "Wheel", {-700, 430}, {440, 440});
+    ui::pin(wheel, ui::Pin::BottomLeft);
     auto& look = wheel.add<platform::Image>();
     look.sprite = "steeringWheel";
     look.setColor(kSteeringColor);
@@ -68,7 +73,9 @@ void buildSchemes(SceneObject& panel, platform::carkit::CarControls& controls) {
     controls.touchButtonsGroup = arrows;
 
     SceneObject& tilt = group(panel, "Tilt");
-    ui::label(tilt, "Hint", "TILT TO STEER", {-700, 560}, {560, 90}, 54).bold = true;
+    platform::Text& hint = ui::label(tilt, "Hint", "TILT TO STEER", {-700, 560}, {560, 90}, 54);
+    hint.bold = true;
+    ui::pin(hint.object(), ui::Pin::BottomLeft);
     controls.tiltGroup = tilt;
 }
 
@@ -77,15 +84,18 @@ void buildGearButtons(SceneObject& dashboard, const PlayerCarParts& player, plat
     auto& gears = dashboard.add<platform::carkit::DashboardButton>();
     gears.car = player.controller;
     SceneObject& drive = ui::button(dashboard, "DriveButton", "D", {-1160, 300}, {150, 130}).object;
+    ui::pin(drive, ui::Pin::BottomLeft);
     ui::onClick(drive, gears, "vitesD");
     ui::onClick(drive, player.lamps, "ReverseOFF");
     SceneObject& reverse = ui::button(dashboard, "ReverseButton", "R", {-1160, 450}, {150, 130}, ui::kDangerColor).object;
+    ui::pin(reverse, ui::Pin::BottomLeft);
     ui::onClick(reverse, gears, "vitesR");
     ui::onClick(reverse, player.lamps, "ReverseON");
     controls.driveButton = drive;
     controls.reverseButton = reverse;
-    ui::onClick(ui::button(dashboard, "DamageButton", "DMG", {1160, -290}, {150, 110}).object, player.controller,
-                "DamageKullan");
+    SceneObject& damage = ui::button(dashboard, "DamageButton", "DMG", {1160, -290}, {150, 110}).object;
+    ui::pin(damage, ui::Pin::TopRight);
+    ui::onClick(damage, player.controller, "DamageKullan");
 }
 
 }  // namespace
@@ -96,14 +106,16 @@ void buildDrivingControls(SceneObject& controllerButtons, SceneObject& dashboard
     controls.car = player.controller;
     buildSchemes(controllerButtons, controls);
 
-    controls.gasPedal = pedal(controllerButtons, "GasPedal", "GAS", {1130, 470}, {200, 340}, kGasColor, CarPedal::Role::Gas);
+    controls.gasPedal =
+        pedal(controllerButtons, "GasPedal", "GAS", {1130, 470}, {200, 340}, kGasColor, CarPedal::Role::Gas, kPedals);
     onHold(controls.gasPedal, chase, "PressedGas", "PressedGasNO");
     controls.brakePedal =
-        pedal(controllerButtons, "BrakePedal", "BRAKE", {890, 530}, {230, 220}, kBrakeColor, CarPedal::Role::Brake);
+        pedal(controllerButtons, "BrakePedal", "BRAKE", {890, 530}, {230, 220}, kBrakeColor, CarPedal::Role::Brake,
+              kPedals);
     onHold(controls.brakePedal, player.lamps, "BrakeON", "BrakeOFF");
     onHold(controls.brakePedal, chase, "PressedBrake", "PressedBrakeNO");
     controls.handbrakeButton = pedal(controllerButtons, "HandbrakeButton", "HANDBRAKE", {640, 570}, {250, 150},
-                                     kPedalColor, CarPedal::Role::Handbrake);
+                                     kPedalColor, CarPedal::Role::Handbrake, kPedals);
     onHold(controls.handbrakeButton, player.handbrake, "HandBrakeOn", "HandBrakeOff");
 
     buildGearButtons(dashboard, player, controls);

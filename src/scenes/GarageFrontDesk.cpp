@@ -69,6 +69,7 @@ SceneObject& buildRewardPanel(const GarageShopContext& c, GarageShopTexts& texts
         *done[d] = mark(box, "Day" + std::to_string(d + 1) + "Done", at, kDoneShade, "OK", false);
     }
     SceneObject& close = ui::button(box, "CloseButton", "X", {960, -460}, {130, 130}, ui::kDangerColor).object;
+    ui::onBack(close);
     ui::onClickShow(close, shade, false);
 
     SceneObject& earned = ui::panel(shade, "EarnedMenu", {0, 0}, {1500, 700}).object();
@@ -77,6 +78,7 @@ SceneObject& buildRewardPanel(const GarageShopContext& c, GarageShopTexts& texts
     gold.bold = true;
     gold.setColor(ui::kAccentColor);
     SceneObject& ok = ui::button(earned, "CloseButton", "OK", {0, 230}, {360, 140}).object;
+    ui::onBack(ok);
     ui::onClickShow(ok, earned, false);
     earned.setActive(false);
 
@@ -96,6 +98,7 @@ void buildAdverts(const GarageShopContext& c, SceneObject& rewardPanel, GarageSh
     auto& interstitial = host.add<frontend::Reklam>();
     host.add<frontend::BannerAdsNew>();
     auto freeCoins = ui::button(c.mainMenu, "FreeCoinsButton", english(40), {1000, -470}, {480, 120}, ui::kAccentColor);
+    ui::pin(freeCoins.object, ui::Pin::TopRight);
     shopui::languageText(texts, 40, freeCoins.caption);
     ui::onClickShow(freeCoins.object, rewardPanel, true);
     ui::onClick(freeCoins.object, interstitial, "showInterstitialAd");
@@ -107,6 +110,7 @@ void buildAdverts(const GarageShopContext& c, SceneObject& rewardPanel, GarageSh
         auto b = ui::button(c.mainMenu, std::string(ops[i]) + "Button", cards[i].title,
                             {-1080, -150 + 150 * static_cast<float>(i)}, {360, 120}, {0.35f, 0.2f, 0.55f, 1});
         b.caption.fontSize = 40;
+        ui::pin(b.object, ui::Pin::Left);
         ui::onClick(b.object, promotion, ops[i]);
     }
 }

@@ -42,12 +42,13 @@ struct MenuButton {
     int textField;
     std::string_view operation;
     vec2 at;
+    ui::Pin pin;
 };
 constexpr MenuButton kMainButtons[] = {
-    {"GarageButton", 5, "GarageON", {960, 330}},
-    {"RateButton", 4, "RateGame", {-560, 590}},
-    {"MoreButton", 3, "MoreGames", {-100, 590}},
-    {"QuitButton", 2, "ExitGame", {-1020, -600}},
+    {"GarageButton", 5, "GarageON", {960, 330}, ui::Pin::BottomRight},
+    {"RateButton", 4, "RateGame", {-560, 590}, ui::Pin::BottomLeft},
+    {"MoreButton", 3, "MoreGames", {-100, 590}, ui::Pin::BottomLeft},
+    {"QuitButton", 2, "ExitGame", {-1020, -600}, ui::Pin::TopLeft},
 };
 
 struct ModeButton {
@@ -69,19 +70,20 @@ struct SectionTab {
     std::string_view tab;
     std::string_view panel;
     int textField;                // 0: no Language text, the caption below instead
+    std::string_view icon;
     std::string_view caption = {};
 };
 constexpr std::array<SectionTab, kGarageSectionCount> kSectionTabs = {{
-    {"PaintTab", "PaintPanel", 8},
-    {"WindowTab", "WindowPanel", 9},
-    {"SpoilersTab", "SpoilersPanel", 10},
-    {"WheelsTab", "WheelsPanel", 11},
-    {"PlateTab", "PlatePanel", 12},
-    {"StickersTab", "StickersPanel", 44},
-    {"CamberTab", "CamberPanel", 46},
-    {"BackTextTab", "BackTextPanel", 47},
-    {"LightsTab", "LightsPanel", 48},
-    {"CharacterTab", "CharacterPanel", 0, "CHARACTER"},
+    {"PaintTab", "PaintPanel", 8, "iconPaint"},
+    {"WindowTab", "WindowPanel", 9, "iconTint"},
+    {"SpoilersTab", "SpoilersPanel", 10, "iconSpoiler"},
+    {"WheelsTab", "WheelsPanel", 11, "iconWheel"},
+    {"PlateTab", "PlatePanel", 12, "iconPlate"},
+    {"StickersTab", "StickersPanel", 44, "iconSticker"},
+    {"CamberTab", "CamberPanel", 46, "iconCamber"},
+    {"BackTextTab", "BackTextPanel", 47, "iconText"},
+    {"LightsTab", "LightsPanel", 48, "iconLight"},
+    {"CharacterTab", "CharacterPanel", 0, "iconPerson", "CHARACTER"},
 }};
 
 constexpr vec2 kMenuButtonSize{440, 130};
@@ -91,32 +93,56 @@ constexpr float kSlideSeconds = 0.3f;
 // near enough that its slide is seen.
 constexpr float kOutOfView = 2400;
 
+// The game's logo: a police badge, the light bar's red and blue, the name in the heavy weight and
+// the subtitle in the regular one.
+SceneObject& titleLogo(SceneObject& main, std::string name, std::string_view subtitle) {
+    SceneObject& logo = ui::element(main, std::move(name), {-760, -380}, {1000, 200});
+    ui::pin(logo, ui::Pin::TopLeft);
+    platform::Image& badge = ui::panel(logo, "Badge", {-290, -5}, {160, 190}, ui::kButtonColor);
+    badge.sprite = "shield";
+    badge.shadow = 0;
+    ui::panel(badge.object(), "Star", {0, -8}, {90, 90}, ui::kAccentColor).sprite = "iconSticker";
+    ui::panel(logo, "BarRed", {-40, -120}, {200, 30}, ui::kDangerColor).shadow = 0;
+    ui::panel(logo, "BarBlue", {180, -120}, {200, 30}, {0.2f, 0.45f, 1, 1}).shadow = 0;
+    for (SceneObject* o : {&badge.object(), logo.child("BarRed"), logo.child("BarBlue")})
+        o->get<platform::Image>()->raycastTarget = false;  // art, not a control
+    ui::label(logo, "Title", "DEVRIYE", {80, -30}, {800, 140}, 130).bold = true;
+    ui::label(logo, "Subtitle", subtitle, {80, 80}, {800, 80}, 60);
+    return logo;
+}
+
 void fillMainMenu(SceneObject& main, core::Garage& garage, frontend::Language& language, SceneObject& modeSelect) {
     // Title art that differs by language: one group each.
-    SceneObject& en = ui::element(main, "TitleEN", {-760, -380}, {1000, 200});
-    ui::label(en, "Title", "DEVRIYE", {0, -30}, {1000, 140}, 130).bold = true;
-    ui::label(en, "Subtitle", "Police Patrol", {0, 80}, {1000, 80}, 60);
-    SceneObject& tr = ui::element(main, "TitleTR", {-760, -380}, {1000, 200});
-    ui::label(tr, "Title", "DEVRIYE", {0, -30}, {1000, 140}, 130).bold = true;
-    ui::label(tr, "Subtitle", "Polis Devriyesi", {0, 80}, {1000, 80}, 60);
+    SceneObject& en = titleLogo(main, "TitleEN", "Police Patrol");
+    SceneObject& tr = titleLogo(main, "TitleTR", "Polis Devriyesi");
     tr.setActive(false);
     language.EN = en;
     language.TR = tr;
 
     for (const MenuButton& b : kMainButtons) {
         SceneObject& o = textButton(main, std::string(b.name), b.textField, b.at, language).object;
+        ui::pin(o, b.pin);
         ui::onClick(o, garage, b.operation);
     }
-    SceneObject& play = textButton(main, "PlayButton", 6, {960, 560}, language, {560, 170}, ui::kAccentColor).object;
+    const ui::ButtonParts playParts =
+        textButton(main, "PlayButton", 6, {960, 560}, language, {560, 170}, ui::kAccentColor);
+    ui::icon(playParts, "iconPlay");
+    SceneObject& play = playParts.object;
+    ui::pin(play, ui::Pin::BottomRight);
     ui::onClick(play, garage, "APlay");
     ui::onClickShow(play, modeSelect, true);
     ui::onClickShow(play, main, false);
     SceneObject& lang = textButton(main, "LanguageButton", 1, {-1020, 590}, language).object;
+    ui::pin(lang, ui::Pin::BottomLeft);
     ui::onClick(lang, language, "languageChange");
-    ui::onClick(ui::button(main, "SocialButton", "@", {300, 590}, {150, 130}).object, garage, "Instagram");
+    SceneObject& social = ui::button(main, "SocialButton", "@", {300, 590}, {150, 130}).object;
+    ui::pin(social, ui::Pin::BottomLeft);
+    ui::onClick(social, garage, "Instagram");
     buildReducedFlashingButton(main, {960, 190}, {560, 110});
-    ui::onClick(ui::button(main, "PromoButton", "AD", {480, 590}, {150, 130}, ui::kDangerColor).object, garage,
-                "ReklamAds");
+    ui::pin(*main.child("ReducedFlashingButton"), ui::Pin::BottomRight);  // with GARAGE and PLAY below it
+    SceneObject& promo = ui::button(main, "PromoButton", "AD", {480, 590}, {150, 130}, ui::kDangerColor).object;
+    ui::pin(promo, ui::Pin::BottomLeft);
+    ui::onClick(promo, garage, "ReklamAds");
 }
 
 // A level list panel; `backTextField` is the Language field of its BACK caption, or 0 for a
@@ -126,12 +152,18 @@ SceneObject& buildLevelList(SceneObject& canvas, std::string name, std::string_v
     SceneObject& list = ui::fill(canvas, std::move(name));
     list.add<platform::Image>().setColor(ui::kPanelColor);
     // Below the banner at the top of the screen.
-    ui::label(list, "Title", title, {0, -470}, {1400, 140}, 100).bold = true;
+    platform::Text& heading = ui::label(list, "Title", title, {0, -470}, {1400, 140}, 100);
+    heading.bold = true;
+    ui::pin(heading.object(), ui::Pin::Top);
     // The level buttons are laid out in here by the level list.
     ui::element(list, "Levels", {0, 20}, {2200, 1000});
     const vec2 backAt{-1000, 600};
-    SceneObject& back = backTextField ? textButton(list, "BackButton", backTextField, backAt, language).object
-                                      : ui::button(list, "BackButton", "BACK", backAt).object;
+    const ui::ButtonParts backParts = backTextField ? textButton(list, "BackButton", backTextField, backAt, language)
+                                                    : ui::button(list, "BackButton", "BACK", backAt);
+    ui::icon(backParts, "iconBack");
+    SceneObject& back = backParts.object;
+    ui::pin(back, ui::Pin::BottomLeft);
+    ui::onBack(back);
     ui::onClickShow(back, list, false);
     list.setActive(false);
     return list;
@@ -146,10 +178,18 @@ void fillModeSelect(SceneObject& modes, SceneObject& main, core::Garage& garage,
     }
     ui::onClickShow(*modes.child("ParkingButton"), parkingList, true);
     ui::onClickShow(*modes.child("CheckpointButton"), checkpointList, true);
-    SceneObject& back = textButton(modes, "BackButton", 29, {-1000, 600}, language).object;
+    const ui::ButtonParts backParts = textButton(modes, "BackButton", 29, {-1000, 600}, language);
+    ui::icon(backParts, "iconBack");
+    SceneObject& back = backParts.object;
+    ui::pin(back, ui::Pin::BottomLeft);
+    ui::onBack(back);
     ui::onClickShow(back, modes, false);
     ui::onClickShow(back, main, true);
-    SceneObject& play = textButton(modes, "PlayButton", 31, {1000, 600}, language, kMenuButtonSize, ui::kAccentColor).object;
+    const ui::ButtonParts playParts =
+        textButton(modes, "PlayButton", 31, {1000, 600}, language, kMenuButtonSize, ui::kAccentColor);
+    ui::icon(playParts, "iconPlay");
+    SceneObject& play = playParts.object;
+    ui::pin(play, ui::Pin::BottomRight);
     ui::onClick(play, garage, "BaslatOyunu");
     modes.setActive(false);
 }
@@ -187,14 +227,23 @@ SceneObject& fillGarageMenu(SceneObject& g, SceneObject& sections, core::Garage&
     for (std::size_t i = 0; i < kSectionTabs.size(); ++i) {
         const SectionTab& t = kSectionTabs[i];
         const vec2 at{-1060, -560 + 118 * static_cast<float>(i)};
-        SceneObject& tab = t.textField > 0 ? textButton(g, std::string(t.tab), t.textField, at, language, {400, 108}).object
-                                           : ui::button(g, std::string(t.tab), t.caption, at, {400, 108}).object;
+        const ui::ButtonParts tabParts = t.textField > 0
+                                             ? textButton(g, std::string(t.tab), t.textField, at, language, {400, 108})
+                                             : ui::button(g, std::string(t.tab), t.caption, at, {400, 108});
+        ui::icon(tabParts, t.icon);
+        SceneObject& tab = tabParts.object;
+        ui::pin(tab, ui::Pin::Left);
         SceneObject& panel = sectionPanel(sections, std::string(t.panel));
         slides.panels[i] = *panel.get<platform::Animation>();
         onClickSlide(tab, slides, "slide in " + std::string(t.panel), [&slides, i] { slides.open(i); });
         slots[i] = {tab, panel};
     }
-    SceneObject& back = textButton(g, "BackButton", 7, {-1060, 620}, language, {400, 115}, ui::kDangerColor).object;
+    const ui::ButtonParts backParts =
+        textButton(g, "BackButton", 7, {-1060, 620}, language, {400, 115}, ui::kDangerColor);
+    ui::icon(backParts, "iconBack");
+    SceneObject& back = backParts.object;
+    ui::pin(back, ui::Pin::Left);
+    ui::onBack(back);
     onClickSlide(back, slides, "slide out the sections", [&slides] { slides.closeAll(); });
     ui::onClick(back, garage, "MenuBack");
     g.setActive(false);
@@ -203,7 +252,8 @@ SceneObject& fillGarageMenu(SceneObject& g, SceneObject& sections, core::Garage&
 
 SceneObject& buildCoinDisplay(SceneObject& canvas, core::Garage& garage) {
     SceneObject& box = ui::panel(canvas, "CoinPanel", {1000, -620}, {480, 120}).object();
-    ui::panel(box, "Coin", {-170, 0}, {80, 80}, ui::kAccentColor);
+    ui::pin(box, ui::Pin::TopRight);
+    ui::panel(box, "Coin", {-170, 0}, {80, 80}, ui::kAccentColor).sprite = "iconCoin";
     platform::Text& amount = ui::label(box, "CoinText", "0", {40, 0}, {340, 110}, 64);
     amount.bold = true;
     garage.coinText = amount;
@@ -241,6 +291,7 @@ SceneObject& buildTurkishNotice(SceneObject& canvas) {
     ui::label(box, "Message", "Oyunu Türkçe oynuyorsun. Dili menüdeki DIL düğmesiyle değiştirebilirsin.", {0, -30},
               {1400, 200}, 54);
     SceneObject& ok = ui::button(box, "OkButton", "TAMAM", {0, 230}).object;
+    ui::onBack(ok);
     ui::onClickShow(ok, notice, false);
     notice.setActive(false);
     return notice;
@@ -256,6 +307,7 @@ GarageMenuParts buildGarageMenus(platform::Scene& scene, core::Garage& garage, f
     SceneObject& modes = ui::fill(menus, "ModeSelect");
     SceneObject& garageMenu = ui::fill(menus, "GarageMenu");
     SceneObject& sectionPanels = ui::element(menus, "Sections", {760, 0}, {1000, 1240});
+    ui::pin(sectionPanels, ui::Pin::Right);
     buildCoinDisplay(canvas, garage);
     SceneObject& parkingList = buildLevelList(canvas, "ParkingLevels", "PARKING", 30, language);
     SceneObject& checkpointList = buildLevelList(canvas, "CheckpointLevels", "CHECKPOINT", 0, language);

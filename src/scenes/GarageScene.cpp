@@ -4,6 +4,7 @@
 
 #include "core/Garage.h"
 #include "diagnostics/FpsBelirt.h"
+#include "frontend/LanguageArayuz.h"
 #include "frontend/Language.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/render/Camera.h"
@@ -14,6 +15,7 @@
 #include "scenes/GarageShops.h"
 #include "scenes/MissionMenuScene.h"
 #include "scenes/LevelListButtons.h"
+#include "scenes/PartPreviewStudio.h"
 #include "scenes/PoliceCarModel.h"
 #include "scenes/SceneParts.h"
 
@@ -81,6 +83,7 @@ void buildGarageScene(platform::Scene& scene) {
     scripts.add<diagnostics::FpsBelirt>();
     auto& garage = scripts.add<core::Garage>();
     auto& language = scripts.add<frontend::Language>();
+    scripts.add<frontend::LanguageArayuz>();
     auto& click = scripts.add<platform::SoundSource>();
     click.clip = "click";
     garage.click = click;
@@ -96,6 +99,7 @@ void buildGarageScene(platform::Scene& scene) {
     carObject.transform().setPosition(kCarSpot);
     carObject.transform().setEulerAngles(kCarHeading);
     const PoliceCarParts car = buildPoliceCarModel(carObject, {.tagCamberWheels = true});
+    buildPartPreviewStudio(scene);
     const GarageMenuParts menus = buildGarageMenus(scene, garage, language);
     addMissionsButton(menus.mainMenu, garage);
     buildLevelListButtons(garage);

@@ -1,6 +1,7 @@
 #include "scenes/GarageShopMenus.h"
 
 #include "core/CoinFormat.h"
+#include "garage/FittedMark.h"
 #include "frontend/LanguageTexts.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Script.h"
@@ -20,17 +21,44 @@ using glm::vec2;
 constexpr vec2 kItemSize{200, 200};
 constexpr float kItemGap = 30;
 constexpr glm::vec4 kPadlockShade{0, 0, 0, 0.6f};
+constexpr glm::vec4 kFittedShade{0.1f, 0.6f, 0.25f, 1};
 
 std::string english(int field) { return std::string(frontend::kGarageTexts[static_cast<std::size_t>(field - 1)].english); }
 
-// The padlock over a paid item: a shade, a lock drawn from two boxes, and the price.
+// The padlock over a paid item: a shade, a lock in its top-left corner and the price.
 SceneObject& padlock(SceneObject& button, int price) {
     SceneObject& lock = ui::panel(button, "Padlock", {0, 0}, kItemSize, kPadlockShade).object();
     lock.get<platform::Image>()->raycastTarget = false;  // the press reaches the item button
-    ui::panel(lock, "Shackle", {0, -38}, {56, 44}, {0.85f, 0.85f, 0.85f, 1}).raycastTarget = false;
-    ui::panel(lock, "Body", {0, -2}, {84, 58}, ui::kAccentColor).raycastTarget = false;
+    platform::Image& icon = ui::panel(lock, "Lock", -kItemSize / 2.0f + vec2(30, 30), {44, 44}, ui::kAccentColor);
+    icon.sprite = "iconLock";
+    icon.shadow = 0;
+    icon.raycastTarget = false;
     ui::label(lock, "Price", core::formatCoins(price), {0, 62}, {190, 60}, 42).bold = true;
     return lock;
+}
+
+// The part's picture in the upper part of its tile, above the price the padlock shows; the
+// padlock's shade dims it while the item is locked.
+void picture(SceneObject& button, const std::string& texture) {
+    const float width = kItemSize.x - 16;
+    platform::Image& image = ui::panel(button, "Preview", {0, -38}, {width, width / 2}, ui::kTextColor);
+    image.sprite = texture;
+    image.shadow = 0;
+    image.raycastTarget = false;
+}
+
+// The badge on the tile of the item on the car: a tick in a green disc at its top-right corner.
+SceneObject& fittedMark(SceneObject& button) {
+    const vec2 corner = kItemSize / 2.0f - vec2(34, 34);
+    platform::Image& badge = ui::panel(button, "Fitted", {corner.x, -corner.y}, {64, 64}, kFittedShade);
+    badge.sprite = "circle";
+    badge.raycastTarget = false;
+    platform::Image& tick = ui::panel(badge.object(), "Tick", {0, 0}, {44, 44}, ui::kTextColor);
+    tick.sprite = "iconCheck";
+    tick.shadow = 0;
+    tick.raycastTarget = false;
+    badge.object().setActive(false);
+    return badge.object();
 }
 
 }  // namespace
@@ -44,6 +72,8 @@ SceneObject& itemMenu(SceneObject& panel, std::string name, vec2 at, int columns
     const int rows = (static_cast<int>(items.size()) + columns - 1) / columns;
     const vec2 size{columns * (kItemSize.x + kItemGap), rows * (kItemSize.y + kItemGap)};
     SceneObject& menu = ui::element(panel, std::move(name), at, size);
+    auto& fitted = menu.add<garage::FittedMark>();
+    fitted.selectionKey = std::string(catalogue.selectionKey);
     for (std::size_t i = 0; i < items.size(); ++i) {
         const MenuItem& item = items[i];
         const int col = static_cast<int>(i) % columns;
@@ -52,21 +82,32 @@ SceneObject& itemMenu(SceneObject& panel, std::string name, vec2 at, int columns
                         (row + 0.5f) * (kItemSize.y + kItemGap) - size.y / 2};
         auto button = ui::button(menu, "Item" + std::to_string(item.item), item.caption, cell, kItemSize, item.swatch);
         button.caption.fontSize = 40;
+        if (!item.preview.empty()) picture(button.object, item.preview);
         ui::onClick(button.object, shop, item.operation);
         if (item.item >= 1)
             padlocks[static_cast<std::size_t>(item.item - 1)] = padlock(button.object, catalogue.price(item.item));
+        fitted.mark[static_cast<std::size_t>(item.item)] = fittedMark(button.object);
     }
     return menu;
 }
 
 SceneObject& buyDialogue(SceneObject& panel, std::string name, platform::Script& shop, std::string_view yes,
-                         std::string_view no, DialogueTexts fields, GarageShopTexts& texts) {
+                         std::string_view no, DialogueTexts fields, GarageShopTexts& texts,
+                         platform::Ref<platform::Text>& price) {
     SceneObject& box = ui::panel(panel, std::move(name), {0, 0}, {900, 520}).object();
-    platform::Text& question = ui::label(box, "Question", english(13), {0, -120}, {860, 140}, 72);
+    platform::Text& question = ui::label(box, "Question", english(13), {0, -140}, {860, 120}, 72);
     question.bold = true;
+    platform::Text& amount = ui::label(box, "Price", "", {30, -10}, {600, 100}, 80);
+    amount.bold = true;
+    amount.setColor(ui::kAccentColor);
+    ui::panel(box, "Coin", {-amount.object().get<platform::RectTransform>()->sizeDelta.x / 2 + 10, -10}, {70, 70},
+              ui::kAccentColor).sprite = "iconCoin";
+    box.child("Coin")->get<platform::Image>()->raycastTarget = false;
+    price = amount;
     auto noButton = ui::button(box, "NoButton", english(17), {-210, 130}, {360, 150}, ui::kDangerColor);
     auto yesButton = ui::button(box, "YesButton", english(18), {210, 130}, {360, 150});
     ui::onClick(noButton.object, shop, no);
+    ui::onBack(noButton.object);
     ui::onClick(yesButton.object, shop, yes);
     if (fields.question) languageText(texts, fields.question, question);
     if (fields.no) languageText(texts, fields.no, noButton.caption);
@@ -83,6 +124,7 @@ SceneObject& notEnoughPanel(SceneObject& canvas, GarageShopTexts& texts) {
     message.bold = true;
     languageText(texts, 39, message);
     SceneObject& ok = ui::button(box, "CloseButton", "OK", {0, 160}, {360, 150}).object;
+    ui::onBack(ok);
     ui::onClickShow(ok, shade, false);
     shade.setActive(false);
     return shade;

@@ -31,6 +31,7 @@ struct MenuItem {
     std::string operation;
     glm::vec4 swatch;
     std::string caption;  // over the swatch; may be empty
+    std::string preview;  // the texture of the part's picture over the swatch; empty for none
 };
 
 // A grid of item buttons bound to `shop`; each paid item gets a padlock showing its price, stored
@@ -39,12 +40,13 @@ platform::SceneObject& itemMenu(platform::SceneObject& panel, std::string name, 
                                 const std::vector<MenuItem>& items, platform::Script& shop,
                                 const garage::ShopCatalogue& catalogue, Padlocks& padlocks);
 
-// The "Do You Want to Buy?" dialogue, hidden, with YES and NO bound to `shop`. The three texts go
-// to `texts` under Language's fields when given (0: the text keeps its English caption).
+// The "Do You Want to Buy?" dialogue, hidden, with YES and NO bound to `shop` and a line for the
+// offered item's price, which `price` is set to. The three texts go to `texts` under Language's
+// fields when given (0: the text keeps its English caption).
 struct DialogueTexts { int question, no, yes; };
 platform::SceneObject& buyDialogue(platform::SceneObject& panel, std::string name, platform::Script& shop,
                                    std::string_view yes, std::string_view no, DialogueTexts fields,
-                                   GarageShopTexts& texts);
+                                   GarageShopTexts& texts, platform::Ref<platform::Text>& price);
 
 // "You don't have enough coin :(", hidden, with an OK button that hides it again.
 platform::SceneObject& notEnoughPanel(platform::SceneObject& canvas, GarageShopTexts& texts);

@@ -28,6 +28,7 @@
 #include "scenes/GarageCameraRig.h"
 #include "scenes/GarageFrontDesk.h"
 #include "scenes/GarageShopMenus.h"
+#include "scenes/PartPreviewStudio.h"
 #include "scenes/PoliceCarDesigns.h"
 #include "scenes/UiParts.h"
 
@@ -84,6 +85,13 @@ std::vector<MenuItem> menuItems(int first, int last, Op operation, Swatch swatch
 
 std::string numbered(const char* prefix, int k) { return prefix + std::to_string(k); }
 
+// The items from `first` on show their part's picture.
+std::vector<MenuItem> withPictures(std::vector<MenuItem> items, PreviewPart part, int first) {
+    for (MenuItem& item : items)
+        if (item.item >= first) item.preview = partPreviewTexture(part, item.item);
+    return items;
+}
+
 const char* const kPaintOperations[] = {"RenkDegisRed",  "RenkDegisBlack",  "RenkDegisWhite",
                                         "RenkDegisBlue", "RenkDegisGreen",  "RenkDegisYellow",
                                         "RenkDegisPurple"};
@@ -106,7 +114,7 @@ garage::ZarvoColor& buildPaintAndTint(const GarageShopContext& c, const Shared& 
                                     z, cat::kPaint, z.ColorLocked);
     z.ColorsMenu2 = shopui::itemMenu(paint, "ColorsMenu2", {0, 240}, 4, menuItems(7, 13, paintOp, paintSwatch),
                                      z, cat::kPaint, z.ColorLocked);
-    z.DoYouWant = shopui::buyDialogue(paint, "DoYouWant", z, "BuyYES", "BuyNO", {13, 17, 18}, texts);
+    z.DoYouWant = shopui::buyDialogue(paint, "DoYouWant", z, "BuyYES", "BuyNO", {13, 17, 18}, texts, z.colorPrice);
 
     SceneObject& window = sectionPanel(c, GarageSection::Window);
     auto tintOp = [](int k) { return k == 0 ? std::string("CamDegis") : numbered("CamDegis", k + 1); };
@@ -118,7 +126,7 @@ garage::ZarvoColor& buildPaintAndTint(const GarageShopContext& c, const Shared& 
     z.WindowMenu = shopui::itemMenu(window, "WindowMenu", {0, 0}, 4, menuItems(0, 13, tintOp, tintSwatch), z,
                                     cat::kWindowTint, z.WindowLocked);
     z.DoYouWantWindow = shopui::buyDialogue(window, "DoYouWantWindow", z, "WindowBuyYES", "WindowBuyNO", {14, 19, 20},
-                                            texts);
+                                            texts, z.windowPrice);
     return z;
 }
 
@@ -132,10 +140,11 @@ void buildSpoilersAndPlate(const GarageShopContext& c, const Shared& s, GarageSh
     auto swatch = [](int k) {
         return k == 0 ? ui::kPanelColor : designs::kSpoilers[static_cast<std::size_t>(k - 1)].color + glm::vec4(0.25f, 0.25f, 0.3f, 0);
     };
-    sp.SpoilerMenu = shopui::itemMenu(panel, "SpoilerMenu", {0, 0}, 4, menuItems(0, 13, op, swatch, "X"), sp,
+    sp.SpoilerMenu = shopui::itemMenu(panel, "SpoilerMenu", {0, 0}, 4,
+                                      withPictures(menuItems(0, 13, op, swatch, "X"), PreviewPart::Spoiler, 1), sp,
                                       cat::kSpoilers, sp.SpoilerLocked);
     sp.DoYouWantSpoiler = shopui::buyDialogue(panel, "DoYouWantSpoiler", sp, "SpoilerBuyYES", "SpoilerBuyNO",
-                                              {15, 21, 22}, texts);
+                                              {15, 21, 22}, texts, sp.counter.priceText);
 
     SceneObject& platePanel = sectionPanel(c, GarageSection::Plate);
     auto& plate = platePanel.add<garage::SaveField>();
@@ -165,9 +174,11 @@ void buildWheelsAndCamber(const GarageShopContext& c, const Shared& s, GarageSho
     for (std::size_t i = 0; i < w.rimSets.size(); ++i) w.rimSets[i] = c.car.rimSets[i];
     auto op = [](int k) { return k == 0 ? std::string("WheelNO") : numbered("Wheel", k); };
     auto swatch = [](int k) { return designs::kRims[static_cast<std::size_t>(k)].color; };
-    w.WheelMenu = shopui::itemMenu(panel, "WheelMenu", {0, 0}, 4, menuItems(0, 13, op, swatch), w, cat::kWheels,
+    w.WheelMenu = shopui::itemMenu(panel, "WheelMenu", {0, 0}, 4,
+                                   withPictures(menuItems(0, 13, op, swatch), PreviewPart::Rims, 0), w, cat::kWheels,
                                    w.WheelLocked);
-    w.DoYouWantWheel = shopui::buyDialogue(panel, "DoYouWantWheel", w, "WheelBuyYES", "WheelBuyNO", {16, 23, 24}, texts);
+    w.DoYouWantWheel = shopui::buyDialogue(panel, "DoYouWantWheel", w, "WheelBuyYES", "WheelBuyNO", {16, 23, 24}, texts,
+                                           w.counter.priceText);
 
     // Each slider carries its script; the camber panel is awake from the scene's start, so the
     // saved camber tilts the wheels at load, before the panel is ever opened.
@@ -191,10 +202,11 @@ void buildStickers(const GarageShopContext& c, const Shared& s, GarageShopTexts&
     for (std::size_t i = 0; i < st.stickerSets.size(); ++i) st.stickerSets[i] = c.car.stickers[i];
     auto op = [](int k) { return k == 0 ? std::string("StickerNO") : numbered("Wheel", k); };
     auto swatch = [](int k) { return k == 0 ? ui::kPanelColor : designs::kStickers[static_cast<std::size_t>(k - 1)].color; };
-    st.WheelMenu = shopui::itemMenu(panel, "StickerMenu", {0, 0}, 4, menuItems(0, 13, op, swatch, "X"), st,
+    st.WheelMenu = shopui::itemMenu(panel, "StickerMenu", {0, 0}, 4,
+                                    withPictures(menuItems(0, 13, op, swatch, "X"), PreviewPart::Stickers, 1), st,
                                     cat::kStickers, st.WheelLocked);
     st.DoYouWantWheel = shopui::buyDialogue(panel, "DoYouWantSticker", st, "WheelBuyYES", "WheelBuyNO", {41, 42, 43},
-                                            texts);
+                                            texts, st.counter.priceText);
 }
 
 void wireCarLights(garage::LightColors& l, const PoliceCarParts& car) {
@@ -221,7 +233,7 @@ void buildLights(const GarageShopContext& c, const Shared& s, GarageShopTexts& t
                                      l, cat::kLightColors, l.SpoilerLocked);
     // Language has five dialogue text sets for six shops; the light shop's keeps its English.
     l.DoYouWantSpoiler = shopui::buyDialogue(panel, "DoYouWantLight", l, "SpoilerBuyYES", "SpoilerBuyNO", {0, 0, 0},
-                                             texts);
+                                             texts, l.counter.priceText);
 }
 
 }  // namespace

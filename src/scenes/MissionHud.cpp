@@ -6,6 +6,7 @@
 #include "platform/input/KeyShortcut.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PointerOnly.h"
 #include "platform/ui/Text.h"
 #include "scenes/LoadingOverlay.h"
 #include "scenes/UiParts.h"
@@ -18,7 +19,8 @@ using platform::SceneObject;
 
 // Top left, clear of the pause button in the top right and the driving controls below.
 platform::Text& buildMissionPanel(SceneObject& canvas, levels::LevelsOyun& list) {
-    SceneObject& box = ui::panel(canvas, "MissionPanel", {-900, -560}, {700, 260}, {0.05f, 0.07f, 0.12f, 0.85f}).object();
+    SceneObject& box = ui::panel(canvas, "MissionPanel", {-900, -420}, {700, 260}, {0.05f, 0.07f, 0.12f, 0.85f}).object();
+    ui::pin(box, ui::Pin::TopLeft);
     platform::Text& name = ui::label(box, "Name", "", {-60, -80}, {560, 80}, 64);
     name.bold = true;
     list.levelBelirt = name;
@@ -34,7 +36,9 @@ void buildPauseMenu(SceneObject& canvas, levels::LevelsOyun& list, levels::Missi
     panel.add<platform::Image>().setColor({0, 0, 0, 0.55f});
     SceneObject& box = ui::panel(panel, "Box", {0, 0}, {1100, 760}).object();
     ui::label(box, "Title", "II", {0, -250}, {1000, 140}, 110).bold = true;
-    ui::onClick(ui::button(box, "ContinueButton", "RESUME", {0, -40}, {560, 130}).object, pause, "Devam");
+    SceneObject& resume = ui::button(box, "ContinueButton", "RESUME", {0, -40}, {560, 130}).object;
+    ui::onClick(resume, pause, "Devam");
+    ui::onBack(resume);  // Esc opens the pause menu and closes it again
     ui::onClick(ui::button(box, "MenuButton", "MENU", {0, 140}, {560, 130}, ui::kDangerColor).object, list, "MainMenu");
     pause.pauseEkran = panel;
     panel.setActive(false);
@@ -49,6 +53,7 @@ MissionHudParts buildMissionHud(SceneObject& canvas, levels::LevelsOyun& list, l
     SceneObject& pauseButton = ui::button(dashboard, "PauseButton", "II", {1160, -610}, {150, 130}).object;
     ui::onClick(pauseButton, pause, "Pause");
     pauseButton.add<platform::KeyShortcut>("Escape");
+    ui::pin(pauseButton, ui::Pin::TopRight);
     platform::Text& progress = buildMissionPanel(canvas, list);
 
     SceneObject& complete = ui::fill(canvas, "MissionComplete");
@@ -58,6 +63,7 @@ MissionHudParts buildMissionHud(SceneObject& canvas, levels::LevelsOyun& list, l
     completeText.setColor(ui::kAccentColor);
     complete.setActive(false);
 
+    for (SceneObject* hud : {&controls, &equipment, &dashboard}) hud->add<platform::PointerOnly>();
     buildPauseMenu(canvas, list, pause);
     list.loading = buildLoadingOverlay(canvas).overlay;
     return {dashboard, controls, equipment, progress, complete, completeText};

@@ -3,10 +3,10 @@
 #include "core/Garage.h"
 #include "core/PrefsKeys.h"
 #include "diagnostics/FpsBelirt.h"
+#include "frontend/LanguageArayuz.h"
 #include "levels/Fps.h"
 #include "levels/MissionMenu.h"
 #include "platform/audio/SoundSource.h"
-#include "platform/input/KeyShortcut.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
@@ -24,6 +24,7 @@ void buildMissionMenuScene(platform::Scene& scene) {
     scripts.add<diagnostics::FpsBelirt>();
     auto& coins = scripts.add<levels::Fps>();
     auto& menu = scripts.add<levels::MissionMenu>();
+    scripts.add<frontend::LanguageArayuz>();
     SceneObject& camera = scene.create("MenuCamera");
     camera.setTag(platform::Camera::kMainCameraTag);
     camera.add<platform::Camera>().clearColor = {0.05f, 0.08f, 0.16f, 1};
@@ -36,13 +37,13 @@ void buildMissionMenuScene(platform::Scene& scene) {
     SceneObject& canvas = scene.create("MenuCanvas");
     canvas.add<platform::Canvas>();
     SceneObject& box = ui::panel(canvas, "Box", {0, 0}, {1500, 1100}).object();
-    platform::Text& title = ui::label(box, "Title", "MISSIONS", {0, -430}, {1400, 160}, 130);
-    title.bold = true;
+    ui::label(box, "Title", "MISSIONS", {0, -430}, {1400, 160}, 130).bold = true;
     // The total in the title bar and again on the card, as the mission list keeps it.
     SceneObject& bar = ui::panel(canvas, "CoinBar", {960, -600}, {480, 110}, {0.02f, 0.03f, 0.06f, 1}).object();
+    ui::pin(bar, ui::Pin::TopRight);
     ui::panel(bar, "CoinIcon", {-170, 0}, {70, 70}, ui::kAccentColor);
     coins.coin = ui::label(bar, "Coins", "0", {50, 0}, {320, 100}, 64);
-    platform::Text& coinsLabel = ui::label(box, "CoinsLabel", "Mission coins", {-200, -230}, {600, 100}, 64);
+    ui::label(box, "CoinsLabel", "Mission coins", {-200, -230}, {600, 100}, 64);
     platform::Text& total = ui::label(box, "Coins", "0", {250, -230}, {400, 100}, 80);
     total.bold = true;
     total.setColor(ui::kAccentColor);
@@ -50,14 +51,9 @@ void buildMissionMenuScene(platform::Scene& scene) {
     menu.nextMission = ui::label(box, "Next", "", {0, -60}, {1400, 110}, 72);
     const ui::ButtonParts play = ui::button(box, "PlayButton", "PLAY", {0, 170}, {600, 170}, ui::kAccentColor);
     ui::onClick(play.object, menu, "Play");
-    play.object.add<platform::KeyShortcut>("Return");
     const ui::ButtonParts back = ui::button(box, "BackButton", "BACK", {0, 380}, {440, 130});
     ui::onClick(back.object, menu, "Back");
-    back.object.add<platform::KeyShortcut>("Escape");
-    menu.captions = {{title, {"MISSIONS", "GÖREVLER"}},
-                     {coinsLabel, {"Mission coins", "Görev paraları"}},
-                     {play.caption, {"PLAY", "OYNA"}},
-                     {back.caption, {"BACK", "GERİ"}}};
+    ui::onBack(back.object);
     menu.loading = buildLoadingOverlay(canvas).overlay;
 }
 
@@ -66,8 +62,8 @@ void addMissionsButton(SceneObject& mainMenu, core::Garage& garage) {
     menu.loading = garage.loading;
     // Above GARAGE in the right-hand column, clear of what the main menu already places there.
     const ui::ButtonParts button = ui::button(mainMenu, "MissionsButton", "MISSIONS", {960, 50}, {440, 130});
+    ui::pin(button.object, ui::Pin::BottomRight);  // with the column's GARAGE and PLAY
     ui::onClick(button.object, menu, "OpenMenu");
-    menu.captions = {{button.caption, {"MISSIONS", "GÖREVLER"}}};
 }
 
 }  // namespace scenes

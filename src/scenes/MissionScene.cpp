@@ -3,6 +3,7 @@
 #include <string>
 
 #include "diagnostics/FpsBelirt.h"
+#include "frontend/LanguageArayuz.h"
 #include "frontend/LanguagePolis.h"
 #include "levels/LevelsOyun.h"
 #include "levels/MissionGoal.h"
@@ -40,6 +41,7 @@ void buildMissionScene(platform::Scene& scene) {
     auto& list = scripts.add<levels::LevelsOyun>();
     auto& pause = scripts.add<levels::MissionPause>();
     auto& language = scripts.add<frontend::LanguagePolis>();
+    scripts.add<frontend::LanguageArayuz>();
 
     const MissionMapParts map = buildMissionMap(scene);
     const PlayerCarParts player = buildPoliceCars(scene);

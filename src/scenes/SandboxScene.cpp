@@ -45,7 +45,8 @@ platform::Button& button(platform::SceneObject& canvas, std::string name, glm::v
 
 void buildUi(platform::Scene& scene, SandboxProbe& probe) {
     platform::SceneObject& canvas = scene.create("UI");
-    canvas.add<platform::Canvas>();
+    // No margin: the pointer scripts measure this canvas in pixels at the reference aspect.
+    canvas.add<platform::Canvas>().safeMargin = 0;
     button(canvas, "CountButton", {-400, 0}, probe, "Count");
     button(canvas, "LockedButton", {0, 0}, probe, "LampOn").setClickable(false);
 

@@ -1,14 +1,35 @@
 #include "scenes/UiParts.h"
 
 #include "platform/scene/SceneObject.h"
+#include "platform/input/KeyShortcut.h"
 #include "platform/scene/Script.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/EventBindings.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace scenes::ui {
+namespace {
+
+// The anchor point of a pin, as a fraction of the screen.
+glm::vec2 anchorOf(Pin where) {
+    const int i = static_cast<int>(where);
+    return {0.5f * static_cast<float>(i % 3), 0.5f * static_cast<float>(i / 3)};
+}
+
+}  // namespace
+
+void pin(platform::SceneObject& element, Pin where) {
+    auto& rect = *element.get<platform::RectTransform>();
+    const platform::Canvas* canvas = rect.canvas();
+    const glm::vec2 design = canvas ? canvas->referenceSize + 2 * canvas->margin() : glm::vec2(2560, 1440);
+    const glm::vec2 a = anchorOf(where);
+    // Measured from the new anchor, the place in the design canvas (with its margin) is the same.
+    rect.anchoredPosition -= (a - glm::vec2(0.5f)) * design;
+    rect.anchorMin = rect.anchorMax = a;
+}
 
 platform::SceneObject& element(platform::SceneObject& parent, std::string name, glm::vec2 at, glm::vec2 size) {
     platform::SceneObject& o = parent.addChild(std::move(name));
@@ -22,6 +43,9 @@ platform::Image& panel(platform::SceneObject& parent, std::string name, glm::vec
                        glm::vec4 color) {
     auto& image = element(parent, std::move(name), at, size).add<platform::Image>();
     image.setColor(color);
+    image.sprite = "rounded";
+    // An opaque panel stands on what lies below; a translucent one is a shade and casts none.
+    if (color.a >= 1) image.shadow = kPanelShadow;
     return image;
 }
 
@@ -47,11 +71,40 @@ platform::Text& label(platform::SceneObject& parent, std::string name, std::stri
 ButtonParts button(platform::SceneObject& parent, std::string name, std::string_view caption, glm::vec2 at,
                    glm::vec2 size, glm::vec4 color) {
     platform::Image& image = panel(parent, std::move(name), at, size, color);
+    image.shadow = color.a > 0 ? kButtonShadow : 0;
     platform::SceneObject& o = image.object();
     o.add<platform::Button>();
     platform::Text& text = label(o, "Text", caption, {0, 0}, size, size.y * 0.42f);
     text.bold = true;
     return {o, text};
+}
+
+namespace {
+
+platform::Image& iconImage(platform::SceneObject& button, std::string_view sprite, glm::vec2 at, float size) {
+    platform::Image& image = panel(button, "Icon", at, {size, size}, kTextColor);
+    image.sprite = std::string(sprite);
+    image.shadow = 0;
+    image.raycastTarget = false;  // the press is the button's
+    return image;
+}
+
+}  // namespace
+
+void icon(const ButtonParts& button, std::string_view sprite) {
+    auto& rect = *button.object.get<platform::RectTransform>();
+    const float size = rect.sizeDelta.y * 0.55f;
+    const float gap = rect.sizeDelta.y * 0.2f;
+    iconImage(button.object, sprite, {-rect.sizeDelta.x / 2 + gap + size / 2, 0}, size);
+    auto& caption = *button.caption.object().get<platform::RectTransform>();
+    caption.anchoredPosition.x += (gap + size) / 2;
+    caption.sizeDelta.x -= gap + size;
+}
+
+void iconOnly(const ButtonParts& button, std::string_view sprite) {
+    const glm::vec2 size = button.object.get<platform::RectTransform>()->sizeDelta;
+    iconImage(button.object, sprite, {0, 0}, std::min(size.x, size.y) * 0.6f);
+    button.caption.setEnabled(false);
 }
 
 void onEvent(platform::SceneObject& button, platform::PointerEventType event, platform::Script& script,
@@ -67,5 +120,7 @@ void onClickShow(platform::SceneObject& button, platform::SceneObject& target, b
     button.get<platform::Button>()->bindings().bindSetActive(platform::PointerEventType::Click,
                                                              platform::Ref<platform::SceneObject>(target), on);
 }
+
+void onBack(platform::SceneObject& button) { button.add<platform::KeyShortcut>("Escape"); }
 
 }  // namespace scenes::ui

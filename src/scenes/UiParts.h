@@ -16,6 +16,12 @@ class Text;
 
 // User-interface building blocks shared by the scene builders. Positions are canvas units from
 // the parent's centre (y down), sizes canvas units.
+//
+// Fitting every window: the canvas scales the 2560 x 1440 design to fit whole inside the screen,
+// so an element left centred (the default) is always whole and on screen, at any aspect. On a
+// screen wider or taller than the design, the canvas grows past it; `pin` makes an element follow
+// an edge or corner there instead, keeping its design place and the canvas's safe margin. Pin
+// each member of a group to the same place and the group moves as one.
 namespace scenes::ui {
 
 // Opaque: a dialog often opens over another menu, whose texts must not show through it.
@@ -24,8 +30,19 @@ inline constexpr glm::vec4 kButtonColor{0.13f, 0.32f, 0.75f, 1};
 inline constexpr glm::vec4 kAccentColor{0.9f, 0.62f, 0.05f, 1};
 inline constexpr glm::vec4 kDangerColor{0.75f, 0.12f, 0.12f, 1};
 inline constexpr glm::vec4 kTextColor{1, 1, 1, 1};
+// Canvas units of soft shadow round opaque panels and round buttons.
+inline constexpr float kPanelShadow = 36;
+inline constexpr float kButtonShadow = 18;
 
-// A rectangle; `image` gives it a coloured Image (which also takes pointer hits).
+enum class Pin { TopLeft, Top, TopRight, Left, Centre, Right, BottomLeft, Bottom, BottomRight };
+
+// Anchors an element that was placed at its design position in a parent spanning the whole
+// canvas (the canvas, a `fill` of it, or a plain container in one) to that corner or edge of the
+// screen. Call it once, right after building the element and before anything reads its place.
+void pin(platform::SceneObject& element, Pin where);
+
+// A rectangle; `panel` gives it a coloured, rounded Image (which also takes pointer hits), with a
+// soft shadow when it is opaque.
 platform::SceneObject& element(platform::SceneObject& parent, std::string name, glm::vec2 at, glm::vec2 size);
 platform::Image& panel(platform::SceneObject& parent, std::string name, glm::vec2 at, glm::vec2 size,
                        glm::vec4 color = kPanelColor);
@@ -42,11 +59,19 @@ struct ButtonParts {
 ButtonParts button(platform::SceneObject& parent, std::string name, std::string_view caption, glm::vec2 at,
                    glm::vec2 size = {440, 130}, glm::vec4 color = kButtonColor);
 
+// Icons drawn in code (the atlas's "icon..." sprites): beside the caption, which moves over to
+// make room, or instead of it.
+void icon(const ButtonParts& button, std::string_view sprite);
+void iconOnly(const ButtonParts& button, std::string_view sprite);
+
 // Bindings of a button's object (its Button must exist): run a script's operation, or switch an
 // object on or off, when the event happens.
 void onEvent(platform::SceneObject& button, platform::PointerEventType event, platform::Script& script,
              std::string_view operation);
 void onClick(platform::SceneObject& button, platform::Script& script, std::string_view operation);
 void onClickShow(platform::SceneObject& button, platform::SceneObject& target, bool on);
+// Esc, or the pad's B, clicks this button while it is active: the way back out of its menu. Of
+// several such buttons shown at once, the last in scene order (the one drawn on top) is used.
+void onBack(platform::SceneObject& button);
 
 }  // namespace scenes::ui

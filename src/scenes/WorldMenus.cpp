@@ -11,6 +11,7 @@
 #include "platform/input/KeyShortcut.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PointerOnly.h"
 #include "platform/ui/Text.h"
 #include "scenes/LoadingOverlay.h"
 #include "scenes/ReducedFlashingButton.h"
@@ -52,10 +53,15 @@ SceneObject& menuPanel(SceneObject& canvas, std::string name, int titleField, ve
 
 SceneObject& buildDashboard(SceneObject& canvas, core::Genel& genel) {
     SceneObject& dash = ui::fill(canvas, "Dashboard");
-    SceneObject& pause = ui::button(dash, "PauseButton", "II", {1160, -610}, {150, 130}).object;
+    const ui::ButtonParts pauseParts = ui::button(dash, "PauseButton", "II", {1160, -610}, {150, 130});
+    ui::iconOnly(pauseParts, "iconPause");
+    SceneObject& pause = pauseParts.object;
+    ui::pin(pause, ui::Pin::TopRight);
     ui::onClick(pause, genel, "Pause");
     pause.add<platform::KeyShortcut>("Escape");
-    ui::onClick(ui::button(dash, "ExitCarButton", "EXIT", {1160, -440}, {150, 110}).object, genel, "ArabadanIn");
+    SceneObject& exitCar = ui::button(dash, "ExitCarButton", "EXIT", {1160, -440}, {150, 110}).object;
+    ui::pin(exitCar, ui::Pin::TopRight);
+    ui::onClick(exitCar, genel, "ArabadanIn");
     return dash;
 }
 
@@ -64,6 +70,7 @@ SceneObject& buildPauseMenu(SceneObject& canvas, core::Genel& genel, frontend::L
     SceneObject& box = menuPanel(canvas, "PauseMenu", 1, {1300, 1100}, language);
     SceneObject& resume = menuButton(box, "ContinueButton", 2, {0, -200}, genel, "Devam", language);
     ui::onClick(resume, genel, "SiyahEkranOynat");
+    ui::onBack(resume);  // Esc opens the pause menu and closes it again
     menuButton(box, "RetryButton", 3, {0, -40}, genel, "Retry", language);
     SceneObject& controls = ui::button(box, "ControlsButton", english(4), {0, 120}, {560, 130}).object;
     track(language, 4, *controls.child("Text")->get<platform::Text>());
@@ -114,6 +121,7 @@ SceneObject& buildRatePrompt(SceneObject& canvas, core::Genel& genel) {
         SceneObject& b = ui::button(box, name, caption, at, {480, 130}).object;
         ui::onClick(b, genel, operation);
         ui::onClickShow(b, panel, false);
+        if (operation == std::string_view("RateDevam")) ui::onBack(b);
     }
     panel.setActive(false);
     return panel;
@@ -151,6 +159,8 @@ WorldMenuParts buildWorldMenus(SceneObject& canvas, core::Genel& genel, frontend
     character.setActive(false);
     // Later in scene order draws on top: the menus cover the driving controls.
     SceneObject& dashboard = buildDashboard(canvas, genel);
+    // What is built in these is worked by touch and the car's own keys, never by the menu focus.
+    for (SceneObject* hud : {&controls, &equipment, &character, &dashboard}) hud->add<platform::PointerOnly>();
     SceneObject& controlPrompt = buildControlPrompt(canvas, language);
     SceneObject& crash = buildCrashMenu(canvas, genel, language);
     SceneObject& finish = buildFinishMenu(canvas, genel, language);

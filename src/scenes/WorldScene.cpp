@@ -5,6 +5,7 @@
 #include "core/RateUs.h"
 #include "core/SceneNames.h"
 #include "diagnostics/FpsBelirt.h"
+#include "frontend/LanguageArayuz.h"
 #include "frontend/LanguageOyun.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/carkit/ChaseCamera.h"
@@ -74,6 +75,7 @@ void buildWorldScene(platform::Scene& scene) {
     scripts.add<diagnostics::FpsBelirt>();
     auto& genel = scripts.add<core::Genel>();
     auto& language = scripts.add<frontend::LanguageOyun>();
+    scripts.add<frontend::LanguageArayuz>();
     genel.tick = sound(scripts, "tick");
     genel.click = sound(scripts, "click");
     auto& music = sound(scene.create("Music"), "music");

@@ -35,8 +35,11 @@ protected:
     }
 
     Result run(std::vector<std::string> args) { return testsupport::GameProcess::run(std::move(args), dir); }
-    Result runScript(const std::string& text) {
-        return run({"--headless", "--data-dir", (dir / "data").string(), "--script", script(text).string()});
+    Result runScript(const std::string& text, std::vector<std::string> extra = {}) {
+        std::vector<std::string> args = {"--headless", "--data-dir", (dir / "data").string(), "--script",
+                                         script(text).string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return run(std::move(args));
     }
 
     fs::path dir;
@@ -92,6 +95,18 @@ TEST_F(HeadlessRun, HelpAndVersionPrintToStandardOutput) {
     const Result version = run({"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_THAT(version.out, testing::MatchesRegex("devriye [0-9]+\\.[0-9]+\\.[0-9]+\n"));
+}
+
+// A headless run sees the screen of the window it stands for, so a press lands where a player's
+// would: at 1024 x 768 the main menu's corner buttons are whole and pressable.
+TEST_F(HeadlessRun, SizeSetsTheScreenThatPressesSee) {
+    const std::string pressCorners = "screen\nload Garage\nframes 2\npress GarageCanvas/Menus/MainMenu/QuitButton\n"
+                                     "press GarageCanvas/Menus/MainMenu/PlayButton\n";
+    const Result small = runScript(pressCorners, {"--size", "1024x768"});
+    EXPECT_EQ(small.exitCode, 0) << small.err;
+    EXPECT_EQ(small.out, "1024 768\n");
+    const Result plain = runScript("screen\n");
+    EXPECT_EQ(plain.out, "1920 1080\n");
 }
 
 TEST_F(HeadlessRun, AMissingScriptIsNamedAndTouchesNoData) {

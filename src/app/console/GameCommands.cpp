@@ -95,6 +95,11 @@ void registerGameCommands(ConsoleRegistry& r) {
         a.requireCount(0);
         c.print(ConsoleFormat::number(c.engine().listenerVolume()));
     });
+    r.addCommand("screen", "screen", [](ConsoleContext& c, Args a) {
+        a.requireCount(0);
+        const platform::System& sys = c.engine().system();
+        c.print(std::to_string(sys.screenWidth()) + " " + std::to_string(sys.screenHeight()));
+    });
     r.addCommand("find", "find tag TAG", findTag);
     r.addCommand("links", "links", [](ConsoleContext& c, Args a) {
         a.requireCount(0);

@@ -1,5 +1,8 @@
 #include "app/console/UiCommands.h"
 
+#include <optional>
+#include <span>
+
 #include "app/console/ConsoleArgs.h"
 #include "app/console/ConsoleContext.h"
 #include "app/console/ConsoleError.h"
@@ -10,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/MenuNavigator.h"
 #include "platform/ui/UiRect.h"
 
 namespace app {
@@ -62,15 +66,39 @@ void type(ConsoleContext& c, Args a) {
     field->setText(a.rest(1));
 }
 
-// A key or pad button pressed and let go as the window passes them on; an error when no
-// shortcut takes it.
+using MenuKey = platform::MenuNavigator::Key;
+
+// The keys and pad buttons the window gives an open menu, by the names `key` and `pad` take.
+std::optional<MenuKey> menuKeyNamed(std::string_view name, bool pad) {
+    static constexpr std::pair<std::string_view, MenuKey> kKeys[] = {
+        {"Up", MenuKey::Up},     {"Down", MenuKey::Down},          {"Left", MenuKey::Left},
+        {"Right", MenuKey::Right}, {"Tab", MenuKey::Next},         {"Shift+Tab", MenuKey::Previous},
+        {"Return", MenuKey::Press}, {"Escape", MenuKey::Back},
+    };
+    static constexpr std::pair<std::string_view, MenuKey> kPad[] = {
+        {"dpup", MenuKey::Up},    {"dpdown", MenuKey::Down}, {"dpleft", MenuKey::Left},
+        {"dpright", MenuKey::Right}, {"a", MenuKey::Press},  {"b", MenuKey::Back},
+    };
+    using Names = std::span<const std::pair<std::string_view, MenuKey>>;
+    for (const auto& [n, k] : pad ? Names(kPad) : Names(kKeys))
+        if (n == name) return k;
+    return std::nullopt;
+}
+
+// A key or pad button pressed and let go as the window passes them on: an open menu takes its
+// keys first (Esc and B fire the way back), then the shortcuts; an error when nothing takes it.
 void shortcut(ConsoleContext& c, Args a, bool pad) {
     a.requireCount(1);
-    const bool fired = pad ? platform::KeyShortcut::pressPad(c.scene(), a[0])
-                           : platform::KeyShortcut::press(c.scene(), a[0]);
-    if (!fired) throw ConsoleError("no active shortcut listens to " + std::string(a[0]));
-    if (pad) platform::KeyShortcut::releasePad(c.scene(), a[0]);
-    else platform::KeyShortcut::release(c.scene(), a[0]);
+    platform::Scene& scene = c.scene();
+    if (const std::optional<MenuKey> k = menuKeyNamed(a[0], pad))
+        if (scene.system<platform::MenuNavigator>().handle(*k)) {
+            if (*k == MenuKey::Back) platform::KeyShortcut::release(scene, "Escape");
+            return;
+        }
+    const bool fired = pad ? platform::KeyShortcut::pressPad(scene, a[0]) : platform::KeyShortcut::press(scene, a[0]);
+    if (!fired) throw ConsoleError("no open menu or active shortcut takes " + std::string(a[0]));
+    if (pad) platform::KeyShortcut::releasePad(scene, a[0]);
+    else platform::KeyShortcut::release(scene, a[0]);
 }
 
 }  // namespace
@@ -93,6 +121,11 @@ void registerUiCommands(ConsoleRegistry& r) {
     r.addCommand("type", "type PATH TEXT", type);
     r.addCommand("key", "key NAME", [](ConsoleContext& c, Args a) { shortcut(c, a, false); });
     r.addCommand("pad", "pad BUTTON", [](ConsoleContext& c, Args a) { shortcut(c, a, true); });
+    r.addCommand("focus", "focus", [](ConsoleContext& c, Args a) {
+        a.requireCount(0);
+        const platform::SceneObject* f = c.scene().system<platform::MenuNavigator>().focused();
+        c.print(f ? f->path() : "none");
+    });
 }
 
 }  // namespace app

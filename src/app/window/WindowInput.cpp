@@ -8,6 +8,7 @@
 #include "platform/input/KeyShortcut.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/MenuNavigator.h"
 
 namespace app {
 namespace {
@@ -40,6 +41,37 @@ std::optional<ConsoleOverlay::Key> consoleKey(SDL_Keycode k) {
     }
 }
 
+using MenuKey = platform::MenuNavigator::Key;
+
+std::optional<MenuKey> menuKey(const SDL_Keysym& k) {
+    switch (k.sym) {
+        case SDLK_UP: return MenuKey::Up;
+        case SDLK_DOWN: return MenuKey::Down;
+        case SDLK_LEFT: return MenuKey::Left;
+        case SDLK_RIGHT: return MenuKey::Right;
+        case SDLK_TAB: return (k.mod & KMOD_SHIFT) ? MenuKey::Previous : MenuKey::Next;
+        case SDLK_RETURN: case SDLK_KP_ENTER: return MenuKey::Press;
+        case SDLK_ESCAPE: return MenuKey::Back;
+        default: return std::nullopt;
+    }
+}
+
+std::optional<MenuKey> padKey(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return MenuKey::Up;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return MenuKey::Down;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return MenuKey::Left;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return MenuKey::Right;
+        case SDL_CONTROLLER_BUTTON_A: return MenuKey::Press;
+        case SDL_CONTROLLER_BUTTON_B: return MenuKey::Back;
+        default: return std::nullopt;
+    }
+}
+
+// How far a stick must lean to count as one press of a direction, and come back to count again.
+constexpr Sint16 kStickPress = 20000;
+constexpr Sint16 kStickRest = 8000;
+
 // SDL's name of a pad button ("x", "dpleft"), or the empty text for one it does not name.
 std::string_view padButtonName(const SDL_Event& e) {
     const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(e.cbutton.button));
@@ -69,7 +101,9 @@ WindowInput::Outcome WindowInput::handle(const SDL_Event& e, float pixelRatio, i
             else if (scene) scene->system<platform::EventSystem>().textInput(e.text.text);
             break;
         case SDL_CONTROLLERBUTTONDOWN:
-            // A pad button bound to an on-screen button presses that; the rest drive the car.
+            // An open menu takes the d-pad, A and B; else a pad button bound to an on-screen button
+            // presses that; the rest drive the car.
+            if (padButton(e.cbutton.button)) break;
             if (!scene || console_.isOpen() || !platform::KeyShortcut::pressPad(*scene, padButtonName(e))) driver_.handle(e);
             break;
         case SDL_CONTROLLERBUTTONUP:
@@ -79,6 +113,10 @@ WindowInput::Outcome WindowInput::handle(const SDL_Event& e, float pixelRatio, i
         case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP: case SDL_MOUSEMOTION:
         case SDL_FINGERDOWN: case SDL_FINGERUP: case SDL_FINGERMOTION:
             pointer(e, pixelRatio, width, height);
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            stick(e.caxis.axis, e.caxis.value);
+            driver_.handle(e);
             break;
         default: driver_.handle(e); break;
     }
@@ -115,8 +153,32 @@ bool WindowInput::key(const SDL_Event& e, Outcome& out) {
         if (auto k = editKey(sym)) events.editKey(*k);
         return true;  // typing goes to the field, not to shortcuts or the car
     }
+    if (auto k = menuKey(e.key.keysym); k && (*k != MenuKey::Back || !e.key.repeat))
+        if (scene->system<platform::MenuNavigator>().handle(*k)) return true;
     if (!e.key.repeat && platform::KeyShortcut::press(*scene, SDL_GetKeyName(sym))) return true;
     return false;
+}
+
+bool WindowInput::padButton(Uint8 button) {
+    platform::Scene* scene = engine_.scenes().running();
+    const std::optional<MenuKey> k = padKey(button);
+    if (!scene || console_.isOpen() || !k) return false;
+    return scene->system<platform::MenuNavigator>().handle(*k);
+}
+
+// The left stick moves the focus one step each time it leans past kStickPress.
+void WindowInput::stick(Uint8 axis, Sint16 value) {
+    if (axis != SDL_CONTROLLER_AXIS_LEFTX && axis != SDL_CONTROLLER_AXIS_LEFTY) return;
+    bool& leaning = axis == SDL_CONTROLLER_AXIS_LEFTX ? stickLeansX_ : stickLeansY_;
+    const int lean = value < 0 ? -static_cast<int>(value) : value;
+    if (lean < kStickRest) leaning = false;
+    if (leaning || lean < kStickPress) return;
+    leaning = true;
+    platform::Scene* scene = engine_.scenes().running();
+    if (!scene || console_.isOpen()) return;
+    const bool x = axis == SDL_CONTROLLER_AXIS_LEFTX;
+    scene->system<platform::MenuNavigator>().handle(x ? (value < 0 ? MenuKey::Left : MenuKey::Right)
+                                                      : (value < 0 ? MenuKey::Up : MenuKey::Down));
 }
 
 void WindowInput::pointer(const SDL_Event& e, float pixelRatio, int width, int height) {
@@ -127,20 +189,27 @@ void WindowInput::pointer(const SDL_Event& e, float pixelRatio, int width, int h
         // Touch screens also send mouse events; the finger events below carry those.
         if (e.button.which == SDL_TOUCH_MOUSEID) return;
         if (e.type == SDL_MOUSEMOTION) {
-            if (mouseDown_) events.pointerMove(kMousePointer, glm::vec2(e.motion.x, e.motion.y) * pixelRatio);
+            events.pointerMove(kMousePointer, glm::vec2(e.motion.x, e.motion.y) * pixelRatio);
             return;
         }
         if (e.button.button != SDL_BUTTON_LEFT) return;
         const glm::vec2 at = glm::vec2(e.button.x, e.button.y) * pixelRatio;
-        mouseDown_ = e.type == SDL_MOUSEBUTTONDOWN;
-        if (mouseDown_) events.pointerDown(kMousePointer, at);
-        else events.pointerUp(kMousePointer, at);
+        if (e.type == SDL_MOUSEBUTTONDOWN) {
+            scene->system<platform::MenuNavigator>().hideFocus();  // the pointer is in use now
+            events.pointerDown(kMousePointer, at);
+        } else {
+            events.pointerUp(kMousePointer, at);
+        }
         return;
     }
     const int id = 1 + static_cast<int>(e.tfinger.fingerId & 0xffff);
     const glm::vec2 at{e.tfinger.x * static_cast<float>(width), e.tfinger.y * static_cast<float>(height)};
-    if (e.type == SDL_FINGERDOWN) events.pointerDown(id, at);
-    else if (e.type == SDL_FINGERUP) events.pointerUp(id, at);
+    if (e.type == SDL_FINGERDOWN) {
+        scene->system<platform::MenuNavigator>().hideFocus();
+        events.pointerDown(id, at);
+    } else if (e.type == SDL_FINGERUP) {
+        events.pointerUp(id, at);
+    }
     else events.pointerMove(id, at);
 }
 

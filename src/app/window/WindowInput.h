@@ -1,4 +1,5 @@
 #pragma once
+#include <SDL_stdinc.h>
 
 union SDL_Event;
 
@@ -13,8 +14,9 @@ class DriverControls;
 
 // Routes one SDL event: the display toggles (F11, Alt+Enter, whose Enter the game never sees),
 // the console overlay (backquote opens it; it then owns the keyboard), the focused input field's
-// typing and editing keys, key shortcuts (Esc and the like), mouse and touch as pointer events at
-// drawable pixels, and the driving controls.
+// typing and editing keys, the menus' keys while a menu is open (arrows, Tab, Enter, Esc; the
+// pad's d-pad, left stick, A and B), key shortcuts (Esc and the like), mouse and touch as pointer
+// events at drawable pixels, and the driving controls.
 class WindowInput {
 public:
     WindowInput(platform::Engine& engine, ConsoleOverlay& console, DriverControls& driver)
@@ -30,12 +32,14 @@ public:
 private:
     bool key(const SDL_Event& e, Outcome& out);
     void pointer(const SDL_Event& e, float pixelRatio, int width, int height);
+    bool padButton(Uint8 button);
+    void stick(Uint8 axis, Sint16 value);
 
     platform::Engine& engine_;
     ConsoleOverlay& console_;
     DriverControls& driver_;
     bool swallowBackquote_ = false;  // the text event of the key that opened the console
-    bool mouseDown_ = false;
+    bool stickLeansX_ = false, stickLeansY_ = false;  // the left stick counted as a press until it rests
 };
 
 }  // namespace app

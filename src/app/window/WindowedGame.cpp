@@ -32,6 +32,7 @@
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/PngFile.h"
 #include "platform/system/Log.h"
+#include "platform/ui/MenuNavigator.h"
 
 namespace app {
 namespace {
@@ -141,7 +142,11 @@ void WindowedGame::drive() {
         driver_.takeGearDown();
         return;
     }
-    desktop_.update(*scene, driver_.input());
+    platform::carkit::CarInput in = driver_.input();
+    // An open menu has the pad's A and stick; the car keeps its pedals.
+    if ((in.steer != 0 || in.handbrake != 0) && scene->system<platform::MenuNavigator>().menuOpen())
+        in.steer = in.handbrake = 0;
+    desktop_.update(*scene, in);
     desktop_.tilt(*scene, driver_.tilt());
     if (driver_.takeGearUp()) desktop_.pressDrive(*scene);
     if (driver_.takeGearDown()) desktop_.pressReverse(*scene);

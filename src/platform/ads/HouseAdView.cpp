@@ -1,4 +1,5 @@
 #include "platform/ads/HouseAdView.h"
+#include "platform/ui/PointerOnly.h"
 
 #include <string>
 
@@ -61,6 +62,7 @@ SceneObject& canvasRoot(Scene& scene, const char* name, int sortOrder) {
 
 SceneObject& HouseAdView::buildBanner(Scene& scene, const HouseAdCard& card) {
     SceneObject& root = canvasRoot(scene, "HouseAdBanner", kBannerSortOrder);
+    root.add<PointerOnly>();  // an advert never takes the menu focus or the car's keys
     SceneObject& strip = root.addChild("Card");
     place(strip, {0.5f, 0}, {0.5f, 0}, {900, 140}, {0, 70});
     button(strip, {0.1f, 0.2f, 0.45f, 1}, kOpenLabel, opener(card));

@@ -12,6 +12,10 @@ namespace platform {
 float Canvas::scaleFactor() const {
     const System& sys = Engine::current().system();
     if (referenceSize.x <= 0 || referenceSize.y <= 0 || sys.screenWidth() <= 0 || sys.screenHeight() <= 0) return 1;
+    if (scaleMode == ScaleMode::FitWithin) {
+        const glm::vec2 needed = referenceSize + 2 * std::max(safeMargin, 0.0f);
+        return std::min(sys.screenWidth() / needed.x, sys.screenHeight() / needed.y);
+    }
     // Blending the logarithms makes a match of 0.5 treat a twice-as-wide screen and a
     // twice-as-tall one alike.
     const float byWidth = std::log2(sys.screenWidth() / referenceSize.x);

@@ -1,5 +1,7 @@
 #include "platform/ui/EventSystem.h"
 
+#include <algorithm>
+
 #include <glm/geometric.hpp>
 
 #include "platform/scene/Scene.h"
@@ -39,6 +41,15 @@ bool accepts(const SceneObject& o) {
     return !b || !b->enabled() || b->clickable();
 }
 
+// The element that handles the pointer for a hit on `target`.
+SceneObject* receiverOf(SceneObject* target) {
+    for (SceneObject* o = target; o; o = o->parent()) {
+        if (handlesPointers(*o)) return o;
+        if (o->get<Canvas>()) break;  // a canvas does not pass hits on to what lies outside it
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 SceneObject* EventSystem::hitTest(glm::vec2 screen) const {
@@ -50,13 +61,27 @@ SceneObject* EventSystem::hitTest(glm::vec2 screen) const {
     return top;
 }
 
-SceneObject* EventSystem::receiverAt(glm::vec2 screen) const {
-    for (SceneObject* o = hitTest(screen); o; o = o->parent()) {
-        if (handlesPointers(*o)) return o;
-        if (o->get<Canvas>()) break;  // a canvas does not pass hits on to what lies outside it
+SceneObject* EventSystem::receiverAt(glm::vec2 screen) const { return receiverOf(hitTest(screen)); }
+
+std::vector<SceneObject*> EventSystem::receiversAt(const std::vector<glm::vec2>& screen) const {
+    struct Target {
+        SceneObject* object;
+        UiRect rect;
+    };
+    std::vector<Target> targets;  // in drawing order: the last one containing a point is on top
+    for (const Canvas* canvas : Canvas::inDrawOrder(scene_))
+        canvas->forEachInDrawOrder([&](SceneObject& o) {
+            if (isRaycastTarget(o)) targets.push_back({&o, o.get<RectTransform>()->screenRect()});
+        });
+    std::vector<SceneObject*> out;
+    out.reserve(screen.size());
+    for (glm::vec2 p : screen) {
+        auto top = std::find_if(targets.rbegin(), targets.rend(), [&](const Target& t) { return t.rect.contains(p); });
+        out.push_back(top == targets.rend() ? nullptr : receiverOf(top->object));
     }
-    return nullptr;
+    return out;
 }
+
 
 void EventSystem::pointerDown(int pointerId, glm::vec2 screen) {
     if (pointers_.count(pointerId)) pointerUp(pointerId, screen);  // a lost release: close the old press first

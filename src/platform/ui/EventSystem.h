@@ -2,6 +2,7 @@
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -62,6 +63,8 @@ public:
     SceneObject* hitTest(glm::vec2 screen) const;
     // The element a pointer event at that point would go to, or nullptr.
     SceneObject* receiverAt(glm::vec2 screen) const;
+    // receiverAt for many points, in one pass over the UI (for a question about every element).
+    std::vector<SceneObject*> receiversAt(const std::vector<glm::vec2>& screen) const;
     // The screen centre of an element's RectTransform; nothing if it has none.
     static std::optional<glm::vec2> screenCentre(const SceneObject& element);
     // The first active object in scene order whose click bindings carry the label

@@ -18,6 +18,8 @@ public:
 
     std::string sprite;         // a sprite or procedural look the renderer knows; empty = plain
     bool raycastTarget = true;  // takes pointer hits, blocking what is drawn below it
+    float shadow = 0;           // canvas units a soft shadow spreads round it, drawn first (plain or
+                                // "rounded" only); 0 for none
 
 private:
     glm::vec4 color_{1, 1, 1, 1};

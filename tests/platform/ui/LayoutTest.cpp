@@ -28,7 +28,10 @@ TEST_F(Layout, CanvasScaleBlendsWidthAndHeightMatches) {
         {2560, 1440, 1, 1.0f},
     };
     Canvas* canvas = nullptr;
-    load([&](Scene& s) { canvas = &s.create("UI").add<Canvas>(); });
+    load([&](Scene& s) {
+        canvas = &s.create("UI").add<Canvas>();
+        canvas->scaleMode = Canvas::ScaleMode::MatchWidthOrHeight;
+    });
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " match " << c.match);
         engine.system().setScreenSize(c.w, c.h);

@@ -27,14 +27,17 @@ public:
     std::vector<std::string> calls;
 };
 
-// A screen the size of the reference canvas, so canvas units are screen pixels.
+// A screen the size of the reference canvas and canvases without a margin, so canvas units are
+// screen pixels.
 class UiFixture : public testsupport::EngineFixture {
 protected:
     void SetUp() override { engine.system().setScreenSize(2560, 1440); }
 
     static platform::SceneObject& canvas(platform::Scene& s, const char* name, int sortOrder = 0) {
         platform::SceneObject& o = s.create(name);
-        o.add<platform::Canvas>().sortOrder = sortOrder;
+        auto& c = o.add<platform::Canvas>();
+        c.sortOrder = sortOrder;
+        c.safeMargin = 0;
         return o;
     }
     // An element placed by its top-left corner in its parent's rectangle.

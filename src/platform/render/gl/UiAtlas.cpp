@@ -1,6 +1,7 @@
 #include "platform/render/gl/UiAtlas.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -99,6 +100,7 @@ void UiAtlas::drawSprites() {
     using Shape = std::function<float(float x, float y)>;  // coverage 0..1 at a point in -1..1
     int cell = 0;
     auto add = [&](const char* name, float border, const Shape& coverage) {
+        assert(cell < (kWidth - kFontWidth) / kSpriteCell * (kHeight / kSpriteCell) && "the atlas has no cell left");
         const int cx = kFontWidth + (cell % 4) * kSpriteCell, cy = (cell / 4) * kSpriteCell;
         ++cell;
         // A pixel of margin all round keeps filtering from bleeding in neighbours.
@@ -123,6 +125,24 @@ void UiAtlas::drawSprites() {
         const float r = 0.5f;
         const float qx = std::max(std::abs(x) - (1 - r), 0.0f), qy = std::max(std::abs(y) - (1 - r), 0.0f);
         return smooth((std::hypot(qx, qy) - r + px) / px);
+    });
+    // A soft-edged rounded rectangle for shadows, and the outline a focused element wears.
+    add("softShadow", 0.5f, [](float x, float y) {
+        const float qx = std::max(std::abs(x) - 0.2f, 0.0f), qy = std::max(std::abs(y) - 0.2f, 0.0f);
+        const float d = std::hypot(qx, qy) / 0.8f;
+        return d >= 1 ? 0.0f : (1 - d) * (1 - d);
+    });
+    add("roundedFrame", 0.3f, [px](float x, float y) {
+        const float r = 0.5f;
+        const float qx = std::max(std::abs(x) - (1 - r), 0.0f), qy = std::max(std::abs(y) - (1 - r), 0.0f);
+        const float d = std::hypot(qx, qy) - r;
+        return smooth((d + px) / px) - smooth((d + 0.14f) / px);
+    });
+    // Light falling on a rounded button from above.
+    add("roundedGloss", 0.3f, [px](float x, float y) {
+        const float r = 0.5f;
+        const float qx = std::max(std::abs(x) - (1 - r), 0.0f), qy = std::max(std::abs(y) - (1 - r), 0.0f);
+        return smooth((std::hypot(qx, qy) - r + px) / px) * std::clamp(0.5f - 0.7f * y, 0.0f, 1.0f);
     });
     add("circle", 0, [&](float x, float y) { return disc(x, y, 1 - px); });
     add("ring", 0, [&](float x, float y) { return disc(x, y, 1 - px) - disc(x, y, 0.78f); });
@@ -150,7 +170,8 @@ void UiAtlas::drawSprites() {
     drawIcons(add);
 }
 
-// The police equipment's icons and the dial needle, in the same -1..1 square (y down).
+// The police equipment's icons, the dial needle and the menus' icons, in the same -1..1 square
+// (y down).
 void UiAtlas::drawIcons(const std::function<void(const char*, float, const std::function<float(float, float)>&)>& add) {
     const float px = 2.0f / (kSpriteCell - 2);
     auto box = [px](float x, float y, float cx, float cy, float hw, float hh) {
@@ -217,6 +238,97 @@ void UiAtlas::drawIcons(const std::function<void(const char*, float, const std::
         const float along = std::clamp((0.15f - y) / 1.07f, 0.0f, 1.0f);
         const float blade = (y <= 0.15f && y >= -0.92f) ? smooth((std::abs(x) - (0.06f - 0.045f * along)) / px) : 0.0f;
         return std::max(blade, disc(x, y, 0, 0, 0.1f));
+    });
+
+    // The menus' icons: the shops, the way back, play, pause, the coin, the padlock, the fitted
+    // mark.
+    auto star = [px](float x, float y, float outer, float inner) {
+        // Five points, one straight up; within each point's half the edge runs straight from the
+        // point's tip to the notch beside it.
+        const float k = 2 * std::numbers::pi_v<float> / 5;
+        const float a = std::abs(std::remainder(std::atan2(x, -y), k));
+        const float tipX = outer, notchX = inner * std::cos(k / 2), notchY = inner * std::sin(k / 2);
+        const float ex = notchX - tipX, ey = notchY;  // tip to notch
+        const float dx = std::cos(a), dy = std::sin(a);
+        const float edge = tipX * ey / (dx * ey - dy * ex);  // where the ray from the centre meets the edge
+        return smooth((std::hypot(x, y) - edge) / px);
+    };
+    add("iconPaint", 0, [&](float x, float y) {  // a drop
+        const float body = disc(x, y, 0, 0.3f, 0.55f);
+        const float tip = (y < 0.3f && std::abs(x) < (y + 0.85f) * 0.5f) ? 1.0f : 0.0f;
+        return std::max(body, tip * (y > -0.85f));
+    });
+    add("iconTint", 0, [&](float x, float y) {  // a window with a shaded half
+        const float frame = box(x, y, 0, 0, 0.85f, 0.65f) - box(x, y, 0, 0, 0.72f, 0.52f);
+        return std::max(frame, box(x, y, 0, 0, 0.72f, 0.52f) * (x + y < 0 ? 0.9f : 0.35f));
+    });
+    add("iconSpoiler", 0, [&](float x, float y) {  // a wing on two posts
+        return std::max({box(x, y, 0, -0.35f, 0.9f, 0.14f), box(x, y, -0.45f, 0.1f, 0.08f, 0.35f),
+                         box(x, y, 0.45f, 0.1f, 0.08f, 0.35f), box(x, y, 0, 0.55f, 0.75f, 0.1f)});
+    });
+    add("iconWheel", 0, [&](float x, float y) {
+        const float tyre = disc(x, y, 0, 0, 0.95f) - disc(x, y, 0, 0, 0.72f);
+        const float hub = disc(x, y, 0, 0, 0.2f);
+        float spokes = 0;
+        for (int i = 0; i < 5; ++i) {
+            const float a = 6.2831853f * i / 5;
+            spokes = std::max(spokes, stroke(x, y, 0, 0, 0.75f * std::sin(a), -0.75f * std::cos(a), 0.08f));
+        }
+        return std::max({tyre, hub, spokes});
+    });
+    add("iconPlate", 0, [&](float x, float y) {
+        const float plate = box(x, y, 0, 0, 0.92f, 0.45f) - box(x, y, 0, 0, 0.8f, 0.33f);
+        float marks = 0;
+        for (float cx : {-0.5f, -0.15f, 0.2f, 0.55f}) marks = std::max(marks, box(x, y, cx, 0, 0.1f, 0.18f));
+        return std::max(plate, marks);
+    });
+    add("iconSticker", 0, [&](float x, float y) { return star(x, y, 0.95f, 0.42f); });
+    add("iconCamber", 0, [&](float x, float y) {  // two wheels leaning in at the top
+        return std::max({stroke(x, y, -0.75f, 0.7f, -0.45f, -0.7f, 0.16f),
+                         stroke(x, y, 0.75f, 0.7f, 0.45f, -0.7f, 0.16f), box(x, y, 0, 0.8f, 0.9f, 0.06f)});
+    });
+    add("iconText", 0, [&](float x, float y) {  // the letter T over a line
+        return std::max(
+            {box(x, y, 0, -0.7f, 0.7f, 0.12f), box(x, y, 0, 0.05f, 0.12f, 0.7f), box(x, y, 0, 0.88f, 0.8f, 0.05f)});
+    });
+    add("iconLight", 0, [&](float x, float y) {  // a lamp with its beam
+        const float lamp = disc(x, y, -0.45f, 0, 0.42f);
+        float rays = 0;
+        for (float ry : {-0.55f, 0.0f, 0.55f}) rays = std::max(rays, stroke(x, y, 0.15f, ry * 0.6f, 0.9f, ry, 0.07f));
+        return std::max(lamp, rays);
+    });
+    add("iconBack", 0, [&](float x, float y) {  // a chevron pointing left
+        return std::max(stroke(x, y, -0.45f, 0, 0.35f, -0.7f, 0.14f), stroke(x, y, -0.45f, 0, 0.35f, 0.7f, 0.14f));
+    });
+    add("iconPause", 0, [&](float x, float y) {
+        return std::max(box(x, y, -0.32f, 0, 0.17f, 0.7f), box(x, y, 0.32f, 0, 0.17f, 0.7f));
+    });
+    add("iconPlay", 0, [px](float x, float y) {
+        return smooth(std::max(-x - 0.55f, std::abs(y) * 1.25f + x - 0.7f) / px);
+    });
+    add("iconCoin", 0, [&](float x, float y) {
+        return std::max(disc(x, y, 0, 0, 0.95f) - disc(x, y, 0, 0, 0.78f), box(x, y, 0, 0, 0.14f, 0.45f));
+    });
+    add("iconLock", 0, [&](float x, float y) {
+        const float shackle = y < 0 ? disc(x, y, 0, 0, 0.55f) - disc(x, y, 0, 0, 0.35f) : 0.0f;
+        const float legs = std::max(box(x, y, -0.45f, 0.05f, 0.1f, 0.1f), box(x, y, 0.45f, 0.05f, 0.1f, 0.1f));
+        return std::max({shackle, legs, box(x, y, 0, 0.45f, 0.7f, 0.45f) - disc(x, y, 0, 0.4f, 0.12f)});
+    });
+    add("iconCheck", 0, [&](float x, float y) {
+        return std::max(stroke(x, y, -0.7f, 0.05f, -0.2f, 0.55f, 0.16f),
+                        stroke(x, y, -0.2f, 0.55f, 0.75f, -0.55f, 0.16f));
+    });
+    add("iconPerson", 0, [&](float x, float y) {  // a head over shoulders
+        const float shoulders = y > 0.25f ? disc(x, y, 0, 0.95f, 0.7f) : 0.0f;
+        return std::max(disc(x, y, 0, -0.35f, 0.38f), shoulders * (y < 0.9f));
+    });
+    // The title's badge (the sticker's star goes in its middle).
+    add("shield", 0, [px](float x, float y) {
+        const float top = std::max(std::abs(x) - 0.85f, -y - 0.9f);
+        // Below the shoulders the sides close in on a rounded point.
+        const float below = std::max(y - 0.1f, 0.0f);
+        const float point = std::hypot(x, below) - 0.85f + 0.4f * below;
+        return smooth(std::max(top, y > 0.1f ? point : -1.0f) / px);
     });
 }
 

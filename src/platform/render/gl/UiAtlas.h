@@ -14,7 +14,7 @@ namespace platform {
 class UiAtlas {
 public:
     static constexpr int kWidth = 2048;
-    static constexpr int kHeight = 1024;
+    static constexpr int kHeight = 1536;
     static constexpr float kBakeSize = 48;  // glyph pixel height as baked
 
     struct Glyph {
@@ -40,10 +40,14 @@ public:
     float lineHeight() const { return ascent_ + descent_ + lineGap_; }
     bool hasFont() const { return !glyphs_[0].empty(); }
 
-    // A sprite mask by name ("rounded", "circle", "ring", "softDot", "glow", "arrowLeft",
-    // "arrowRight", "arrowUp", "arrowDown", "steeringWheel", "gradient", and the equipment icons
-    // "siren", "horn", "radio", "lightBar", "flashers", "hazard" and the dial's "needle", which
-    // points up from the middle); nullptr if unknown.
+    // A sprite mask by name ("rounded", "roundedFrame", "roundedGloss", "softShadow", "circle",
+    // "ring", "softDot", "glow", "arrowLeft", "arrowRight", "arrowUp", "arrowDown", "steeringWheel",
+    // "gradient", the equipment icons "siren", "horn", "radio", "lightBar", "flashers", "hazard",
+    // the dial's "needle", which points up from the middle, the menus' icons "iconPaint",
+    // "iconTint", "iconSpoiler", "iconWheel", "iconPlate", "iconSticker", "iconCamber", "iconText",
+    // "iconLight", "iconBack", "iconPause", "iconPlay", "iconCoin", "iconLock", "iconCheck",
+    // "iconPerson", and the
+    // title's "shield"); nullptr if unknown.
     const Sprite* sprite(std::string_view name) const;
     // Texture coordinates inside the white patch.
     float whiteU() const { return whiteU_; }

@@ -15,7 +15,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Gui.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/MenuNavigator.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -78,6 +80,11 @@ int UiRenderer::render(const Scene& scene, const Gui& gui, TextureLibrary& textu
     glDisable(GL_CULL_FACE);
     quads_.begin(glm::ortho(0.0f, static_cast<float>(width), static_cast<float>(height), 0.0f));
     turns_.clear();
+    const MenuNavigator* navigator = scene.findSystem<MenuNavigator>();
+    focused_ = navigator ? navigator->focused() : nullptr;
+    const EventSystem* events = scene.findSystem<EventSystem>();
+    // While the keys work the menus the pointer is idle: its last place shows no hover.
+    hovered_ = events && !focused_ ? events->receiverAt(events->lastPointerPosition()) : nullptr;
     for (const Canvas* canvas : Canvas::inDrawOrder(scene))
         canvas->forEachInDrawOrder([&](SceneObject& o) { element(o, textures, seconds); });
     labels(gui);
@@ -97,19 +104,31 @@ void UiRenderer::element(const SceneObject& o, TextureLibrary& textures, double 
     if (m != glm::mat3(1)) turns_[&o] = m;
     const UiRect r = rt->screenRect();
     const Canvas* canvas = rt->canvas();
-    if (const Image* img = o.get<Image>(); img && img->enabled()) image(o, r, m, textures);
-    if (const Text* t = o.get<Text>(); t && t->enabled()) text(o, r, m, canvas ? canvas->scaleFactor() : 1);
+    const float scale = canvas ? canvas->scaleFactor() : 1;
+    if (const Image* img = o.get<Image>(); img && img->enabled()) image(o, r, m, scale, textures);
+    if (&o == focused_) focusRing(r, m, scale, seconds);
+    if (const Text* t = o.get<Text>(); t && t->enabled()) text(o, r, m, scale);
     if (const InputField* f = o.get<InputField>(); f && f->enabled() && f->focused()) caret(o, seconds);
 }
 
-void UiRenderer::image(const SceneObject& o, const UiRect& full, const glm::mat3& m, TextureLibrary& textures) {
+void UiRenderer::image(const SceneObject& o, const UiRect& full, const glm::mat3& m, float scale,
+                       TextureLibrary& textures) {
     const Image& img = *o.get<Image>();
     glm::vec4 color = img.color();
     if (const Button* b = o.get<Button>(); b && b->enabled()) {
         if (!b->clickable()) color *= kDisabledTint;
         else if (b->pressed()) color *= kPressedTint;
+        else if (&o == hovered_) color = glm::vec4(glm::mix(glm::vec3(color), glm::vec3(1), kHoverLift), color.a);
     }
     if (color.a <= 0 || img.fillAmount() <= 0) return;
+    // The shadow is a soft box: only boxes and rounded panels cast it, not shaped sprites.
+    if (img.shadow > 0 && (img.sprite.empty() || img.sprite == "rounded"))
+        if (const UiAtlas::Sprite* soft = atlas_.sprite("softShadow")) {
+            // A light from above: the shadow spreads round the element and falls a little below.
+            const float spread = img.shadow * scale;
+            const UiRect s{full.x - spread, full.y - spread * 0.4f, full.width + 2 * spread, full.height + 2 * spread};
+            nineSlice(*soft, s, 2 * spread, {0, 0, 0, kShadowAlpha * color.a}, m);
+        }
     UiRect r = full;
     r.width *= img.fillAmount();
     if (GLuint picture = textures.renderTargetTexture(img.sprite)) {
@@ -127,23 +146,47 @@ void UiRenderer::image(const SceneObject& o, const UiRect& full, const glm::mat3
         rect(r, {s->u0, s->v0}, {s->u0 + (s->u1 - s->u0) * img.fillAmount(), s->v1}, color, m);
         return;
     }
-    // Nine slices: corners keep their shape, edges and middle stretch.
     const float corner = 0.5f * s->border * std::min(full.width, full.height);
-    const float xs[4] = {r.x, r.x + std::min(corner, r.width / 2), r.x + r.width - std::min(corner, r.width / 2), r.x + r.width};
-    const float ys[4] = {r.y, r.y + corner, r.y + r.height - corner, r.y + r.height};
-    const float du = (s->u1 - s->u0) * s->border, dv = (s->v1 - s->v0) * s->border;
-    const float us[4] = {s->u0, s->u0 + du, s->u1 - du, s->u1};
-    const float vs[4] = {s->v0, s->v0 + dv, s->v1 - dv, s->v1};
+    nineSlice(*s, r, corner, color, m);
+    if (const Button* b = o.get<Button>(); b && b->enabled() && img.sprite == "rounded")
+        if (const UiAtlas::Sprite* gloss = atlas_.sprite("roundedGloss")) nineSlice(*gloss, r, corner, kGloss, m);
+}
+
+void UiRenderer::nineSlice(const UiAtlas::Sprite& s, const UiRect& r, float corner, glm::vec4 color,
+                           const glm::mat3& m) {
+    // Corners keep their shape, edges and middle stretch.
+    const float cx = std::min(corner, r.width / 2), cy = std::min(corner, r.height / 2);
+    const float xs[4] = {r.x, r.x + cx, r.x + r.width - cx, r.x + r.width};
+    const float ys[4] = {r.y, r.y + cy, r.y + r.height - cy, r.y + r.height};
+    const float du = (s.u1 - s.u0) * s.border, dv = (s.v1 - s.v0) * s.border;
+    const float us[4] = {s.u0, s.u0 + du, s.u1 - du, s.u1};
+    const float vs[4] = {s.v0, s.v0 + dv, s.v1 - dv, s.v1};
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 3; ++x)
             if (xs[x + 1] > xs[x] && ys[y + 1] > ys[y])
                 rect({xs[x], ys[y], xs[x + 1] - xs[x], ys[y + 1] - ys[y]}, {us[x], vs[y]}, {us[x + 1], vs[y + 1]}, color, m);
 }
 
+void UiRenderer::focusRing(const UiRect& r, const glm::mat3& m, float scale, double seconds) {
+    const UiAtlas::Sprite* frame = atlas_.sprite("roundedFrame");
+    if (!frame) return;
+    const float gap = 14 * scale;
+    const UiRect ring{r.x - gap, r.y - gap, r.width + 2 * gap, r.height + 2 * gap};
+    // A slow pulse draws the eye without flickering.
+    const float pulse = 0.75f + 0.25f * static_cast<float>(std::sin(seconds * 5));
+    const glm::vec4 color{kFocusColor, pulse};
+    nineSlice(*frame, ring, 0.15f * std::min(ring.width, ring.height), color, m);
+}
+
 void UiRenderer::text(const SceneObject& o, const UiRect& r, const glm::mat3& m, float scale) {
     const Text& t = *o.get<Text>();
     if (t.text().empty() || t.color().a <= 0) return;
-    const TextLayout layout(atlas_, {t.fontSize * scale, t.bold, t.alignment, true});
+    float size = t.fontSize * scale;
+    // One word wider than its box cannot wrap: it shrinks to fit, as a longer translation must.
+    if (t.text().find_first_of(" \n") == std::string::npos)
+        if (const float w = TextLayout(atlas_, {size, t.bold, t.alignment, false}).width(t.text()); w > r.width)
+            size *= r.width / w;
+    const TextLayout layout(atlas_, {size, t.bold, t.alignment, true});
     for (const TextLayout::Quad& q : layout.layout(t.text(), r))
         rect({q.x0, q.y0, q.x1 - q.x0, q.y1 - q.y0}, {q.u0, q.v0}, {q.u1, q.v1}, t.color(), m);
 }

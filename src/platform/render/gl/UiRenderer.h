@@ -6,6 +6,7 @@
 #include <glm/vec4.hpp>
 
 #include "platform/render/gl/GlApi.h"
+#include "platform/render/gl/UiAtlas.h"
 #include "platform/ui/UiRect.h"
 
 namespace platform {
@@ -15,11 +16,11 @@ class QuadBatch;
 class Scene;
 class SceneObject;
 class TextureLibrary;
-class UiAtlas;
 
 // Draws a scene's screen-space UI over the world, canvas by canvas in drawing order: images
 // (plain, sprite masks, nine-sliced rounded panels, mirror pictures, partly filled bars), texts,
-// buttons with their pressed and disabled looks, and a blinking caret in the focused input field;
+// buttons with their hover, pressed and disabled looks and the menu focus's ring, and a blinking
+// caret in the focused input field;
 // then the immediate-mode labels on top. Elements turn by their local z rotation.
 class UiRenderer {
 public:
@@ -32,10 +33,16 @@ public:
     // Button looks: colour multipliers of a button's own image.
     static constexpr glm::vec4 kPressedTint{0.78f, 0.78f, 0.78f, 1};
     static constexpr glm::vec4 kDisabledTint{0.6f, 0.6f, 0.6f, 0.55f};
+    static constexpr float kHoverLift = 0.14f;                  // toward white, under the mouse
+    static constexpr glm::vec4 kGloss{1, 1, 1, 0.16f};          // over rounded buttons
+    static constexpr float kShadowAlpha = 0.55f;
+    static constexpr glm::vec3 kFocusColor{1, 0.85f, 0.3f};     // the ring round the focused element
 
 private:
     void element(const SceneObject& o, TextureLibrary& textures, double seconds);
-    void image(const SceneObject& o, const UiRect& r, const glm::mat3& m, TextureLibrary& textures);
+    void image(const SceneObject& o, const UiRect& r, const glm::mat3& m, float scale, TextureLibrary& textures);
+    void nineSlice(const UiAtlas::Sprite& s, const UiRect& r, float corner, glm::vec4 color, const glm::mat3& m);
+    void focusRing(const UiRect& r, const glm::mat3& m, float scale, double seconds);
     void text(const SceneObject& o, const UiRect& r, const glm::mat3& m, float scale);
     void caret(const SceneObject& o, double seconds);
     void labels(const Gui& gui);
@@ -45,6 +52,8 @@ private:
     GLuint atlasTexture_;
     QuadBatch& quads_;
     std::unordered_map<const SceneObject*, glm::mat3> turns_;  // this frame's rotated elements
+    const SceneObject* focused_ = nullptr;  // this frame's menu focus, if shown
+    const SceneObject* hovered_ = nullptr;  // the element under the mouse
 };
 
 }  // namespace platform

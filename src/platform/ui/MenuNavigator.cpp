@@ -1,0 +1,135 @@
+#include "platform/ui/MenuNavigator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/engine/Engine.h"
+#include "platform/input/KeyShortcut.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/PointerOnly.h"
+#include "platform/ui/RectTransform.h"
+
+namespace platform {
+namespace {
+
+bool insidePointerOnly(const SceneObject& o) {
+    for (const SceneObject* p = &o; p; p = p->parent())
+        if (const PointerOnly* g = p->get<PointerOnly>(); g && g->enabled()) return true;
+    return false;
+}
+
+glm::vec2 centreOf(const SceneObject& o) { return *EventSystem::screenCentre(o); }
+
+}  // namespace
+
+std::vector<SceneObject*> MenuNavigator::candidates() const {
+    const System& sys = Engine::current().system();
+    const UiRect screen{0, 0, static_cast<float>(sys.screenWidth()), static_cast<float>(sys.screenHeight())};
+    std::vector<SceneObject*> buttons;
+    std::vector<glm::vec2> centres;
+    for (const Canvas* canvas : Canvas::inDrawOrder(scene_))
+        canvas->forEachInDrawOrder([&](SceneObject& o) {
+            const Button* b = o.get<Button>();
+            if (!b || !b->enabled() || !b->clickable() || !o.get<RectTransform>()) return;
+            const glm::vec2 at = centreOf(o);
+            if (!screen.contains(at) || insidePointerOnly(o)) return;
+            buttons.push_back(&o);
+            centres.push_back(at);
+        });
+    // Covered elements are skipped: a press at the centre would reach whatever covers it.
+    const std::vector<SceneObject*> receivers = scene_.system<EventSystem>().receiversAt(centres);
+    std::vector<SceneObject*> out;
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (receivers[i] == buttons[i]) out.push_back(buttons[i]);
+    return out;
+}
+
+bool MenuNavigator::menuOpen() const { return !candidates().empty(); }
+
+SceneObject* MenuNavigator::focused() const {
+    SceneObject* f = focused_.get();
+    // Only a UI element has a centre to press.
+    return shown_ && f && f->activeInHierarchy() && f->get<RectTransform>() ? f : nullptr;
+}
+
+void MenuNavigator::focus(SceneObject& element) {
+    focused_ = element;
+    shown_ = true;
+}
+
+bool MenuNavigator::handle(Key key) {
+    // Without a menu open, Esc and B are the scene's own shortcuts (Esc pauses, B may release).
+    if (key == Key::Back) return menuOpen() && KeyShortcut::press(scene_, "Escape");
+    const std::vector<SceneObject*> all = candidates();
+    if (all.empty()) return false;
+    SceneObject* current = focused();
+    if (!current) {
+        // The first key only shows where the focus is; Press too, so nothing is pressed unseen.
+        focus(*all.front());
+        return true;
+    }
+    if (key == Key::Press) {
+        scene_.system<EventSystem>().tapAt(centreOf(*current));
+        shown_ = true;  // the tap does not count as the player's pointer
+        return true;
+    }
+    move(key, all, *current);
+    return true;  // at the menu's edge the key is still the menu's
+}
+
+void MenuNavigator::move(Key key, const std::vector<SceneObject*>& all, SceneObject& current) {
+    if (key == Key::Next || key == Key::Previous) {
+        const std::size_t n = all.size();
+        const auto at = std::find(all.begin(), all.end(), &current);
+        std::size_t i = key == Key::Next ? 0 : n - 1;
+        if (at != all.end()) i = (static_cast<std::size_t>(at - all.begin()) + (key == Key::Next ? 1 : n - 1)) % n;
+        focus(*all[i]);
+        return;
+    }
+    const glm::vec2 dir = key == Key::Up ? glm::vec2(0, -1) : key == Key::Down ? glm::vec2(0, 1)
+                        : key == Key::Left ? glm::vec2(-1, 0) : glm::vec2(1, 0);
+    const glm::vec2 from = centreOf(current);
+    SceneObject* best = nullptr;
+    float bestScore = std::numeric_limits<float>::max();
+    for (SceneObject* o : all) {
+        if (o == &current) continue;
+        const glm::vec2 d = centreOf(*o) - from;
+        const float along = d.x * dir.x + d.y * dir.y;
+        if (along <= 1) continue;
+        // Straight ahead beats a nearer element off to the side.
+        const float score = along + 2 * std::abs(d.x * dir.y - d.y * dir.x);
+        if (score < bestScore) {
+            bestScore = score;
+            best = o;
+        }
+    }
+    if (best) focus(*best);
+}
+
+void MenuNavigator::frame() {
+    if (!shown_) return;
+    const std::vector<SceneObject*> all = candidates();
+    if (std::find(all.begin(), all.end(), focused_.get()) != all.end()) return;
+    if (all.empty()) {
+        focused_ = {};
+        return;
+    }
+    // Back to the element the focus left when a dialogue or menu opened, once that closes; else
+    // to the first element of the menu drawn on top, the one that just opened.
+    SceneObject* left = focused_.get();
+    if (SceneObject* back = returnTo_.get(); back && std::find(all.begin(), all.end(), back) != all.end()) {
+        returnTo_ = {};
+        focus(*back);
+        return;
+    }
+    returnTo_ = left;
+    const SceneObject* topMenu = all.back()->parent();
+    focus(**std::find_if(all.begin(), all.end(), [&](const SceneObject* o) { return o->parent() == topMenu; }));
+}
+
+}  // namespace platform

@@ -1,0 +1,58 @@
+#pragma once
+#include <vector>
+
+#include "platform/scene/Handle.h"
+#include "platform/scene/SceneSystem.h"
+
+namespace platform {
+
+class Scene;
+class SceneObject;
+
+// Works a scene's menus from the keyboard or a pad. Get it with scene.system<MenuNavigator>().
+//
+// The focus rests on one element that can take it: an active, clickable Button whose centre is on
+// the screen and not covered by anything else there (the hit test at its centre reaches it), and
+// that is not inside a PointerOnly group. A menu is open for the keys while some element can take
+// the focus; then the keys below are the menu's and the driving controls do not see them.
+//
+// The first direction key shows the focus on the first such element in drawing order; later ones
+// move it to the nearest element that way. Press is a pointer press and release at the focused
+// element's centre, exactly as a click there: whatever is topmost there receives it. Back fires
+// the "Escape" key shortcut while a menu is open. A pointer press hides the focus again.
+class MenuNavigator final : public SceneSystem {
+public:
+    enum class Key { Up, Down, Left, Right, Next, Previous, Press, Back };
+
+    explicit MenuNavigator(Scene& scene) : scene_(scene) {}
+
+    // Handles one key press; returns whether it used the key (the driving controls get it if not).
+    bool handle(Key key);
+    // Whether a menu is open for the keys: some element can take the focus.
+    bool menuOpen() const;
+
+    // The focused element while the focus shows and it is an active UI element, else nullptr.
+    SceneObject* focused() const;
+    // Puts the focus on an element and shows it, whether or not it could take the focus itself.
+    void focus(SceneObject& element);
+    // Hides the focus (a pointer went down); the next key shows it again.
+    void hideFocus() { shown_ = false; }
+
+    // The elements that can take the focus now, in drawing order.
+    std::vector<SceneObject*> candidates() const;
+
+    // A focus left on an element that can no longer take it (its menu closed, a dialogue opened
+    // over it) moves to the first element of the menu drawn on top, so a pad player always sees
+    // where they are; once the dialogue or menu that took it closes, it comes back.
+    void frame() override;
+
+private:
+    void move(Key key, const std::vector<SceneObject*>& all, SceneObject& current);
+
+    Scene& scene_;
+    Ref<SceneObject> focused_;
+    Ref<SceneObject> returnTo_;  // the element the focus last had to leave
+    bool shown_ = false;
+};
+
+}  // namespace platform

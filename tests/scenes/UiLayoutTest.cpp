@@ -1,0 +1,203 @@
+// Every screen of the real scenes laid out at the window shapes players have: each pressable
+// element must be whole on the screen and clear of every other pressable shown with it, unless a
+// panel drawn over one of them covers where they meet.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/console/Console.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventBindings.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "scenes/Scenes.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using platform::SceneObject;
+using platform::UiRect;
+
+struct Shape {
+    const char* name;
+    int width, height;
+};
+constexpr Shape kShapes[] = {
+    {"4:3", 1024, 768}, {"16:10", 1280, 800}, {"16:9", 1280, 720}, {"21:9", 2560, 1080}, {"portrait", 720, 1280},
+};
+
+// A screen of the game: console lines that open it from a fresh store ("show PATH" switches a
+// panel on that the game opens from deep inside a run), and the menu whose pressables must all be
+// in view once it is open.
+struct Screen {
+    const char* scene;
+    std::vector<std::string> open;
+    std::string shown;
+};
+
+const std::vector<Screen>& screens() {
+    static const std::vector<Screen> all = [] {
+        std::vector<Screen> s;
+        auto garage = [&](std::vector<std::string> open, std::string shown) {
+            s.push_back({"Garage", std::move(open), std::move(shown)});
+        };
+        garage({}, "GarageCanvas/Menus/MainMenu");
+        garage({"click Garage.APlay"}, "GarageCanvas/Menus/ModeSelect");
+        garage({"click Garage.APlay", "press GarageCanvas/Menus/ModeSelect/ParkingButton"}, "GarageCanvas/ParkingLevels");
+        garage({"click Garage.APlay", "press GarageCanvas/Menus/ModeSelect/CheckpointButton"}, "GarageCanvas/CheckpointLevels");
+        garage({"press GarageCanvas/Menus/MainMenu/FreeCoinsButton"}, "GarageCanvas/DailyReward");
+        garage({"click Garage.GarageON", "frames 30"}, "GarageCanvas/Menus/GarageMenu");
+        for (const char* tab : {"AnimColors:PaintPanel", "AnimWindow:WindowPanel", "AnimSpoilers:SpoilersPanel",
+                                "AnimWheels:WheelsPanel", "AnimPlate:PlatePanel", "AnimStickers:StickersPanel",
+                                "AnimCamber:CamberPanel", "AnimBackDetail:BackTextPanel", "AnimLightColor:LightsPanel"}) {
+            const std::string t(tab);
+            const std::string op = t.substr(0, t.find(':')), panel = t.substr(t.find(':') + 1);
+            garage({"click Garage.GarageON", "frames 30", "click ZarvoColor." + op, "frames 30"},
+                   "GarageCanvas/Menus/Sections/" + panel);
+        }
+        garage({"prefs set coin int 0", "click Garage.GarageON", "frames 30", "click ZarvoColor.AnimSpoilers", "frames 30",
+                "click Spoilers.Spoiler3"},
+               "GarageCanvas/Menus/Sections/SpoilersPanel/DoYouWantSpoiler");
+        garage({"show GarageCanvas/NotEnough"}, "GarageCanvas/NotEnough");
+        garage({"show GarageCanvas/TurkceBildiri"}, "GarageCanvas/TurkceBildiri");
+        garage({"press GarageCanvas/Menus/MainMenu/FreeCoinsButton", "show GarageCanvas/DailyReward/EarnedMenu"},
+               "GarageCanvas/DailyReward/EarnedMenu");
+        auto world = [&](std::vector<std::string> open, std::string shown) {
+            std::vector<std::string> lines = {"prefs set StartGO int 1"};
+            lines.insert(lines.end(), open.begin(), open.end());
+            s.push_back({"OyunYedek", std::move(lines), shown});
+        };
+        world({}, "WorldCanvas/ControlPrompt");
+        world({"click KontrolSec1.DireksiyonSec", "frames 2"}, "WorldCanvas/ControllerButtons");
+        world({"click KontrolSec1.ArrowSec", "frames 2"}, "WorldCanvas/ControllerButtons");
+        world({"click KontrolSec1.GyroSec", "frames 2"}, "WorldCanvas/Dashboard");
+        world({"click KontrolSec1.ArrowSec", "frames 2", "click Genel.Pause"}, "WorldCanvas/PauseMenu");
+        world({"click KontrolSec1.ArrowSec", "show WorldCanvas/CrashMenu"}, "WorldCanvas/CrashMenu");
+        world({"click KontrolSec1.ArrowSec", "show WorldCanvas/FinishMenu"}, "WorldCanvas/FinishMenu");
+        world({"click KontrolSec1.ArrowSec", "show WorldCanvas/RatePrompt"}, "WorldCanvas/RatePrompt");
+        return s;
+    }();
+    return all;
+}
+
+bool isPressable(const SceneObject& o) {
+    if (!o.get<platform::RectTransform>()) return false;
+    if (const auto* b = o.get<platform::Button>()) return b->enabled();
+    if (const auto* s = o.get<platform::Slider>()) return s->enabled();
+    if (const auto* f = o.get<platform::InputField>()) return f->enabled();
+    const auto* e = o.get<platform::EventBindings>();
+    return e && e->enabled();
+}
+
+// A panel that takes the pointer without acting on it: whatever it covers cannot be pressed.
+bool isCover(const SceneObject& o) {
+    const auto* image = o.get<platform::Image>();
+    return image && image->enabled() && image->raycastTarget && o.get<platform::RectTransform>() && !isPressable(o);
+}
+
+bool isAncestor(const SceneObject& a, const SceneObject& of) {
+    for (const SceneObject* p = of.parent(); p; p = p->parent())
+        if (p == &a) return true;
+    return false;
+}
+
+bool intersect(const UiRect& a, const UiRect& b, UiRect& out) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    if (x1 - x0 <= 0.5f || y1 - y0 <= 0.5f) return false;  // touching edges is no overlap
+    out = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
+bool covers(const UiRect& outer, const UiRect& inner) {
+    constexpr float kSlack = 0.5f;
+    return outer.x <= inner.x + kSlack && outer.y <= inner.y + kSlack &&
+           outer.x + outer.width >= inner.x + inner.width - kSlack && outer.y + outer.height >= inner.y + inner.height - kSlack;
+}
+
+class UiLayout : public testsupport::EngineFixture {
+protected:
+    void SetUp() override { scenes::registerAll(engine.scenes()); }
+
+    void run(const std::string& line) {
+        if (line.starts_with("show ")) {
+            SceneObject* panel = engine.scenes().running()->findAny(line.substr(5));
+            ASSERT_NE(panel, nullptr) << line;
+            panel->setActive(true);
+            return;
+        }
+        const app::Console::Reply reply = console.run(line);
+        ASSERT_TRUE(reply.ok()) << line << ": " << reply.error;
+    }
+
+    // Everything drawn, in drawing order.
+    std::vector<SceneObject*> drawn() {
+        std::vector<SceneObject*> out;
+        for (const platform::Canvas* canvas : platform::Canvas::inDrawOrder(*engine.scenes().running()))
+            canvas->forEachInDrawOrder([&](SceneObject& o) {
+                if (o.get<platform::RectTransform>()) out.push_back(&o);
+            });
+        return out;
+    }
+
+    void check(const Screen& screen, const Shape& shape) {
+        const UiRect whole{0, 0, static_cast<float>(shape.width), static_cast<float>(shape.height)};
+        const std::vector<SceneObject*> all = drawn();
+        std::vector<std::size_t> pressables;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            if (!isPressable(*all[i])) continue;
+            const UiRect r = all[i]->get<platform::RectTransform>()->screenRect();
+            UiRect seen;
+            const bool inMenu = all[i]->path().starts_with(screen.shown);
+            // Panels parked wholly out of view are not shown; anything partly in view must be whole.
+            if (!intersect(r, whole, seen) && !inMenu) continue;
+            EXPECT_TRUE(covers(whole, r)) << all[i]->path() << " is not whole on screen";
+            pressables.push_back(i);
+        }
+        const bool any = std::any_of(pressables.begin(), pressables.end(),
+                                     [&](std::size_t i) { return all[i]->path().starts_with(screen.shown); });
+        EXPECT_TRUE(any) << "nothing pressable shows in " << screen.shown;
+        for (std::size_t a = 0; a < pressables.size(); ++a)
+            for (std::size_t b = a + 1; b < pressables.size(); ++b) {
+                const SceneObject& lower = *all[pressables[a]];
+                const SceneObject& upper = *all[pressables[b]];
+                if (isAncestor(lower, upper) || isAncestor(upper, lower)) continue;
+                UiRect meet;
+                if (!intersect(lower.get<platform::RectTransform>()->screenRect(),
+                               upper.get<platform::RectTransform>()->screenRect(), meet))
+                    continue;
+                bool hidden = false;
+                for (std::size_t m = pressables[a] + 1; m < all.size() && !hidden; ++m)
+                    hidden = isCover(*all[m]) && !isAncestor(*all[m], lower) &&
+                             covers(all[m]->get<platform::RectTransform>()->screenRect(), meet);
+                EXPECT_TRUE(hidden) << lower.path() << " and " << upper.path() << " overlap";
+            }
+    }
+
+    app::Console console{engine};
+};
+
+TEST_F(UiLayout, EveryPressableIsWholeOnScreenAndClearOfTheOthersAtEveryShape) {
+    for (const Shape& shape : kShapes)
+        for (const Screen& screen : screens()) {
+            SCOPED_TRACE(testing::Message() << shape.name << " " << screen.shown);
+            engine.system().setScreenSize(shape.width, shape.height);
+            run("prefs clear");
+            for (const std::string& line : screen.open)
+                if (line.starts_with("prefs")) run(line);
+            run(std::string("load ") + screen.scene);
+            run("frames 2");
+            for (const std::string& line : screen.open)
+                if (!line.starts_with("prefs")) run(line);
+            check(screen, shape);
+        }
+}
+
+}  // namespace
