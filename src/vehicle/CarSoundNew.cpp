@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "platform/physics/RaycastVehicle.h"
 #include "platform/reflect/Reflection.h"
 
 namespace vehicle {
@@ -16,7 +17,7 @@ void CarSoundNew::reflect(platform::Reflection& r) {
 }
 
 void CarSoundNew::frame() {
-    if (Ship) currentSpeed = glm::length(Ship->velocity()) * 3.6f;
+    if (Ship) currentSpeed = glm::length(platform::travelVelocity(*Ship)) * 3.6f;
     pitch = currentSpeed / 75;
     if (Motor) Motor->setPitch(pitch + 1);
 }

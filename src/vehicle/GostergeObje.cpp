@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "core/SceneNames.h"
+#include "platform/physics/RaycastVehicle.h"
 #include "platform/reflect/Reflection.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
@@ -27,7 +28,7 @@ void GostergeObje::start() {
 }
 
 void GostergeObje::frame() {
-    const float speed = rb ? glm::length(rb->velocity()) : 0.0f;
+    const float speed = rb ? glm::length(platform::travelVelocity(*rb)) : 0.0f;
     Gosterge::ShowSpeed(speed, 0, kFirstRange);
     Gosterge2::ShowSpeed(speed, 0, kSecondRange);
 }

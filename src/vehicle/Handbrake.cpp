@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "core/SceneNames.h"
+#include "platform/physics/RaycastVehicle.h"
 #include "platform/reflect/Reflection.h"
 
 namespace vehicle {
@@ -22,7 +23,7 @@ void Handbrake::reflect(platform::Reflection& r) {
 }
 
 void Handbrake::frame() {
-    if (Car) currentSpeed = glm::length(Car->velocity()) * 3.6f;
+    if (Car) currentSpeed = glm::length(platform::travelVelocity(*Car)) * 3.6f;
     if (!ok && BurnoutSound) BurnoutSound->setVolume(screechVolume(currentSpeed));
     smokeOk = currentSpeed > kSmokeSpeed;
 }

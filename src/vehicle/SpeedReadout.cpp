@@ -5,6 +5,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "platform/physics/RaycastVehicle.h"
 #include "platform/reflect/Reflection.h"
 
 namespace vehicle {
@@ -16,7 +17,7 @@ void SpeedReadout::reflect(platform::Reflection& r) {
 
 void SpeedReadout::frame() {
     if (!car || !digits) return;
-    digits->setText(std::to_string(std::lround(glm::length(car->velocity()) * 3.6f)));
+    digits->setText(std::to_string(std::lround(glm::length(platform::travelVelocity(*car)) * 3.6f)));
 }
 
 }  // namespace vehicle

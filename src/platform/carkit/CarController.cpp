@@ -32,9 +32,11 @@ RigidBody& CarController::body() const {
     return *b;
 }
 
-float CarController::speed() const { return glm::length(body().velocity()) * kMetresPerSecondToKmh; }
+glm::vec3 CarController::velocity() const { return travelVelocity(body()); }
 
-float CarController::forwardSpeed() const { return glm::dot(body().velocity(), transform().forward()); }
+float CarController::speed() const { return glm::length(velocity()) * kMetresPerSecondToKmh; }
+
+float CarController::forwardSpeed() const { return glm::dot(velocity(), transform().forward()); }
 
 void CarController::wake() {
     vehicle_ = object().get<RaycastVehicle>();
@@ -61,8 +63,7 @@ Sequence CarController::shiftTo(int target) {
 
 void CarController::DamageKullan() { damage.enable(); }
 
-void CarController::chooseDirection(const CarInput& in) {
-    const float v = forwardSpeed();
+void CarController::chooseDirection(const CarInput& in, float v) {
     if (gear_ >= 0 && in.brake > 0 && in.throttle == 0 && v < kStandingSpeed) changeGear(-1);
     else if (gear_ < 0 && in.throttle > 0 && in.brake == 0 && v > -kStandingSpeed) changeGear(0);
 }
@@ -73,13 +74,13 @@ void CarController::shiftWithinDrive() {
     else if (rpm_ < drivetrain.shiftDownRpm && gear_ > 0) changeGear(gear_ - 1);
 }
 
-float CarController::steerLimit() const {
-    const float t = std::clamp(speed() / steerFadeKmh, 0.0f, 1.0f);
+float CarController::steerLimit(float kmh) const {
+    const float t = std::clamp(kmh / steerFadeKmh, 0.0f, 1.0f);
     return maxSteerAngle + (highSpeedSteerAngle - maxSteerAngle) * t;
 }
 
-void CarController::updateSteering(float steer, float dt) {
-    const float target = std::clamp(steer, -1.0f, 1.0f) * steerLimit();
+void CarController::updateSteering(float steer, float dt, float kmh) {
+    const float target = std::clamp(steer, -1.0f, 1.0f) * steerLimit(kmh);
     const float most = steerRate * dt;
     steerAngle_ += std::clamp(target - steerAngle_, -most, most);
 }
@@ -87,20 +88,24 @@ void CarController::updateSteering(float steer, float dt) {
 void CarController::physicsStep() {
     RigidBody& b = body();
     const float dt = time().deltaTime();
-    velocityBeforeStep_ = b.velocity();
+    // The step works from the velocity the body enters it with, the wheels' last impulses
+    // included: what the wheels are about to roll at.
+    const glm::vec3 entering = b.velocity();
+    const float kmh = glm::length(entering) * kMetresPerSecondToKmh;
+    const float ahead = glm::dot(entering, transform().forward());
+    velocityBeforeStep_ = entering;
     CarInput in = control_ ? input : CarInput{};
     if (parked_) in.handbrake = 1;
-    const float kmh = speed();
 
     float radius = 0;
     int powered = 0;
     for (const Ref<CarWheel>& w : wheels)
         if (w->powered) { radius += w->setup.radius; ++powered; }
     radius = powered ? radius / powered : 0.34f;
-    rpm_ = drivetrain.rpm(gear_, forwardSpeed(), radius);
+    rpm_ = drivetrain.rpm(gear_, ahead, radius);
 
     if (!changingGear()) {
-        if (gearMode_ == GearMode::Automatic) chooseDirection(in);
+        if (gearMode_ == GearMode::Automatic) chooseDirection(in, ahead);
         if (!changingGear()) shiftWithinDrive();
     }
     const bool reverse = gear_ < 0;
@@ -116,7 +121,7 @@ void CarController::physicsStep() {
         drive = gas * governor * damage.powerFactor() * drivetrain.wheelForce(gear_, rpm_, radius);
         if (reverse) drive = -drive;
     }
-    if (control_) updateSteering(in.steer, dt);
+    if (control_) updateSteering(in.steer, dt, kmh);
     const float steering = glm::radians(steerAngle_);
     const bool handbrake = in.handbrake > 0;
 
@@ -133,8 +138,7 @@ void CarController::physicsStep() {
         }
         c.steering = w.steers ? steering : 0.0f;
     }
-    const glm::vec3 v = b.velocity();
-    b.addForce(-dragCoefficient * glm::length(v) * v);
+    b.addForce(-dragCoefficient * glm::length(entering) * entering);
     stepped_ = true;
 }
 

@@ -51,6 +51,8 @@ public:
     float steerRate = 150;          // degrees per second the front wheels turn
     float gearShiftTime = 0.3f;     // seconds without drive while a gear changes
 
+    // World velocity it travels with, m/s.
+    glm::vec3 velocity() const;
     // km/h whichever way it moves.
     float speed() const;
     // m/s along the car's facing, negative when going backwards.
@@ -92,10 +94,10 @@ protected:
 
 private:
     Sequence shiftTo(int target);
-    void chooseDirection(const CarInput& in);
+    void chooseDirection(const CarInput& in, float forwardSpeed);
     void shiftWithinDrive();
-    float steerLimit() const;
-    void updateSteering(float steer, float dt);
+    float steerLimit(float kmh) const;
+    void updateSteering(float steer, float dt, float kmh);
     void placeWheelModels();
 
     RaycastVehicle* vehicle_ = nullptr;

@@ -7,6 +7,8 @@
 
 namespace platform {
 
+class RigidBody;
+
 namespace physics_detail {
 class BulletWorld;
 class VehicleBinding;
@@ -54,6 +56,11 @@ public:
     const VehicleWheelSetup& setup(int wheel) const { return setups_[wheel]; }
     VehicleWheelCommand& command(int wheel) { return commands_[wheel]; }
     const VehicleWheelState& state(int wheel) const { return states_[wheel]; }
+    // World velocity at the body's centre of mass that it travels with, m/s: the one it moved
+    // with over the last step, unless a script has set another since. The body's own velocity
+    // after a step already carries the wheels' impulses for the next one (standing, one step of
+    // gravity upwards), which would read as motion.
+    glm::vec3 travelVelocity() const;
 
 protected:
     void onActivated() override;
@@ -65,7 +72,13 @@ private:
     std::vector<VehicleWheelSetup> setups_;
     std::vector<VehicleWheelCommand> commands_;
     std::vector<VehicleWheelState> states_;
+    glm::vec3 movedWith_{0.0f};
+    glm::vec3 velocityAfterStep_{0.0f};
     unsigned revision_ = 0;  // bumped by addWheel so the world rebuilds
 };
+
+// The velocity `body` travels with: its vehicle's measure when a RaycastVehicle carries it,
+// else its own. What a speed readout shows.
+glm::vec3 travelVelocity(const RigidBody& body);
 
 }  // namespace platform

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include <glm/geometric.hpp>
@@ -55,7 +56,39 @@ TEST_F(CarDriving, BrakesFrom100ToRestAndStaysThere) {
     EXPECT_LT(carPosition().z - startZ, 70);
     car->input.brake = 0;
     steps(100);
-    EXPECT_LT(car->speed(), 1.0f);
+    EXPECT_LT(car->speed(), 0.05f) << "standing: the dashboard reads 0";
+}
+
+TEST_F(CarDriving, StandingWithNoInputReadsZeroStaysPutAndStillPullsAway) {
+    for (bool handbrake : {false, true}) {
+        SCOPED_TRACE(handbrake ? "handbrake on" : "no input");
+        engine.scenes().unloadAll();
+        loadCar();
+        car->input.handbrake = handbrake ? 1.0f : 0.0f;
+        const glm::vec3 start = carPosition();
+        float fastest = 0;
+        for (int i = 0; i < 500; ++i) {  // 10 s
+            steps(1);
+            fastest = std::max(fastest, car->speed());
+        }
+        EXPECT_LT(fastest, 0.05f) << "the dashboard reads 0 km/h all along";
+        EXPECT_NEAR(car->forwardSpeed(), 0, 0.01f);
+        EXPECT_LT(glm::distance(carPosition(), start), 0.01f) << "no creep";
+        car->input.handbrake = 0;
+        car->input.throttle = 1;
+        EXPECT_NEAR(secondsUntil([&] { return car->speed() >= 100; }, 20), 7.6f, 0.4f) << "pulls away as ever";
+    }
+}
+
+TEST_F(CarDriving, AVelocitySetByAScriptReadsAtOnce) {
+    loadCar();
+    car->body().setVelocity({0, 0, 10});
+    EXPECT_NEAR(car->speed(), 36, 1e-3f);
+    EXPECT_NEAR(car->forwardSpeed(), 10, 1e-4f);
+    steps(1);
+    ASSERT_GT(car->speed(), 30);
+    car->body().setVelocity(glm::vec3(0));
+    EXPECT_EQ(car->speed(), 0) << "stopped by a script, not the last step's speed";
 }
 
 TEST_F(CarDriving, FullLockAtLowSpeedTurnsACircle) {

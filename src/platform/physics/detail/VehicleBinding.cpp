@@ -40,6 +40,26 @@ constexpr float kSteerSign = 1.0f;
 
 }  // namespace
 
+// Bullet runs the vehicle after it has moved the bodies, so the wheels' impulses (a standing
+// car's support against the next step's gravity among them) sit in the body's velocity before
+// they move it. The velocity taken just before them is the one the body moved with.
+class VehicleBinding::MeasuredAction final : public btActionInterface {
+public:
+    MeasuredAction(btRaycastVehicle& vehicle, const btRigidBody& body) : vehicle_(vehicle), body_(body) {}
+
+    void updateAction(btCollisionWorld* world, btScalar dt) override {
+        movedWith_ = body_.getLinearVelocity();
+        vehicle_.updateAction(world, dt);
+    }
+    void debugDraw(btIDebugDraw* drawer) override { vehicle_.debugDraw(drawer); }
+    const btVector3& movedWith() const { return movedWith_; }
+
+private:
+    btRaycastVehicle& vehicle_;
+    const btRigidBody& body_;
+    btVector3 movedWith_{0, 0, 0};
+};
+
 VehicleBinding::VehicleBinding(btDynamicsWorld& world, RaycastVehicle& vehicle, BodyEntry& body)
     : world_(world), vehicle_(vehicle), body_(&body), revision_(vehicle.revision_),
       raycaster_(std::make_unique<SolidGroundRaycaster>(world, body.id)) {
@@ -62,10 +82,11 @@ VehicleBinding::VehicleBinding(btDynamicsWorld& world, RaycastVehicle& vehicle, 
         // never reaches it.
         w.m_maxSuspensionForce = mass * 100;
     }
-    world_.addAction(bullet_.get());
+    action_ = std::make_unique<MeasuredAction>(*bullet_, *body.rigid);
+    world_.addAction(action_.get());
 }
 
-VehicleBinding::~VehicleBinding() { world_.removeAction(bullet_.get()); }
+VehicleBinding::~VehicleBinding() { world_.removeAction(action_.get()); }
 
 bool VehicleBinding::matches(const BodyEntry* body, unsigned revision) const {
     return body == body_ && revision == revision_;
@@ -83,6 +104,8 @@ void VehicleBinding::applyCommands(float dt) {
 }
 
 void VehicleBinding::readStates() {
+    vehicle_.movedWith_ = toGlm(action_->movedWith());
+    vehicle_.velocityAfterStep_ = body_->body->velocity();
     for (int i = 0; i < bullet_->getNumWheels(); ++i) {
         bullet_->updateWheelTransform(i, true);
         const btWheelInfo& w = bullet_->getWheelInfo(i);

@@ -26,12 +26,15 @@ public:
     void readStates();
 
 private:
+    class MeasuredAction;
+
     btDynamicsWorld& world_;
     RaycastVehicle& vehicle_;
     const BodyEntry* body_;
     unsigned revision_;
     std::unique_ptr<btVehicleRaycaster> raycaster_;
     std::unique_ptr<btRaycastVehicle> bullet_;
+    std::unique_ptr<MeasuredAction> action_;
 };
 
 }  // namespace platform::physics_detail
