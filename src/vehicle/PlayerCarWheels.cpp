@@ -15,8 +15,9 @@ void PlayerCarWheels::reflect(platform::Reflection& r) { r.field("controller", c
 
 void PlayerCarWheels::wake() {
     if (!controller || scenes().runningName() != names::kWorldScene) return;
-    const int set = prefs().readInt(core::keys::kWheels);
-    if (set < 0 || set >= names::kWheelSetCount) return;
+    // A value outside the catalogue fits the default rims rather than leaving the car without wheels.
+    int set = prefs().readInt(core::keys::kWheels);
+    if (set < 0 || set >= names::kWheelSetCount) set = 0;
     for (std::size_t corner = 0; corner < names::kWheelPositions.size(); ++corner) {
         // The unworn groups start switched off: the lookup below the car reaches them anyway.
         platform::SceneObject* model = findOnPoliceCar(scene(), 1, names::wheelPath(set, names::kWheelPositions[corner]));
