@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/GameKeys.h"
 #include "app/GameSetup.h"
 #include "app/console/Console.h"
+#include "app/window/DriverControls.h"
 #include "platform/engine/Engine.h"
 
 namespace app {
@@ -37,6 +39,9 @@ int HeadlessRunner::run(const CommandLine& commandLine, std::ostream& out, std::
         return 1;
     }
     Console console(engine);
+    DriverControls driver(false);
+    GameKeys keys(engine, driver);
+    keys.registerCommand(console.registry());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const Console::Reply reply = console.run(lines[i]);
         for (const std::string& line : reply.lines) out << line << '\n';

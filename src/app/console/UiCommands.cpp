@@ -1,5 +1,9 @@
 #include "app/console/UiCommands.h"
 
+#include <map>
+#include <memory>
+#include <string>
+
 #include "app/console/ConsoleArgs.h"
 #include "app/console/ConsoleContext.h"
 #include "app/console/ConsoleError.h"
@@ -61,9 +65,49 @@ void type(ConsoleContext& c, Args a) {
     field->setText(a.rest(1));
 }
 
+// Presses held across commands by `hold`, each on a pointer of its own so a joystick and a pedal
+// can be held at once, by the element's path.
+class HeldPresses {
+public:
+    void hold(ConsoleContext& c, Args a) {
+        a.requireCount(3);
+        const std::string path = c.object(a[0]).path();
+        if (held_.count(path)) throw ConsoleError("'" + path + "' is held already: release it first");
+        const glm::vec2 from = target(c, a);
+        const glm::vec2 to{a.number(1), a.number(2)};
+        const int pointer = nextPointer_--;
+        held_[path] = {pointer, to};
+        platform::EventSystem& e = events(c);
+        e.pointerDown(pointer, from);
+        // In steps, as a finger moves, so the drag begins before it arrives.
+        for (int i = 1; i <= kSteps; ++i) e.pointerMove(pointer, from + (to - from) * (static_cast<float>(i) / kSteps));
+    }
+    void release(ConsoleContext& c, Args a) {
+        a.requireCount(1);
+        const std::string path = c.object(a[0]).path();
+        const auto it = held_.find(path);
+        if (it == held_.end()) throw ConsoleError("'" + path + "' is not held");
+        const Press p = it->second;
+        held_.erase(it);
+        events(c).pointerUp(p.pointer, p.at);
+    }
+
+private:
+    static constexpr int kSteps = 4;
+    struct Press {
+        int pointer;
+        glm::vec2 at;
+    };
+    std::map<std::string, Press> held_;
+    int nextPointer_ = platform::EventSystem::kConsolePointer - 1;  // below every real pointer id
+};
+
 }  // namespace
 
 void registerUiCommands(ConsoleRegistry& r) {
+    auto held = std::make_shared<HeldPresses>();
+    r.addCommand("hold", "hold PATH X Y", [held](ConsoleContext& c, Args a) { held->hold(c, a); });
+    r.addCommand("release", "release PATH", [held](ConsoleContext& c, Args a) { held->release(c, a); });
     r.addCommand("press", "press PATH", [](ConsoleContext& c, Args a) {
         a.requireCount(1);
         events(c).tapAt(target(c, a));

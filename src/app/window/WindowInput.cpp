@@ -2,10 +2,10 @@
 
 #include <SDL.h>
 
+#include "app/GameKeys.h"
 #include "app/window/ConsoleOverlay.h"
 #include "app/window/DriverControls.h"
 #include "platform/engine/Engine.h"
-#include "platform/input/KeyShortcut.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/EventSystem.h"
 
@@ -13,20 +13,6 @@ namespace app {
 namespace {
 
 constexpr int kMousePointer = 0;
-
-std::optional<platform::InputField::Key> editKey(SDL_Keycode k) {
-    using Key = platform::InputField::Key;
-    switch (k) {
-        case SDLK_BACKSPACE: return Key::Backspace;
-        case SDLK_DELETE: return Key::Delete;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_HOME: return Key::Home;
-        case SDLK_END: return Key::End;
-        case SDLK_RETURN: case SDLK_KP_ENTER: return Key::Submit;
-        default: return std::nullopt;
-    }
-}
 
 std::optional<ConsoleOverlay::Key> consoleKey(SDL_Keycode k) {
     using Key = ConsoleOverlay::Key;
@@ -52,7 +38,7 @@ WindowInput::Outcome WindowInput::handle(const SDL_Event& e, float pixelRatio, i
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (!key(e, out)) driver_.handle(e);
+            key(e, out);
             break;
         case SDL_TEXTINPUT:
             if (swallowBackquote_) {
@@ -93,15 +79,7 @@ bool WindowInput::key(const SDL_Event& e, Outcome& out) {
             if (auto k = consoleKey(sym)) console_.key(*k);
         return true;
     }
-    platform::Scene* scene = engine_.scenes().running();
-    if (!scene || !down) return false;
-    platform::EventSystem& events = scene->system<platform::EventSystem>();
-    if (events.focusedField()) {
-        if (auto k = editKey(sym)) events.editKey(*k);
-        return true;  // typing goes to the field, not to shortcuts or the car
-    }
-    if (!e.key.repeat && platform::KeyShortcut::press(*scene, SDL_GetKeyName(sym))) return true;
-    return false;
+    return keys_.key(e);
 }
 
 void WindowInput::pointer(const SDL_Event& e, float pixelRatio, int width, int height) {

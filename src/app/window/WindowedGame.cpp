@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include "app/CommandLine.h"
+#include "app/GameKeys.h"
 #include "app/GameSetup.h"
 #include "app/console/Console.h"
 #include "app/console/ConsoleArgs.h"
@@ -41,7 +42,7 @@ public:
     WindowedGame(const CommandLine& commandLine, GameWindow& window, Clock::time_point started, double firstFrame)
         : commandLine_(commandLine), window_(window), started_(started), firstFrame_(firstFrame),
           engine_(platform::Engine::Options{.headless = false}), console_(engine_), overlay_(console_),
-          input_(engine_, overlay_, driver_) {}
+          keys_(engine_, driver_), input_(engine_, overlay_, driver_, keys_) {}
 
     int run();
 
@@ -62,12 +63,12 @@ private:
     Console console_;
     ConsoleOverlay overlay_;
     DriverControls driver_;
+    GameKeys keys_;
     WindowInput input_;
     std::unique_ptr<DisplayChoice> display_;
     std::unique_ptr<platform::GlRenderer> renderer_;
     std::unique_ptr<platform::AudioDevice> audio_;
     std::string pendingScreenshot_;
-    platform::carkit::DesktopControls desktop_;
     bool quit_ = false;
 };
 
@@ -83,6 +84,7 @@ bool WindowedGame::prepare() {
         a.requireCount(1);
         pendingScreenshot_ = std::string(a[0]);
     });
+    keys_.registerCommand(console_.registry());
     renderer_ = std::make_unique<platform::GlRenderer>();
     audio_ = std::make_unique<platform::AudioDevice>();
     const char* first = engine_.scenes().has("Garage") ? "Garage" : "Sandbox";
@@ -108,10 +110,8 @@ void WindowedGame::takeScreenshot(const std::string& file) {
 void WindowedGame::drive() {
     platform::Scene* scene = engine_.scenes().running();
     if (!scene) return;
-    desktop_.update(*scene, driver_.input());
-    desktop_.tilt(*scene, driver_.tilt());
-    if (driver_.takeGearUp()) desktop_.pressDrive(*scene);
-    if (driver_.takeGearDown()) desktop_.pressReverse(*scene);
+    keys_.drive();
+    platform::carkit::DesktopControls::tilt(*scene, driver_.tilt());
 }
 
 void WindowedGame::frame(float dt, bool mustDraw) {

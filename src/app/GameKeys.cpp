@@ -1,0 +1,84 @@
+#include "app/GameKeys.h"
+
+#include <optional>
+#include <string>
+
+#include <SDL.h>
+
+#include "app/console/ConsoleArgs.h"
+#include "app/console/ConsoleContext.h"
+#include "app/console/ConsoleError.h"
+#include "app/console/ConsoleRegistry.h"
+#include "app/window/DriverControls.h"
+#include "platform/engine/Engine.h"
+#include "platform/input/KeyShortcut.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/EventSystem.h"
+
+namespace app {
+namespace {
+
+std::optional<platform::InputField::Key> editKey(SDL_Keycode k) {
+    using Key = platform::InputField::Key;
+    switch (k) {
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_DELETE: return Key::Delete;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_HOME: return Key::Home;
+        case SDLK_END: return Key::End;
+        case SDLK_RETURN: case SDLK_KP_ENTER: return Key::Submit;
+        default: return std::nullopt;
+    }
+}
+
+// The event the window would get for the key the keyboard labels `name` ("W", "Escape", "Space").
+SDL_Event keyEvent(std::string_view name, bool down) {
+    const std::string n(name);
+    const SDL_Scancode scancode = SDL_GetScancodeFromName(n.c_str());
+    if (scancode == SDL_SCANCODE_UNKNOWN) throw ConsoleError("unknown key '" + n + "'");
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.scancode = scancode;
+    e.key.keysym.sym = SDL_GetKeyFromName(n.c_str());
+    return e;
+}
+
+}  // namespace
+
+bool GameKeys::key(const SDL_Event& e) {
+    platform::Scene* scene = engine_.scenes().running();
+    if (scene && e.type == SDL_KEYDOWN) {
+        const SDL_Keycode sym = e.key.keysym.sym;
+        platform::EventSystem& events = scene->system<platform::EventSystem>();
+        if (events.focusedField()) {
+            if (auto k = editKey(sym)) events.editKey(*k);
+            return true;  // typing goes to the field, not to shortcuts or the car
+        }
+        if (!e.key.repeat && platform::KeyShortcut::press(*scene, SDL_GetKeyName(sym))) return true;
+    }
+    return driver_.handle(e);
+}
+
+void GameKeys::drive() {
+    platform::Scene* scene = engine_.scenes().running();
+    if (!scene) return;
+    desktop_.update(*scene, driver_.input());
+    if (driver_.takeGearUp()) desktop_.pressDrive(*scene);
+    if (driver_.takeGearDown()) desktop_.pressReverse(*scene);
+}
+
+void GameKeys::registerCommand(ConsoleRegistry& registry) {
+    registry.addCommand("key", "key NAME down|up", [this](ConsoleContext& c, const ConsoleArgs& a) {
+        a.requireCount(2);
+        if (a[1] != "down" && a[1] != "up") a.usageError();
+        const SDL_Event e = keyEvent(a[0], a[1] == "down");
+        c.scene();  // a key needs a running scene to reach
+        key(e);
+        // What the window does before the next frame.
+        drive();
+    });
+}
+
+}  // namespace app
