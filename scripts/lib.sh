@@ -5,9 +5,10 @@
 DEVRIYE_PACKAGES=(
     cmake ninja-build g++ pkg-config ccache
     libgtest-dev libgmock-dev libbenchmark-dev
-    libglm-dev libbullet-dev libsdl2-dev libstb-dev
+    libglm-dev libbullet-dev libsdl2-dev libstb-dev libunistring-dev
     libgl1-mesa-dev libgl1-mesa-dri
     fonts-dejavu-core xvfb xauth locales
+    desktop-file-utils appstream man-db
 )
 
 DEVRIYE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

@@ -1,6 +1,11 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <cmath>
+#include <numeric>
+#include <string_view>
 
 namespace app {
 namespace {
@@ -15,10 +20,75 @@ bool parseSize(const std::string& s, int& w, int& h) {
            h >= 200 && w <= 16384 && h <= 16384;
 }
 
+struct KnownFlag {
+    std::string_view name;
+    int values;  // how many arguments follow it
+};
+constexpr std::array<KnownFlag, 11> kFlags = {{
+    {"--headless", 0}, {"--help", 0}, {"--version", 0}, {"--windowed", 0}, {"--fullscreen", 0}, {"--reset-options", 0},
+    {"--script", 1}, {"--data-dir", 1}, {"--size", 1}, {"--screenshot-after", 2}, {"-h", 0},
+}};
+
+const KnownFlag* known(std::string_view name) {
+    for (const KnownFlag& f : kFlags)
+        if (f.name == name) return &f;
+    return nullptr;
+}
+
+std::size_t editDistance(std::string_view a, std::string_view b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    std::iota(row.begin(), row.end(), 0);
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+std::string unknownFlag(const std::string& flag) {
+    std::string_view closest;
+    std::size_t best = 4;  // farther than this is no hint
+    for (const KnownFlag& f : kFlags)
+        if (const std::size_t d = editDistance(flag, f.name); d < best) best = d, closest = f.name;
+    if (!closest.empty()) return "unknown option '" + flag + "'; did you mean " + std::string(closest) + "?";
+    return "unknown option '" + flag + "' (try --help)";
+}
+
+// GNU style: "--flag=value" is "--flag value"; for a flag of two values, the first.
+std::vector<std::string> splitAssignments(const std::vector<std::string>& args, std::string& error) {
+    std::vector<std::string> out;
+    for (const std::string& a : args) {
+        const std::size_t eq = a.find('=');
+        if (a.rfind("--", 0) != 0 || eq == std::string::npos) {
+            out.push_back(a);
+            continue;
+        }
+        const std::string flag = a.substr(0, eq);
+        const KnownFlag* f = known(flag);
+        if (!f) {
+            error = unknownFlag(flag);
+            return {};
+        }
+        if (f->values == 0) {
+            error = flag + " takes no value";
+            return {};
+        }
+        out.push_back(flag);
+        out.push_back(a.substr(eq + 1));
+    }
+    return out;
+}
+
 }  // namespace
 
-CommandLine CommandLine::parse(const std::vector<std::string>& args) {
+CommandLine CommandLine::parse(const std::vector<std::string>& given) {
     CommandLine c;
+    const std::vector<std::string> args = splitAssignments(given, c.error);
     auto value = [&](std::size_t& i, const std::string& flag) -> const std::string* {
         if (i + 1 >= args.size()) {
             c.error = flag + " needs a value";
@@ -33,6 +103,7 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
         else if (a == "--version") c.version = true;
         else if (a == "--windowed") c.windowed = true;
         else if (a == "--fullscreen") c.fullscreen = true;
+        else if (a == "--reset-options") c.resetOptions = true;
         else if (a == "--script") { if (auto v = value(i, a)) c.script = *v; }
         else if (a == "--data-dir") { if (auto v = value(i, a)) c.dataDir = *v; }
         else if (a == "--size") {
@@ -44,14 +115,15 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
             if (file) {
                 double s = 0;
                 auto r = std::from_chars(secs->data(), secs->data() + secs->size(), s);
-                if (r.ec != std::errc{} || r.ptr != secs->data() + secs->size() || s < 0)
-                    c.error = "--screenshot-after wants SECONDS FILE.png, not '" + *secs + "'";
+                // nan and inf parse as numbers but would never come due.
+                if (r.ec != std::errc{} || r.ptr != secs->data() + secs->size() || !std::isfinite(s) || s < 0)
+                    c.error = "--screenshot-after wants finite non-negative SECONDS and FILE.png, not '" + *secs + "'";
                 else { c.screenshotAfter = s; c.screenshotFile = *file; }
             } else {
                 c.error = "--screenshot-after needs SECONDS and FILE.png";
             }
         } else {
-            c.error = "unknown option '" + a + "' (try --help)";
+            c.error = unknownFlag(a);
         }
     }
     if (c.error.empty() && c.script && !c.headless) c.error = "--script runs only with --headless";
@@ -69,8 +141,13 @@ const char* CommandLine::usage() {
            "  --data-dir DIR          keep saves and the log in DIR\n"
            "  --headless --script F   run console script F with no window or sound\n"
            "  --screenshot-after S F  save a screenshot to F after S seconds and quit\n"
+           "                          (--screenshot-after=S F gives S; F is the next argument)\n"
+           "  --reset-options         put the options back to their defaults; progress stays\n"
            "  --version               print the version\n"
-           "  --help                  print this help\n";
+           "  --help                  print this help\n"
+           "Options with a value also take the form --option=VALUE.\n"
+           "Saves, settings and the log live in $XDG_DATA_HOME/devriye/ (by default\n"
+           "~/.local/share/devriye/), or in the directory given with --data-dir.\n";
 }
 
 const char* CommandLine::versionText() { return DEVRIYE_VERSION; }

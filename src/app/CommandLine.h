@@ -14,6 +14,7 @@ struct CommandLine {
     std::optional<std::string> dataDir;    // --data-dir DIR
     bool windowed = false;                 // --windowed
     bool fullscreen = false;               // --fullscreen
+    bool resetOptions = false;             // --reset-options
     int width = 0, height = 0;             // --size WxH
     std::optional<double> screenshotAfter; // --screenshot-after SECONDS FILE.png
     std::string screenshotFile;

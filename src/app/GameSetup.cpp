@@ -1,5 +1,9 @@
 #include "app/GameSetup.h"
 
+#include <ostream>
+
+#include "app/CommandLine.h"
+#include "core/OptionKeys.h"
 #include "platform/audio/GameClips.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/DataDir.h"
@@ -9,17 +13,31 @@
 
 namespace app {
 
-std::string GameSetup::prepare(platform::Engine& engine, const std::optional<std::string>& dataDir) {
+std::string GameSetup::prepare(platform::Engine& engine, const CommandLine& commandLine) {
     std::optional<std::filesystem::path> override;
-    if (dataDir) override = *dataDir;
+    if (commandLine.dataDir) override = *commandLine.dataDir;
     const std::filesystem::path dir = platform::DataDir::resolve(override);
+    // First of all: a second game must leave the directory exactly as it found it, log included.
+    if (std::string problem = lock_.acquire(dir); !problem.empty()) return problem;
     platform::Log::openFile(dir / "devriye.log");
-    platform::Log::write("data directory: " + dir.string());
+    platform::Log::write(std::string("Devriye ") + DEVRIYE_VERSION + ", data directory: " + dir.string());
     if (!engine.prefs().open(dir)) return "cannot keep saves in '" + dir.string() + "'";
+    if (commandLine.resetOptions) {
+        core::options::resetAll(engine.prefs());
+        platform::Log::write("options reset to their defaults");
+    }
     // Headless runs need the clip lengths too, so a one-shot sound stops playing when it ends.
     platform::registerGameClips();
     scenes::registerAll(engine.scenes());
     return {};
+}
+
+int GameSetup::finish(platform::Engine& engine, std::ostream& err) {
+    platform::PrefsStore& prefs = engine.prefs();
+    if (prefs.close()) return 0;
+    err << "devriye: progress could not be saved (" << prefs.saveProblem()
+        << "); the changes since the last good save are lost\n";
+    return kUnsavedExit;
 }
 
 }  // namespace app

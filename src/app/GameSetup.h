@@ -1,6 +1,9 @@
 #pragma once
+#include <iosfwd>
 #include <optional>
 #include <string>
+
+#include "platform/prefs/DataDirLock.h"
 
 namespace platform {
 class Engine;
@@ -8,14 +11,28 @@ class Engine;
 
 namespace app {
 
-// What every run does before its first frame, in the window and headless alike.
+struct CommandLine;
+
+// What every run does before its first frame and after its last, in the window and headless alike.
+// Holds the data directory's lock: declare it before the Engine, so the lock outlives the last save.
 class GameSetup {
 public:
-    // Resolves the data directory (`dataDir` from --data-dir, else the XDG default), appends the
-    // debug log to devriye.log there, logs which directory is used, opens the preferences store
-    // in it and registers the scenes. Returns one line naming the problem when saves cannot be
-    // kept there, else the empty text.
-    static std::string prepare(platform::Engine& engine, const std::optional<std::string>& dataDir);
+    // Resolves the data directory (`dataDir` from --data-dir, else the XDG default) and takes its
+    // lock, then appends the debug log to devriye.log there, logs which directory is used, opens
+    // the preferences store in it and registers the scenes. Returns one line naming the problem
+    // when another game uses the directory (nothing in it is touched then) or saves cannot be kept
+    // there, else the empty text.
+    // With --reset-options it then puts the options back to their defaults.
+    std::string prepare(platform::Engine& engine, const CommandLine& commandLine);
+
+    // Closes the store, so the last changes are saved (a failing save is retried for a moment).
+    // Returns 0 when everything is on disk; otherwise says on `err` that the changes are lost and
+    // returns kUnsavedExit.
+    static int finish(platform::Engine& engine, std::ostream& err);
+    static constexpr int kUnsavedExit = 3;
+
+private:
+    platform::DataDirLock lock_;
 };
 
 }  // namespace app

@@ -11,7 +11,9 @@ struct CommandLine;
 // line "FILE:LINE: problem" on `err`.
 class HeadlessRunner {
 public:
-    // Returns the exit code: 0 when every line succeeded, 1 otherwise.
+    // Returns the exit code: 1 when a line failed or the run could not start, else
+    // GameSetup::kUnsavedExit when the last changes could not be saved, else 0. While saving
+    // fails, the notice of SaveNotice is printed on `err`.
     static int run(const CommandLine& commandLine, std::ostream& out, std::ostream& err);
 };
 

@@ -3,13 +3,14 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/ErrorLine.h"
 #include "app/HeadlessRunner.h"
 #include "app/window/WindowedGame.h"
 
 int main(int argc, char** argv) {
     const app::CommandLine commandLine = app::CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc));
     if (!commandLine.error.empty()) {
-        std::cerr << "devriye: " << commandLine.error << '\n';
+        std::cerr << "devriye: " << app::ErrorLine::printable(commandLine.error) << '\n';
         return 2;
     }
     if (commandLine.help) {

@@ -1,7 +1,6 @@
 #include "core/Garage.h"
 
 #include "core/CoinFormat.h"
-#include "core/LinkSettings.h"
 #include "core/PrefsKeys.h"
 #include "core/SceneNames.h"
 #include "platform/engine/Engine.h"
@@ -135,22 +134,22 @@ void Garage::ExitGame() {
 
 void Garage::MoreGames() {
     playClick();
-    openSettingLink(engine().system(), Link::MoreGames);
+    links_.open(engine().system(), Link::MoreGames);
 }
 
 void Garage::RateGame() {
     playClick();
-    openSettingLink(engine().system(), Link::Rate);
+    links_.open(engine().system(), Link::Rate);
 }
 
 void Garage::ReklamAds() {
     playClick();
-    openSettingLink(engine().system(), Link::Promotion);
+    links_.open(engine().system(), Link::Promotion);
 }
 
 void Garage::Instagram() {
     playClick();
-    openSettingLink(engine().system(), Link::Social);
+    links_.open(engine().system(), Link::Social);
 }
 
 }  // namespace core

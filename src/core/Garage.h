@@ -1,4 +1,5 @@
 #pragma once
+#include "core/SceneLinks.h"
 #include "platform/anim/Animation.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/scene/SceneObject.h"
@@ -46,6 +47,7 @@ protected:
     void start() override;
 
 private:
+    SceneLinks links_;
     void refresh();  // the scene-start routine, also run by Next and Back
     void launch(int startGO);
     void loadWorld();

@@ -1,6 +1,5 @@
 #include "core/Genel.h"
 
-#include "core/LinkSettings.h"
 #include "core/PrefsKeys.h"
 #include "core/SceneNames.h"
 #include "platform/engine/Engine.h"
@@ -203,7 +202,7 @@ void Genel::Music() {
 void Genel::RateGame() {
     if (car) car->setKinematic(false);
     if (click) click->play();
-    openSettingLink(engine().system(), Link::Rate);
+    links_.open(engine().system(), Link::Rate);
 }
 
 void Genel::RateDevam() {
@@ -213,7 +212,7 @@ void Genel::RateDevam() {
 
 void Genel::Reklam() {
     if (click) click->play();
-    openSettingLink(engine().system(), Link::Promotion);
+    links_.open(engine().system(), Link::Promotion);
 }
 
 void Genel::ArabadanIn() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/SceneLinks.h"
 #include "core/WorldModes.h"
 #include "platform/anim/Animation.h"
 #include "platform/audio/SoundSource.h"
@@ -78,6 +79,7 @@ protected:
     void start() override;
 
 private:
+    SceneLinks links_;
     void applyCamber();
     void placeCar(const WorldMode& mode);
     void leaveFor(std::string_view scene);  // overlay, time scale and volume 1, asynchronous load

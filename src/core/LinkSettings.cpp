@@ -1,7 +1,6 @@
 #include "core/LinkSettings.h"
 
 #include "platform/system/SettingsFile.h"
-#include "platform/system/System.h"
 
 namespace core {
 namespace {
@@ -32,10 +31,6 @@ std::filesystem::path LinkSettings::playerSettingsFile() { return platform::Sett
 LinkSettings LinkSettings::loadPlayerSettings() {
     const auto file = playerSettingsFile();
     return file.empty() ? LinkSettings() : load(file);
-}
-
-void openSettingLink(platform::System& system, Link link) {
-    system.openLink(LinkSettings::loadPlayerSettings().url(link));
 }
 
 }  // namespace core

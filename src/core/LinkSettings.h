@@ -4,10 +4,6 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
-class System;
-}
-
 namespace core {
 
 // The four outward pages the menus open.
@@ -15,8 +11,9 @@ enum class Link { MoreGames, Rate, Promotion, Social };
 
 // The links, with built-in defaults that the player may override in a settings file of lines
 // "name = url" (names: more, rate, promotion, social; "#" starts a comment). Only http and https
-// values are taken; anything else keeps the default and says so in the log. The links are opened
-// through platform::System::openLink, which never involves a shell.
+// values are taken; anything else keeps the default and says so in the log. SettingsFile caps what
+// is read (see there). The links are opened through platform::System::openLink, which never
+// involves a shell; SceneLinks reads the settings once per scene.
 class LinkSettings {
 public:
     LinkSettings();  // the defaults
@@ -34,8 +31,5 @@ public:
 private:
     std::array<std::string, 4> urls_;
 };
-
-// Opens the link through the platform's opener, reading the player's settings at that moment.
-void openSettingLink(platform::System& system, Link link);
 
 }  // namespace core

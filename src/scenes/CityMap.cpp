@@ -126,7 +126,17 @@ void buildStreetLights(SceneObject& city, platform::Scene& scene) {
         }
 }
 
+float gridCoordinate(int half) {
+    const auto i = static_cast<std::size_t>(half / 2);
+    if (half % 2 == 0) return kStreets[i];
+    return (kStreets[i] + kStreets[i + 1]) / 2;
+}
+
 }  // namespace
+
+int cityGridHalfBlocks() { return 2 * static_cast<int>(kStreets.size() - 1); }
+
+glm::vec3 cityStreetPoint(int halfX, int halfZ) { return {gridCoordinate(halfX), 0, gridCoordinate(halfZ)}; }
 
 SceneObject& buildCityMap(platform::Scene& scene) {
     SceneObject& city = scene.create("GenelMap");

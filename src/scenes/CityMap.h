@@ -1,4 +1,5 @@
 #pragma once
+#include <glm/vec3.hpp>
 
 namespace platform {
 class Scene;
@@ -10,5 +11,13 @@ namespace scenes {
 // The city area "GenelMap": a grid of two-way streets with sidewalks and junctions, blocks of
 // buildings tagged "Bina" (solid), centred on the world origin.
 platform::SceneObject& buildCityMap(platform::Scene& scene);
+
+// The street grid counted in half blocks: (2i, 2j) is the junction of the i-th street along z
+// (west to east) with the j-th along x (south to north); an odd count is halfway to the next
+// street. Counts run 0..cityGridHalfBlocks().
+int cityGridHalfBlocks();
+// The ground point in the middle of the street at a grid place; a place with both counts odd
+// lies inside a block.
+glm::vec3 cityStreetPoint(int halfX, int halfZ);
 
 }  // namespace scenes

@@ -11,6 +11,7 @@
 #include "platform/scene/Scene.h"
 #include "scenes/GarageMenus.h"
 #include "scenes/GarageShops.h"
+#include "scenes/LevelListButtons.h"
 #include "scenes/PoliceCarModel.h"
 #include "scenes/SceneParts.h"
 
@@ -94,6 +95,7 @@ void buildGarageScene(platform::Scene& scene) {
     carObject.transform().setEulerAngles(kCarHeading);
     const PoliceCarParts car = buildPoliceCarModel(carObject, {.tagCamberWheels = true});
     const GarageMenuParts menus = buildGarageMenus(scene, garage, language);
+    buildLevelListButtons(garage);
 
     const GarageShopTexts shopTexts = buildGarageShops({scene, menus.canvas, menus.mainMenu, menus.garageMenu,
                                                          menus.garageButton, menus.backButton, camera, car,

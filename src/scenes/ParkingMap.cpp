@@ -13,7 +13,7 @@ namespace {
 using platform::Mesh;
 using platform::SceneObject;
 
-constexpr glm::vec3 kCentre{0, 0, 600};
+constexpr glm::vec3 kCentre = kParkingLotCentre;
 constexpr glm::vec2 kLot{120, 80};
 
 struct ParkedCar {
@@ -30,7 +30,7 @@ constexpr ParkedCar kParkedCars[] = {
 SceneObject& buildParkingMap(platform::Scene& scene) {
     SceneObject& map = scene.create("ParkingMap");
     addMeshPart(map, "Lot", Mesh::box({kLot.x, 0.02f, kLot.y}),
-                makeMaterial(scene, "ParkingLot", {0.35f, 0.35f, 0.37f, 1}, "parkingBay"), kCentre + glm::vec3(0, 0.01f, 0));
+                makeMaterial(scene, "ParkingLot", {0.35f, 0.35f, 0.37f, 1}, "asphalt"), kCentre + glm::vec3(0, 0.01f, 0));
     auto& curb = makeMaterial(scene, "ParkingCurb", {0.75f, 0.75f, 0.72f, 1});
     SceneObject& curbs = addEmpty(map, "Curbs", {0, 0, 0});
     addSolidBox(curbs, "North", {kLot.x, 0.3f, 0.5f}, curb, kCentre + glm::vec3(0, 0.15f, -kLot.y / 2));

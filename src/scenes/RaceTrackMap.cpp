@@ -1,5 +1,6 @@
 #include "scenes/RaceTrackMap.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -58,7 +59,43 @@ void boxBetween(SceneObject& parent, std::string name, glm::vec2 a, glm::vec2 b,
         addMeshPart(parent, std::move(name), Mesh::box(size), look, at, {0, yaw, 0});
 }
 
+constexpr float kSpawnAhead = 20;  // of the centre line's first point, along the south straight
+
+// The lap as driven from the spawn back to it.
+std::vector<glm::vec2> lapFromSpawn() {
+    const std::vector<glm::vec2> line = centreLine();
+    const glm::vec2 spawn = line[0] + glm::vec2(-kSpawnAhead, 0);
+    std::vector<glm::vec2> lap{spawn};
+    lap.insert(lap.end(), line.begin() + 1, line.end());
+    lap.push_back(line[0]);
+    lap.push_back(spawn);
+    return lap;
+}
+
 }  // namespace
+
+float raceTrackLapLength() {
+    const std::vector<glm::vec2> lap = lapFromSpawn();
+    float length = 0;
+    for (std::size_t i = 0; i + 1 < lap.size(); ++i) length += glm::length(lap[i + 1] - lap[i]);
+    return length;
+}
+
+RaceTrackPose raceTrackPose(float metres) {
+    const std::vector<glm::vec2> lap = lapFromSpawn();
+    float left = std::fmod(metres, raceTrackLapLength());
+    if (left < 0) left += raceTrackLapLength();
+    for (std::size_t i = 0; i + 1 < lap.size(); ++i) {
+        const glm::vec2 d = lap[i + 1] - lap[i];
+        const float length = glm::length(d);
+        if (left <= length || i + 2 == lap.size()) {
+            const glm::vec2 at = lap[i] + d * (std::min(left, length) / length);
+            return {{at.x, 0, at.y}, glm::degrees(std::atan2(d.x, d.y))};
+        }
+        left -= length;
+    }
+    return {{lap[0].x, 0, lap[0].y}, 270};
+}
 
 RaceTrackParts buildRaceTrackMap(platform::Scene& scene) {
     SceneObject& map = scene.create("RaceTrackMap");
@@ -78,9 +115,10 @@ RaceTrackParts buildRaceTrackMap(platform::Scene& scene) {
             boxBetween(barriers, (side < 0 ? "Inner" : "Outer") + n, a + normal * side * kBarrierOffset,
                        b + normal * side * kBarrierOffset, {0.6f, 1.0f}, 0.5f, i % 2 ? red : white, true, 2.5f);
     }
-    const glm::vec2 start = line[0] + glm::vec2(-20, 0);
+    const glm::vec2 start = line[0] + glm::vec2(-kSpawnAhead, 0);
     addMeshPart(map, "StartLine", Mesh::box({2, 0.02f, kTrackWidth}),
-                makeMaterial(scene, "StartLine", {1, 1, 1, 1}, "checker"), {start.x + 8, 0.03f, start.y});
+                makeMaterial(scene, "StartLine", {1, 1, 1, 1}, "checker"),
+                {start.x + kStartLineBehindSpawn, 0.03f, start.y});
     SceneObject& spawn = addEmpty(map, "RaceTrackSpawn", {start.x, 0.6f, start.y});
     return {map, spawn};
 }

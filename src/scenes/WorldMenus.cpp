@@ -90,12 +90,13 @@ SceneObject& buildCrashMenu(SceneObject& canvas, core::Genel& genel, frontend::L
 }
 
 SceneObject& buildFinishMenu(SceneObject& canvas, core::Genel& genel, frontend::LanguageOyun& language) {
-    SceneObject& box = menuPanel(canvas, "FinishMenu", 10, {1200, 800}, language);
-    platform::Text& reward = ui::label(box, "Reward", "0", {0, -60}, {800, 120}, 90);
+    // The levels add their buttons between Continue and Garage.
+    SceneObject& box = menuPanel(canvas, "FinishMenu", 10, {1200, 900}, language);
+    platform::Text& reward = ui::label(box, "Reward", "0", {0, -140}, {800, 120}, 90);
     reward.setColor(ui::kAccentColor);
     reward.object().setTag(std::string(core::names::kTagLevelCoin));
-    menuButton(box, "ContinueButton", 11, {0, 120}, genel, "Continue", language, ui::kAccentColor);
-    menuButton(box, "GarageButton", 12, {0, 280}, genel, "Garage", language, ui::kDangerColor);
+    menuButton(box, "ContinueButton", 11, {0, 20}, genel, "Continue", language, ui::kAccentColor);
+    menuButton(box, "GarageButton", 12, {0, 320}, genel, "Garage", language, ui::kDangerColor);
     box.parent()->add<core::FinishMenu>();
     return *box.parent();
 }

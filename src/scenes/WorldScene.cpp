@@ -23,6 +23,7 @@
 #include "scenes/SceneParts.h"
 #include "scenes/StuntMap.h"
 #include "scenes/UiParts.h"
+#include "scenes/WorldLevels.h"
 #include "scenes/WorldMenus.h"
 #include "vehicle/ChaseCameraExtension.h"
 #include "vehicle/KontrolSec1.h"
@@ -99,9 +100,7 @@ void buildWorldScene(platform::Scene& scene) {
     genel.StuntMap = stunt.map;
     genel.StuntSpawn = stunt.spawn;
     genel.ParkingMap = buildParkingMap(scene);
-    // Their contents come with the levels and the traffic.
-    genel.ParkLevel = container(scene, "ParkLevel", false);
-    genel.CheckpointLevel = container(scene, "CheckpointLevel", false);
+    // Its contents come with the traffic.
     genel.BotCars = container(scene, "BotCars", true);
 
     const PlayerCarParts player = buildPoliceCars(scene);
@@ -136,6 +135,7 @@ void buildWorldScene(platform::Scene& scene) {
         ui::onClick(*menus.controlPrompt.child(std::string("Box/") + choice), prompt, operation);
     player.car.get<core::ArabaCrash>()->failMenu = menus.crashMenu;
     player.car.get<core::RateUs>()->rate = menus.ratePrompt;
+    buildWorldLevels(scene, scripts, genel, player, menus);
 }
 
 }  // namespace scenes

@@ -1,35 +1,21 @@
 // The devriye binary as a user and CI see it: exit codes, standard output and standard error.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-extern char** environ;
+#include "support/GameProcess.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Result {
-    int exitCode = -1;
-    std::string out, err;
-};
-
-std::string slurp(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using Result = testsupport::GameRun;
+using testsupport::slurp;
 
 class HeadlessRun : public ::testing::Test {
 protected:
@@ -48,29 +34,7 @@ protected:
         return file;
     }
 
-    // Runs the game with these arguments; standard output and error go to files, so nothing
-    // can block on a full pipe.
-    Result run(std::vector<std::string> args) {
-        args.insert(args.begin(), DEVRIYE_BINARY);
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        const fs::path out = dir / "stdout", err = dir / "stderr";
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        pid_t pid = 0;
-        Result r;
-        const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        EXPECT_EQ(spawned, 0) << "cannot start " << argv[0];
-        int status = 0;
-        if (spawned == 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
-        r.out = slurp(out);
-        r.err = slurp(err);
-        return r;
-    }
+    Result run(std::vector<std::string> args) { return testsupport::GameProcess::run(std::move(args), dir); }
     Result runScript(const std::string& text) {
         return run({"--headless", "--data-dir", (dir / "data").string(), "--script", script(text).string()});
     }
@@ -85,6 +49,17 @@ TEST_F(HeadlessRun, CommandLineMistakesGiveOneLineAndExitCode2) {
         {{"--headless"}, "devriye: --headless needs --script FILE\n"},
         {{"--script", "x.txt"}, "devriye: --script runs only with --headless\n"},
         {{"--headless", "--script"}, "devriye: --script needs a value\n"},
+        {{"--screenshot-after", "nan", "x.png"},
+         "devriye: --screenshot-after wants finite non-negative SECONDS and FILE.png, not 'nan'\n"},
+        {{"--screenshot-after", "inf", "x.png"},
+         "devriye: --screenshot-after wants finite non-negative SECONDS and FILE.png, not 'inf'\n"},
+        {{"--screenshot-after", "-1", "x.png"},
+         "devriye: --screenshot-after wants finite non-negative SECONDS and FILE.png, not '-1'\n"},
+        {{std::string("--b\x01\xff") + "\xc4\xb1"}, "devriye: unknown option '--b\\x01\\xffı' (try --help)\n"},
+        {{"--windowd"}, "devriye: unknown option '--windowd'; did you mean --windowed?\n"},
+        {{"--datadir=x"}, "devriye: unknown option '--datadir'; did you mean --data-dir?\n"},
+        {{"--windowed=yes"}, "devriye: --windowed takes no value\n"},
+        {{"--size=12x"}, "devriye: --size wants WIDTHxHEIGHT, such as 1280x720, not '12x'\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.front());
@@ -95,10 +70,23 @@ TEST_F(HeadlessRun, CommandLineMistakesGiveOneLineAndExitCode2) {
     }
 }
 
+// --flag=value is --flag value, and --reset-options writes only the game's own option keys.
+TEST_F(HeadlessRun, ResetOptionsPutsTheOptionsBackAndKeepsProgress) {
+    const std::string data = "--data-dir=" + (dir / "data").string();
+    const Result set = run({"--headless", data, "--script=" + script(
+        "prefs set options.reducedFlashing int 1\nprefs set dilSec int 1\nprefs set coin int 7\n").string()});
+    ASSERT_EQ(set.exitCode, 0) << set.err;
+    const Result reset = run({"--headless", data, "--reset-options", "--script",
+                              script("prefs get options.reducedFlashing\nprefs get dilSec\nprefs get coin\n").string()});
+    EXPECT_EQ(reset.exitCode, 0) << reset.err;
+    EXPECT_EQ(reset.out, "int 0\nint 1\nint 7\n");
+}
+
 TEST_F(HeadlessRun, HelpAndVersionPrintToStandardOutput) {
     const Result help = run({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_THAT(help.out, testing::StartsWith("Usage: devriye [options]\n"));
+    EXPECT_THAT(help.out, testing::HasSubstr("~/.local/share/devriye/"));
     const Result version = run({"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_THAT(version.out, testing::MatchesRegex("devriye [0-9]+\\.[0-9]+\\.[0-9]+\n"));
@@ -118,6 +106,22 @@ TEST_F(HeadlessRun, ABadLineStopsTheRunNamingItsLineAfterWhatEarlierLinesPrinted
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.out, "Sandbox\n");
     EXPECT_EQ(r.err, file.string() + ":5: unknown command 'frobnicate'\n");
+}
+
+TEST_F(HeadlessRun, ErrorLinesShowControlBytesEscapedAndLongLinesShortened) {
+    const fs::path file = dir / "script.txt";
+    Result r = runScript(std::string("fr\0b\x1b[2J\xc3\n", 11));
+    EXPECT_EQ(r.err, file.string() + ":1: unknown command 'fr\\x00b\\x1b[2J\\xc3'\n");
+    r = runScript("x" + std::string(1 << 20, 'y') + "\n");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_LT(r.err.size(), file.string().size() + 400);
+    EXPECT_THAT(r.err, testing::MatchesRegex(".*:1: unknown command 'xy+\\.\\.\\. \\([0-9]+ more bytes\\)\n"));
+}
+
+TEST_F(HeadlessRun, AByteOrderMarkBeforeTheFirstCommandIsSkipped) {
+    const Result r = runScript("\xEF\xBB\xBFload Sandbox\nscene\n");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "Sandbox\n");
 }
 
 TEST_F(HeadlessRun, LogLinesReachTheLogFileAndNeverStandardOutput) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include "core/Garage.h"
 #include "core/LinkSettings.h"
 #include "platform/prefs/PrefsStore.h"
@@ -104,6 +108,30 @@ TEST_F(GarageTest, BaslatOyunuKeepsTheStoredModeAndLinksOpenTheirSetting) {
     frames(platform::SceneManager::kAsyncFrames + 1);
     EXPECT_EQ(engine.scenes().runningName(), "OyunYedek");
     EXPECT_EQ(engine.prefs().readInt("StartGO"), 3);
+}
+
+// The settings file is read at a scene's first link, not at every click; a new scene reads it anew.
+TEST_F(GarageTest, LinkSettingsAreReadOncePerScene) {
+    namespace fs = std::filesystem;
+    const fs::path config = fs::temp_directory_path() / ("devriye-links-" + std::to_string(::getpid()));
+    fs::create_directories(config / "devriye");
+    const auto setRate = [&](const char* url) { std::ofstream(config / "devriye" / "links.conf") << "rate = " << url << "\n"; };
+    const char* old = std::getenv("XDG_CONFIG_HOME");
+    const std::string saved = old ? old : "";
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+
+    setRate("https://example.org/one");
+    loadGarage();
+    garage->RateGame();
+    setRate("https://example.org/two");
+    garage->RateGame();
+    loadGarage();
+    garage->RateGame();
+    EXPECT_EQ(engine.system().takeOpenedLinks(),
+              (std::vector<std::string>{"https://example.org/one", "https://example.org/one", "https://example.org/two"}));
+
+    if (old) setenv("XDG_CONFIG_HOME", saved.c_str(), 1); else unsetenv("XDG_CONFIG_HOME");
+    fs::remove_all(config);
 }
 
 }  // namespace

@@ -41,3 +41,16 @@ TEST(LinkSettings, PlayerOverridesOnlyWebLinks) {
     EXPECT_EQ(s.url(Link::MoreGames), defaults.url(Link::MoreGames));
     std::filesystem::remove(file);
 }
+
+TEST(LinkSettings, OverlongLinksAndFilesAreCapped) {
+    const std::string longLink = "https://example.org/" + std::string(2048, 'a');
+    std::string body = "rate = " + longLink + "\nsocial = https://example.org/fits\n";
+    body += std::string(64 * 1024, '#') + "\nmore = https://example.org/beyond-the-cap\n";
+    const auto file = writeSettings("devriye-links-cap.conf", body);
+    const LinkSettings s = LinkSettings::load(file);
+    const LinkSettings defaults;
+    EXPECT_EQ(s.url(Link::Rate), defaults.url(Link::Rate));
+    EXPECT_EQ(s.url(Link::Social), "https://example.org/fits");
+    EXPECT_EQ(s.url(Link::MoreGames), defaults.url(Link::MoreGames));
+    std::filesystem::remove(file);
+}

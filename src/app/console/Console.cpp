@@ -9,6 +9,7 @@
 #include "app/console/PrefsCommands.h"
 #include "app/console/ScriptCommands.h"
 #include "app/console/UiCommands.h"
+#include "app/ErrorLine.h"
 #include "platform/engine/Engine.h"
 
 namespace app {
@@ -36,7 +37,7 @@ Console::Reply Console::run(std::string_view line) {
         execute(line);
     } catch (const ConsoleError& e) {
         reply.lines.clear();
-        reply.error = e.what();
+        reply.error = ErrorLine::printable(e.message());
     }
     return reply;
 }

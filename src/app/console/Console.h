@@ -19,7 +19,7 @@ class Console {
 public:
     struct Reply {
         std::vector<std::string> lines;  // what the command printed, one value per line
-        std::string error;               // empty when the line succeeded
+        std::string error;               // empty when the line succeeded; printable (see ErrorLine)
         bool ok() const { return error.empty(); }
     };
 

@@ -50,6 +50,9 @@ void prefs(ConsoleContext& c, const ConsoleArgs& a) {
     } else if (a[0] == "get") {
         a.requireCount(2);
         c.print(describe(store.find(a[1])));
+    } else if (a[0] == "flush") {
+        a.requireCount(1);
+        store.flush();  // waits until what was written is on disk or the save has failed
     } else {
         a.usageError();
     }
@@ -58,7 +61,7 @@ void prefs(ConsoleContext& c, const ConsoleArgs& a) {
 }  // namespace
 
 void registerPrefsCommands(ConsoleRegistry& r) {
-    r.addCommand("prefs", "prefs clear | prefs set KEY int|float|text VALUE | prefs get KEY", prefs);
+    r.addCommand("prefs", "prefs clear | prefs set KEY int|float|text VALUE | prefs get KEY | prefs flush", prefs);
 }
 
 }  // namespace app

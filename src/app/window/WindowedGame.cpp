@@ -1,15 +1,19 @@
 #include "app/window/WindowedGame.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <iostream>
 #include <memory>
 #include <string>
 
 #include <SDL.h>
 
 #include "app/CommandLine.h"
+#include "app/ErrorLine.h"
 #include "app/GameKeys.h"
 #include "app/GameSetup.h"
+#include "app/SaveNotice.h"
 #include "app/console/Console.h"
 #include "app/console/ConsoleArgs.h"
 #include "app/console/ConsoleContext.h"
@@ -54,11 +58,13 @@ private:
     void drive();
     void applyDisplayRequests();
     void takeScreenshot(const std::string& file);
+    void drawSaveNotice(int width, int height);
 
     const CommandLine& commandLine_;
     GameWindow& window_;
     Clock::time_point started_;
     double firstFrame_;  // seconds from start to the first presented frame
+    GameSetup setup_;  // before the engine: the directory stays locked until the last save is done
     platform::Engine engine_;
     Console console_;
     ConsoleOverlay overlay_;
@@ -69,12 +75,13 @@ private:
     std::unique_ptr<platform::GlRenderer> renderer_;
     std::unique_ptr<platform::AudioDevice> audio_;
     std::string pendingScreenshot_;
+    SaveNotice saveNotice_;
     bool quit_ = false;
 };
 
 bool WindowedGame::prepare() {
-    if (const std::string problem = GameSetup::prepare(engine_, commandLine_.dataDir); !problem.empty()) {
-        std::fprintf(stderr, "devriye: %s\n", problem.c_str());
+    if (const std::string problem = setup_.prepare(engine_, commandLine_); !problem.empty()) {
+        std::fprintf(stderr, "devriye: %s\n", ErrorLine::printable(problem).c_str());
         return false;
     }
     // Logged only now: the log file opens with the data directory.
@@ -93,6 +100,22 @@ bool WindowedGame::prepare() {
         return false;
     }
     return true;
+}
+
+// A strip along the bottom edge that takes no input: the game goes on while it shows, and it goes
+// away with the first save that succeeds.
+void WindowedGame::drawSaveNotice(int width, int height) {
+    saveNotice_.report(engine_.prefs(), std::cerr);
+    const std::string notice = SaveNotice::text(engine_.prefs());
+    if (notice.empty()) return;
+    renderer_->drawOverlay(width, height, [&](const platform::GlRenderer::Overlay& o) {
+        // One thin line below the lowest buttons of the menus.
+        const float size = std::clamp(height / 50.0f, 12.0f, 24.0f);
+        const float strip = size * 1.7f, pad = size * 0.5f;
+        const float top = static_cast<float>(height) - strip;
+        o.rect(0, top, static_cast<float>(width), strip, 0x8a1010d8u);
+        o.text(pad, top + size * 0.2f, static_cast<float>(width) - 2 * pad, strip, notice, size, 0xffffffffu);
+    });
 }
 
 void WindowedGame::applyDisplayRequests() {
@@ -135,6 +158,7 @@ void WindowedGame::frame(float dt, bool mustDraw) {
     if (quit_ && !mustDraw) return;
 
     renderer_->render(engine_, width, height);
+    drawSaveNotice(width, height);
     if (overlay_.isOpen())
         renderer_->drawOverlay(width, height, [&](const platform::GlRenderer::Overlay& o) { overlay_.draw(o, width, height); });
     if (!pendingScreenshot_.empty()) {
@@ -171,7 +195,7 @@ int WindowedGame::run() {
         limiter.wait(fps > 0 ? fps : kDefaultFrameRate);
     }
     platform::Log::write("shown " + std::to_string(shown) + " frames in " + std::to_string(secondsSince(playing)) + " s");
-    return 0;
+    return GameSetup::finish(engine_, std::cerr);
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ void Engine::frame(float unscaledDt) {
     }
     scenes_.applyPending();
     prefs_->endFrame();
+    system_.reapChildren();
 }
 
 }  // namespace platform

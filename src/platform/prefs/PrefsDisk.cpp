@@ -1,10 +1,12 @@
 #include "platform/prefs/PrefsDisk.h"
 
 #include <cerrno>
+#include <charconv>
 #include <ctime>
 #include <system_error>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +19,36 @@ namespace {
 
 constexpr std::string_view kTempName = "prefs.tmp";
 constexpr std::string_view kBackupTempName = "prefs.bak.tmp";
+
+// "prefs.tmp.<pid>": a second game on the same directory (one that ignores the lock, or a tool)
+// can never replace or delete this process's temporary file.
+fs::path ownTemp(const fs::path& dir, std::string_view name) {
+    std::string file(name);
+    file += '.';
+    file += std::to_string(::getpid());
+    return dir / file;
+}
+
+// Removes the temporary files of saves that were cut off: those of processes that are gone, and
+// the unnumbered ones older versions left. The files they were meant to replace are still whole.
+void removeLeftovers(const fs::path& dir) {
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        for (const std::string_view temp : {kTempName, kBackupTempName}) {
+            if (name == temp) {
+                ::unlink(it->path().c_str());
+                continue;
+            }
+            if (name.size() <= temp.size() + 1 || !name.starts_with(temp) || name[temp.size()] != '.') continue;
+            const char* digits = name.data() + temp.size() + 1;
+            int pid = 0;
+            const auto parsed = std::from_chars(digits, name.data() + name.size(), pid);
+            if (parsed.ec != std::errc{} || parsed.ptr != name.data() + name.size() || pid <= 0) continue;
+            if (::kill(pid, 0) != 0 && errno == ESRCH) ::unlink(it->path().c_str());
+        }
+    }
+}
 
 std::string errnoText(int err) { return std::error_code(err, std::generic_category()).message(); }
 
@@ -77,25 +109,35 @@ bool copyFile(const fs::path& from, const fs::path& to, bool sync) {
 
 // Points "prefs.bak" at the current "prefs" in one rename, so the old backup stays whole until the
 // new one is. A hard link costs no copy; the files are never changed in place, so sharing is safe.
-void backUpCurrent(const fs::path& dir, bool sync) {
+// Returns why the backup could not be made, or the empty text; the older backup then stays and the
+// save itself can still go ahead.
+std::string backUpCurrent(const fs::path& dir, bool sync) {
     const fs::path main = dir / PrefsDisk::kFileName;
-    const fs::path bakTmp = dir / kBackupTempName;
+    const fs::path bakTmp = ownTemp(dir, kBackupTempName);
     ::unlink(bakTmp.c_str());
     if (::link(main.c_str(), bakTmp.c_str()) != 0) {
-        if (errno == ENOENT) return;  // no "prefs" yet: the first save
+        if (errno == ENOENT) return {};  // no "prefs" yet: the first save
         // Links are not supported here (some FUSE and FAT mounts): copy instead.
         if (!copyFile(main, bakTmp, sync)) {
+            const int err = errno;
             ::unlink(bakTmp.c_str());
-            return;  // the older backup stays; the save itself can still go ahead
+            return "cannot copy " + main.string() + " to " + bakTmp.string() + ": " + errnoText(err);
         }
     }
-    if (::rename(bakTmp.c_str(), (dir / PrefsDisk::kBackupName).c_str()) != 0) ::unlink(bakTmp.c_str());
+    if (::rename(bakTmp.c_str(), (dir / PrefsDisk::kBackupName).c_str()) != 0) {
+        const int err = errno;
+        ::unlink(bakTmp.c_str());
+        return "cannot replace " + (dir / PrefsDisk::kBackupName).string() + ": " + errnoText(err);
+    }
+    return {};
 }
 
 struct FileRead {
-    enum State { Missing, Good, Damaged } state = Missing;
+    // Unreadable: it exists but could not be read (permissions, EIO, no descriptors left), so
+    // nothing is known about its contents and it must be left alone.
+    enum State { Missing, Good, Damaged, Unreadable } state = Missing;
     PrefsMap entries;
-    std::string reason;  // why it is damaged
+    std::string reason;  // why it is damaged or unreadable
 };
 
 FileRead readPrefsFile(const fs::path& file) {
@@ -103,8 +145,8 @@ FileRead readPrefsFile(const fs::path& file) {
     Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.fd < 0) {
         if (errno == ENOENT) return r;
-        r.state = FileRead::Damaged;
-        r.reason = "cannot be read: " + errnoText(errno);
+        r.state = FileRead::Unreadable;
+        r.reason = errnoText(errno);
         return r;
     }
     std::string bytes;
@@ -115,8 +157,8 @@ FileRead readPrefsFile(const fs::path& file) {
         const ssize_t n = ::read(fd.fd, buf, sizeof buf);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            r.state = FileRead::Damaged;
-            r.reason = "cannot be read: " + errnoText(errno);
+            r.state = FileRead::Unreadable;
+            r.reason = errnoText(errno);
             return r;
         }
         if (n == 0) break;
@@ -164,17 +206,38 @@ KeptAside keepAside(const fs::path& file) {
 }  // namespace
 
 PrefsDisk::Loaded PrefsDisk::load(const fs::path& dir) {
-    // Leftovers of a save that was cut off; the files they were meant to replace are still whole.
-    ::unlink((dir / kTempName).c_str());
-    ::unlink((dir / kBackupTempName).c_str());
+    removeLeftovers(dir);
 
     const fs::path mainPath = dir / kFileName;
     const fs::path bakPath = dir / kBackupName;
     FileRead main = readPrefsFile(mainPath);
-    if (main.state == FileRead::Good) return {std::move(main.entries), true, false};
+    if (main.state == FileRead::Good) return {std::move(main.entries), true, false, {}};
 
     FileRead bak = readPrefsFile(bakPath);
     if (main.state == FileRead::Missing && bak.state == FileRead::Missing) return {};
+
+    // A file that cannot be read may be perfectly good: moving it aside or saving over it would
+    // lose it. Both stay as they are; the game runs on what could be read and saves nothing.
+    const FileRead* unreadable = main.state == FileRead::Unreadable ? &main
+                                 : bak.state == FileRead::Unreadable ? &bak
+                                                                     : nullptr;
+    if (unreadable) {
+        const fs::path& file = unreadable == &main ? mainPath : bakPath;
+        Loaded loaded;
+        loaded.unreadable = file.string() + " cannot be read (" + unreadable->reason + ")";
+        std::string line = "prefs: " + loaded.unreadable + "; ";
+        if (unreadable == &bak && main.state == FileRead::Damaged) {
+            line += mainPath.string() + " is damaged (" + main.reason + "); starting with an empty store";
+        } else if (unreadable == &main && bak.state == FileRead::Good) {
+            loaded.entries = std::move(bak.entries);
+            line += "loaded the backup " + bakPath.string();
+        } else {
+            line += "starting with an empty store";
+        }
+        line += "; both files are left as they are and nothing is saved until the game is restarted";
+        Log::write(line);
+        return loaded;
+    }
 
     Loaded loaded;
     loaded.recovered = true;
@@ -215,8 +278,9 @@ PrefsDisk::Loaded PrefsDisk::load(const fs::path& dir) {
     return loaded;
 }
 
-bool PrefsDisk::save(const fs::path& dir, std::string_view bytes, const SaveOptions& options, std::string& error) {
-    const fs::path tmp = dir / kTempName;
+bool PrefsDisk::save(const fs::path& dir, std::string_view bytes, const SaveOptions& options, std::string& error,
+                     std::string* backupError) {
+    const fs::path tmp = ownTemp(dir, kTempName);
     const auto fail = [&](std::string what) {
         error = std::move(what);
         ::unlink(tmp.c_str());
@@ -234,7 +298,12 @@ bool PrefsDisk::save(const fs::path& dir, std::string_view bytes, const SaveOpti
     if (options.sync && ::fdatasync(fd.fd) != 0) return fail("cannot sync " + tmp.string() + ": " + errnoText(errno));
     if (fd.release() != 0) return fail("cannot write " + tmp.string() + ": " + errnoText(errno));
 
-    if (options.keepBackup) backUpCurrent(dir, options.sync);
+    if (options.keepBackup) {
+        std::string backup = backUpCurrent(dir, options.sync);
+        if (backupError) *backupError = std::move(backup);
+    } else if (backupError) {
+        backupError->clear();
+    }
 
     const fs::path main = dir / kFileName;
     if (::rename(tmp.c_str(), main.c_str()) != 0)

@@ -9,7 +9,7 @@ namespace platform {
 
 // The preferences files in the data directory: "prefs", its backup "prefs.bak" (the previous good
 // version), damaged files kept aside as "prefs.damaged-<UTC time>", and the temporary files of a
-// save in progress. Called at start-up (load) and by the writer thread (save); not thread-safe
+// save in progress ("prefs.tmp.<pid>", "prefs.bak.tmp.<pid>": each process has its own). Called at start-up (load) and by the writer thread (save); not thread-safe
 // for one directory.
 class PrefsDisk {
 public:
@@ -23,11 +23,17 @@ public:
         // True when "prefs" was missing or damaged and the entries come from the backup or start
         // empty: the caller should save soon so that "prefs" is whole again.
         bool recovered = false;
+        // Set when "prefs" or "prefs.bak" exists but cannot be read (permission denied, EIO, no
+        // descriptors left): "<file> cannot be read (<reason>)". Both files were left untouched
+        // and must stay so: the caller must not save into this directory.
+        std::string unreadable;
     };
 
-    // Reads dir/prefs; when it is damaged or unreadable, reads the backup instead. A damaged file
-    // is renamed aside (never deleted) and exactly one log line says what was found and done.
-    // A directory with neither file (a fresh installation) loads empty and logs nothing.
+    // Reads dir/prefs; when it is damaged, reads the backup instead. A damaged file is renamed
+    // aside (never deleted) and exactly one log line says what was found and done. A file that
+    // cannot be read is not damaged: nothing is moved, see Loaded::unreadable. A directory with
+    // neither file (a fresh installation) loads empty and logs nothing. Removes the temporary
+    // files of cut-off saves whose process is gone.
     static Loaded load(const std::filesystem::path& dir);
 
     struct SaveOptions {
@@ -40,9 +46,10 @@ public:
     // supported, copied) to "prefs.bak" through a rename, so at every instant "prefs" or
     // "prefs.bak" is a complete good file. Creates the directory if it has gone. On failure returns
     // false with `error` saying why; "prefs" is then still the old file, unless only the final
-    // directory fsync failed.
+    // directory fsync failed. `backupError`, when given, is set to why the backup step failed (the
+    // save then goes ahead and the older backup stays), else emptied.
     static bool save(const std::filesystem::path& dir, std::string_view bytes, const SaveOptions& options,
-                     std::string& error);
+                     std::string& error, std::string* backupError = nullptr);
 };
 
 }  // namespace platform

@@ -32,18 +32,30 @@ bool PrefsStore::open(const std::filesystem::path& dataDir) {
     clearPending_ = false;
     entries_.reserve(loaded.entries.size());
     for (const auto& [key, value] : loaded.entries) entries_.emplace(key, Slot{value});
-    writer_ = std::make_unique<PrefsWriter>(dataDir, std::move(loaded.entries), loaded.mainFileIsGood,
-                                            loaded.recovered);
     lastTicket_ = 0;
+    lastProblem_.clear();
+    lostWrites_ = false;
+    notSaving_ = std::move(loaded.unreadable);
+    if (notSaving_.empty())
+        writer_ = std::make_unique<PrefsWriter>(dataDir, std::move(loaded.entries), loaded.mainFileIsGood,
+                                                loaded.recovered);
     return true;
 }
 
-void PrefsStore::close() {
-    if (!writer_) return;
+bool PrefsStore::close() {
+    if (!writer_) return !lostWrites_;
     if (!dirty_.empty() || clearPending_) handOff();
-    writer_.reset();  // saves the last hand-off and joins
+    const bool saved = writer_->stop();  // saves the last hand-off, retrying a failing save, and joins
+    lastProblem_ = writer_->problem();
+    writer_.reset();
     dirty_.clear();
     for (auto& entry : entries_) entry.second.dirty = false;
+    return saved;
+}
+
+std::string PrefsStore::saveProblem() const {
+    if (!notSaving_.empty()) return notSaving_;
+    return writer_ ? writer_->problem() : lastProblem_;
 }
 
 const PrefsValue* PrefsStore::find(std::string_view key) const {
@@ -70,6 +82,7 @@ std::string PrefsStore::readText(std::string_view key) const {
 }
 
 void PrefsStore::changed(Entries::value_type& entry) {
+    if (!notSaving_.empty()) lostWrites_ = true;
     if (!writer_ || entry.second.dirty) return;
     entry.second.dirty = true;
     dirty_.push_back(&entry);
@@ -119,6 +132,7 @@ void PrefsStore::writeText(std::string_view key, std::string_view value) {
 void PrefsStore::clear() {
     entries_.clear();
     dirty_.clear();
+    if (!notSaving_.empty()) lostWrites_ = true;
     if (writer_) clearPending_ = true;
 }
 

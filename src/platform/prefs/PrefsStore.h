@@ -39,12 +39,20 @@ public:
     // of whatever the store held, and persists there from then on. Runs on the calling thread and
     // reads the disk: call it at start-up, not in a frame. Returns false, with a log line, when
     // the directory cannot be created; the store is then memory-only and keeps its values.
+    // When a save file exists but cannot be read, the store holds what could be read, saves
+    // nothing (so neither file is touched) and saveProblem() says why; open() still returns true.
     bool open(const std::filesystem::path& dataDir);
 
-    // Saves what was written, waits for that save and goes back to memory-only, keeping the values.
-    void close();
+    // Saves what was written, waits for that save (a failing one is retried for a short while)
+    // and goes back to memory-only, keeping the values. True when everything written is on disk;
+    // false when a save failed or the store was not saving (see saveProblem()).
+    bool close();
 
     bool persistent() const { return writer_ != nullptr; }
+
+    // Why progress cannot be saved right now (the last save failed, or a save file could not be
+    // read at open), or the empty text while saving works. Cheap enough to ask once a frame.
+    std::string saveProblem() const;
 
     int readInt(std::string_view key) const;
     float readFloat(std::string_view key) const;
@@ -91,6 +99,9 @@ private:
     bool clearPending_ = false;
     std::unique_ptr<PrefsWriter> writer_;
     std::uint64_t lastTicket_ = 0;
+    std::string notSaving_;        // set while a save file that cannot be read keeps the store from saving
+    bool lostWrites_ = false;      // written while not saving
+    std::string lastProblem_;      // the writer's problem when it was closed
 };
 
 }  // namespace platform

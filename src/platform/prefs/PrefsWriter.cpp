@@ -12,6 +12,7 @@ namespace platform {
 namespace {
 
 constexpr auto kRetryAfter = std::chrono::seconds(1);
+constexpr auto kExitRetryEvery = std::chrono::milliseconds(100);
 
 void apply(PrefsMap& map, PrefsChanges& changes) {
     if (changes.cleared) map.clear();
@@ -34,12 +35,22 @@ PrefsWriter::PrefsWriter(std::filesystem::path dir, PrefsMap onDisk, bool keepBa
       thread_([this] { run(); }) {}
 
 PrefsWriter::~PrefsWriter() {
+    if (thread_.joinable()) stop();
+}
+
+bool PrefsWriter::stop() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
     }
     wake_.notify_one();
     thread_.join();
+    return !failing_;
+}
+
+std::string PrefsWriter::problem() const {
+    std::lock_guard lock(mutex_);
+    return problem_;
 }
 
 std::uint64_t PrefsWriter::handOff(PrefsChanges changes) {
@@ -72,7 +83,7 @@ void PrefsWriter::run() {
             wake_.wait_for(lock, kRetryAfter, ready);  // a timeout retries the failed save
         else
             wake_.wait(lock, ready);
-        if (stopping_ && queue_.empty() && !saveNow_ && !failing_) break;
+        if (stopping_ && queue_.empty() && !saveNow_) break;
 
         batch.swap(queue_);
         const std::uint64_t ticket = handed_;
@@ -86,22 +97,45 @@ void PrefsWriter::run() {
         lock.lock();
         attempted_.store(ticket, std::memory_order_release);
         done_.notify_all();
-        if (stopping_ && queue_.empty()) break;  // the last attempt has been made, good or not
+        if (stopping_ && queue_.empty()) break;
     }
+    if (failing_) retryUntilGivenUp(lock);
+}
+
+// At exit a failing save gets a short while longer (a disk that was full a moment ago, a network
+// mount coming back) before the game says its last changes are lost.
+void PrefsWriter::retryUntilGivenUp(std::unique_lock<std::mutex>& lock) {
+    const auto giveUpAt = std::chrono::steady_clock::now() + kExitRetryFor;
+    lock.unlock();
+    while (std::chrono::steady_clock::now() < giveUpAt) {
+        std::this_thread::sleep_for(kExitRetryEvery);
+        if (saveOnDisk()) return;
+    }
+    Log::write("prefs: gave up saving at exit after " +
+               std::to_string(std::chrono::duration_cast<std::chrono::seconds>(kExitRetryFor).count()) + " s (" +
+               problem() + "); the changes since the last good save are lost");
 }
 
 bool PrefsWriter::saveOnDisk() {
     const std::string bytes = PrefsFile::serialize(onDisk_);
-    std::string error;
+    std::string error, backupError;
     PrefsDisk::SaveOptions options;
     options.keepBackup = keepBackup_;
-    const bool ok = PrefsDisk::save(dir_, bytes, options, error);
+    const bool ok = PrefsDisk::save(dir_, bytes, options, error, &backupError);
+    if (!backupError.empty() && !backupFailing_)
+        Log::write("prefs: could not keep the previous save as the backup (" + backupError +
+                   "); the older backup stays");
+    backupFailing_ = !backupError.empty();
+    {
+        std::lock_guard lock(mutex_);
+        problem_ = ok ? std::string() : error;
+    }
     if (ok) {
         keepBackup_ = true;  // what is in "prefs" now is known good
         if (failing_) Log::write("prefs: saved to " + (dir_ / PrefsDisk::kFileName).string() + " again");
     } else if (!failing_) {
         Log::write("prefs: could not save the preferences (" + error +
-                   "); they are kept in memory and saving is retried every second");
+                   "); they are kept in memory and saving is retried");
     }
     failing_ = !ok;
     return ok;

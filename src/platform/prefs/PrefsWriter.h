@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
@@ -25,7 +26,8 @@ struct PrefsChanges {
 // save is running are applied together and written once, so only the newest state is written.
 // (The store hands off at most one change set per save while frames run, see finished(), so the
 // pile stays small however fast the frames come.) A failed save is logged once and retried every
-// second until one succeeds.
+// second until one succeeds; while it fails, problem() says why. A failed backup step is logged
+// once too (the save itself goes ahead).
 class PrefsWriter {
 public:
     // Starts the thread. `onDisk` is what the directory holds now; `keepBackup` is false when the
@@ -33,9 +35,14 @@ public:
     // save at once (after a recovery, so that "prefs" is whole again).
     PrefsWriter(std::filesystem::path dir, PrefsMap onDisk, bool keepBackup, bool saveNow);
 
-    // Saves whatever was handed off and not yet written (one last attempt even if saving fails),
-    // then stops the thread.
+    // stop(), if it has not run.
     ~PrefsWriter();
+
+    // Saves whatever was handed off and not yet written, retrying a failing save for up to
+    // kExitRetryFor, then stops the thread. True when what was handed off is on disk; false, with
+    // a log line saying the changes are lost, when saving still failed.
+    bool stop();
+    static constexpr auto kExitRetryFor = std::chrono::milliseconds(2000);
 
     PrefsWriter(const PrefsWriter&) = delete;
     PrefsWriter& operator=(const PrefsWriter&) = delete;
@@ -53,12 +60,16 @@ public:
 
     const std::filesystem::path& directory() const { return dir_; }
 
+    // Why the last save failed, or the empty text while saves succeed. Any thread.
+    std::string problem() const;
+
 private:
     void run();
+    void retryUntilGivenUp(std::unique_lock<std::mutex>& lock);
     bool saveOnDisk();  // writer thread: serializes onDisk_ and saves it; logs changes of outcome
 
     const std::filesystem::path dir_;
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable wake_;  // work for the writer, or stop
     std::condition_variable done_;  // a save attempt finished
     std::vector<PrefsChanges> queue_;
@@ -68,7 +79,9 @@ private:
     bool stopping_ = false;
     PrefsMap onDisk_;               // writer thread only, after construction
     bool keepBackup_;
-    bool failing_ = false;          // writer thread only: the last save failed
+    bool failing_ = false;          // writer thread only (and after the join): the last save failed
+    bool backupFailing_ = false;    // writer thread only: the last backup step failed
+    std::string problem_;           // guarded by mutex_: why the last save failed
     std::thread thread_;            // last: starts when everything above exists
 };
 

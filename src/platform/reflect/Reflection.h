@@ -40,6 +40,10 @@ public:
     void operation(std::string name, S* self, void (S::*fn)()) {
         operations_.push_back({std::move(name), [self, fn] { (self->*fn)(); }});
     }
+    // One member of a numbered family ("Level7Play" calling play(7)), declared in a loop.
+    void operation(std::string name, std::function<void()> call) {
+        operations_.push_back({std::move(name), std::move(call)});
+    }
     void field(std::string name, int& v) { fields_.push_back({std::move(name), Kind::Int, &v, {}}); }
     void field(std::string name, float& v) { fields_.push_back({std::move(name), Kind::Float, &v, {}}); }
     void field(std::string name, bool& v) { fields_.push_back({std::move(name), Kind::Bool, &v, {}}); }

@@ -1,7 +1,8 @@
 #include "platform/system/Log.h"
 
+#include <chrono>
 #include <cstdio>
-#include <fstream>
+#include <ctime>
 #include <mutex>
 
 namespace platform {
@@ -10,9 +11,38 @@ namespace {
 struct LogState {
     std::mutex mutex;
     std::vector<std::string> unread;
-    std::ofstream file;
+    std::FILE* file = nullptr;
+    std::size_t fileBytes = 0;
     bool echo = false;
 };
+
+// The file's lines carry their UTC time; the console's copy keeps each line byte for byte.
+std::string stamped(std::string_view line) {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char stamp[32];
+    const std::size_t n = std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%S", &utc);
+    std::snprintf(stamp + n, sizeof stamp - n, ".%03dZ ", static_cast<int>(millis));
+    return stamp + std::string(line) + '\n';
+}
+
+void writeToFile(LogState& s, std::string_view line) {
+    std::string text = stamped(line);
+    if (s.fileBytes + text.size() > Log::kFileLimit) {
+        // One last line says why the file stops; the in-memory log goes on.
+        text = stamped("log file full: later lines are not kept in it");
+        std::fwrite(text.data(), 1, text.size(), s.file);
+        std::fclose(s.file);
+        s.file = nullptr;
+        return;
+    }
+    std::fwrite(text.data(), 1, text.size(), s.file);
+    std::fflush(s.file);
+    s.fileBytes += text.size();
+}
 
 LogState& state() {
     static LogState s;
@@ -28,10 +58,7 @@ void Log::write(std::string_view line) {
     // without limit.
     if (s.unread.size() >= 10000) s.unread.erase(s.unread.begin(), s.unread.begin() + 5000);
     s.unread.emplace_back(line);
-    if (s.file.is_open()) {
-        s.file << line << '\n';
-        s.file.flush();
-    }
+    if (s.file) writeToFile(s, line);
     if (s.echo) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
 }
 
@@ -48,8 +75,15 @@ bool Log::openFile(const std::filesystem::path& file) {
     std::lock_guard lock(s.mutex);
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
-    s.file.open(file, std::ios::app);
-    return s.file.is_open();
+    if (s.file) std::fclose(s.file);
+    // Each run starts a fresh file; the previous run's is kept beside it, so two runs are kept.
+    std::filesystem::path previous = file;
+    previous += ".1";
+    std::filesystem::rename(file, previous, ec);
+    // "e": close-on-exec, so a launched browser does not inherit the log.
+    s.file = std::fopen(file.c_str(), "we");
+    s.fileBytes = 0;
+    return s.file != nullptr;
 }
 
 void Log::echoToStderr(bool on) {

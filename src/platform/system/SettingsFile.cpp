@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 
 #include "platform/system/Log.h"
 #include "platform/system/System.h"
@@ -19,9 +20,18 @@ std::string_view trimmed(std::string_view s) {
 
 SettingsFile::Entries SettingsFile::read(const std::filesystem::path& file) {
     Entries entries;
-    std::ifstream in(file);
+    std::ifstream in(file, std::ios::binary);
+    std::string text(kMaxFileBytes, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() == kMaxFileBytes && in.peek() != std::char_traits<char>::eof()) {
+        Log::write("settings: " + file.string() + " is longer than " + std::to_string(kMaxFileBytes / 1024) +
+                   " KiB; the rest is ignored");
+        text.resize(text.rfind('\n') == std::string::npos ? 0 : text.rfind('\n'));  // no half line
+    }
+    std::istringstream lines(text);
     std::string line;
-    while (std::getline(in, line)) {
+    while (std::getline(lines, line)) {
         const std::string_view entry = trimmed(line);
         if (entry.empty() || entry.front() == '#') continue;
         const auto eq = entry.find('=');
@@ -41,7 +51,10 @@ std::filesystem::path SettingsFile::playerFile(std::string_view fileName) {
 
 void SettingsFile::setWebLink(std::string& link, std::string_view topic, std::string_view name,
                               std::string_view value) {
-    if (System::isWebLink(value))
+    if (value.size() > kMaxLinkBytes)
+        Log::write(std::string(topic) + ": " + std::string(name) + " is longer than " +
+                   std::to_string(kMaxLinkBytes) + " bytes; keeping " + link);
+    else if (System::isWebLink(value))
         link = value;
     else
         Log::write(std::string(topic) + ": " + std::string(name) + " is not an http or https link; keeping " + link);

@@ -36,17 +36,24 @@ void System::openLink(std::string_view url) {
     std::string arg(url);
     char prog[] = "xdg-open";
     char* argv[] = {prog, arg.data(), nullptr};
+    // The browser gets no descriptor of ours beyond the standard three, whatever a library opened
+    // without close-on-exec.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
     pid_t pid = 0;
-    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
+    const int spawned = posix_spawnp(&pid, "xdg-open", &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
         Log::write("could not start xdg-open for " + arg);
         return;
     }
     spawned_.push_back(pid);
-    reapChildren();
 }
 
 void System::reapChildren() {
     // xdg-open returns soon after handing the link on; collect the ones that have, never waiting.
+    if (spawned_.empty()) return;
     std::erase_if(spawned_, [](int pid) { int status = 0; return waitpid(pid, &status, WNOHANG) != 0; });
 }
 

@@ -19,6 +19,9 @@ public:
     void openLink(std::string_view url);
     // Links accepted since the last call.
     std::vector<std::string> takeOpenedLinks();
+    // Collects the launched openers that have ended, so none stays a zombie; never waits. The
+    // engine calls it once a frame.
+    void reapChildren();
     static bool isWebLink(std::string_view url);
 
     void quit() { quitRequested_ = true; }
@@ -46,7 +49,6 @@ private:
     ResolutionRequest resolution_;
     std::vector<std::string> opened_;
     std::vector<int> spawned_;  // xdg-open processes not yet reaped
-    void reapChildren();
 };
 
 }  // namespace platform

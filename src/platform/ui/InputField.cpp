@@ -1,5 +1,6 @@
 #include "platform/ui/InputField.h"
 
+#include "platform/ui/Graphemes.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Utf8.h"
 
@@ -15,7 +16,8 @@ void InputField::replace(std::string text, std::size_t caret, bool notify) {
 
 void InputField::assign(std::string_view text, bool notify) {
     std::string s = utf8::sanitized(text);
-    if (characterLimit > 0) s.resize(utf8::prefixBytes(s, static_cast<std::size_t>(characterLimit)));
+    if (characterLimit > 0)
+        s.resize(Graphemes::floorBoundary(s, utf8::prefixBytes(s, static_cast<std::size_t>(characterLimit))));
     const std::size_t end = s.size();
     replace(std::move(s), end, notify);
 }
@@ -38,7 +40,13 @@ void InputField::insert(std::string_view utf8Text) {
     if (characterLimit > 0) {
         const std::size_t used = utf8::length(text_);
         const std::size_t limit = static_cast<std::size_t>(characterLimit);
-        piece.resize(used >= limit ? 0 : utf8::prefixBytes(piece, limit - used));
+        const std::size_t fits = used >= limit ? 0 : utf8::prefixBytes(piece, limit - used);
+        if (fits < piece.size()) {
+            // Cut where a character ends in the text as it would read, never inside a cluster.
+            const std::string joined = text_.substr(0, caret_) + piece;
+            const std::size_t end = Graphemes::floorBoundary(joined, caret_ + fits);
+            piece.resize(end > caret_ ? end - caret_ : 0);
+        }
     }
     if (piece.empty()) return;
     std::string s = text_;

@@ -13,7 +13,8 @@ namespace platform {
 class Text;
 
 // A one-line text entry. The text is UTF-8 and is edited by whole code points, so Turkish
-// letters (ı İ ş ğ ü ö ç, two bytes each) are never split. The caret is a byte offset that always
+// letters (ı İ ş ğ ü ö ç, two bytes each) are never split; what the character limit cuts off is
+// cut where a grapheme cluster ends, so no joined emoji or flag is left in halves. The caret is a byte offset that always
 // sits on a code point boundary, 0..text().size(). The editing calls work whether or not the
 // field is focused; the EventSystem sends typed text and keys only to the focused field.
 class InputField final : public Component {
@@ -30,7 +31,8 @@ public:
     // Moves the caret, clamped to the text and snapped back to a code point boundary.
     void setCaret(std::size_t byteOffset);
 
-    // The most code points the field holds; 0 for no limit. Enforced by every edit.
+    // The most code points the field holds; 0 for no limit. Enforced by every edit; a text that
+    // does not fit keeps its whole clusters only (possibly fewer code points than the limit).
     int characterLimit = 0;
 
     bool focused() const { return focused_; }

@@ -31,6 +31,8 @@ std::size_t wellFormedLength(std::string_view s) {
 
 }  // namespace
 
+std::size_t sequenceLength(std::string_view text) { return text.empty() ? 0 : wellFormedLength(text); }
+
 bool isBoundary(std::string_view text, std::size_t offset) {
     return offset == 0 || offset >= text.size() || !isContinuation(text[offset]);
 }

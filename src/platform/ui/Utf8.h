@@ -18,6 +18,9 @@ std::size_t next(std::string_view text, std::size_t offset);
 std::size_t length(std::string_view text);
 // The text with every malformed sequence dropped, so it is safe to edit by code point.
 std::string sanitized(std::string_view text);
+// The byte length of the well-formed code point at the start of text, or 0 when it is malformed
+// or text is empty.
+std::size_t sequenceLength(std::string_view text);
 // The byte length of the first maxCodePoints code points.
 std::size_t prefixBytes(std::string_view text, std::size_t maxCodePoints);
 

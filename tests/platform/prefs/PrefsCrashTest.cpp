@@ -110,7 +110,9 @@ TEST(PrefsCrash, KilledAtRandomMomentsTheStoreOpensWhole) {
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended on its own";
 
-        if (fs::exists(dir / "prefs.tmp") || fs::exists(dir / "prefs.bak.tmp")) ++midSave;
+        if (!prefs_test::filesStartingWith(dir.path(), "prefs.tmp").empty() ||
+            !prefs_test::filesStartingWith(dir.path(), "prefs.bak.tmp").empty())
+            ++midSave;
         // The backup, when there is one, is whole too and never newer than the main file.
         int backupCounter = -1;
         if (fs::exists(dir / "prefs.bak")) {

@@ -166,11 +166,16 @@ TEST(PrefsDamage, LeftoversOfAnInterruptedSaveAreIgnored) {
     saveTwice(dir.path());
     writeBytes(dir / "prefs.tmp", "devriye-prefs 1\nint\tcoin\t");
     writeBytes(dir / "prefs.bak.tmp", "half a backup");
+    // A process that is gone left one; one that is running (pid 1 always is) may still be saving.
+    writeBytes(dir / "prefs.tmp.999999999", "devriye-prefs 1\n");
+    writeBytes(dir / "prefs.tmp.1", "devriye-prefs 1\n");
     takePrefsLog();
 
     PrefsStore prefs(dir.path());
     EXPECT_EQ(prefs.readInt("coin"), 2);
     EXPECT_TRUE(takePrefsLog().empty());
+    EXPECT_EQ(filesStartingWith(dir.path(), "prefs.tmp"), std::vector<std::string>{"prefs.tmp.1"});
+    EXPECT_TRUE(filesStartingWith(dir.path(), "prefs.bak.tmp").empty());
     prefs.writeInt("coin", 3);
     prefs.flush();
     EXPECT_EQ(PrefsStore(dir.path()).readInt("coin"), 3);
@@ -202,6 +207,30 @@ TEST(PrefsDamage, AFailedSaveIsLoggedOnceAndRetried) {
     EXPECT_TRUE(contains(log[0], "saved to " + (data / "prefs").string() + " again")) << log[0];
     prefs.close();
     EXPECT_EQ(PrefsStore(data).readInt("coin"), 3);
+}
+
+// The backup step can fail on its own (here "prefs.bak" is a directory): the save still lands,
+// the older backup stays, and the log says so once, not at every save.
+TEST(PrefsDamage, AFailedBackupStepIsLoggedOnceAndTheSaveGoesAhead) {
+    TempDir dir;
+    saveTwice(dir.path());
+    fs::remove(dir / "prefs.bak");
+    fs::create_directories(dir / "prefs.bak" / "in-the-way");
+    PrefsStore prefs(dir.path());
+    takePrefsLog();
+    prefs.writeInt("coin", 3);
+    prefs.flush();
+    prefs.writeInt("coin", 4);
+    prefs.flush();
+    const auto log = takePrefsLog();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_TRUE(contains(log[0], "could not keep the previous save as the backup (cannot replace " +
+                                     (dir / "prefs.bak").string()))
+        << log[0];
+    EXPECT_EQ(prefs.saveProblem(), "");
+    EXPECT_TRUE(prefs.close());
+    EXPECT_EQ(platform::PrefsFile::parse(readBytes(dir / "prefs")).entries.at("coin"), platform::PrefsValue(4));
+    EXPECT_TRUE(filesStartingWith(dir.path(), "prefs.bak.tmp").empty());
 }
 
 }  // namespace

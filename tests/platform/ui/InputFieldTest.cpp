@@ -78,6 +78,23 @@ TEST_F(InputFieldTest, LimitAndMalformedInputCountInCodePoints) {
     EXPECT_EQ(field->text(), "ğğxş");
 }
 
+// A family (man ZWJ woman ZWJ girl, 5 code points) and the flag pair TR (2 regional indicators).
+TEST_F(InputFieldTest, TheLimitNeverSplitsAJoinedEmojiOrAFlag) {
+    const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
+    const std::string flag = "\U0001F1F9\U0001F1F7";
+    field->characterLimit = 7;
+    field->setText("34" + family + "x");  // 8 code points: the x goes
+    EXPECT_EQ(field->text(), "34" + family);
+    field->setText("345" + family);  // the family would lose its girl: it goes whole
+    EXPECT_EQ(field->text(), "345");
+    field->setText("34ABCD" + flag);  // one regional indicator fits, half a flag is not kept
+    EXPECT_EQ(field->text(), "34ABCD");
+    field->setText("ab");
+    field->caretHome();
+    field->insert(flag + flag + flag);  // room for five more: two whole flags
+    EXPECT_EQ(field->text(), flag + flag + "ab");
+}
+
 TEST_F(InputFieldTest, TypingGoesToTheFocusedFieldUntilEditingEnds) {
     events().textInput("x");  // nothing focused
     EXPECT_EQ(field->text(), "");

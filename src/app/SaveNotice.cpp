@@ -1,0 +1,31 @@
+#include "app/SaveNotice.h"
+
+#include <ostream>
+
+#include "core/PrefsKeys.h"
+#include "frontend/LanguageTexts.h"
+#include "platform/prefs/PrefsStore.h"
+
+namespace app {
+namespace {
+
+constexpr frontend::TextPair kCannotSave = {"Progress cannot be saved: ", "İlerleme kaydedilemiyor: "};
+constexpr int kTurkish = 1;
+
+}  // namespace
+
+std::string SaveNotice::text(const platform::PrefsStore& prefs) {
+    const std::string problem = prefs.saveProblem();
+    if (problem.empty()) return {};
+    const bool turkish = prefs.readInt(core::keys::kDilSec) == kTurkish;
+    return std::string(turkish ? kCannotSave.turkish : kCannotSave.english) + problem;
+}
+
+void SaveNotice::report(const platform::PrefsStore& prefs, std::ostream& err) {
+    std::string now = text(prefs);
+    if (now == shown_) return;
+    if (!now.empty()) err << "devriye: " << now << '\n';
+    shown_ = std::move(now);
+}
+
+}  // namespace app

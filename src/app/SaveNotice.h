@@ -1,0 +1,26 @@
+#pragma once
+#include <iosfwd>
+#include <string>
+
+namespace platform {
+class PrefsStore;
+}
+
+namespace app {
+
+// The notice that progress cannot be saved: drawn over the game in the window until a save
+// succeeds, and printed on standard error by headless runs each time it appears or changes.
+class SaveNotice {
+public:
+    // "Progress cannot be saved: <why>" in the player's language ("dilSec": 1 Turkish, else
+    // English), or the empty text while saving works.
+    static std::string text(const platform::PrefsStore& prefs);
+
+    // Prints the notice on `err` ("devriye: " first) when it differs from the last one printed.
+    void report(const platform::PrefsStore& prefs, std::ostream& err);
+
+private:
+    std::string shown_;
+};
+
+}  // namespace app

@@ -1,0 +1,20 @@
+#include "levels/CheckpointLevels.h"
+
+#include "core/PrefsKeys.h"
+#include "core/SceneNames.h"
+#include "platform/scene/Scene.h"
+
+namespace levels {
+
+CheckpointLevels::CheckpointLevels() : list(core::keys::kCheckpointN, core::keys::kCheckpointPlayNew) {}
+
+// Inside the activation, before the world scene manager's search that follows it.
+void CheckpointLevels::wake() {
+    if (scene().name() != core::names::kGarageScene) list.buildChosen();
+}
+
+void CheckpointLevels::start() {
+    if (scene().name() == core::names::kGarageScene) list.showProgress();
+}
+
+}  // namespace levels

@@ -1,0 +1,24 @@
+#pragma once
+#include "levels/LevelList.h"
+#include "platform/scene/Script.h"
+
+namespace levels {
+
+// The checkpoint level list. In the garage it opens the padlocks of the levels whose predecessor is
+// completed; in the world, where it sits inside the checkpoint level container, it switches the
+// chosen level on when the container is switched on, so the level's "SpawnPoint" is there
+// when the world scene manager looks for it.
+class CheckpointLevels final : public platform::Script {
+public:
+    CheckpointLevels();
+    std::string_view className() const override { return "CheckpointLevels"; }
+    void reflect(platform::Reflection& r) override { list.reflect(r); }
+
+    LevelList list;
+
+protected:
+    void wake() override;
+    void start() override;
+};
+
+}  // namespace levels

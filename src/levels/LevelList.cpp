@@ -1,0 +1,49 @@
+#include "levels/LevelList.h"
+
+#include "core/PrefsKeys.h"
+#include "core/SceneNames.h"
+#include "platform/engine/Engine.h"
+#include "platform/prefs/PrefsStore.h"
+#include "platform/reflect/Reflection.h"
+
+namespace levels {
+namespace {
+
+platform::PrefsStore& store() { return platform::Engine::current().prefs(); }
+
+std::size_t slot(int level) { return static_cast<std::size_t>(level - 1); }
+
+}  // namespace
+
+void LevelList::reflect(platform::Reflection& r) {
+    r.field("loading", loading);
+    r.field("click", click);
+    for (int n = 2; n <= kLevelCount; ++n) r.field("Level" + std::to_string(n), padlocks[slot(n - 1)]);
+    for (int n = 1; n <= kLevelCount; ++n) r.field("Level" + std::to_string(n) + "Game", games[slot(n)]);
+    for (int n = 1; n <= kLevelCount; ++n) r.field("Mark" + std::to_string(n), marks[slot(n)]);
+    for (int n = 1; n <= kLevelCount; ++n)
+        r.operation("Level" + std::to_string(n) + "Play", [this, n] { play(n); });
+}
+
+void LevelList::showProgress() const {
+    for (int n = 1; n <= kLevelCount; ++n) {
+        if (store().readInt(core::keys::keyFamily(completedPrefix_, n)) != 1) continue;
+        if (n < kLevelCount && padlocks[slot(n)]) padlocks[slot(n)]->setActive(false);
+        if (marks[slot(n)]) marks[slot(n)]->setActive(true);
+    }
+}
+
+void LevelList::buildChosen() const {
+    const int level = store().readInt(chosenKey_);
+    if (level < 1 || level > kLevelCount) return;
+    if (games[slot(level)]) games[slot(level)]->setActive(true);
+}
+
+void LevelList::play(int level) const {
+    if (loading) loading->setActive(true);
+    if (click) click->play();
+    store().writeInt(chosenKey_, level);
+    platform::Engine::current().scenes().loadAsync(core::names::kWorldScene);
+}
+
+}  // namespace levels

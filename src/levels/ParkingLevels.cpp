@@ -1,0 +1,20 @@
+#include "levels/ParkingLevels.h"
+
+#include "core/PrefsKeys.h"
+#include "core/SceneNames.h"
+#include "platform/scene/Scene.h"
+
+namespace levels {
+
+ParkingLevels::ParkingLevels() : list(core::keys::kLevelN, core::keys::kLevelPlayNew) {}
+
+// Inside the activation, before the world scene manager's search that follows it.
+void ParkingLevels::wake() {
+    if (scene().name() != core::names::kGarageScene) list.buildChosen();
+}
+
+void ParkingLevels::start() {
+    if (scene().name() == core::names::kGarageScene) list.showProgress();
+}
+
+}  // namespace levels

@@ -1,0 +1,42 @@
+#include "scenes/LevelFinishButtons.h"
+
+#include "core/Genel.h"
+#include "frontend/LanguageFinish.h"
+#include "levels/CheckpointGenel.h"
+#include "levels/FinishButtons.h"
+#include "platform/scene/SceneObject.h"
+#include "scenes/UiParts.h"
+
+namespace scenes {
+
+void buildLevelFinishButtons(platform::SceneObject& finishMenu, core::Genel& genel, levels::CheckpointGenel& series,
+                             frontend::LanguageFinish& language) {
+    platform::SceneObject& box = *finishMenu.child("Box");
+    platform::SceneObject& continueButton = *box.child("ContinueButton");
+    const glm::vec2 first{0, 20}, second{0, 170}, size{560, 130};
+    auto& buttons = finishMenu.add<levels::FinishButtons>();
+    buttons.Continue = continueButton;
+    struct Extra {
+        const char* name;
+        std::size_t text;
+        glm::vec2 at;
+        platform::Script& script;
+        const char* operation;
+        glm::vec4 color;
+    };
+    const Extra extras[] = {
+        {"ContinueCheckpointButton", 2, first, genel, "ContinueCheckpoint", ui::kAccentColor},
+        {"NextButton", 0, first, series, "NextLevel", ui::kAccentColor},
+        {"RetryButton", 1, second, genel, "Retry", ui::kButtonColor},
+    };
+    platform::Ref<platform::SceneObject>* slots[] = {&buttons.ContinueCheckpoint, &buttons.Next, &buttons.Retry};
+    for (std::size_t i = 0; i < std::size(extras); ++i) {
+        const Extra& e = extras[i];
+        ui::ButtonParts b = ui::button(box, e.name, frontend::kFinishTexts[e.text].english, e.at, size, e.color);
+        ui::onClick(b.object, e.script, e.operation);
+        language.texts[e.text] = b.caption;
+        *slots[i] = b.object;
+    }
+}
+
+}  // namespace scenes

@@ -1,0 +1,71 @@
+#include "scenes/LevelListButtons.h"
+
+#include <string>
+
+#include "core/Garage.h"
+#include "levels/CheckpointLevels.h"
+#include "levels/ParkingLevels.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "scenes/UiParts.h"
+
+namespace scenes {
+namespace {
+
+using platform::SceneObject;
+
+constexpr int kColumns = 7;
+constexpr glm::vec2 kButtonSize{250, 250};
+constexpr glm::vec2 kPitch{300, 300};
+constexpr glm::vec4 kLockColor{0.02f, 0.03f, 0.06f, 0.82f};
+constexpr glm::vec4 kLockMetal{0.8f, 0.8f, 0.84f, 1};
+constexpr glm::vec4 kMarkColor{0.15f, 0.7f, 0.25f, 1};
+
+glm::vec2 cell(int level) {
+    const int i = level - 1;
+    const float columns = kColumns;
+    return {(static_cast<float>(i % kColumns) - (columns - 1) / 2) * kPitch.x,
+            (static_cast<float>(i / kColumns) - 1) * kPitch.y};
+}
+
+// A shackle and a body, on a dark cover that takes the press meant for the button beneath.
+SceneObject& padlock(SceneObject& levels, int level) {
+    platform::Image& cover = ui::panel(levels, "Padlock" + std::to_string(level), cell(level), kButtonSize, kLockColor);
+    SceneObject& lock = cover.object();
+    for (auto [name, at, size] : {std::tuple{"ShackleLeft", glm::vec2{-32, -40}, glm::vec2{16, 70}},
+                                  {"ShackleRight", glm::vec2{32, -40}, glm::vec2{16, 70}},
+                                  {"ShackleTop", glm::vec2{0, -72}, glm::vec2{80, 16}},
+                                  {"Body", glm::vec2{0, 25}, glm::vec2{110, 90}}})
+        ui::panel(lock, name, at, size, kLockMetal).raycastTarget = false;
+    return lock;
+}
+
+void fillList(SceneObject& panel, levels::LevelList& list, platform::Script& script, core::Garage& garage) {
+    list.loading = garage.loading;
+    list.click = garage.click;
+    SceneObject& levels = *panel.child("Levels");
+    for (int n = 1; n <= levels::kLevelCount; ++n) {
+        ui::ButtonParts b = ui::button(levels, "Level" + std::to_string(n) + "Button", std::to_string(n), cell(n),
+                                       kButtonSize);
+        b.caption.fontSize = 110;
+        ui::onClick(b.object, script, "Level" + std::to_string(n) + "Play");
+        platform::Image& mark = ui::panel(b.object, "Mark", {80, -80}, {70, 70}, kMarkColor);
+        mark.raycastTarget = false;
+        ui::label(mark.object(), "Tick", "\u2713", {0, 0}, {70, 70}, 56).bold = true;
+        mark.object().setActive(false);
+        list.marks[static_cast<std::size_t>(n - 1)] = mark.object();
+    }
+    // After every button, so each padlock is drawn, and hit, over its button.
+    for (int n = 2; n <= levels::kLevelCount; ++n) list.padlocks[static_cast<std::size_t>(n - 2)] = padlock(levels, n);
+}
+
+}  // namespace
+
+void buildLevelListButtons(core::Garage& garage) {
+    auto& parking = garage.ParkingLevels->add<levels::ParkingLevels>();
+    fillList(*garage.ParkingLevels, parking.list, parking, garage);
+    auto& checkpoint = garage.CheckpointLevels->add<levels::CheckpointLevels>();
+    fillList(*garage.CheckpointLevels, checkpoint.list, checkpoint, garage);
+}
+
+}  // namespace scenes

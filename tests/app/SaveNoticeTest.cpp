@@ -1,0 +1,47 @@
+// The notice while progress cannot be saved: in the player's language, gone with the first save
+// that succeeds, printed once per change by headless runs.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/SaveNotice.h"
+#include "platform/prefs/PrefsStore.h"
+#include "platform/prefs/PrefsTestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(SaveNotice, ShowsWhileSavingFailsInThePlayersLanguageAndGoesWithTheNextGoodSave) {
+    prefs_test::TempDir dir;
+    const fs::path data = dir / "data";
+    platform::PrefsStore prefs(data);
+    std::ostringstream err;
+    app::SaveNotice notice;
+    EXPECT_EQ(app::SaveNotice::text(prefs), "");
+
+    // The directory becomes a file: the next save cannot create its temporary file.
+    fs::remove_all(data);
+    prefs_test::writeBytes(data, "a file where the directory was");
+    prefs.writeInt("dilSec", 2);
+    prefs.flush();
+    const std::string english = app::SaveNotice::text(prefs);
+    EXPECT_EQ(english.rfind("Progress cannot be saved: cannot create " + data.string() + "/prefs.tmp.", 0), 0u)
+        << english;
+    notice.report(prefs, err);
+    notice.report(prefs, err);
+    EXPECT_EQ(err.str(), "devriye: " + english + "\n");
+
+    prefs.writeInt("dilSec", 1);
+    prefs.flush();
+    EXPECT_EQ(app::SaveNotice::text(prefs).rfind("İlerleme kaydedilemiyor: cannot create ", 0), 0u);
+
+    fs::remove(data);
+    prefs.writeInt("coin", 1);
+    prefs.flush();
+    EXPECT_EQ(app::SaveNotice::text(prefs), "");
+    EXPECT_TRUE(prefs.close());
+    prefs_test::takePrefsLog();
+}
+
+}  // namespace
