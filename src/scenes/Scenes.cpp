@@ -15,7 +15,8 @@ void registerAll(platform::SceneManager& scenes) {
 
     scenes.add(std::string(core::names::kGarageScene), buildGarageScene);
     scenes.add(std::string(core::names::kWorldScene), buildWorldScene);
-    scenes.add(std::string(kSandboxScene), buildSandbox);
 }
+
+void registerSandbox(platform::SceneManager& scenes) { scenes.add(std::string(kSandboxScene), buildSandbox); }
 
 }  // namespace scenes

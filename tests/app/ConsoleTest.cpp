@@ -22,6 +22,7 @@ class ConsoleOnSandbox : public testsupport::EngineFixture {
 protected:
     void SetUp() override {
         scenes::registerAll(engine.scenes());
+        scenes::registerSandbox(engine.scenes());
         keys.registerCommand(console.registry());
         ASSERT_TRUE(console.run("load Sandbox").ok());
     }

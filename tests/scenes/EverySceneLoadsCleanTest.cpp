@@ -23,7 +23,10 @@ constexpr const char* kComplaints[] = {
 
 class EverySceneLoadsClean : public testsupport::EngineFixture {
 protected:
-    void SetUp() override { scenes::registerAll(engine.scenes()); }
+    void SetUp() override {
+        scenes::registerAll(engine.scenes());
+        scenes::registerSandbox(engine.scenes());
+    }
 
     // Loads the scene, runs it a second and fails on every complaint it logged.
     void loadAndCheck(const std::string& name) {

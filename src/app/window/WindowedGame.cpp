@@ -23,6 +23,7 @@
 #include "app/window/FrameLimiter.h"
 #include "app/window/GameWindow.h"
 #include "app/window/WindowInput.h"
+#include "core/SceneNames.h"
 #include "platform/audio/mixer/AudioDevice.h"
 #include "platform/carkit/DesktopControls.h"
 #include "platform/engine/Engine.h"
@@ -94,9 +95,9 @@ bool WindowedGame::prepare() {
     keys_.registerCommand(console_.registry());
     renderer_ = std::make_unique<platform::GlRenderer>();
     audio_ = std::make_unique<platform::AudioDevice>();
-    const char* first = engine_.scenes().has("Garage") ? "Garage" : "Sandbox";
+    const std::string first(core::names::kGarageScene);
     if (!engine_.scenes().loadNow(first)) {
-        std::fprintf(stderr, "devriye: the scene '%s' cannot be loaded\n", first);
+        std::fprintf(stderr, "devriye: the scene '%s' cannot be loaded\n", first.c_str());
         return false;
     }
     return true;

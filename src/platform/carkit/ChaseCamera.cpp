@@ -7,6 +7,7 @@
 
 #include "platform/carkit/CarController.h"
 #include "platform/reflect/Reflection.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Time.h"
 
@@ -36,6 +37,10 @@ bool ChaseCamera::placeFor(glm::vec3& position, glm::quat& rotation) const {
     return true;
 }
 
+void ChaseCamera::deactivated() {
+    if (Camera* camera = object().get<Camera>()) camera->follows = nullptr;
+}
+
 void ChaseCamera::snap() {
     glm::vec3 p;
     glm::quat r;
@@ -45,6 +50,10 @@ void ChaseCamera::snap() {
 }
 
 void ChaseCamera::followFrame() {
+    if (Camera* camera = object().get<Camera>()) {
+        const CarController* car = playerCar.get();
+        camera->follows = car ? &car->object() : nullptr;
+    }
     glm::vec3 p;
     glm::quat r;
     if (!placeFor(p, r)) return;

@@ -10,7 +10,8 @@ class CarController;
 
 // The chase view: sits followDistance behind and followHeight above the player car, on the
 // car's heading, and looks at a point lookHeight above it; both ease in, so the view swings
-// after the car instead of being bolted to it. Runs in followFrame. A game script that adjusts
+// after the car instead of being bolted to it. Runs in followFrame, and names the car as what
+// the Camera on its object follows, so the view is drawn with the car's own lag. A game script that adjusts
 // the view afterwards goes on the same object after this component (scripts run in scene order,
 // an object's components in the order they were added), so it sees this frame's placement.
 class ChaseCamera final : public Script {
@@ -32,6 +33,7 @@ public:
 protected:
     void start() override { snap(); }
     void followFrame() override;
+    void deactivated() override;
 
 private:
     bool placeFor(glm::vec3& position, glm::quat& rotation) const;

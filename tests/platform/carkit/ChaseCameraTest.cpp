@@ -1,6 +1,7 @@
 #include <glm/geometric.hpp>
 
 #include "platform/carkit/ChaseCamera.h"
+#include "platform/render/Camera.h"
 #include "CarFixture.h"
 
 using namespace platform;
@@ -24,6 +25,7 @@ protected:
 
 class ChaseCameraTest : public cartest::CarFixture {
 protected:
+    Camera* view = nullptr;
     ChaseCamera* camera = nullptr;
     ViewOverride* extension = nullptr;
     SceneObject* marker = nullptr;
@@ -31,6 +33,7 @@ protected:
     void loadWithCamera() {
         loadCar([&](Scene& s) {
             SceneObject& cam = s.create("CarCamera");
+            view = &cam.add<Camera>();
             camera = &cam.add<ChaseCamera>();
             camera->playerCar = Ref<CarController>(car);
             extension = &cam.add<ViewOverride>();
@@ -69,6 +72,20 @@ TEST_F(ChaseCameraTest, TheGamesRuleOnTheSameObjectRunsAfterItInTheSameFrame) {
     EXPECT_EQ(extension->seenPosition, camera->transform().position()) << "the camera had moved when the rule ran";
     const glm::vec3 toMarker = glm::normalize(marker->transform().position() - camera->transform().position());
     EXPECT_GT(glm::dot(camera->transform().forward(), toMarker), 0.999f) << "the rule's aim is what stays";
+}
+
+// The renderer draws the view with the lag of what its camera follows, or the car judders in it.
+TEST_F(ChaseCameraTest, TellsItsCameraToFollowTheCarAndForgetsItWhenSwitchedOff) {
+    loadWithCamera();
+    steps(1);
+    EXPECT_EQ(view->follows.get(), &car->object());
+    camera->playerCar = nullptr;
+    steps(1);
+    EXPECT_FALSE(view->follows) << "no car, nothing followed";
+    camera->playerCar = Ref<CarController>(car);
+    steps(1);
+    camera->setEnabled(false);
+    EXPECT_FALSE(view->follows) << "a switched-off chase view no longer follows the car";
 }
 
 TEST_F(ChaseCameraTest, JumpsAfterTheCarWhenItIsPlacedFarAway) {

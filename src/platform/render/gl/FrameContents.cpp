@@ -8,8 +8,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/carkit/CarController.h"
-#include "platform/carkit/ChaseCamera.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LensFlare.h"
 #include "platform/render/Light.h"
@@ -150,12 +148,10 @@ void FrameContents::gather(const Scene& scene, MeshLibrary& meshes, TextureLibra
         auto it = walker.cameras.find(c);
         if (it == walker.cameras.end()) continue;
         glm::mat4 world = it->second;
-        // A chase camera follows where its car is, but the car is drawn part of a step behind:
-        // the camera is drawn with the same offset, or the car would judder in the view.
-        if (const auto* chase = c->object().get<carkit::ChaseCamera>())
-            if (const carkit::CarController* car = chase->playerCar.get())
-                if (auto drawn = walker.drawnMoving.find(&car->object()); drawn != walker.drawnMoving.end())
-                    world = drawn->second * glm::inverse(car->object().transform().localToWorld()) * world;
+        // A camera that follows a moving object is drawn with that object's lag (see Camera).
+        if (const SceneObject* followed = c->follows.get())
+            if (auto drawn = walker.drawnMoving.find(followed); drawn != walker.drawnMoving.end())
+                world = drawn->second * glm::inverse(followed->transform().localToWorld()) * world;
         views.push_back({c, world});
     }
 }

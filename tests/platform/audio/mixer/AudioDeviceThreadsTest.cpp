@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "platform/audio/GameClips.h"
+#include "core/GameClips.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/audio/mixer/AudioDevice.h"
 #include "support/EngineFixture.h"
@@ -21,8 +21,8 @@ protected:
 };
 
 TEST_F(AudioDeviceThreads, SynthesisMixingAndTheFrameShareOnlyWhatTheyLock) {
-    registerGameClips();
-    const std::string_view clip = gameClips().front().name;
+    core::registerGameClips();
+    const std::string_view clip = core::gameClips().front().name;
     Scene& scene = load([&](Scene& s) {
         auto& source = s.create("Siren").add<SoundSource>();
         source.clip = std::string(clip);
