@@ -2,6 +2,8 @@
 #include <array>
 #include <string_view>
 
+#include "core/PrefsKeys.h"
+
 namespace platform {
 class PrefsStore;
 }
@@ -16,7 +18,7 @@ struct IntOption {
 };
 
 inline constexpr std::array<IntOption, 1> kIntOptions = {{
-    {"options.reducedFlashing", 0},  // 1: flashing lights change at most three times a second
+    {keys::kReducedFlashing, 0},  // 1: flashing lights change at most three times a second
 }};
 
 // Writes every option's default.

@@ -47,6 +47,11 @@ inline constexpr std::string_view kLightColors = "LightColors";  // int: selecte
 inline constexpr std::string_view kCamberNew = "CamberNew";      // float: front camber, degrees
 inline constexpr std::string_view kCamberNew2 = "CamberNew2";    // float: rear camber, degrees
 
+// Options of our own, beside the keys above.
+// int flag: every flashing light (light bar, indicators) changes at most three times a second and
+// red and blue never alternate; 0 or never written: full flashing.
+inline constexpr std::string_view kReducedFlashing = "options.reducedFlashing";
+
 // Key families: a prefix ending in N, followed by the item or level number (see keyFamily).
 // All are int flags.
 inline constexpr std::string_view kLevelN = "LevelN";                // parking level N completed, 1..21

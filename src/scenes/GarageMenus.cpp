@@ -17,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/GarageSectionSlides.h"
 #include "scenes/LoadingOverlay.h"
+#include "scenes/ReducedFlashingButton.h"
 #include "scenes/UiParts.h"
 
 namespace scenes {
@@ -111,6 +112,7 @@ void fillMainMenu(SceneObject& main, core::Garage& garage, frontend::Language& l
     SceneObject& lang = textButton(main, "LanguageButton", 1, {-1020, 590}, language).object;
     ui::onClick(lang, language, "languageChange");
     ui::onClick(ui::button(main, "SocialButton", "@", {300, 590}, {150, 130}).object, garage, "Instagram");
+    buildReducedFlashingButton(main, {960, 190}, {560, 110});
     ui::onClick(ui::button(main, "PromoButton", "AD", {480, 590}, {150, 130}, ui::kDangerColor).object, garage,
                 "ReklamAds");
 }

@@ -1,5 +1,6 @@
 #include "scenes/PoliceCarModel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/SceneNames.h"
@@ -9,6 +10,7 @@
 #include "platform/render/Text3D.h"
 #include "platform/scene/Scene.h"
 #include "scenes/PoliceCarDesigns.h"
+#include "scenes/PoliceCarFlashers.h"
 #include "scenes/SceneParts.h"
 
 namespace scenes {
@@ -45,18 +47,19 @@ struct LampPlace {
 
 constexpr glm::vec4 kBrakeRed{1, 0.05f, 0.05f, 1};
 constexpr glm::vec4 kReverseWhite{1, 1, 0.95f, 1};
-constexpr glm::vec4 kAmber{1, 0.6f, 0.05f, 1};
 
-// In core::names::kLampNames order.
+// The indicators and hazard lights are groups of their own (PoliceCarFlashers).
 constexpr LampPlace kLamps[] = {
-    {names::kLampSinyalSol, {-0.78f, 0.72f, 2.34f}, kAmber},
-    {names::kLampSinyalSag, {0.78f, 0.72f, 2.34f}, kAmber},
-    {names::kLampDortluler, {0.0f, 0.75f, -2.36f}, kAmber},
     {names::kLampSolFren, {-0.7f, 0.82f, -2.36f}, kBrakeRed},
     {names::kLampSagFren, {0.7f, 0.82f, -2.36f}, kBrakeRed},
     {names::kLampReverseSol, {-0.45f, 0.6f, -2.37f}, kReverseWhite},
     {names::kLampReverseSag, {0.45f, 0.6f, -2.37f}, kReverseWhite},
 };
+
+std::size_t lampIndex(std::string_view name) {
+    return static_cast<std::size_t>(std::find(names::kLampNames.begin(), names::kLampNames.end(), name) -
+                                    names::kLampNames.begin());
+}
 
 void buildBody(SceneObject& car, platform::Scene& scene, const Materials& m) {
     auto& lampGlass = makeMaterial(scene, "PoliceLampGlass", {0.95f, 0.9f, 0.8f, 1});
@@ -67,9 +70,10 @@ void buildBody(SceneObject& car, platform::Scene& scene, const Materials& m) {
     r->materials.push_back(platform::Ref<Material>(lampGlass));
     // The light bar and the door band make it read as a police car from any distance.
     SceneObject& bar = addMeshPart(car, "LightBar", Mesh::box({1.1f, 0.1f, 0.28f}), m.trim, {0, kHeight + 0.17f, -0.2f});
-    addMeshPart(bar, "Red", Mesh::box({0.5f, 0.09f, 0.26f}), makeMaterial(scene, "PoliceBarRed", kBrakeRed),
+    // The dark lenses; the lamps that light over them are PoliceCarFlashers'.
+    addMeshPart(bar, "Red", Mesh::box({0.5f, 0.09f, 0.26f}), makeMaterial(scene, "PoliceBarRed", {0.4f, 0.03f, 0.03f, 1}),
                 {-0.28f, 0.06f, 0});
-    addMeshPart(bar, "Blue", Mesh::box({0.5f, 0.09f, 0.26f}), makeMaterial(scene, "PoliceBarBlue", {0.1f, 0.3f, 1, 1}),
+    addMeshPart(bar, "Blue", Mesh::box({0.5f, 0.09f, 0.26f}), makeMaterial(scene, "PoliceBarBlue", {0.04f, 0.1f, 0.4f, 1}),
                 {0.28f, 0.06f, 0});
     auto& band = makeMaterial(scene, "PoliceBand", {0.06f, 0.1f, 0.35f, 1});
     addMeshPart(car, "BandLeft", Mesh::box({0.02f, 0.16f, 2.6f}), band, {-kWidth / 2 - 0.005f, 0.78f, 0});
@@ -80,8 +84,7 @@ void buildBody(SceneObject& car, platform::Scene& scene, const Materials& m) {
 
 void buildLamps(SceneObject& car, platform::Scene& scene, PoliceCarParts& parts) {
     SceneObject& lights = addEmpty(car, std::string(names::kLightsName), {0, 0, 0});
-    for (std::size_t i = 0; i < std::size(kLamps); ++i) {
-        const LampPlace& l = kLamps[i];
+    for (const LampPlace& l : kLamps) {
         SceneObject& lamp = addMeshPart(lights, std::string(l.name), Mesh::box({0.24f, 0.1f, 0.04f}),
                                         makeMaterial(scene, "Lamp" + std::string(l.name), l.color), l.position);
         auto& light = lamp.add<platform::Light>();
@@ -91,8 +94,12 @@ void buildLamps(SceneObject& car, platform::Scene& scene, PoliceCarParts& parts)
         light.intensity = 1.5f;
         // Lamps light only while a script switches them on.
         lamp.setActive(false);
-        parts.lamps[i] = platform::Ref<SceneObject>(lamp);
+        parts.lamps[lampIndex(l.name)] = platform::Ref<SceneObject>(lamp);
     }
+    parts.flashers = buildPoliceCarFlashers(lights, *car.child("LightBar"));
+    parts.lamps[lampIndex(names::kLampSinyalSol)] = parts.flashers.sinyalSol;
+    parts.lamps[lampIndex(names::kLampSinyalSag)] = parts.flashers.sinyalSag;
+    parts.lamps[lampIndex(names::kLampDortluler)] = parts.flashers.dortluler;
     SceneObject& head = addEmpty(car, "Headlights", {0, 0.7f, 2.36f});
     for (float x : {-0.62f, 0.62f}) {
         SceneObject& beam = addEmpty(head, x < 0 ? "Left" : "Right", {x, 0, 0}, {8, 0, 0});

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "platform/scene/Handle.h"
+#include "scenes/PoliceCarFlashers.h"
 
 namespace platform {
 class Material;
@@ -33,6 +34,7 @@ struct PoliceCarParts {
     platform::Ref<platform::Text3D> backText;             // the back-window text
     // "Lights/<lamp>" in core::names::kLampNames order; every lamp starts switched off.
     std::array<platform::Ref<platform::SceneObject>, 7> lamps;
+    PoliceCarFlashers flashers;                           // the light bar, flashers, indicators and hazard
     platform::Ref<platform::SceneObject> headlights;      // the two front lamps, switched on
     platform::Ref<platform::SceneObject> lookAt;          // "LookAt": where the chase view aims
 };

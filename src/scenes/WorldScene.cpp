@@ -16,9 +16,11 @@
 #include "platform/ui/Canvas.h"
 #include "scenes/CityMap.h"
 #include "scenes/DrivingControls.h"
+#include "scenes/InstrumentPanel.h"
 #include "scenes/GarageShops.h"
 #include "scenes/ParkingMap.h"
 #include "scenes/PlayerCar.h"
+#include "scenes/PoliceEquipment.h"
 #include "scenes/RaceTrackMap.h"
 #include "scenes/SceneParts.h"
 #include "scenes/StuntMap.h"
@@ -127,6 +129,8 @@ void buildWorldScene(platform::Scene& scene) {
     canvas.add<platform::Canvas>();
     const WorldMenuParts menus = buildWorldMenus(canvas, genel, language);
     buildDrivingControls(menus.controllerButtons, menus.dashboard, player, chaseExtension);
+    buildInstrumentPanel(menus.dashboard, menus.controllerButtons, player);
+    buildPoliceEquipment(scene, menus.equipment, menus.dashboard, player);
     auto& prompt = scripts.add<vehicle::KontrolSec1>();
     prompt.obje1 = menus.controlPrompt;
     prompt.siyahEkran = menus.blackScreen;

@@ -6,6 +6,7 @@
 #include "app/window/ConsoleOverlay.h"
 #include "app/window/DriverControls.h"
 #include "platform/engine/Engine.h"
+#include "platform/input/KeyShortcut.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/EventSystem.h"
 
@@ -24,6 +25,12 @@ std::optional<ConsoleOverlay::Key> consoleKey(SDL_Keycode k) {
         case SDLK_ESCAPE: return Key::Escape;
         default: return std::nullopt;
     }
+}
+
+// SDL's name of a pad button ("x", "dpleft"), or the empty text for one it does not name.
+std::string_view padButtonName(const SDL_Event& e) {
+    const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(e.cbutton.button));
+    return name ? name : "";
 }
 
 }  // namespace
@@ -47,6 +54,10 @@ WindowInput::Outcome WindowInput::handle(const SDL_Event& e, float pixelRatio, i
             }
             if (console_.isOpen()) console_.type(e.text.text);
             else if (scene) scene->system<platform::EventSystem>().textInput(e.text.text);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+            // A pad button bound to an on-screen button presses that; the rest drive the car.
+            if (!scene || console_.isOpen() || !platform::KeyShortcut::pressPad(*scene, padButtonName(e))) driver_.handle(e);
             break;
         case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP: case SDL_MOUSEMOTION:
         case SDL_FINGERDOWN: case SDL_FINGERUP: case SDL_FINGERMOTION:

@@ -16,14 +16,13 @@ bool sameKey(std::string_view a, std::string_view b) {
     });
 }
 
-}  // namespace
-
-bool KeyShortcut::press(const Scene& scene, std::string_view keyName) {
+bool fire(const Scene& scene, std::string_view name, std::string KeyShortcut::*which) {
+    if (name.empty()) return false;
     SceneObject* target = nullptr;
     scene.forEachObject([&](SceneObject& o) {
         if (!o.activeInHierarchy()) return;
         const KeyShortcut* k = o.get<KeyShortcut>();
-        if (!k || !k->enabled() || !sameKey(k->key, keyName)) return;
+        if (!k || !k->enabled() || !sameKey(k->*which, name)) return;
         const EventBindings* b = o.get<EventBindings>();
         const Button* button = o.get<Button>();
         if (b && b->enabled() && (!button || button->clickable())) target = &o;
@@ -31,6 +30,14 @@ bool KeyShortcut::press(const Scene& scene, std::string_view keyName) {
     if (!target) return false;
     target->get<EventBindings>()->run(PointerEventType::Click);
     return true;
+}
+
+}  // namespace
+
+bool KeyShortcut::press(const Scene& scene, std::string_view keyName) { return fire(scene, keyName, &KeyShortcut::key); }
+
+bool KeyShortcut::pressPad(const Scene& scene, std::string_view buttonName) {
+    return fire(scene, buttonName, &KeyShortcut::padButton);
 }
 
 }  // namespace platform

@@ -45,4 +45,20 @@ TEST_F(KeyShortcutTest, TheKeyClicksTheTopmostListeningElementOnly) {
     EXPECT_EQ(fired, std::vector<std::string>{"Help"});
 }
 
+// A pad button is matched against padButton only, so "x" the key and "x" the pad button can
+// press different things; an element with no pad button takes none.
+TEST_F(KeyShortcutTest, APadButtonPressesTheElementThatNamesIt) {
+    platform::Scene& s = load([this](platform::Scene& s) {
+        shortcut(s, "Siren", "1").get<platform::KeyShortcut>()->padButton = "x";
+        shortcut(s, "Right", "X");
+    });
+    EXPECT_TRUE(platform::KeyShortcut::pressPad(s, "X"));
+    EXPECT_EQ(fired, std::vector<std::string>{"Siren"});
+    fired.clear();
+    EXPECT_TRUE(platform::KeyShortcut::press(s, "x"));
+    EXPECT_EQ(fired, std::vector<std::string>{"Right"});
+    EXPECT_FALSE(platform::KeyShortcut::pressPad(s, "y"));
+    EXPECT_FALSE(platform::KeyShortcut::pressPad(s, "")) << "an unnamed button presses nothing";
+}
+
 }  // namespace

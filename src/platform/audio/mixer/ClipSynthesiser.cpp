@@ -1,5 +1,6 @@
 #include "platform/audio/mixer/ClipSynthesiser.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -133,14 +134,26 @@ void notEnough(SynthBuffer& b) {
     b.lowPass(1500);
 }
 
-// An idling four-cylinder: firing pulses at 40 Hz with an uneven beat. The mixer's pitch turns
-// it into revs.
+// An idling four-cylinder at 1200 rpm: forty firing strokes a second, each a thump of exhaust
+// ringing in the pipe and a puff of noise, the four cylinders a little unequal in strength and
+// timing, over the crank's rumble. The mixer's pitch turns it into revs: the strokes come faster.
 void engine(SynthBuffer& b) {
-    constexpr double kHarmonics[][2] = {{20, 0.35}, {40, 1.0}, {80, 0.6}, {120, 0.35}, {160, 0.25}, {240, 0.12}};
-    for (const auto& h : kHarmonics)
-        b.addTone(0, b.seconds(), Wave::Saw, constant(h[0]), constant(h[1]));
-    b.addNoise(0, b.seconds(), [](double t) { return 0.25 * (0.6 + 0.4 * std::sin(kTwoPi * 40 * t)); }, 600);
-    b.lowPass(900);
+    constexpr double kFiringHz = 40;
+    constexpr double kCylinderLevel[] = {1.0, 0.82, 0.93, 0.76};
+    constexpr double kCylinderLag[] = {0.0, 0.0011, -0.0007, 0.0016};  // seconds off the even beat
+    const int strokes = static_cast<int>(std::lround(b.seconds() * kFiringHz));
+    for (int i = 0; i < strokes; ++i) {
+        const int cylinder = i % 4;
+        const double at = std::max(0.0, i / kFiringHz + kCylinderLag[cylinder]);
+        const double level = kCylinderLevel[cylinder];
+        const double end = std::min(b.seconds(), at + 0.03);
+        b.addTone(at, end, Wave::Sine, constant(95), decayFrom(at, 0.007, level));
+        b.addTone(at, end, Wave::Triangle, constant(230), decayFrom(at, 0.004, 0.35 * level));
+        b.addNoise(at, std::min(b.seconds(), at + 0.012), decayFrom(at, 0.003, 0.5 * level), 1800);
+    }
+    b.addTone(0, b.seconds(), Wave::Sine, constant(kFiringHz / 2), constant(0.25));
+    b.addTone(0, b.seconds(), Wave::Sine, constant(kFiringHz), constant(0.2));
+    b.lowPass(1400);
 }
 
 // A tyre squeal: a wavering whine over road noise.

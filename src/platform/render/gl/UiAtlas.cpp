@@ -147,6 +147,77 @@ void UiAtlas::drawSprites() {
         return std::max({rim, hub, spokes});
     });
     add("gradient", 0, [](float, float y) { return 1 - 0.5f * (y + 1) * 0.5f; });
+    drawIcons(add);
+}
+
+// The police equipment's icons and the dial needle, in the same -1..1 square (y down).
+void UiAtlas::drawIcons(const std::function<void(const char*, float, const std::function<float(float, float)>&)>& add) {
+    const float px = 2.0f / (kSpriteCell - 2);
+    auto box = [px](float x, float y, float cx, float cy, float hw, float hh) {
+        return smooth(std::max(std::abs(x - cx) - hw, std::abs(y - cy) - hh) / px);
+    };
+    // A stroke from a to b, `half` thick on each side.
+    auto stroke = [px](float x, float y, float ax, float ay, float bx, float by, float half) {
+        const float dx = bx - ax, dy = by - ay;
+        const float t = std::clamp(((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+        return smooth((std::hypot(x - ax - t * dx, y - ay - t * dy) - half) / px);
+    };
+    // Short rays fanning out from (cx, cy) between radii r0 and r1, `count` of them over `spread`
+    // degrees around straight up.
+    auto rays = [stroke](float x, float y, float cx, float cy, float r0, float r1, int count, float spread) {
+        float c = 0;
+        for (int i = 0; i < count; ++i) {
+            const float a = (-90 - spread / 2 + spread * static_cast<float>(i) / static_cast<float>(count - 1)) *
+                            std::numbers::pi_v<float> / 180;
+            c = std::max(c, stroke(x, y, cx + r0 * std::cos(a), cy + r0 * std::sin(a), cx + r1 * std::cos(a),
+                                   cy + r1 * std::sin(a), 0.07f));
+        }
+        return c;
+    };
+    auto disc = [px](float x, float y, float cx, float cy, float r) { return smooth((std::hypot(x - cx, y - cy) - r) / px); };
+
+    // A rotating beacon on its base, flashing.
+    add("siren", 0, [=](float x, float y) {
+        const float dome = y < 0.35f ? disc(x, y, 0, 0.35f, 0.42f) : 0.0f;
+        return std::max({dome, box(x, y, 0, 0.5f, 0.62f, 0.13f), rays(x, y, 0, 0.35f, 0.58f, 0.9f, 5, 150)});
+    });
+    // An air horn: a flaring bell on a short pipe.
+    add("horn", 0, [=](float x, float y) {
+        const float along = (x + 0.75f) / 1.3f;
+        const float bell = (along >= 0 && along <= 1) ? smooth((std::abs(y) - (0.1f + 0.45f * along * along)) / px) : 0.0f;
+        return std::max({bell, box(x, y, 0.6f, 0, 0.06f, 0.6f), box(x, y, -0.82f, 0, 0.1f, 0.14f)});
+    });
+    // A handheld radio: the body with its speaker slots cut out, and the antenna.
+    add("radio", 0, [=](float x, float y) {
+        float slots = 0;
+        for (float sy : {-0.05f, 0.12f, 0.29f}) slots = std::max(slots, box(x, y, 0, sy, 0.2f, 0.035f));
+        return std::max(box(x, y, 0.05f, 0.25f, 0.38f, 0.62f) - slots, box(x, y, -0.2f, -0.6f, 0.06f, 0.3f));
+    });
+    // The roof light bar, shining.
+    add("lightBar", 0, [=](float x, float y) {
+        return std::max(box(x, y, 0, 0.45f, 0.85f, 0.17f), rays(x, y, 0, 0.45f, 0.4f, 0.85f, 5, 130));
+    });
+    // A pair of grille flashers.
+    add("flashers", 0, [=](float x, float y) {
+        return std::max({disc(x, y, -0.42f, 0.3f, 0.25f), disc(x, y, 0.42f, 0.3f, 0.25f),
+                         rays(x, y, -0.42f, 0.3f, 0.38f, 0.7f, 3, 100), rays(x, y, 0.42f, 0.3f, 0.38f, 0.7f, 3, 100)});
+    });
+    // The hazard triangle: an outline.
+    add("hazard", 0, [=](float x, float y) {
+        auto inside = [&](float r) {
+            // Signed distance to a triangle pointing up, its corners r from the centre.
+            const float k = std::sqrt(3.0f);
+            const float e1 = (k * x - y) * 0.5f - r * 0.5f, e2 = (-k * x - y) * 0.5f - r * 0.5f, e3 = y - r * 0.5f;
+            return smooth(std::max({e1, e2, e3}) / px);
+        };
+        return inside(0.92f) - inside(0.5f);
+    });
+    // A dial needle from the centre upwards, tapering to its tip, on a hub.
+    add("needle", 0, [=](float x, float y) {
+        const float along = std::clamp((0.15f - y) / 1.07f, 0.0f, 1.0f);
+        const float blade = (y <= 0.15f && y >= -0.92f) ? smooth((std::abs(x) - (0.06f - 0.045f * along)) / px) : 0.0f;
+        return std::max(blade, disc(x, y, 0, 0, 0.1f));
+    });
 }
 
 }  // namespace platform

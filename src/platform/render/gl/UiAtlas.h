@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -40,7 +41,9 @@ public:
     bool hasFont() const { return !glyphs_[0].empty(); }
 
     // A sprite mask by name ("rounded", "circle", "ring", "softDot", "glow", "arrowLeft",
-    // "arrowRight", "arrowUp", "arrowDown", "steeringWheel", "gradient"); nullptr if unknown.
+    // "arrowRight", "arrowUp", "arrowDown", "steeringWheel", "gradient", and the equipment icons
+    // "siren", "horn", "radio", "lightBar", "flashers", "hazard" and the dial's "needle", which
+    // points up from the middle); nullptr if unknown.
     const Sprite* sprite(std::string_view name) const;
     // Texture coordinates inside the white patch.
     float whiteU() const { return whiteU_; }
@@ -51,6 +54,7 @@ public:
 private:
     void bakeFont(const std::string& fontPath);
     void drawSprites();
+    void drawIcons(const std::function<void(const char*, float, const std::function<float(float, float)>&)>& add);
 
     std::vector<std::uint8_t> pixels_;
     std::unordered_map<char32_t, Glyph> glyphs_[2];  // regular, bold

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "platform/render/gl/QuadBatch.h"
 #include "platform/render/gl/TextLayout.h"
@@ -31,6 +32,27 @@ glm::mat3 turnAbout(glm::vec2 pivot, float degrees) {
     r[1] = {-s, c, 0};
     r[2] = {pivot.x - c * pivot.x + s * pivot.y, pivot.y - s * pivot.x - c * pivot.y, 1};
     return r;
+}
+
+// How far an element is turned anticlockwise in the canvas plane, in degrees: the direction its
+// world x axis takes there (or its y axis, less a quarter turn, when x faces the viewer). For
+// turns about the canvas normal alone this is the sum of the local z angles; a needle turned in
+// 3D shows the shadow of its turn.
+float planeTurn(const SceneObject& o) {
+    const glm::quat q = o.transform().rotation();
+    const glm::vec3 x = q * glm::vec3(1, 0, 0);
+    if (std::hypot(x.x, x.y) > 1e-4f) return glm::degrees(std::atan2(x.y, x.x));
+    const glm::vec3 y = q * glm::vec3(0, 1, 0);
+    return glm::degrees(std::atan2(y.y, y.x)) - 90;
+}
+
+// The turn of an element relative to its parent's, in (-180, 180].
+float turnFromParent(const SceneObject& o) {
+    float d = planeTurn(o) - (o.parent() ? planeTurn(*o.parent()) : 0.0f);
+    d = std::fmod(d, 360.0f);
+    if (d > 180) d -= 360;
+    if (d <= -180) d += 360;
+    return d;
 }
 
 TextAnchor anchorOf(Gui::Align a) {
@@ -71,7 +93,7 @@ void UiRenderer::element(const SceneObject& o, TextureLibrary& textures, double 
         if (m != glm::mat3(1)) turns_[&o] = m;
         return;
     }
-    if (const float z = o.transform().localEulerAngles().z; z != 0) m = m * turnAbout(rt->screenPosition(), z);
+    if (const float turn = turnFromParent(o); std::abs(turn) > 1e-3f) m = m * turnAbout(rt->screenPosition(), turn);
     if (m != glm::mat3(1)) turns_[&o] = m;
     const UiRect r = rt->screenRect();
     const Canvas* canvas = rt->canvas();

@@ -1,0 +1,29 @@
+#include "frontend/ReducedFlashingToggle.h"
+
+#include "core/PrefsKeys.h"
+#include "platform/prefs/PrefsStore.h"
+#include "platform/reflect/Reflection.h"
+
+namespace frontend {
+
+namespace keys = core::keys;
+
+void ReducedFlashingToggle::reflect(platform::Reflection& r) {
+    r.operation("Toggle", this, &ReducedFlashingToggle::Toggle);
+    r.field("caption", caption);
+}
+
+void ReducedFlashingToggle::Toggle() {
+    prefs().writeInt(keys::kReducedFlashing, prefs().readInt(keys::kReducedFlashing) == 1 ? 0 : 1);
+    frame();
+}
+
+void ReducedFlashingToggle::frame() {
+    if (!caption) return;
+    const bool on = prefs().readInt(keys::kReducedFlashing) == 1;
+    const bool turkish = prefs().readInt(keys::kDilSec) == 1;
+    if (turkish) caption->setText(on ? "Az yanıp sönme: AÇIK" : "Az yanıp sönme: KAPALI");
+    else caption->setText(on ? "Reduced flashing: ON" : "Reduced flashing: OFF");
+}
+
+}  // namespace frontend
