@@ -7,7 +7,7 @@ DEVRIYE_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libglm-dev libbullet-dev libsdl2-dev libstb-dev libunistring-dev
     libgl1-mesa-dev libgl1-mesa-dri
-    fonts-dejavu-core xvfb xauth locales
+    fonts-dejavu-core xvfb xauth xdotool locales
     desktop-file-utils appstream man-db
 )
 

@@ -10,6 +10,7 @@
 #include "app/console/ConsoleError.h"
 #include "app/console/ConsoleRegistry.h"
 #include "app/window/DriverControls.h"
+#include "platform/character/Joystick.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/KeyShortcut.h"
 #include "platform/scene/Scene.h"
@@ -48,34 +49,51 @@ SDL_Event keyEvent(std::string_view name, bool down) {
 }  // namespace
 
 bool GameKeys::key(const SDL_Event& e) {
-    platform::Scene* scene = engine_.scenes().running();
-    if (scene && e.type == SDL_KEYDOWN) {
+    if (platform::Scene* scene = engine_.scenes().running()) {
         const SDL_Keycode sym = e.key.keysym.sym;
-        platform::EventSystem& events = scene->system<platform::EventSystem>();
-        if (events.focusedField()) {
-            if (auto k = editKey(sym)) events.editKey(*k);
-            return true;  // typing goes to the field, not to shortcuts or the car
+        if (e.type == SDL_KEYUP) {
+            if (platform::KeyShortcut::release(*scene, SDL_GetKeyName(sym))) return true;
+        } else {
+            platform::EventSystem& events = scene->system<platform::EventSystem>();
+            if (events.focusedField()) {
+                if (auto k = editKey(sym)) events.editKey(*k);
+                return true;  // typing goes to the field, not to shortcuts or the car
+            }
+            if (!e.key.repeat && platform::KeyShortcut::press(*scene, SDL_GetKeyName(sym))) return true;
         }
-        if (!e.key.repeat && platform::KeyShortcut::press(*scene, SDL_GetKeyName(sym))) return true;
     }
     return driver_.handle(e);
 }
 
-void GameKeys::drive() {
+bool GameKeys::drive() {
     platform::Scene* scene = engine_.scenes().running();
-    if (!scene) return;
+    if (!scene) return false;
+    if (platform::Joystick::holdSticks(*scene, driver_.moveStick(), driver_.lookStick())) {
+        // Forgotten, so keys still held on getting back in press the pedals afresh.
+        desktop_ = {};
+        driver_.takeGearUp();
+        driver_.takeGearDown();
+        return false;
+    }
     desktop_.update(*scene, driver_.input());
     if (driver_.takeGearUp()) desktop_.pressDrive(*scene);
     if (driver_.takeGearDown()) desktop_.pressReverse(*scene);
+    return true;
 }
 
 void GameKeys::registerCommand(ConsoleRegistry& registry) {
-    registry.addCommand("key", "key NAME down|up", [this](ConsoleContext& c, const ConsoleArgs& a) {
-        a.requireCount(2);
-        if (a[1] != "down" && a[1] != "up") a.usageError();
-        const SDL_Event e = keyEvent(a[0], a[1] == "down");
+    // key NAME: pressed and let go; key NAME down|up: one half of that, held across frames.
+    registry.addCommand("key", "key NAME [down|up]", [this](ConsoleContext& c, const ConsoleArgs& a) {
+        a.requireCount(1, 2);
+        if (a.size() == 2 && a[1] != "down" && a[1] != "up") a.usageError();
+        const bool tap = a.size() == 1;
         c.scene();  // a key needs a running scene to reach
-        key(e);
+        const SDL_Event down = keyEvent(a[0], true);
+        if (tap || a[1] == "down") {
+            const bool taken = key(down);
+            if (tap && !taken) throw ConsoleError("nothing in '" + c.scene().name() + "' takes the key " + std::string(a[0]));
+        }
+        if (tap || a[1] == "up") key(keyEvent(a[0], false));
         // What the window does before the next frame.
         drive();
     });

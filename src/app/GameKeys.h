@@ -24,11 +24,12 @@ public:
 
     // One key event; returns whether the game took it.
     bool key(const SDL_Event& e);
-    // Hands what the keys and pads hold to the running scene's car controls (changes only), and
-    // the gear keys pressed since the last call. The window calls it before each frame.
-    void drive();
+    // Hands what the keys and pads hold to the running scene: to the walking joysticks while any
+    // is on screen, else to the car controls (changes only) with the gear keys pressed since the
+    // last call. The window calls it before each frame. Returns whether the car got them.
+    bool drive();
 
-    // Registers `key NAME down|up`, which works through this object.
+    // Registers `key NAME [down|up]`, which works through this object.
     void registerCommand(ConsoleRegistry& registry);
 
 private:

@@ -12,6 +12,7 @@ constexpr GameClip kClips[] = {
     {"indicator", 0.5f}, {"horn", 0.8f},      {"whistle", 1.0f},  {"handcuffs", 0.9f},  {"click", 0.05f},
     {"tick", 0.03f},     {"cash", 1.0f},      {"notEnough", 0.5f}, {"engine", 1.0f},    {"screech", 1.5f},
     {"checkpoint", 0.8f}, {"finish", 2.4f},   {"music", 16.0f},
+    {"doorOpen", 0.5f},  {"doorClose", 0.45f},
 };
 
 }  // namespace

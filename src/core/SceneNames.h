@@ -10,6 +10,8 @@ namespace core::names {
 inline constexpr std::string_view kGarageScene = "Garage";
 inline constexpr std::string_view kWorldScene = "OyunYedek";
 inline constexpr std::string_view kMenuScene = "Menu";
+// The open map where the mission list plays.
+inline constexpr std::string_view kMissionScene = "Gorevler";
 
 // Tags.
 inline constexpr std::string_view kTagPlayer = "Player";

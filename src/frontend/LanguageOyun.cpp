@@ -9,8 +9,7 @@ namespace frontend {
 void LanguageOyun::reflect(platform::Reflection& r) { reflectTexts(r, texts); }
 
 void LanguageOyun::start() {
-    const int stored = prefs().readInt(core::keys::kDilSec);
-    if (stored == 1 || stored == 2) applyTexts(texts, kWorldTexts, stored == 1);
+    applyStoredLanguage(prefs().readInt(core::keys::kDilSec), texts, kWorldTexts);
 }
 
 }  // namespace frontend

@@ -79,4 +79,19 @@ inline constexpr std::array<TextPair, 13> kWorldTexts = {{
     {"Loading...", "Yükleniyor..."},
 }};
 
+// The police work's texts on the driving screen: entry i goes to LanguagePolis's "text<i + 1>".
+inline constexpr std::array<TextPair, 11> kPoliceTexts = {{
+    {"PULL OVER", "KENARA ÇEK"},
+    {"ARREST", "TUTUKLA"},
+    {"RELEASE", "SERBEST BIRAK"},
+    {"DRIVING LICENCE", "SÜRÜCÜ BELGESİ"},
+    {"Name", "Adı Soyadı"},
+    {"Home town", "Memleket"},
+    {"Age", "Yaş"},
+    {"Valid until", "Geçerlilik"},
+    {"OFFICER", "MEMUR"},
+    {"DRIVER", "SÜRÜCÜ"},
+    {"BUSTED!", "YAKALANDI!"},
+}};
+
 }  // namespace frontend

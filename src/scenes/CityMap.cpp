@@ -1,13 +1,16 @@
 #include "scenes/CityMap.h"
 
-#include <array>
 #include <string>
 
-#include "core/SceneNames.h"
-#include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/scene/Scene.h"
+#include "scenes/CityLots.h"
+#include "scenes/Pedestrians.h"
 #include "scenes/SceneParts.h"
+#include "scenes/StreetLamps.h"
+#include "scenes/TrafficLights.h"
+#include "traffic/CityPlan.h"
+#include "traffic/LaneGraph.h"
 
 namespace scenes {
 namespace {
@@ -15,137 +18,142 @@ namespace {
 using platform::Material;
 using platform::Mesh;
 using platform::SceneObject;
+using traffic::LaneGraph;
+using namespace traffic::plan;
 
-// Streets run along x and along z at these coordinates, so every pair meets in a junction
-// (4 x 4 = 16 junctions). Each street has one lane each way.
-constexpr std::array<float, 4> kStreets = {-90, -30, 30, 90};
-constexpr float kCityHalf = 120;       // the street grid ends here, at the outer blocks' edge
-constexpr float kRoadWidth = 14;       // two 7 m lanes
-constexpr float kSidewalkWidth = 3;
-constexpr float kCurbHeight = 0.15f;
-constexpr float kBlockGap = kRoadWidth / 2 + kSidewalkWidth;  // street centre to building lot
+constexpr float kLineWidth = 0.2f;
 
-// Per block: buildings as fractions of the lot (x, z centre in -0.5..0.5), footprint fractions
-// and a height. Four layouts, used in turn, so the skyline varies.
-struct BuildingPlan {
-    float x, z, width, depth, height;
+struct Looks {
+    Material& asphalt;
+    Material& marking;
+    Material& pavement;
 };
-constexpr std::array<std::array<BuildingPlan, 4>, 4> kBlockLayouts = {{
-    {{{-0.25f, -0.25f, 0.42f, 0.42f, 24}, {0.25f, -0.25f, 0.42f, 0.42f, 12}, {-0.25f, 0.25f, 0.42f, 0.42f, 16},
-      {0.25f, 0.25f, 0.42f, 0.42f, 36}}},
-    {{{0, -0.25f, 0.9f, 0.42f, 14}, {-0.25f, 0.25f, 0.42f, 0.42f, 45}, {0.25f, 0.25f, 0.42f, 0.42f, 20},
-      {0, 0, 0.1f, 0.1f, 0}}},
-    {{{-0.25f, 0, 0.42f, 0.9f, 30}, {0.25f, -0.25f, 0.42f, 0.42f, 10}, {0.25f, 0.25f, 0.42f, 0.42f, 18},
-      {0, 0, 0.1f, 0.1f, 0}}},
-    {{{0, 0, 0.8f, 0.8f, 60}, {0, 0, 0.1f, 0.1f, 0}, {0, 0, 0.1f, 0.1f, 0}, {0, 0, 0.1f, 0.1f, 0}}},
-}};
 
-constexpr std::array<glm::vec4, 5> kFacadeTints = {{{0.78f, 0.74f, 0.68f, 1},
-                                                   {0.55f, 0.6f, 0.68f, 1},
-                                                   {0.7f, 0.5f, 0.42f, 1},
-                                                   {0.85f, 0.85f, 0.82f, 1},
-                                                   {0.45f, 0.5f, 0.55f, 1}}};
+// The outer edge of the city: the outermost roads plus the outer ring of lots.
+float westEdge() { return kAvenueX.front() - kRoadHalfWidth - kOuterLot; }
+float eastEdge() { return kAvenueX.back() + kRoadHalfWidth + kOuterLot; }
+float southEdge() { return kStreetZ.front() - kRoadHalfWidth - kOuterLot; }
+float northEdge() { return kStreetZ.back() + kRoadHalfWidth + kOuterLot; }
 
-// The lot edges between streets along one axis: the outer edge, then the streets.
-std::array<float, 5> lotEdges() { return {-kCityHalf, kStreets[0], kStreets[1], kStreets[2], kStreets[3]}; }
-
-void buildStreets(SceneObject& city, Material& asphalt, Material& marking) {
-    SceneObject& streets = addEmpty(city, "Streets", {0, 0, 0});
-    const float length = 2 * kCityHalf;
-    for (std::size_t i = 0; i < kStreets.size(); ++i) {
-        const float c = kStreets[i];
-        addMeshPart(streets, "StreetX" + std::to_string(i + 1), Mesh::box({length, 0.02f, kRoadWidth}), asphalt,
-                    {0, 0.01f, c});
-        addMeshPart(streets, "StreetZ" + std::to_string(i + 1), Mesh::box({kRoadWidth, 0.02f, length}), asphalt,
-                    {c, 0.012f, 0});
-    }
-    // Centre lines between the junctions, so the junctions stay clear.
-    const std::array<float, 6> stops = {-kCityHalf, kStreets[0], kStreets[1], kStreets[2], kStreets[3], kCityHalf};
-    for (std::size_t i = 0; i < kStreets.size(); ++i)
-        for (std::size_t k = 0; k + 1 < stops.size(); ++k) {
-            const float from = stops[k] + (k > 0 ? kRoadWidth / 2 : 0);
-            const float to = stops[k + 1] - (k + 2 < stops.size() ? kRoadWidth / 2 : 0);
-            const float mid = (from + to) / 2, len = to - from;
-            const std::string tag = std::to_string(i + 1) + "_" + std::to_string(k + 1);
-            addMeshPart(streets, "LineX" + tag, Mesh::box({len, 0.01f, 0.25f}), marking, {mid, 0.03f, kStreets[i]});
-            addMeshPart(streets, "LineZ" + tag, Mesh::box({0.25f, 0.01f, len}), marking, {kStreets[i], 0.03f, mid});
-        }
+// The centre line between the two lanes, from a to b (one coordinate varies).
+void addCentreLine(SceneObject& parent, const std::string& name, glm::vec3 a, glm::vec3 b, Material& m) {
+    const float length = glm::distance(a, b);
+    const bool alongX = std::abs(b.x - a.x) > std::abs(b.z - a.z);
+    addMeshPart(parent, name, Mesh::box(alongX ? glm::vec3(length, 0.01f, kLineWidth) : glm::vec3(kLineWidth, 0.01f, length)),
+                m, (a + b) / 2.0f + glm::vec3(0, 0.025f, 0));
 }
 
-void buildBlock(SceneObject& blocks, int index, float x0, float x1, float z0, float z1, Material& sidewalk,
-                platform::Scene& scene) {
-    const std::string name = "Block" + std::to_string(index);
-    // Lots start where the sidewalk of each neighbouring street ends; the outer edge has none.
-    const float lx0 = x0 == -kCityHalf ? x0 : x0 + kBlockGap, lx1 = x1 == kCityHalf ? x1 : x1 - kBlockGap;
-    const float lz0 = z0 == -kCityHalf ? z0 : z0 + kBlockGap, lz1 = z1 == kCityHalf ? z1 : z1 - kBlockGap;
-    // The sidewalk slab covers the lot and its sidewalks.
-    const float sx0 = x0 == -kCityHalf ? x0 : x0 + kRoadWidth / 2, sx1 = x1 == kCityHalf ? x1 : x1 - kRoadWidth / 2;
-    const float sz0 = z0 == -kCityHalf ? z0 : z0 + kRoadWidth / 2, sz1 = z1 == kCityHalf ? z1 : z1 - kRoadWidth / 2;
-    SceneObject& block = addEmpty(blocks, name, {(lx0 + lx1) / 2, 0, (lz0 + lz1) / 2});
-    addSolidBox(block, "Sidewalk", {sx1 - sx0, kCurbHeight, sz1 - sz0}, sidewalk,
-                {(sx0 + sx1) / 2 - (lx0 + lx1) / 2, kCurbHeight / 2, (sz0 + sz1) / 2 - (lz0 + lz1) / 2});
-    const float w = lx1 - lx0, d = lz1 - lz0;
-    const auto& layout = kBlockLayouts[static_cast<std::size_t>(index) % kBlockLayouts.size()];
+void buildRoad(SceneObject& roads, const Looks& m, int index, glm::vec3 from, glm::vec3 to) {
+    const glm::vec3 along = glm::normalize(to - from);
+    const bool alongX = std::abs(along.x) > 0.5f;
+    // The asphalt runs between the junction pads.
+    const glm::vec3 a = from + along * kRoadHalfWidth, b = to - along * kRoadHalfWidth;
+    const float length = glm::distance(a, b);
+    const std::string name = "Road" + std::to_string(index);
+    addMeshPart(roads, name,
+                                    Mesh::box(alongX ? glm::vec3(length, 0.02f, 2 * kRoadHalfWidth)
+                                                     : glm::vec3(2 * kRoadHalfWidth, 0.02f, length)),
+                                    m.asphalt, (a + b) / 2.0f + glm::vec3(0, 0.01f, 0));
+    addCentreLine(roads, name + "Line", a, b, m.marking);
+}
+
+// Stop line and zebra of one approach (the lane arriving at a junction).
+void buildApproachMarkings(SceneObject& parent, const Looks& m, const LaneGraph::Approach& ap, int index) {
+    const glm::vec3 centre = LaneGraph::junction(ap.i, ap.j);
+    const glm::vec3 right = LaneGraph::rightOf(ap.heading);
+    const bool alongX = std::abs(ap.heading.x) > 0.5f;
+    auto across = [&](float w, float d) { return alongX ? glm::vec3(d, 0.01f, w) : glm::vec3(w, 0.01f, d); };
+    const std::string n = std::to_string(index);
+    addMeshPart(parent, "StopLine" + n, Mesh::box(across(2 * kLaneOffset - 0.4f, 0.4f)), m.marking,
+                centre + right * kLaneOffset - ap.heading * kStopLine + glm::vec3(0, 0.026f, 0));
+    // The zebra crosses the whole arm of the road the approach comes in on.
+    const float zebraMid = (kZebraNear + kZebraFar) / 2;
+    for (int s = 0; s < 6; ++s) {
+        const float offset = (s % 2 ? -1.0f : 1.0f) * (0.6f + 2.2f * static_cast<float>(s / 2));
+        addMeshPart(parent, "Zebra" + n + "_" + std::to_string(s), Mesh::box(across(1.1f, kZebraFar - kZebraNear)),
+                    m.marking, centre + right * offset - ap.heading * zebraMid + glm::vec3(0, 0.026f, 0));
+    }
+}
+
+void buildStreets(SceneObject& city, const Looks& m) {
+    SceneObject& roads = addEmpty(city, "Streets", {0, 0, 0});
     int n = 0;
-    for (const BuildingPlan& b : layout) {
-        if (b.height <= 0) continue;
-        const glm::vec4 tint = kFacadeTints[static_cast<std::size_t>(index + n) % kFacadeTints.size()];
-        Material& facade = makeMaterial(scene, name + "Facade" + std::to_string(n), tint, "windows");
-        SceneObject& building = addSolidBox(block, "Bina" + std::to_string(++n), {b.width * w, b.height, b.depth * d},
-                                            facade, {b.x * w, b.height / 2 + kCurbHeight, b.z * d});
-        building.setTag(std::string(core::names::kTagBina));
-    }
+    for (int i = 0; i < kAvenues; ++i)
+        for (int j = 0; j < kStreets; ++j) {
+            const glm::vec3 at = LaneGraph::junction(i, j);
+            addMeshPart(roads, "Junction" + std::to_string(i) + "_" + std::to_string(j),
+                        Mesh::box({2 * kRoadHalfWidth, 0.02f, 2 * kRoadHalfWidth}), m.asphalt, at + glm::vec3(0, 0.01f, 0));
+            if (j + 1 < kStreets) buildRoad(roads, m, ++n, at, LaneGraph::junction(i, j + 1));
+            if (i + 1 < kAvenues) buildRoad(roads, m, ++n, at, LaneGraph::junction(i + 1, j));
+        }
+    SceneObject& markings = addEmpty(city, "Markings", {0, 0, 0});
+    int a = 0;
+    for (const LaneGraph::Approach& ap : LaneGraph::approaches()) buildApproachMarkings(markings, m, ap, ++a);
 }
 
-void buildBlocks(SceneObject& city, Material& sidewalk, platform::Scene& scene) {
+// Lot edges along one axis: the city's edge, then both kerbs of every road, then the far edge.
+template <std::size_t N>
+std::array<float, 2 * N + 2> lotEdges(const std::array<float, N>& roads, float low, float high) {
+    std::array<float, 2 * N + 2> e{};
+    e[0] = low;
+    for (std::size_t k = 0; k < N; ++k) {
+        e[1 + 2 * k] = roads[k] - kRoadHalfWidth;
+        e[2 + 2 * k] = roads[k] + kRoadHalfWidth;
+    }
+    e[2 * N + 1] = high;
+    return e;
+}
+
+void buildBlocks(SceneObject& city, platform::Scene& scene, const Looks& m) {
     SceneObject& blocks = addEmpty(city, "Blocks", {0, 0, 0});
-    const auto edges = lotEdges();
-    int index = 0;
-    for (std::size_t ix = 0; ix < edges.size(); ++ix)
-        for (std::size_t iz = 0; iz < edges.size(); ++iz) {
-            const float x1 = ix + 1 < edges.size() ? edges[ix + 1] : kCityHalf;
-            const float z1 = iz + 1 < edges.size() ? edges[iz + 1] : kCityHalf;
-            buildBlock(blocks, ++index, edges[ix], x1, edges[iz], z1, sidewalk, scene);
+    const auto xs = lotEdges(kAvenueX, westEdge(), eastEdge());
+    const auto zs = lotEdges(kStreetZ, southEdge(), northEdge());
+    // Lot (i, j) lies east of avenue i and north of street j; -1 is the outer ring to the west
+    // or south.
+    for (int i = -1; i < kAvenues; ++i)
+        for (int j = -1; j < kStreets; ++j) {
+            const float x0 = xs[static_cast<std::size_t>(2 * (i + 1))], x1 = xs[static_cast<std::size_t>(2 * (i + 1) + 1)];
+            const float z0 = zs[static_cast<std::size_t>(2 * (j + 1))], z1 = zs[static_cast<std::size_t>(2 * (j + 1) + 1)];
+            SceneObject& block = addEmpty(blocks, "Block" + std::to_string(i + 1) + "_" + std::to_string(j + 1),
+                                          {(x0 + x1) / 2, 0, (z0 + z1) / 2});
+            const glm::vec3 size{x1 - x0, kKerbHeight, z1 - z0};
+            addSolidBox(block, "Pavement", size, m.pavement, {0, kKerbHeight / 2, 0});
+            // The lot inside the pavements: the outer ring has pavement on its city side only.
+            const float lx0 = i >= 0 ? x0 + kPavementWidth : x0, lx1 = i + 1 < kAvenues ? x1 - kPavementWidth : x1;
+            const float lz0 = j >= 0 ? z0 + kPavementWidth : z0, lz1 = j + 1 < kStreets ? z1 - kPavementWidth : z1;
+            buildLot(block, scene, {i, j, {lx0 - (x0 + x1) / 2, lz0 - (z0 + z1) / 2},
+                                    {lx1 - (x0 + x1) / 2, lz1 - (z0 + z1) / 2}});
         }
 }
 
-void buildStreetLights(SceneObject& city, platform::Scene& scene) {
-    SceneObject& lights = addEmpty(city, "JunctionLights", {0, 0, 0});
-    Material& pole = makeMaterial(scene, "LightPole", {0.2f, 0.2f, 0.22f, 1});
-    int n = 0;
-    for (float x : kStreets)
-        for (float z : kStreets) {
-            const glm::vec3 corner{x + kRoadWidth / 2 + 1, 0, z + kRoadWidth / 2 + 1};
-            SceneObject& post = addMeshPart(lights, "Pole" + std::to_string(++n), Mesh::cylinder(0.2f, 7), pole,
-                                            corner + glm::vec3(0, 3.5f, 0));
-            SceneObject& lamp = addEmpty(post, "Lamp", {0, 3.6f, 0});
-            auto& light = lamp.add<platform::Light>();
-            light.range = 18;
-            light.intensity = 0.6f;
-            light.setColor({1, 0.9f, 0.7f, 1});
-        }
-}
-
-float gridCoordinate(int half) {
+// A half-block count along the avenues' x or the streets' z.
+template <std::size_t N>
+float gridCoordinate(const std::array<float, N>& lines, int half) {
     const auto i = static_cast<std::size_t>(half / 2);
-    if (half % 2 == 0) return kStreets[i];
-    return (kStreets[i] + kStreets[i + 1]) / 2;
+    if (half % 2 == 0) return lines[i];
+    return (lines[i] + lines[i + 1]) / 2;
 }
+
+static_assert(kAvenues == kStreets, "the half-block grid counts the same both ways");
 
 }  // namespace
 
-int cityGridHalfBlocks() { return 2 * static_cast<int>(kStreets.size() - 1); }
+int cityGridHalfBlocks() { return 2 * (kAvenues - 1); }
 
-glm::vec3 cityStreetPoint(int halfX, int halfZ) { return {gridCoordinate(halfX), 0, gridCoordinate(halfZ)}; }
+glm::vec3 cityStreetPoint(int halfX, int halfZ) {
+    return {gridCoordinate(kAvenueX, halfX), 0, gridCoordinate(kStreetZ, halfZ)};
+}
 
 SceneObject& buildCityMap(platform::Scene& scene) {
     SceneObject& city = scene.create("GenelMap");
-    Material& asphalt = makeMaterial(scene, "CityAsphalt", {0.32f, 0.32f, 0.34f, 1}, "asphalt");
-    Material& marking = makeMaterial(scene, "LaneMarking", {0.95f, 0.9f, 0.6f, 1});
-    Material& sidewalk = makeMaterial(scene, "Sidewalk", {0.68f, 0.67f, 0.64f, 1});
-    buildStreets(city, asphalt, marking);
-    buildBlocks(city, sidewalk, scene);
-    buildStreetLights(city, scene);
+    const Looks looks{makeMaterial(scene, "CityAsphalt", {0.32f, 0.32f, 0.34f, 1}, "asphalt"),
+                      makeMaterial(scene, "LaneMarking", {0.95f, 0.95f, 0.92f, 1}),
+                      makeMaterial(scene, "Pavement", {0.68f, 0.67f, 0.64f, 1})};
+    buildStreets(city, looks);
+    buildBlocks(city, scene, looks);
+    buildTrafficLights(city);
+    buildStreetLamps(city);
+    buildPedestrians(city);
     return city;
 }
 

@@ -8,8 +8,10 @@ class SceneObject;
 
 namespace scenes {
 
-// The city area "GenelMap": a grid of two-way streets with sidewalks and junctions, blocks of
-// buildings tagged "Bina" (solid), centred on the world origin.
+// The city area "GenelMap", all of it derived from the city plan's lane graph: the roads with
+// their lane markings, stop lines and zebras, the blocks with pavements and kerbs, and on each
+// lot its buildings tagged "Bina" (solid) or an open place; then the traffic lights, the street
+// lamps and the pedestrians.
 platform::SceneObject& buildCityMap(platform::Scene& scene);
 
 // The street grid counted in half blocks: (2i, 2j) is the junction of the i-th street along z

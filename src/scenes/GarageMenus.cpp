@@ -68,7 +68,8 @@ constexpr ModeButton kModeButtons[] = {
 struct SectionTab {
     std::string_view tab;
     std::string_view panel;
-    int textField;
+    int textField;                // 0: no Language text, the caption below instead
+    std::string_view caption = {};
 };
 constexpr std::array<SectionTab, kGarageSectionCount> kSectionTabs = {{
     {"PaintTab", "PaintPanel", 8},
@@ -80,6 +81,7 @@ constexpr std::array<SectionTab, kGarageSectionCount> kSectionTabs = {{
     {"CamberTab", "CamberPanel", 46},
     {"BackTextTab", "BackTextPanel", 47},
     {"LightsTab", "LightsPanel", 48},
+    {"CharacterTab", "CharacterPanel", 0, "CHARACTER"},
 }};
 
 constexpr vec2 kMenuButtonSize{440, 130};
@@ -184,8 +186,9 @@ SceneObject& fillGarageMenu(SceneObject& g, SceneObject& sections, core::Garage&
     auto& slides = sections.add<GarageSectionSlides>();
     for (std::size_t i = 0; i < kSectionTabs.size(); ++i) {
         const SectionTab& t = kSectionTabs[i];
-        SceneObject& tab = textButton(g, std::string(t.tab), t.textField,
-                                      {-1060, -560 + 130 * static_cast<float>(i)}, language, {400, 115}).object;
+        const vec2 at{-1060, -560 + 118 * static_cast<float>(i)};
+        SceneObject& tab = t.textField > 0 ? textButton(g, std::string(t.tab), t.textField, at, language, {400, 108}).object
+                                           : ui::button(g, std::string(t.tab), t.caption, at, {400, 108}).object;
         SceneObject& panel = sectionPanel(sections, std::string(t.panel));
         slides.panels[i] = *panel.get<platform::Animation>();
         onClickSlide(tab, slides, "slide in " + std::string(t.panel), [&slides, i] { slides.open(i); });

@@ -9,8 +9,10 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/scene/Scene.h"
+#include "scenes/GarageCharacterSection.h"
 #include "scenes/GarageMenus.h"
 #include "scenes/GarageShops.h"
+#include "scenes/MissionMenuScene.h"
 #include "scenes/LevelListButtons.h"
 #include "scenes/PoliceCarModel.h"
 #include "scenes/SceneParts.h"
@@ -95,11 +97,13 @@ void buildGarageScene(platform::Scene& scene) {
     carObject.transform().setEulerAngles(kCarHeading);
     const PoliceCarParts car = buildPoliceCarModel(carObject, {.tagCamberWheels = true});
     const GarageMenuParts menus = buildGarageMenus(scene, garage, language);
+    addMissionsButton(menus.mainMenu, garage);
     buildLevelListButtons(garage);
 
-    const GarageShopTexts shopTexts = buildGarageShops({scene, menus.canvas, menus.mainMenu, menus.garageMenu,
-                                                         menus.garageButton, menus.backButton, camera, car,
-                                                         menus.coinText, menus.sections});
+    const GarageShopContext context{scene, menus.canvas, menus.mainMenu, menus.garageMenu, menus.garageButton,
+                                    menus.backButton, camera, car, menus.coinText, menus.sections};
+    const GarageShopTexts shopTexts = buildGarageShops(context);
+    buildCharacterSection(context);
     for (std::size_t i = 0; i < language.texts.size(); ++i)
         if (auto it = shopTexts.find("text" + std::to_string(i + 1)); it != shopTexts.end()) language.texts[i] = it->second;
 }

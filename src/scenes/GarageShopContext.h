@@ -15,8 +15,8 @@ class Text;
 namespace scenes {
 
 // The garage menu's sections, in the order of their tabs.
-enum class GarageSection { Paint, Window, Spoilers, Wheels, Plate, Stickers, Camber, BackText, Lights };
-inline constexpr int kGarageSectionCount = 9;
+enum class GarageSection { Paint, Window, Spoilers, Wheels, Plate, Stickers, Camber, BackText, Lights, Character };
+inline constexpr int kGarageSectionCount = 10;
 
 struct GarageSectionSlot {
     platform::Ref<platform::SceneObject> tab;  // the tab button; its click already slides `panel` in

@@ -29,9 +29,10 @@ namespace names = core::names;
 constexpr glm::vec3 kSpareCarsAt{70, 0.05f, 560};
 
 void addSensor(SceneObject& car) {
-    // The pull-over range: a box ahead of the car.
-    SceneObject& sensor = addEmpty(car, std::string(names::kSensorName), {0, 1, 7});
-    auto& range = sensor.add<platform::BoxCollider>(glm::vec3(5, 2, 10));
+    // The pull-over range: ahead of the car and beside it, so a car stopped in front or in the
+    // next lane is in range; one waiting across a junction (14 m wide) is not.
+    SceneObject& sensor = addEmpty(car, std::string(names::kSensorName), {0, 1, 4});
+    auto& range = sensor.add<platform::BoxCollider>(glm::vec3(13, 2.5f, 16));
     range.isTrigger = true;
 }
 
@@ -73,7 +74,6 @@ PlayerCarParts buildPoliceCars(platform::Scene& scene) {
     platform::carkit::CarController* controllerOfFirst = nullptr;
     for (int n = 1; n <= names::kPoliceCarCount; ++n) {
         SceneObject& car = parent.addChild("PoliceCar" + std::to_string(n));
-        car.setTag(std::string(names::kTagPlayer));
         if (n == 1) controllerOfFirst = &platform::carkit::rigCar(car);
         const PoliceCarParts model = buildPoliceCarModel(car, {.showDefaultRims = n != 1});
         addSensor(car);
@@ -89,6 +89,8 @@ PlayerCarParts buildPoliceCars(platform::Scene& scene) {
     SceneObject& car = *first;
     platform::carkit::CarController& controller = *controllerOfFirst;
     platform::RigidBody& body = *car.get<platform::RigidBody>();
+    // Only the solid body is "Player": triggers riding on the car sit on children of their own, so
+    // the scripts that test the other collider's tag never take a trigger for the car.
     car.child("Body")->setTag(std::string(names::kTagPlayer));
     for (std::size_t corner = 0; corner < controller.wheels.size(); ++corner)
         controller.wheels[corner]->setModel(firstModel.rims[0][corner].get());

@@ -14,6 +14,12 @@ platform::Material& makeMaterial(platform::Scene& scene, std::string name, glm::
     return m;
 }
 
+platform::Material& sharedMaterial(platform::Scene& scene, const std::string& name, glm::vec4 color,
+                                   std::string_view texture) {
+    if (platform::Material* m = scene.system<platform::Materials>().find(name)) return *m;
+    return makeMaterial(scene, name, color, texture);
+}
+
 platform::SceneObject& addEmpty(platform::SceneObject& parent, std::string name, glm::vec3 position, glm::vec3 euler) {
     platform::SceneObject& o = parent.addChild(std::move(name));
     o.transform().setLocalPosition(position);

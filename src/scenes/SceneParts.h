@@ -20,6 +20,10 @@ namespace scenes {
 platform::Material& makeMaterial(platform::Scene& scene, std::string name, glm::vec4 color,
                                  std::string_view texture = {});
 
+// The scene's material of that name, made with this colour and texture the first time it is asked for.
+platform::Material& sharedMaterial(platform::Scene& scene, const std::string& name, glm::vec4 color,
+                                   std::string_view texture = {});
+
 // A child object drawing `mesh` in `material`, at a local position and Euler rotation (degrees).
 platform::SceneObject& addMeshPart(platform::SceneObject& parent, std::string name, const platform::Mesh& mesh,
                                    platform::Material& material, glm::vec3 position,

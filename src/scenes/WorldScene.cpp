@@ -8,22 +8,26 @@
 #include "frontend/LanguageOyun.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/carkit/ChaseCamera.h"
-#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/GroundCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
+#include "scenes/CarCabin.h"
+#include "scenes/CarViewControls.h"
 #include "scenes/CityMap.h"
 #include "scenes/DrivingControls.h"
 #include "scenes/InstrumentPanel.h"
 #include "scenes/GarageShops.h"
+#include "scenes/OnFoot.h"
 #include "scenes/ParkingMap.h"
 #include "scenes/PlayerCar.h"
 #include "scenes/PoliceEquipment.h"
+#include "scenes/PoliceWork.h"
 #include "scenes/RaceTrackMap.h"
 #include "scenes/SceneParts.h"
 #include "scenes/StuntMap.h"
+#include "scenes/TrafficCars.h"
 #include "scenes/UiParts.h"
 #include "scenes/WorldLevels.h"
 #include "scenes/WorldMenus.h"
@@ -62,22 +66,6 @@ platform::SoundSource& sound(SceneObject& on, std::string_view clip) {
     return s;
 }
 
-void buildCharacter(platform::Scene& scene, core::Genel& genel, SceneObject& car) {
-    SceneObject& character = scene.create("Character");
-    SceneObject& body = addMeshPart(character, "Body", Mesh::capsule(0.5f, 1.8f),
-                                    makeMaterial(scene, "Uniform", {0.1f, 0.15f, 0.35f, 1}), {0, 0.9f, 0});
-    body.setTag(std::string(names::kTagOyuncu));
-    body.add<platform::CapsuleCollider>(0.25f, 1.8f);
-    character.setActive(false);
-    SceneObject& camera = scene.create("CharacterCamera");
-    camera.add<platform::Camera>();
-    camera.setActive(false);
-    genel.CharacterG = character;
-    genel.CharacterCamera = camera;
-    genel.karakter = character;
-    genel.yer = addEmpty(car, "Yer", {-2, 0, 0});
-}
-
 }  // namespace
 
 void buildWorldScene(platform::Scene& scene) {
@@ -113,6 +101,8 @@ void buildWorldScene(platform::Scene& scene) {
     genel.NewScript3 = player.controller.wheels[2];
     genel.NewScript4 = player.controller.wheels[3];
     attachWorldCarLook(scene, player.model);
+    buildTrafficCars(*genel.BotCars);
+    buildTrafficActivation(*genel.GenelMap, player.car, *genel.BotCars);
 
     SceneObject& carCamera = scene.create("CarCamera");
     SceneObject& mainCamera = addEmpty(carCamera, "MainCamera", {-26.5f, 3, -67});
@@ -123,7 +113,6 @@ void buildWorldScene(platform::Scene& scene) {
     auto& chaseExtension = mainCamera.add<vehicle::ChaseCameraExtension>();
     chaseExtension.camera = chase;
     genel.CarCamera = carCamera;
-    buildCharacter(scene, genel, player.car);
 
     SceneObject& canvas = scene.create("WorldCanvas");
     canvas.add<platform::Canvas>();
@@ -131,6 +120,10 @@ void buildWorldScene(platform::Scene& scene) {
     buildDrivingControls(menus.controllerButtons, menus.dashboard, player, chaseExtension);
     buildInstrumentPanel(menus.dashboard, menus.controllerButtons, player);
     buildPoliceEquipment(scene, menus.equipment, menus.dashboard, player);
+    // After the instruments: the views find the engine sound and the second dial they switch.
+    const CabinParts cabin = buildCarCabin(player.car, player.model);
+    buildCarViewControls(genel, player, menus, cabin);
+    buildOnFoot(scene, genel, player, menus, cabin);
     auto& prompt = scripts.add<vehicle::KontrolSec1>();
     prompt.obje1 = menus.controlPrompt;
     prompt.siyahEkran = menus.blackScreen;
@@ -140,6 +133,7 @@ void buildWorldScene(platform::Scene& scene) {
     player.car.get<core::ArabaCrash>()->failMenu = menus.crashMenu;
     player.car.get<core::RateUs>()->rate = menus.ratePrompt;
     buildWorldLevels(scene, scripts, genel, player, menus);
+    buildPoliceWork(scene, scripts, menus.equipment, player.car, carCamera, canvas);
 }
 
 }  // namespace scenes

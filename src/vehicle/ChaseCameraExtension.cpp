@@ -5,6 +5,7 @@
 #include "platform/carkit/CarController.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/reflect/Reflection.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
 #include "vehicle/ChaseFollowRule.h"
@@ -46,7 +47,8 @@ void ChaseCameraExtension::followFrame() {
     platform::carkit::CarController* car = camera->playerCar.get();
     if (!car || !car->object().activeInHierarchy()) return;
     FollowView view{camera->followDistance, camera->followHeight};
-    if (prefs().readInt(core::keys::kStartGO) == 3)
+    // Only the world's parking mode fixes the view; the mission map keeps the chase.
+    if (prefs().readInt(core::keys::kStartGO) == 3 && scenes().runningName() == core::names::kWorldScene)
         view = kParkingFollow;
     else
         view = chaseFollowStep(view, gasPress, brakePress, time().deltaTime());

@@ -14,7 +14,9 @@ namespace names = core::names;
 void PlayerCarWheels::reflect(platform::Reflection& r) { r.field("controller", controller); }
 
 void PlayerCarWheels::wake() {
-    if (!controller || scenes().runningName() != names::kWorldScene) return;
+    // The mission map's car wears what the player bought too.
+    const std::string& running = scenes().runningName();
+    if (!controller || (running != names::kWorldScene && running != names::kMissionScene)) return;
     // A value outside the catalogue fits the default rims rather than leaving the car without wheels.
     int set = prefs().readInt(core::keys::kWheels);
     if (set < 0 || set >= names::kWheelSetCount) set = 0;

@@ -79,7 +79,8 @@ TEST_F(ConsoleOnSandbox, BadLinesNameTheirProblem) {
         {"hold Props/Lamp/Bulb 1 1", "'Props/Lamp/Bulb' is not active"},
         {"release UI/Volume", "'UI/Volume' is not held"},
         {"key Hyperspace down", "unknown key 'Hyperspace'"},
-        {"key W sideways", "usage: key NAME down|up"},
+        {"key W sideways", "usage: key NAME [down|up]"},
+        {"key F7", "nothing in 'Sandbox' takes the key F7"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

@@ -9,6 +9,7 @@
 #include "app/console/PrefsCommands.h"
 #include "app/console/ScriptCommands.h"
 #include "app/console/UiCommands.h"
+#include "app/console/WalkCommands.h"
 #include "app/ErrorLine.h"
 #include "platform/engine/Engine.h"
 
@@ -28,6 +29,7 @@ Console::Console(platform::Engine& engine, ConsoleContext::FrameStep step)
     registerPartProperties(registry_);
     registerUiCommands(registry_);
     registerCarCommands(registry_);
+    registerWalkCommands(registry_);
 }
 
 Console::Reply Console::run(std::string_view line) {

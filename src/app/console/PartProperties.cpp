@@ -5,6 +5,7 @@
 #include "app/console/ConsoleError.h"
 #include "app/console/ConsoleFormat.h"
 #include "app/console/ConsoleRegistry.h"
+#include "platform/anim/Animation.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -76,6 +77,13 @@ void registerPartProperties(ConsoleRegistry& r) {
         return ConsoleFormat::boolean(need<platform::SoundSource>(t, "sound source").isPlaying());
     });
     r.addProperty("far", [](T t) { return ConsoleFormat::number(need<platform::Camera>(t, "camera").farClip()); });
+    r.addProperty("cameraEnabled", [](T t) {
+        return ConsoleFormat::boolean(need<platform::Camera>(t, "camera").enabled());
+    });
+    r.addProperty("clip", [](T t) {
+        const std::string_view playing = need<platform::Animation>(t, "animation").playingClip();
+        return playing.empty() ? std::string("none") : std::string(playing);
+    });
 }
 
 }  // namespace app

@@ -9,6 +9,7 @@
 #include "app/console/ConsoleError.h"
 #include "app/console/ConsoleRegistry.h"
 #include "platform/engine/Engine.h"
+#include "platform/input/KeyShortcut.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
@@ -102,6 +103,15 @@ private:
     int nextPointer_ = platform::EventSystem::kConsolePointer - 1;  // below every real pointer id
 };
 
+// A pad button pressed and let go as the window passes it on; an error when no shortcut takes it.
+// (Keys go through the game's whole key path: see GameKeys.)
+void padButton(ConsoleContext& c, Args a) {
+    a.requireCount(1);
+    if (!platform::KeyShortcut::pressPad(c.scene(), a[0]))
+        throw ConsoleError("no active shortcut listens to " + std::string(a[0]));
+    platform::KeyShortcut::releasePad(c.scene(), a[0]);
+}
+
 }  // namespace
 
 void registerUiCommands(ConsoleRegistry& r) {
@@ -123,6 +133,7 @@ void registerUiCommands(ConsoleRegistry& r) {
     });
     r.addCommand("drag", "drag PATH X Y", drag);
     r.addCommand("type", "type PATH TEXT", type);
+    r.addCommand("pad", "pad BUTTON", padButton);
 }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <SDL.h>
+#include <glm/common.hpp>
 
 namespace app {
 namespace {
@@ -68,8 +69,15 @@ bool DriverControls::handle(const SDL_Event& e) {
                 case SDL_SCANCODE_LEFT: case SDL_SCANCODE_A: left_ = down; return true;
                 case SDL_SCANCODE_RIGHT: case SDL_SCANCODE_D: right_ = down; return true;
                 case SDL_SCANCODE_SPACE: handbrake_ = down; return true;
-                case SDL_SCANCODE_E: if (down && !e.key.repeat) gearUp_ = true; return true;
-                case SDL_SCANCODE_Q: case SDL_SCANCODE_R: if (down && !e.key.repeat) gearDown_ = true; return true;
+                case SDL_SCANCODE_E:
+                    turnRight_ = down;
+                    if (down && !e.key.repeat) gearUp_ = true;
+                    return true;
+                case SDL_SCANCODE_Q:
+                    turnLeft_ = down;
+                    if (down && !e.key.repeat) gearDown_ = true;
+                    return true;
+                case SDL_SCANCODE_R: if (down && !e.key.repeat) gearDown_ = true; return true;
                 default: return false;
             }
         }
@@ -95,6 +103,21 @@ platform::carkit::CarInput DriverControls::input() const {
     return in;
 }
 
-void DriverControls::releaseAll() { up_ = down_ = left_ = right_ = handbrake_ = false; }
+glm::vec2 DriverControls::moveStick() const {
+    glm::vec2 v{(right_ ? 1.0f : 0.0f) - (left_ ? 1.0f : 0.0f), (up_ ? 1.0f : 0.0f) - (down_ ? 1.0f : 0.0f)};
+    for (const auto& [id, pad] : pads_) {
+        v.x += deadZone(axis(pad, SDL_CONTROLLER_AXIS_LEFTX));
+        v.y -= deadZone(axis(pad, SDL_CONTROLLER_AXIS_LEFTY));  // a pad's y grows downwards
+    }
+    return glm::clamp(v, -1.0f, 1.0f);
+}
+
+glm::vec2 DriverControls::lookStick() const {
+    float x = (turnRight_ ? 1.0f : 0.0f) - (turnLeft_ ? 1.0f : 0.0f);
+    for (const auto& [id, pad] : pads_) x += deadZone(axis(pad, SDL_CONTROLLER_AXIS_RIGHTX));
+    return {std::clamp(x, -1.0f, 1.0f), 0};
+}
+
+void DriverControls::releaseAll() { up_ = down_ = left_ = right_ = handbrake_ = turnLeft_ = turnRight_ = false; }
 
 }  // namespace app

@@ -59,6 +59,10 @@ WindowInput::Outcome WindowInput::handle(const SDL_Event& e, float pixelRatio, i
             // A pad button bound to an on-screen button presses that; the rest drive the car.
             if (!scene || console_.isOpen() || !platform::KeyShortcut::pressPad(*scene, padButtonName(e))) driver_.handle(e);
             break;
+        case SDL_CONTROLLERBUTTONUP:
+            // The end of a held button's press (the jump); other releases are the driver's.
+            if (!scene || !platform::KeyShortcut::releasePad(*scene, padButtonName(e))) driver_.handle(e);
+            break;
         case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP: case SDL_MOUSEMOTION:
         case SDL_FINGERDOWN: case SDL_FINGERUP: case SDL_FINGERMOTION:
             pointer(e, pixelRatio, width, height);

@@ -130,12 +130,12 @@ void WindowedGame::takeScreenshot(const std::string& file) {
     platform::PngFile::write(file, w, h, platform::GlRenderer::readPixels(w, h));
 }
 
-// The keyboard and pads work the car's controls as a finger on the on-screen ones would.
+// The keyboard and pads work the car's controls as a finger on the on-screen ones would, or,
+// while the player is on foot, only the walking sticks.
 void WindowedGame::drive() {
     platform::Scene* scene = engine_.scenes().running();
     if (!scene) return;
-    keys_.drive();
-    platform::carkit::DesktopControls::tilt(*scene, driver_.tilt());
+    if (keys_.drive()) platform::carkit::DesktopControls::tilt(*scene, driver_.tilt());
 }
 
 void WindowedGame::frame(float dt, bool mustDraw) {

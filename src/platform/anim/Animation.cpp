@@ -43,6 +43,7 @@ void Animation::play(std::string_view name) {
 void Animation::stop() { playing_ = nullptr; }
 
 void Animation::advance(float dt) {
+    dt *= speed;
     const AnimationClip* c = playing_;
     if (!c) return;
     time_ += dt;

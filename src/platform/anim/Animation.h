@@ -17,6 +17,7 @@ class Animation final : public Component {
 public:
     bool playAutomatically = true;  // plays the default clip each time the component is activated
     std::string defaultClip;        // empty: the first clip added
+    float speed = 1;                // playback rate: 2 plays twice as fast, 0 holds the pose
 
     AnimationClip& addClip(std::string name, float length, AnimationClip::Wrap wrap = AnimationClip::Wrap::Once);
     const AnimationClip* clip(std::string_view name) const;
@@ -31,6 +32,8 @@ public:
 
     bool isPlaying() const { return playing_ != nullptr; }
     bool isPlaying(std::string_view name) const { return playing_ && playing_->name() == name; }
+    // The playing clip's name; empty when none plays.
+    std::string_view playingClip() const { return playing_ ? std::string_view(playing_->name()) : std::string_view(); }
     // Seconds into the playing clip (within one loop for a looping clip).
     float playTime() const { return time_; }
 

@@ -88,7 +88,8 @@ void CarController::physicsStep() {
     RigidBody& b = body();
     const float dt = time().deltaTime();
     velocityBeforeStep_ = b.velocity();
-    const CarInput in = control_ ? input : CarInput{};
+    CarInput in = control_ ? input : CarInput{};
+    if (parked_) in.handbrake = 1;
     const float kmh = speed();
 
     float radius = 0;

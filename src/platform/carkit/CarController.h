@@ -69,6 +69,10 @@ public:
     // Off: every input is ignored and the car rolls on under physics alone.
     bool control() const { return control_; }
     void setControl(bool on) { control_ = on; }
+    // The parking brake: while on, the handbrake holds fully whatever the input and the control
+    // switch say, as when the driver has stepped out.
+    bool parked() const { return parked_; }
+    void setParked(bool on) { parked_ = on; }
 
     // The timed gear change: no drive for gearShiftTime, then `target` is engaged (and neutral
     // left). A change already running is replaced.
@@ -99,6 +103,7 @@ private:
     GearMode gearMode_ = GearMode::Automatic;
     bool neutral_ = false;
     bool control_ = true;
+    bool parked_ = false;
     float rpm_ = 0;
     float steerAngle_ = 0;
     bool stepped_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
@@ -16,7 +17,9 @@ bool sameKey(std::string_view a, std::string_view b) {
     });
 }
 
-bool fire(const Scene& scene, std::string_view name, std::string KeyShortcut::*which) {
+}  // namespace
+
+bool KeyShortcut::fire(const Scene& scene, std::string_view name, std::string KeyShortcut::*which) {
     if (name.empty()) return false;
     SceneObject* target = nullptr;
     scene.forEachObject([&](SceneObject& o) {
@@ -28,16 +31,42 @@ bool fire(const Scene& scene, std::string_view name, std::string KeyShortcut::*w
         if (b && b->enabled() && (!button || button->clickable())) target = &o;
     });
     if (!target) return false;
-    target->get<EventBindings>()->run(PointerEventType::Click);
+    KeyShortcut& shortcut = *target->get<KeyShortcut>();
+    if (shortcut.hold) {
+        if (shortcut.holding_) return true;
+        shortcut.holding_ = true;
+        target->get<EventBindings>()->run(PointerEventType::PressBegin);
+    } else {
+        target->get<EventBindings>()->run(PointerEventType::Click);
+    }
     return true;
 }
-
-}  // namespace
 
 bool KeyShortcut::press(const Scene& scene, std::string_view keyName) { return fire(scene, keyName, &KeyShortcut::key); }
 
 bool KeyShortcut::pressPad(const Scene& scene, std::string_view buttonName) {
     return fire(scene, buttonName, &KeyShortcut::padButton);
+}
+
+bool KeyShortcut::release(const Scene& scene, std::string_view keyName) { return letGo(scene, keyName, &KeyShortcut::key); }
+
+bool KeyShortcut::releasePad(const Scene& scene, std::string_view buttonName) {
+    return letGo(scene, buttonName, &KeyShortcut::padButton);
+}
+
+bool KeyShortcut::letGo(const Scene& scene, std::string_view name, std::string KeyShortcut::*which) {
+    if (name.empty()) return false;
+    std::vector<SceneObject*> held;
+    scene.forEachObject([&](SceneObject& o) {
+        const KeyShortcut* k = o.get<KeyShortcut>();
+        if (k && k->holding_ && sameKey(k->*which, name)) held.push_back(&o);
+    });
+    // The bindings may switch objects: collected first, then released.
+    for (SceneObject* o : held) {
+        o->get<KeyShortcut>()->holding_ = false;
+        if (EventBindings* b = o->get<EventBindings>()) b->run(PointerEventType::PressEnd);
+    }
+    return !held.empty();
 }
 
 }  // namespace platform

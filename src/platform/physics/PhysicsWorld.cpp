@@ -12,6 +12,10 @@ void PhysicsWorld::step(float dt) { bullet_->step(dt); }
 glm::vec3 PhysicsWorld::gravity() const { return physics_detail::toGlm(bullet_->world().getGravity()); }
 void PhysicsWorld::setGravity(glm::vec3 g) { bullet_->world().setGravity(physics_detail::toBt(g)); }
 
+std::optional<PhysicsWorld::RayHit> PhysicsWorld::raycast(glm::vec3 from, glm::vec3 to, const RigidBody* skip) const {
+    return bullet_->raycast(from, to, skip);
+}
+
 void PhysicsWorld::add(Collider& c) { bullet_->add(c); }
 void PhysicsWorld::remove(Collider& c) { bullet_->remove(c); }
 void PhysicsWorld::add(RigidBody& b) { bullet_->add(b); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 
 #include <glm/vec3.hpp>
 
@@ -27,6 +28,15 @@ public:
 
     glm::vec3 gravity() const;
     void setGravity(glm::vec3 metresPerSecondSquared);
+
+    struct RayHit {
+        glm::vec3 point;
+        glm::vec3 normal;  // unit, facing back along the ray
+        float distance;    // metres from the ray's start
+    };
+    // The nearest solid collider on the segment from `from` to `to` (world space) as the world
+    // stood after the last step; triggers and the colliders of `skip` are passed through.
+    std::optional<RayHit> raycast(glm::vec3 from, glm::vec3 to, const RigidBody* skip = nullptr) const;
 
     // Component side.
     void add(Collider& c);

@@ -48,6 +48,7 @@ public:
     float linearDamping = 0.0f;
     float angularDamping = 0.05f;
     float friction = 0.5f;  // of the body's surfaces against others
+    bool keepUpright = false;  // no contact or force turns it: a walking character stays on its feet
 
 protected:
     void onActivated() override;

@@ -84,10 +84,13 @@ void Transform::translate(glm::vec3 delta, Space space) {
 }
 
 void Transform::lookAt(glm::vec3 target, glm::vec3 worldUp) {
-    const glm::vec3 from = position();
-    glm::vec3 f = target - from;
+    const glm::vec3 f = target - position();
     if (glm::dot(f, f) < 1e-12f) return;
-    f = glm::normalize(f);
+    setRotation(lookRotation(f, worldUp));
+}
+
+glm::quat Transform::lookRotation(glm::vec3 direction, glm::vec3 worldUp) {
+    const glm::vec3 f = glm::normalize(direction);
     glm::vec3 r = glm::cross(worldUp, f);
     if (glm::dot(r, r) < 1e-12f) {
         // Looking along the up axis: any right vector perpendicular to it will do.
@@ -96,7 +99,7 @@ void Transform::lookAt(glm::vec3 target, glm::vec3 worldUp) {
     }
     r = glm::normalize(r);
     const glm::vec3 u = glm::cross(f, r);
-    setRotation(glm::quat_cast(glm::mat3(r, u, f)));
+    return glm::quat_cast(glm::mat3(r, u, f));
 }
 
 }  // namespace platform

@@ -56,6 +56,8 @@ public:
     std::uint32_t changeCount() const { return changeCount_; }
 
     static glm::quat quatFromEuler(glm::vec3 degrees);
+    // The rotation that faces `direction` (its +z along it) with +y as near `worldUp` as it goes.
+    static glm::quat lookRotation(glm::vec3 direction, glm::vec3 worldUp = glm::vec3(0, 1, 0));
     // Each angle in [0, 360).
     static glm::vec3 eulerFromQuat(glm::quat q);
 

@@ -183,6 +183,22 @@ void finish(SynthBuffer& b) {
     b.lowPass(3000);
 }
 
+// A door or a lid: the latch lets go, then the panel swings on its hinge with a faint creak.
+void doorOpen(SynthBuffer& b) {
+    click(b, 0.0, 1900, 0.9);
+    click(b, 0.05, 1400, 0.5);
+    b.addTone(0.08, 0.45, Wave::Triangle, [](double t) { return 240 + 90 * t; }, gateFor(0.08, 0.37, 0.05, 0.2, 0.12));
+    b.lowPass(4000);
+}
+
+// Shut: a dull thump of the panel and the latch catching.
+void doorClose(SynthBuffer& b) {
+    b.addTone(0.0, 0.25, Wave::Sine, [](double t) { return 95 - 40 * t; }, decayFrom(0.0, 0.07, 0.9));
+    b.addNoise(0.0, 0.06, decayFrom(0.0, 0.02, 0.5), 900);
+    click(b, 0.03, 1600, 0.6);
+    b.lowPass(3000);
+}
+
 struct Recipe {
     std::string_view name;
     void (*make)(SynthBuffer&);
@@ -196,6 +212,7 @@ constexpr Recipe kRecipes[] = {
     {"click", uiClick, 0},        {"tick", tick, 0},            {"cash", cash, 0},
     {"notEnough", notEnough, 0},  {"engine", engine, 0.05},     {"screech", screech, 0.1},
     {"checkpoint", checkpoint, 0}, {"finish", finish, 0},       {"music", MusicLoop::compose, 0.25},
+    {"doorOpen", doorOpen, 0},    {"doorClose", doorClose, 0},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/physics/RaycastVehicle.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/detail/ShapeFactory.h"
+#include "platform/physics/detail/SolidRay.h"
 #include "platform/scene/Contact.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -326,6 +327,7 @@ void BulletWorld::addNow(RigidBody& body) {
     info.m_linearDamping = body.linearDamping;
     info.m_angularDamping = body.angularDamping;
     b.rigid = std::make_unique<btRigidBody>(info);
+    if (body.keepUpright) b.rigid->setAngularFactor(0);
     b.rigid->setUserPointer(&b);
     b.rigid->setUserIndex(static_cast<int>(OwnerKind::Body));
     b.rigid->setUserIndex2(b.id);
@@ -531,6 +533,15 @@ void BulletWorld::dispatch(const std::vector<ContactEvent>& events) {
         if (e.type != ContactEvent::Type::TriggerExit && !pairs_.contains(a, b)) continue;
         if (b->entry_) tell(*b->entry_, *a, e.type);
     }
+}
+
+std::optional<PhysicsWorld::RayHit> BulletWorld::raycast(glm::vec3 from, glm::vec3 to, const RigidBody* skip) const {
+    const int skipBody = skip && skip->entry_ ? skip->entry_->id : 0;
+    SolidRay hit(toBt(from), toBt(to), skipBody);
+    world_->rayTest(hit.m_rayFromWorld, hit.m_rayToWorld, hit);
+    if (!hit.hasHit()) return std::nullopt;
+    return PhysicsWorld::RayHit{toGlm(hit.m_hitPointWorld), toGlm(hit.m_hitNormalWorld.normalized()),
+                                hit.m_closestHitFraction * glm::distance(from, to)};
 }
 
 void BulletWorld::step(float dt) {

@@ -1,12 +1,14 @@
 #pragma once
 // The Bullet world behind PhysicsWorld. Physics .cpp files only.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/physics/detail/CollisionGroups.h"
 #include "platform/physics/detail/Entries.h"
 #include "platform/physics/detail/PairTracker.h"
 #include "platform/physics/detail/VehicleBinding.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace platform {
 class Collider;
@@ -37,6 +39,7 @@ public:
     void remove(RaycastVehicle& v);
 
     void step(float dt);
+    std::optional<PhysicsWorld::RayHit> raycast(glm::vec3 from, glm::vec3 to, const RigidBody* skip) const;
 
 private:
     struct Vehicle {

@@ -5,6 +5,7 @@
 #include "platform/physics/RaycastVehicle.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/detail/Entries.h"
+#include "platform/physics/detail/SolidRay.h"
 
 namespace platform::physics_detail {
 namespace {
@@ -16,15 +17,7 @@ public:
     SolidGroundRaycaster(btDynamicsWorld& world, int bodyId) : world_(world), bodyId_(bodyId) {}
 
     void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override {
-        struct Callback final : btCollisionWorld::ClosestRayResultCallback {
-            Callback(const btVector3& f, const btVector3& t, int id) : ClosestRayResultCallback(f, t), bodyId(id) {}
-            bool needsCollision(btBroadphaseProxy* proxy) const override {
-                const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-                if (!o->hasContactResponse() || o->getUserIndex2() == bodyId) return false;
-                return ClosestRayResultCallback::needsCollision(proxy);
-            }
-            int bodyId;
-        } hit(from, to, bodyId_);
+        SolidRay hit(from, to, bodyId_);
         world_.rayTest(from, to, hit);
         if (!hit.hasHit()) return nullptr;
         result.m_hitPointInWorld = hit.m_hitPointWorld;

@@ -1,0 +1,43 @@
+#include "app/console/WalkCommands.h"
+
+#include <string>
+
+#include "app/console/ConsoleArgs.h"
+#include "app/console/ConsoleContext.h"
+#include "app/console/ConsoleError.h"
+#include "app/console/ConsoleRegistry.h"
+#include "platform/character/Joystick.h"
+#include "platform/input/KeyShortcut.h"
+#include "platform/scene/Scene.h"
+
+namespace app {
+namespace {
+
+// stick left|right X Y: held until changed, on every active joystick of that side.
+void stick(ConsoleContext& c, const ConsoleArgs& a) {
+    a.requireCount(3);
+    if (a[0] != "left" && a[0] != "right") a.usageError();
+    const auto side = a[0] == "left" ? platform::Joystick::Side::Left : platform::Joystick::Side::Right;
+    if (!platform::Joystick::hold(c.scene(), side, {a.number(1), a.number(2)}))
+        throw ConsoleError("stick: no walking controls on screen in '" + c.scene().name() + "'");
+}
+
+void keyDown(ConsoleContext& c, const ConsoleArgs& a) {
+    a.requireCount(1);
+    if (!platform::KeyShortcut::press(c.scene(), a[0])) throw ConsoleError("key: nothing listens to '" + std::string(a[0]) + "'");
+}
+
+void keyUp(ConsoleContext& c, const ConsoleArgs& a) {
+    a.requireCount(1);
+    platform::KeyShortcut::release(c.scene(), a[0]);
+}
+
+}  // namespace
+
+void registerWalkCommands(ConsoleRegistry& r) {
+    r.addCommand("stick", "stick left|right X Y", stick);
+    r.addCommand("keydown", "keydown NAME", keyDown);
+    r.addCommand("keyup", "keyup NAME", keyUp);
+}
+
+}  // namespace app

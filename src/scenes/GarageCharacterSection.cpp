@@ -1,0 +1,60 @@
+#include "scenes/GarageCharacterSection.h"
+
+#include <string>
+
+#include "platform/character/WalkCycle.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "scenes/GarageShopContext.h"
+#include "scenes/SceneParts.h"
+#include "scenes/UiParts.h"
+#include "scenes/WalkerModels.h"
+#include "vehicle/CharacterSelect.h"
+
+namespace scenes {
+namespace {
+
+using platform::SceneObject;
+
+// Beside the car's nose, facing the garage menu's camera, so the section needs no camera move.
+constexpr glm::vec3 kStand{3.6f, 0, 3.55f};
+constexpr glm::vec3 kStandHeading{0, 22, 0};
+constexpr glm::vec4 kArrowColor{0.92f, 0.94f, 1, 0.9f};
+
+SceneObject& arrow(SceneObject& panel, std::string name, const char* sprite, glm::vec2 at) {
+    SceneObject& o = ui::button(panel, std::move(name), "", at, {220, 220}, kArrowColor).object;
+    o.get<platform::Image>()->sprite = sprite;
+    return o;
+}
+
+}  // namespace
+
+void buildCharacterSection(const GarageShopContext& c) {
+    SceneObject& panel = *c.sections[static_cast<std::size_t>(GarageSection::Character)].panel;
+    auto& browser = panel.add<vehicle::CharacterSelect>();
+    SceneObject& stand = c.scene.create("CharacterStand");
+    stand.transform().setPosition(kStand);
+    stand.transform().setEulerAngles(kStandHeading);
+    for (int n = 0; n < kWalkerCount; ++n) {
+        const WalkerModelParts model = buildWalkerModel(stand, n);
+        model.model.add<platform::WalkCycle>().clips = model.clips;
+        model.model.setActive(n == 0);
+        browser.karakter[static_cast<std::size_t>(n)] = model.model;
+    }
+
+    ui::panel(panel, "Back", {0, -300}, {900, 560});
+    ui::label(panel, "Title", "CHARACTER", {0, -500}, {900, 120}, 90).bold = true;
+    ui::label(panel, "Hint", "Walks when you step out of the car", {0, -390}, {900, 80}, 44);
+    ui::onClick(arrow(panel, "LeftArrow", "arrowLeft", {-280, -220}), browser, "GoLeft");
+    ui::onClick(arrow(panel, "RightArrow", "arrowRight", {280, -220}), browser, "GoRight");
+    for (int n = 0; n < kWalkerCount; ++n) {
+        platform::Image& dot = ui::panel(panel, "Dot" + std::to_string(n + 1),
+                                         {-165 + 110 * static_cast<float>(n), -70}, {70, 70}, vehicle::CharacterSelect::kDotGrey);
+        dot.sprite = "circle";
+        dot.raycastTarget = false;
+        browser.gosterge[static_cast<std::size_t>(n)] = dot;
+    }
+}
+
+}  // namespace scenes

@@ -1,0 +1,26 @@
+#pragma once
+#include <array>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "levels/MissionTable.h"
+
+// What each mission holds: groups of suspects on the map's loops, or a patrol of points to
+// reach in order. One row a mission; the mission builder reads nothing else.
+namespace scenes {
+
+struct SuspectGroup {
+    const char* route;  // a loop of the mission map
+    int count;          // spread evenly round the loop
+};
+
+struct MissionContent {
+    std::vector<SuspectGroup> suspects;
+    int hitPoints = 1;                 // rams each suspect takes; rises through the list
+    std::vector<glm::vec2> patrol;     // x, z of the points of a patrol mission
+};
+
+const std::array<MissionContent, levels::kMissionCount>& missionContent();
+
+}  // namespace scenes

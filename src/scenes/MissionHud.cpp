@@ -1,0 +1,66 @@
+#include "scenes/MissionHud.h"
+
+#include "core/PrefsKeys.h"
+#include "levels/LevelsOyun.h"
+#include "levels/MissionPause.h"
+#include "platform/input/KeyShortcut.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "scenes/LoadingOverlay.h"
+#include "scenes/UiParts.h"
+
+namespace scenes {
+namespace {
+
+using glm::vec2;
+using platform::SceneObject;
+
+// Top left, clear of the pause button in the top right and the driving controls below.
+platform::Text& buildMissionPanel(SceneObject& canvas, levels::LevelsOyun& list) {
+    SceneObject& box = ui::panel(canvas, "MissionPanel", {-900, -560}, {700, 260}, {0.05f, 0.07f, 0.12f, 0.85f}).object();
+    platform::Text& name = ui::label(box, "Name", "", {-60, -80}, {560, 80}, 64);
+    name.bold = true;
+    list.levelBelirt = name;
+    platform::Text& reward = ui::label(box, "Coin", "", {250, -80}, {160, 80}, 60);
+    reward.setColor(ui::kAccentColor);
+    list.coin = reward;
+    list.killedEnemy = ui::label(box, "Kill", "", {0, 0}, {640, 70}, 52);
+    return ui::label(box, "Progress", "", {0, 80}, {640, 70}, 52);
+}
+
+void buildPauseMenu(SceneObject& canvas, levels::LevelsOyun& list, levels::MissionPause& pause) {
+    SceneObject& panel = ui::fill(canvas, "PauseMenu");
+    panel.add<platform::Image>().setColor({0, 0, 0, 0.55f});
+    SceneObject& box = ui::panel(panel, "Box", {0, 0}, {1100, 760}).object();
+    ui::label(box, "Title", "II", {0, -250}, {1000, 140}, 110).bold = true;
+    ui::onClick(ui::button(box, "ContinueButton", "RESUME", {0, -40}, {560, 130}).object, pause, "Devam");
+    ui::onClick(ui::button(box, "MenuButton", "MENU", {0, 140}, {560, 130}, ui::kDangerColor).object, list, "MainMenu");
+    pause.pauseEkran = panel;
+    panel.setActive(false);
+}
+
+}  // namespace
+
+MissionHudParts buildMissionHud(SceneObject& canvas, levels::LevelsOyun& list, levels::MissionPause& pause) {
+    SceneObject& controls = ui::fill(canvas, "ControllerButtons");
+    SceneObject& equipment = ui::fill(canvas, "ButonlarCanvas");
+    SceneObject& dashboard = ui::fill(canvas, "Dashboard");
+    SceneObject& pauseButton = ui::button(dashboard, "PauseButton", "II", {1160, -610}, {150, 130}).object;
+    ui::onClick(pauseButton, pause, "Pause");
+    pauseButton.add<platform::KeyShortcut>("Escape");
+    platform::Text& progress = buildMissionPanel(canvas, list);
+
+    SceneObject& complete = ui::fill(canvas, "MissionComplete");
+    SceneObject& band = ui::panel(complete, "Band", {0, -300}, {2560, 320}, {0, 0, 0, 0.6f}).object();
+    platform::Text& completeText = ui::label(band, "Text", "", {0, 0}, {2400, 300}, 120);
+    completeText.bold = true;
+    completeText.setColor(ui::kAccentColor);
+    complete.setActive(false);
+
+    buildPauseMenu(canvas, list, pause);
+    list.loading = buildLoadingOverlay(canvas).overlay;
+    return {dashboard, controls, equipment, progress, complete, completeText};
+}
+
+}  // namespace scenes

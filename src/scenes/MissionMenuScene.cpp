@@ -1,0 +1,73 @@
+#include "scenes/MissionMenuScene.h"
+
+#include "core/Garage.h"
+#include "core/PrefsKeys.h"
+#include "diagnostics/FpsBelirt.h"
+#include "levels/Fps.h"
+#include "levels/MissionMenu.h"
+#include "platform/audio/SoundSource.h"
+#include "platform/input/KeyShortcut.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "scenes/LoadingOverlay.h"
+#include "scenes/UiParts.h"
+
+namespace scenes {
+
+using platform::SceneObject;
+
+void buildMissionMenuScene(platform::Scene& scene) {
+    SceneObject& scripts = scene.create("MenuScripts");
+    scripts.add<diagnostics::FpsBelirt>();
+    auto& coins = scripts.add<levels::Fps>();
+    auto& menu = scripts.add<levels::MissionMenu>();
+    SceneObject& camera = scene.create("MenuCamera");
+    camera.setTag(platform::Camera::kMainCameraTag);
+    camera.add<platform::Camera>().clearColor = {0.05f, 0.08f, 0.16f, 1};
+    auto& music = scene.create("Music").add<platform::SoundSource>();
+    music.clip = "music";
+    music.loop = true;
+    music.playOnAwake = true;
+    music.setVolume(0.3f);
+
+    SceneObject& canvas = scene.create("MenuCanvas");
+    canvas.add<platform::Canvas>();
+    SceneObject& box = ui::panel(canvas, "Box", {0, 0}, {1500, 1100}).object();
+    platform::Text& title = ui::label(box, "Title", "MISSIONS", {0, -430}, {1400, 160}, 130);
+    title.bold = true;
+    // The total in the title bar and again on the card, as the mission list keeps it.
+    SceneObject& bar = ui::panel(canvas, "CoinBar", {960, -600}, {480, 110}, {0.02f, 0.03f, 0.06f, 1}).object();
+    ui::panel(bar, "CoinIcon", {-170, 0}, {70, 70}, ui::kAccentColor);
+    coins.coin = ui::label(bar, "Coins", "0", {50, 0}, {320, 100}, 64);
+    platform::Text& coinsLabel = ui::label(box, "CoinsLabel", "Mission coins", {-200, -230}, {600, 100}, 64);
+    platform::Text& total = ui::label(box, "Coins", "0", {250, -230}, {400, 100}, 80);
+    total.bold = true;
+    total.setColor(ui::kAccentColor);
+    coins.coin2 = total;
+    menu.nextMission = ui::label(box, "Next", "", {0, -60}, {1400, 110}, 72);
+    const ui::ButtonParts play = ui::button(box, "PlayButton", "PLAY", {0, 170}, {600, 170}, ui::kAccentColor);
+    ui::onClick(play.object, menu, "Play");
+    play.object.add<platform::KeyShortcut>("Return");
+    const ui::ButtonParts back = ui::button(box, "BackButton", "BACK", {0, 380}, {440, 130});
+    ui::onClick(back.object, menu, "Back");
+    back.object.add<platform::KeyShortcut>("Escape");
+    menu.captions = {{title, {"MISSIONS", "GÖREVLER"}},
+                     {coinsLabel, {"Mission coins", "Görev paraları"}},
+                     {play.caption, {"PLAY", "OYNA"}},
+                     {back.caption, {"BACK", "GERİ"}}};
+    menu.loading = buildLoadingOverlay(canvas).overlay;
+}
+
+void addMissionsButton(SceneObject& mainMenu, core::Garage& garage) {
+    auto& menu = mainMenu.add<levels::MissionMenu>();
+    menu.loading = garage.loading;
+    // Above GARAGE in the right-hand column, clear of what the main menu already places there.
+    const ui::ButtonParts button = ui::button(mainMenu, "MissionsButton", "MISSIONS", {960, 50}, {440, 130});
+    ui::onClick(button.object, menu, "OpenMenu");
+    menu.captions = {{button.caption, {"MISSIONS", "GÖREVLER"}}};
+}
+
+}  // namespace scenes

@@ -1,0 +1,22 @@
+#include "scenes/PoliceWork.h"
+
+#include "frontend/LanguagePolis.h"
+#include "platform/scene/SceneObject.h"
+#include "police/SuspectCarsMode.h"
+#include "scenes/PullOverControls.h"
+#include "scenes/SuspectCars.h"
+
+namespace scenes {
+
+void buildPoliceWork(platform::Scene& scene, platform::SceneObject& scripts, platform::SceneObject& panel,
+                     platform::SceneObject& playerCar, platform::SceneObject& carViews,
+                     platform::SceneObject& drivingInterface) {
+    auto& language = scripts.add<frontend::LanguagePolis>();
+    buildPullOverControls(scene, scripts, panel, language);
+    const SuspectCarsParts suspects = buildSuspectCars(scene, playerCar, carViews, drivingInterface, language);
+    auto& mode = scripts.add<police::SuspectCarsMode>();
+    mode.SucluCars = suspects.suspects;
+    mode.Arrows = suspects.arrows;
+}
+
+}  // namespace scenes

@@ -1,0 +1,17 @@
+#include "traffic/SokakLambasi.h"
+
+#include "core/SceneNames.h"
+#include "platform/scene/SceneObject.h"
+
+namespace traffic {
+
+void SokakLambasi::collisionEnter(const platform::Contact& c) {
+    if (c.tag() == core::names::kTagPlayer) run(Example());
+}
+
+platform::Sequence SokakLambasi::Example() {
+    co_await wait(10);
+    object().destroy();
+}
+
+}  // namespace traffic
