@@ -3,8 +3,8 @@
 #include <ostream>
 
 #include "app/CommandLine.h"
+#include "core/GameClips.h"
 #include "core/OptionKeys.h"
-#include "platform/audio/GameClips.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/DataDir.h"
 #include "platform/prefs/PrefsStore.h"
@@ -27,8 +27,9 @@ std::string GameSetup::prepare(platform::Engine& engine, const CommandLine& comm
         platform::Log::write("options reset to their defaults");
     }
     // Headless runs need the clip lengths too, so a one-shot sound stops playing when it ends.
-    platform::registerGameClips();
+    core::registerGameClips();
     scenes::registerAll(engine.scenes());
+    if (commandLine.headless) scenes::registerSandbox(engine.scenes());
     return {};
 }
 

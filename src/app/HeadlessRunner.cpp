@@ -8,9 +8,11 @@
 
 #include "app/CommandLine.h"
 #include "app/ErrorLine.h"
+#include "app/GameKeys.h"
 #include "app/GameSetup.h"
 #include "app/SaveNotice.h"
 #include "app/console/Console.h"
+#include "app/window/DriverControls.h"
 #include "platform/engine/Engine.h"
 
 namespace app {
@@ -48,6 +50,9 @@ int HeadlessRunner::run(const CommandLine& commandLine, std::ostream& out, std::
     SaveNotice notice;
     notice.report(engine.prefs(), err);
     Console console(engine);
+    DriverControls driver(false);
+    GameKeys keys(engine, driver);
+    keys.registerCommand(console.registry());
     int code = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const Console::Reply reply = console.run(lines[i]);

@@ -12,9 +12,10 @@ class Slider;
 
 namespace garage {
 
-// The rim shop: the default rim set and 13 paid sets, exactly one set shown after any operation.
-// Every rim choice resets both camber values through the sliders, so the tilted garage wheels
-// turn back with them.
+// The rim shop: the default rim set and 13 paid sets, exactly one set shown after any operation
+// (a saved "Wheels" outside 0..13 shows the default set). Every rim choice resets both camber
+// values through the sliders. After any operation the set on show is tilted by exactly the saved
+// camber and every hidden set stands straight, so no set carries an old tilt into view.
 class WheelsSec final : public platform::Script {
 public:
     WheelsSec();
@@ -50,11 +51,12 @@ public:
     void DisableAll();  // hides all 14 rim sets
 
 protected:
-    void start() override { shop.sceneStart(); }
+    void start() override;
 
 private:
     void showOnly(int set);
     void resetCamber();
+    void showCamber();
 
     ShopPattern shop;
 };

@@ -79,7 +79,7 @@ SceneObject& sectionPanel(const GarageShopContext& c, GarageSection section) {
 template <class Op, class Swatch>
 std::vector<MenuItem> menuItems(int first, int last, Op operation, Swatch swatch, const char* defaultCaption = "") {
     std::vector<MenuItem> items;
-    for (int k = first; k <= last; ++k) items.push_back({k, operation(k), swatch(k), k == 0 ? defaultCaption : ""});
+    for (int k = first; k <= last; ++k) items.push_back({k, operation(k), swatch(k), k == 0 ? defaultCaption : "", ""});
     return items;
 }
 

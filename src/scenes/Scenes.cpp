@@ -19,7 +19,8 @@ void registerAll(platform::SceneManager& scenes) {
     scenes.add(std::string(core::names::kWorldScene), buildWorldScene);
     scenes.add(std::string(core::names::kMenuScene), buildMissionMenuScene);
     scenes.add(std::string(core::names::kMissionScene), buildMissionScene);
-    scenes.add(std::string(kSandboxScene), buildSandbox);
 }
+
+void registerSandbox(platform::SceneManager& scenes) { scenes.add(std::string(kSandboxScene), buildSandbox); }
 
 }  // namespace scenes

@@ -17,8 +17,9 @@ void PlayerCarWheels::wake() {
     // The mission map's car wears what the player bought too.
     const std::string& running = scenes().runningName();
     if (!controller || (running != names::kWorldScene && running != names::kMissionScene)) return;
-    const int set = prefs().readInt(core::keys::kWheels);
-    if (set < 0 || set >= names::kWheelSetCount) return;
+    // A value outside the catalogue fits the default rims rather than leaving the car without wheels.
+    int set = prefs().readInt(core::keys::kWheels);
+    if (set < 0 || set >= names::kWheelSetCount) set = 0;
     for (std::size_t corner = 0; corner < names::kWheelPositions.size(); ++corner) {
         // The unworn groups start switched off: the lookup below the car reaches them anyway.
         platform::SceneObject* model = findOnPoliceCar(scene(), 1, names::wheelPath(set, names::kWheelPositions[corner]));

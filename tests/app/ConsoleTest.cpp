@@ -5,7 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include "app/GameKeys.h"
 #include "app/console/ConsoleFormat.h"
+#include "app/window/DriverControls.h"
 #include "diagnostics/fpsShow.h"
 #include "diagnostics/test.h"
 #include "scenes/SandboxProbe.h"
@@ -20,9 +22,13 @@ class ConsoleOnSandbox : public testsupport::EngineFixture {
 protected:
     void SetUp() override {
         scenes::registerAll(engine.scenes());
+        scenes::registerSandbox(engine.scenes());
+        keys.registerCommand(console.registry());
         ASSERT_TRUE(console.run("load Sandbox").ok());
     }
     app::Console console{engine};
+    app::DriverControls driver{false};
+    app::GameKeys keys{engine, driver};
 };
 
 // Every failing line gives one line naming the problem and prints nothing. (Rows give the start
@@ -65,6 +71,16 @@ TEST_F(ConsoleOnSandbox, BadLinesNameTheirProblem) {
         {"press Props/Lamp/Bulb", "'Props/Lamp/Bulb' is not active"},
         {"press Props/Crate", "'Props/Crate' is no UI element (it has no rectangle)"},
         {"type UI/CountButton 34", "'UI/CountButton' has no input field"},
+        {"set Props/Crate active maybe", "'maybe' is not 0 or 1"},
+        {"set Props/Crate tag", "usage: set PATH Script.field VALUE | set PATH active 0|1"},
+        {"set Probe enabled fpsShow 0", "'Probe' carries no fpsShow"},
+        {"set Props/Crate velocity 1 2 3", "'Props/Crate' has no rigid body"},
+        {"hold UI/Volume 10", "usage: hold PATH X Y"},
+        {"hold Props/Lamp/Bulb 1 1", "'Props/Lamp/Bulb' is not active"},
+        {"release UI/Volume", "'UI/Volume' is not held"},
+        {"key Hyperspace down", "unknown key 'Hyperspace'"},
+        {"key W sideways", "usage: key NAME [down|up]"},
+        {"key F7", "nothing in 'Sandbox' takes the key F7"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -72,6 +88,17 @@ TEST_F(ConsoleOnSandbox, BadLinesNameTheirProblem) {
         EXPECT_THAT(reply.error, testing::StartsWith(c.error));
         EXPECT_TRUE(reply.lines.empty());
     }
+}
+
+// A held press stays down across frames until released, like a finger on a slider or a pedal.
+TEST_F(ConsoleOnSandbox, AHeldPressLastsUntilReleased) {
+    for (const char* line : {"hold UI/Volume 1410 540", "frames 10", "expect get UI/Volume value == 1"})
+        ASSERT_TRUE(console.run(line).ok()) << line;
+    EXPECT_EQ(console.run("hold UI/Volume 1110 540").error, "'UI/Volume' is held already: release it first");
+    ASSERT_TRUE(console.run("release UI/Volume").ok());
+    EXPECT_EQ(console.run("release UI/Volume").error, "'UI/Volume' is not held");
+    EXPECT_TRUE(console.run("hold UI/Volume 1110 540").ok()) << "held again once released";
+    EXPECT_TRUE(console.run("expect get UI/Volume value == 0").ok());
 }
 
 TEST_F(ConsoleOnSandbox, CommentsAndBlankLinesDoNothing) {

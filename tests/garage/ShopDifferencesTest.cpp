@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -113,7 +114,18 @@ float tilt(const SceneObject& wheel) {
     return z > 180 ? z - 360 : z;
 }
 
-TEST_F(ShopDifferences, EveryRimChoiceResetsTheCamberThroughTheSliders) {
+// Exactly one set on show, tilted by exactly the saved camber; every hidden set stands straight.
+void expectCamberOnShowOnly(const CamberRig& rig, std::size_t shownSet, float front, float rear) {
+    for (std::size_t set = 0; set < rig.frontWheel.size(); ++set) {
+        SCOPED_TRACE(testing::Message() << "set " << set);
+        const bool onShow = set == shownSet;
+        EXPECT_EQ(rig.frontWheel[set]->parent()->activeSelf(), onShow);
+        EXPECT_NEAR(tilt(*rig.frontWheel[set]), onShow ? -front : 0, 1e-3);
+        EXPECT_NEAR(tilt(*rig.rearWheel[set]), onShow ? -rear : 0, 1e-3);
+    }
+}
+
+TEST_F(ShopDifferences, EveryRimChoiceResetsTheCamberAndLeavesTheShownSetStraight) {
     struct Case { const char* name; void (garage::WheelsSec::*choose)(); bool owned; std::size_t shownSet; };
     const Case cases[] = {{"rim 2 not owned", &garage::WheelsSec::Wheel2, false, 2},
                           {"rim 2 owned", &garage::WheelsSec::Wheel2, true, 2},
@@ -126,17 +138,51 @@ TEST_F(ShopDifferences, EveryRimChoiceResetsTheCamberThroughTheSliders) {
         auto& w = open<garage::WheelsSec>([&](garage::WheelsSec& s, SceneObject& o) { buildRims(s, o, rig); });
         rig.front->setValue(8);
         rig.rear->setValue(-4);
-        EXPECT_NEAR(tilt(*rig.frontWheel[0]), -8, 1e-3);
-        EXPECT_NEAR(tilt(*rig.rearWheel[0]), 4, 1e-3);
+        expectCamberOnShowOnly(rig, 0, 8, -4);
         (w.*c.choose)();
         EXPECT_EQ(engine.prefs().readFloat("CamberNew"), 0.0f);
         EXPECT_EQ(engine.prefs().readFloat("CamberNew2"), 0.0f);
         EXPECT_EQ(rig.front->value(), 0.0f);
         EXPECT_EQ(rig.rear->value(), 0.0f);
-        // The sets switch before the sliders reset, so the wheels turned back are the newly shown ones.
-        EXPECT_NEAR(tilt(*rig.frontWheel[c.shownSet]), c.shownSet == 0 ? 0 : 8, 1e-3);
-        EXPECT_NEAR(tilt(*rig.rearWheel[c.shownSet]), c.shownSet == 0 ? 0 : -4, 1e-3);
-        EXPECT_TRUE(rig.frontWheel[c.shownSet]->parent()->activeSelf());
+        expectCamberOnShowOnly(rig, c.shownSet, 0, 0);
+        // The sliders still tilt what is on show from there.
+        rig.front->setValue(5);
+        expectCamberOnShowOnly(rig, c.shownSet, 5, 0);
+    }
+}
+
+TEST_F(ShopDifferences, TheSetOnShowCarriesTheSavedCamberAfterLoadYesAndNo) {
+    // Saved camber 8 front, -4 rear throughout; "act" runs after the garage has started.
+    struct Case {
+        const char* name;
+        int savedWheels;
+        int coins;
+        std::function<void(garage::WheelsSec&)> act;
+        std::size_t shownSet;
+        float front, rear;  // what the store holds afterwards
+    };
+    const Case cases[] = {
+        {"load with rim 5 saved", 5, 0, {}, 5, 8, -4},
+        {"load with a saved value past the catalogue", 14, 0, {}, 0, 8, -4},
+        {"load with a negative saved value", -1, 0, {}, 0, 8, -4},
+        {"NO after previewing rim 3", 0, 0, [](garage::WheelsSec& w) { w.Wheel3(); w.WheelBuyNO(); }, 0, 0, 0},
+        {"YES buying rim 3", 0, 3000, [](garage::WheelsSec& w) { w.Wheel3(); w.WheelBuyYES(); }, 3, 0, 0},
+        {"YES with too few coins", 0, 2999, [](garage::WheelsSec& w) { w.Wheel3(); w.WheelBuyYES(); }, 3, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine.prefs().clear();
+        engine.prefs().writeInt("Wheels", c.savedWheels);
+        if (c.savedWheels > 0 && c.savedWheels <= 13) engine.prefs().writeInt("WheelN" + std::to_string(c.savedWheels), 1);
+        engine.prefs().writeInt("coin", c.coins);
+        engine.prefs().writeFloat("CamberNew", 8);
+        engine.prefs().writeFloat("CamberNew2", -4);
+        CamberRig rig{};
+        auto& w = open<garage::WheelsSec>([&](garage::WheelsSec& s, SceneObject& o) { buildRims(s, o, rig); });
+        if (c.act) c.act(w);
+        EXPECT_EQ(engine.prefs().readFloat("CamberNew"), c.front);
+        EXPECT_EQ(engine.prefs().readFloat("CamberNew2"), c.rear);
+        expectCamberOnShowOnly(rig, c.shownSet, c.front, c.rear);
     }
 }
 

@@ -78,7 +78,9 @@ protected:
     // A private field, as the console reads it.
     template <class T = float>
     T field(const char* name) {
-        for (const auto& f : platform::Reflection::of(*suspect).fields())
+        // Kept in a local: a loop over a temporary's fields() reads them after it is gone.
+        const platform::Reflection table = platform::Reflection::of(*suspect);
+        for (const auto& f : table.fields())
             if (f.name == name) return *static_cast<T*>(f.value);
         return T(-1);
     }

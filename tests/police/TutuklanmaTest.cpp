@@ -69,7 +69,9 @@ TEST_F(TutuklanmaTest, OnlyListedNamesAtTheirOwnPathsAreTrafficCars) {
         moveCar({0, 0, 0});
         EXPECT_EQ(button->activeSelf(), c.shown);
         EXPECT_EQ(sensor->botAraba.get() == car, c.found);
-        if (!c.found) EXPECT_FALSE(sensor->botAraba);
+        if (!c.found) {
+            EXPECT_FALSE(sensor->botAraba);
+        }
     }
 }
 

@@ -116,8 +116,11 @@ TEST_F(TrafficLightTest, ACarFromEachApproachWaitsOnItsRedAndMovesOffAtGreen) {
         }
     }
     frames(4 * 60);
-    for (const Watch& w : cars)
-        if (w.ap.onAvenue) EXPECT_GT(w.car->speed, 0) << "moves off at green";
+    for (const Watch& w : cars) {
+        if (w.ap.onAvenue) {
+            EXPECT_GT(w.car->speed, 0) << "moves off at green";
+        }
+    }
     // Send the street cars back to the approach for the street's red.
     for (const Watch& w : cars)
         if (!w.ap.onAvenue) w.car->object().transform().setPosition(w.ap.stopZone - w.ap.heading * 40.0f);
@@ -128,8 +131,11 @@ TEST_F(TrafficLightTest, ACarFromEachApproachWaitsOnItsRedAndMovesOffAtGreen) {
             EXPECT_TRUE(beforeStopLine(w));
         }
     frames(5 * 60);
-    for (const Watch& w : cars)
-        if (!w.ap.onAvenue) EXPECT_GT(w.car->speed, 0);
+    for (const Watch& w : cars) {
+        if (!w.ap.onAvenue) {
+            EXPECT_GT(w.car->speed, 0);
+        }
+    }
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ protected:
 TEST_F(PlayerCarSetupTest, TheBoughtWheelSetBecomesTheCarsWheelsInTheWorldOnly) {
     struct Case { std::string scene; int wheels; int expectedSet; };
     const Case cases[] = {{"OyunYedek", 7, 7}, {"OyunYedek", 0, 0}, {"OyunYedek", 13, 13},
-                          {"OyunYedek", 14, -1}, {"Garage", 7, -1}};
+                          {"OyunYedek", 14, 0}, {"OyunYedek", -1, 0}, {"Garage", 7, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene + " " + std::to_string(c.wheels));
         engine.prefs().writeInt("Wheels", c.wheels);

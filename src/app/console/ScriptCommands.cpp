@@ -52,39 +52,37 @@ void call(ConsoleContext& c, Args a) {
     op->call();
 }
 
-// set PATH active|tag VALUE, set PATH enabled Script VALUE, set PATH velocity X Y Z, or set PATH
-// Script.field VALUE.
+// A switch value: 0 or 1 (true and false also read).
+bool onOff(Args a, std::size_t i) {
+    if (a[i] == "1" || a[i] == "true") return true;
+    if (a[i] == "0" || a[i] == "false") return false;
+    throw ConsoleError("'" + std::string(a[i]) + "' is not 0 or 1");
+}
+
+// set PATH active 0|1 | tag TAG | enabled Script 0|1 | velocity X Y Z | Script.field VALUE
 void set(ConsoleContext& c, Args a) {
     if (a.size() < 2) a.usageError();
     platform::SceneObject& object = c.object(a[0]);
-    const auto flag = [&a](std::size_t i) {
-        if (a[i] != "true" && a[i] != "false") throw ConsoleError("'" + std::string(a[i]) + "' is not true or false");
-        return a[i] == "true";
-    };
-    if (a[1] == "tag") {
+    const std::string_view what = a[1];
+    if (what == "active") {
+        a.requireCount(3);
+        object.setActive(onOff(a, 2));
+    } else if (what == "tag") {
         a.requireCount(3);
         object.setTag(std::string(a[2]));
-        return;
-    }
-    if (a[1] == "active") {
-        a.requireCount(3);
-        object.setActive(flag(2));
-        return;
-    }
-    if (a[1] == "enabled") {
+    } else if (what == "enabled") {
         a.requireCount(4);
-        ConsoleContext::script(object, a[2]).setEnabled(flag(3));
-        return;
-    }
-    if (a[1] == "velocity") {
+        ConsoleContext::script(object, a[2]).setEnabled(onOff(a, 3));
+    } else if (what == "velocity") {
         a.requireCount(5);
         auto* body = object.get<platform::RigidBody>();
-        if (!body) throw ConsoleError("'" + std::string(a[0]) + "' has no rigid body");
-        body->setVelocity({a.number(2), a.number(3), a.number(4)});
-        return;
+        if (!body) throw ConsoleError("'" + object.path() + "' has no rigid body");
+        if (body->isKinematic()) throw ConsoleError("'" + object.path() + "' is kinematic: its script moves it");
+        body->setVelocity(glm::vec3(a.number(2), a.number(3), a.number(4)));
+    } else {
+        const ScriptField f = scriptField(object, what);
+        FieldText::write(*f.field, a, 2, c);
     }
-    const ScriptField f = scriptField(c.object(a[0]), a[1]);
-    FieldText::write(*f.field, a, 2, c);
 }
 
 // Reads the property at args[i] (and its words) of the target; `ref` recurses into what the
@@ -121,8 +119,8 @@ std::string read(const ConsoleRegistry& registry, const PropertyTarget& target, 
 void registerScriptCommands(ConsoleRegistry& r) {
     r.addCommand("call", "call PATH Script.Operation", call);
     r.addCommand("set",
-                 "set PATH Script.field VALUE | set PATH active|tag VALUE | set PATH enabled Script VALUE | "
-                 "set PATH velocity X Y Z",
+                 "set PATH Script.field VALUE | set PATH active 0|1 | set PATH tag TAG | "
+                 "set PATH enabled Script 0|1 | set PATH velocity X Y Z",
                  set);
     r.addCommand("get", "get PATH PROPERTY | get PATH ref Script.field PROPERTY", [](ConsoleContext& c, Args a) {
         if (a.size() < 2) a.usageError();

@@ -1,7 +1,9 @@
 #include "app/console/UiCommands.h"
 
 #include <optional>
-#include <span>
+#include <map>
+#include <memory>
+#include <string>
 
 #include "app/console/ConsoleArgs.h"
 #include "app/console/ConsoleContext.h"
@@ -66,44 +68,75 @@ void type(ConsoleContext& c, Args a) {
     field->setText(a.rest(1));
 }
 
+// Presses held across commands by `hold`, each on a pointer of its own so a joystick and a pedal
+// can be held at once, by the element's path.
+class HeldPresses {
+public:
+    void hold(ConsoleContext& c, Args a) {
+        a.requireCount(3);
+        const std::string path = c.object(a[0]).path();
+        if (held_.count(path)) throw ConsoleError("'" + path + "' is held already: release it first");
+        const glm::vec2 from = target(c, a);
+        const glm::vec2 to{a.number(1), a.number(2)};
+        const int pointer = nextPointer_--;
+        held_[path] = {pointer, to};
+        platform::EventSystem& e = events(c);
+        e.pointerDown(pointer, from);
+        // In steps, as a finger moves, so the drag begins before it arrives.
+        for (int i = 1; i <= kSteps; ++i) e.pointerMove(pointer, from + (to - from) * (static_cast<float>(i) / kSteps));
+    }
+    void release(ConsoleContext& c, Args a) {
+        a.requireCount(1);
+        const std::string path = c.object(a[0]).path();
+        const auto it = held_.find(path);
+        if (it == held_.end()) throw ConsoleError("'" + path + "' is not held");
+        const Press p = it->second;
+        held_.erase(it);
+        events(c).pointerUp(p.pointer, p.at);
+    }
+
+private:
+    static constexpr int kSteps = 4;
+    struct Press {
+        int pointer;
+        glm::vec2 at;
+    };
+    std::map<std::string, Press> held_;
+    int nextPointer_ = platform::EventSystem::kConsolePointer - 1;  // below every real pointer id
+};
+
 using MenuKey = platform::MenuNavigator::Key;
 
-// The keys and pad buttons the window gives an open menu, by the names `key` and `pad` take.
-std::optional<MenuKey> menuKeyNamed(std::string_view name, bool pad) {
-    static constexpr std::pair<std::string_view, MenuKey> kKeys[] = {
-        {"Up", MenuKey::Up},     {"Down", MenuKey::Down},          {"Left", MenuKey::Left},
-        {"Right", MenuKey::Right}, {"Tab", MenuKey::Next},         {"Shift+Tab", MenuKey::Previous},
-        {"Return", MenuKey::Press}, {"Escape", MenuKey::Back},
-    };
+// The pad buttons the window gives an open menu, by the names `pad` takes.
+std::optional<MenuKey> menuButtonNamed(std::string_view name) {
     static constexpr std::pair<std::string_view, MenuKey> kPad[] = {
         {"dpup", MenuKey::Up},    {"dpdown", MenuKey::Down}, {"dpleft", MenuKey::Left},
         {"dpright", MenuKey::Right}, {"a", MenuKey::Press},  {"b", MenuKey::Back},
     };
-    using Names = std::span<const std::pair<std::string_view, MenuKey>>;
-    for (const auto& [n, k] : pad ? Names(kPad) : Names(kKeys))
+    for (const auto& [n, k] : kPad)
         if (n == name) return k;
     return std::nullopt;
 }
 
-// A key or pad button pressed and let go as the window passes them on: an open menu takes its
-// keys first (Esc and B fire the way back), then the shortcuts; an error when nothing takes it.
-void shortcut(ConsoleContext& c, Args a, bool pad) {
+// A pad button pressed and let go as the window passes it on: an open menu takes its buttons
+// first (B fires the way back), then the shortcuts; an error when nothing takes it. (Keys go
+// through the game's whole key path: see GameKeys.)
+void padButton(ConsoleContext& c, Args a) {
     a.requireCount(1);
     platform::Scene& scene = c.scene();
-    if (const std::optional<MenuKey> k = menuKeyNamed(a[0], pad))
-        if (scene.system<platform::MenuNavigator>().handle(*k)) {
-            if (*k == MenuKey::Back) platform::KeyShortcut::release(scene, "Escape");
-            return;
-        }
-    const bool fired = pad ? platform::KeyShortcut::pressPad(scene, a[0]) : platform::KeyShortcut::press(scene, a[0]);
-    if (!fired) throw ConsoleError("no open menu or active shortcut takes " + std::string(a[0]));
-    if (pad) platform::KeyShortcut::releasePad(scene, a[0]);
-    else platform::KeyShortcut::release(scene, a[0]);
+    if (const std::optional<MenuKey> k = menuButtonNamed(a[0]))
+        if (scene.system<platform::MenuNavigator>().handle(*k)) return;
+    if (!platform::KeyShortcut::pressPad(scene, a[0]))
+        throw ConsoleError("no open menu or active shortcut takes " + std::string(a[0]));
+    platform::KeyShortcut::releasePad(scene, a[0]);
 }
 
 }  // namespace
 
 void registerUiCommands(ConsoleRegistry& r) {
+    auto held = std::make_shared<HeldPresses>();
+    r.addCommand("hold", "hold PATH X Y", [held](ConsoleContext& c, Args a) { held->hold(c, a); });
+    r.addCommand("release", "release PATH", [held](ConsoleContext& c, Args a) { held->release(c, a); });
     r.addCommand("press", "press PATH", [](ConsoleContext& c, Args a) {
         a.requireCount(1);
         events(c).tapAt(target(c, a));
@@ -119,8 +152,7 @@ void registerUiCommands(ConsoleRegistry& r) {
     });
     r.addCommand("drag", "drag PATH X Y", drag);
     r.addCommand("type", "type PATH TEXT", type);
-    r.addCommand("key", "key NAME", [](ConsoleContext& c, Args a) { shortcut(c, a, false); });
-    r.addCommand("pad", "pad BUTTON", [](ConsoleContext& c, Args a) { shortcut(c, a, true); });
+    r.addCommand("pad", "pad BUTTON", padButton);
     r.addCommand("focus", "focus", [](ConsoleContext& c, Args a) {
         a.requireCount(0);
         const platform::SceneObject* f = c.scene().system<platform::MenuNavigator>().focused();

@@ -18,8 +18,8 @@ float deadZone(float v) { return std::abs(v) < 0.12f ? 0.0f : (v - std::copysign
 
 }  // namespace
 
-DriverControls::DriverControls() {
-    if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) return;
+DriverControls::DriverControls(bool openDevices) {
+    if (!openDevices || SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) return;
     for (int i = 0; i < SDL_NumSensors() && !accelerometer_; ++i)
         if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) accelerometer_ = SDL_SensorOpen(i);
 }

@@ -20,7 +20,9 @@ namespace app {
 // the right stick turn the camera.
 class DriverControls {
 public:
-    DriverControls();
+    // `openDevices` false leaves the pads and sensors alone, for a headless run that has only the
+    // console's keys.
+    explicit DriverControls(bool openDevices = true);
     DriverControls(const DriverControls&) = delete;
     DriverControls& operator=(const DriverControls&) = delete;
     ~DriverControls();

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "app/GameKeys.h"
 #include "app/window/ConsoleOverlay.h"
 #include "app/window/DriverControls.h"
 #include "platform/engine/Engine.h"
@@ -14,20 +15,6 @@ namespace app {
 namespace {
 
 constexpr int kMousePointer = 0;
-
-std::optional<platform::InputField::Key> editKey(SDL_Keycode k) {
-    using Key = platform::InputField::Key;
-    switch (k) {
-        case SDLK_BACKSPACE: return Key::Backspace;
-        case SDLK_DELETE: return Key::Delete;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_HOME: return Key::Home;
-        case SDLK_END: return Key::End;
-        case SDLK_RETURN: case SDLK_KP_ENTER: return Key::Submit;
-        default: return std::nullopt;
-    }
-}
 
 std::optional<ConsoleOverlay::Key> consoleKey(SDL_Keycode k) {
     using Key = ConsoleOverlay::Key;
@@ -42,19 +29,6 @@ std::optional<ConsoleOverlay::Key> consoleKey(SDL_Keycode k) {
 }
 
 using MenuKey = platform::MenuNavigator::Key;
-
-std::optional<MenuKey> menuKey(const SDL_Keysym& k) {
-    switch (k.sym) {
-        case SDLK_UP: return MenuKey::Up;
-        case SDLK_DOWN: return MenuKey::Down;
-        case SDLK_LEFT: return MenuKey::Left;
-        case SDLK_RIGHT: return MenuKey::Right;
-        case SDLK_TAB: return (k.mod & KMOD_SHIFT) ? MenuKey::Previous : MenuKey::Next;
-        case SDLK_RETURN: case SDLK_KP_ENTER: return MenuKey::Press;
-        case SDLK_ESCAPE: return MenuKey::Back;
-        default: return std::nullopt;
-    }
-}
 
 std::optional<MenuKey> padKey(Uint8 button) {
     switch (button) {
@@ -90,7 +64,7 @@ WindowInput::Outcome WindowInput::handle(const SDL_Event& e, float pixelRatio, i
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (!key(e, out)) driver_.handle(e);
+            key(e, out);
             break;
         case SDL_TEXTINPUT:
             if (swallowBackquote_) {
@@ -145,18 +119,7 @@ bool WindowInput::key(const SDL_Event& e, Outcome& out) {
             if (auto k = consoleKey(sym)) console_.key(*k);
         return true;
     }
-    platform::Scene* scene = engine_.scenes().running();
-    if (!scene) return false;
-    if (!down) return platform::KeyShortcut::release(*scene, SDL_GetKeyName(sym));
-    platform::EventSystem& events = scene->system<platform::EventSystem>();
-    if (events.focusedField()) {
-        if (auto k = editKey(sym)) events.editKey(*k);
-        return true;  // typing goes to the field, not to shortcuts or the car
-    }
-    if (auto k = menuKey(e.key.keysym); k && (*k != MenuKey::Back || !e.key.repeat))
-        if (scene->system<platform::MenuNavigator>().handle(*k)) return true;
-    if (!e.key.repeat && platform::KeyShortcut::press(*scene, SDL_GetKeyName(sym))) return true;
-    return false;
+    return keys_.key(e);
 }
 
 bool WindowInput::padButton(Uint8 button) {

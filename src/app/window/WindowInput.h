@@ -11,16 +11,17 @@ namespace app {
 
 class ConsoleOverlay;
 class DriverControls;
+class GameKeys;
 
 // Routes one SDL event: the display toggles (F11, Alt+Enter, whose Enter the game never sees),
 // the console overlay (backquote opens it; it then owns the keyboard), the focused input field's
-// typing and editing keys, the menus' keys while a menu is open (arrows, Tab, Enter, Esc; the
-// pad's d-pad, left stick, A and B), key shortcuts (Esc and the like), mouse and touch as pointer
-// events at drawable pixels, and the driving controls.
+// typing, the game's keys (GameKeys: editing keys, the menus' keys while a menu is open, key
+// shortcuts, the driving controls), mouse and touch as pointer events at drawable pixels, and the
+// pads (the menus' d-pad, left stick, A and B).
 class WindowInput {
 public:
-    WindowInput(platform::Engine& engine, ConsoleOverlay& console, DriverControls& driver)
-        : engine_(engine), console_(console), driver_(driver) {}
+    WindowInput(platform::Engine& engine, ConsoleOverlay& console, DriverControls& driver, GameKeys& keys)
+        : engine_(engine), console_(console), driver_(driver), keys_(keys) {}
 
     struct Outcome {
         bool quit = false;
@@ -38,6 +39,7 @@ private:
     platform::Engine& engine_;
     ConsoleOverlay& console_;
     DriverControls& driver_;
+    GameKeys& keys_;
     bool swallowBackquote_ = false;  // the text event of the key that opened the console
     bool stickLeansX_ = false, stickLeansY_ = false;  // the left stick counted as a press until it rests
 };

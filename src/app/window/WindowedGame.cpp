@@ -11,6 +11,7 @@
 
 #include "app/CommandLine.h"
 #include "app/ErrorLine.h"
+#include "app/GameKeys.h"
 #include "app/GameSetup.h"
 #include "app/SaveNotice.h"
 #include "app/console/Console.h"
@@ -23,9 +24,9 @@
 #include "app/window/GameWindow.h"
 #include "app/window/RenderScaleGovernor.h"
 #include "app/window/WindowInput.h"
+#include "core/SceneNames.h"
 #include "platform/audio/mixer/AudioDevice.h"
 #include "platform/carkit/DesktopControls.h"
-#include "platform/character/Joystick.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/prefs/PrefsStore.h"
@@ -48,7 +49,7 @@ public:
     WindowedGame(const CommandLine& commandLine, GameWindow& window, Clock::time_point started, double firstFrame)
         : commandLine_(commandLine), window_(window), started_(started), firstFrame_(firstFrame),
           engine_(platform::Engine::Options{.headless = false}), console_(engine_), overlay_(console_),
-          input_(engine_, overlay_, driver_) {}
+          keys_(engine_, driver_), input_(engine_, overlay_, driver_, keys_) {}
 
     int run();
 
@@ -71,13 +72,13 @@ private:
     Console console_;
     ConsoleOverlay overlay_;
     DriverControls driver_;
+    GameKeys keys_;
     WindowInput input_;
     std::unique_ptr<DisplayChoice> display_;
     std::unique_ptr<platform::GlRenderer> renderer_;
     std::unique_ptr<platform::AudioDevice> audio_;
     std::string pendingScreenshot_;
     SaveNotice saveNotice_;
-    platform::carkit::DesktopControls desktop_;
     bool quit_ = false;
 };
 
@@ -93,11 +94,12 @@ bool WindowedGame::prepare() {
         a.requireCount(1);
         pendingScreenshot_ = std::string(a[0]);
     });
+    keys_.registerCommand(console_.registry());
     renderer_ = std::make_unique<platform::GlRenderer>();
     audio_ = std::make_unique<platform::AudioDevice>();
-    const char* first = engine_.scenes().has("Garage") ? "Garage" : "Sandbox";
+    const std::string first(core::names::kGarageScene);
     if (!engine_.scenes().loadNow(first)) {
-        std::fprintf(stderr, "devriye: the scene '%s' cannot be loaded\n", first);
+        std::fprintf(stderr, "devriye: the scene '%s' cannot be loaded\n", first.c_str());
         return false;
     }
     return true;
@@ -135,21 +137,7 @@ void WindowedGame::takeScreenshot(const std::string& file) {
 void WindowedGame::drive() {
     platform::Scene* scene = engine_.scenes().running();
     if (!scene) return;
-    if (platform::Joystick::holdSticks(*scene, driver_.moveStick(), driver_.lookStick())) {
-        // Forgotten, so keys still held on getting back in press the pedals afresh.
-        desktop_ = {};
-        driver_.takeGearUp();
-        driver_.takeGearDown();
-        return;
-    }
-    platform::carkit::CarInput in = driver_.input();
-    // An open menu has the pad's A and stick; the car keeps its pedals.
-    if ((in.steer != 0 || in.handbrake != 0) && scene->system<platform::MenuNavigator>().menuOpen())
-        in.steer = in.handbrake = 0;
-    desktop_.update(*scene, in);
-    desktop_.tilt(*scene, driver_.tilt());
-    if (driver_.takeGearUp()) desktop_.pressDrive(*scene);
-    if (driver_.takeGearDown()) desktop_.pressReverse(*scene);
+    if (keys_.drive()) platform::carkit::DesktopControls::tilt(*scene, driver_.tilt());
 }
 
 void WindowedGame::frame(float dt, bool mustDraw) {

@@ -21,4 +21,10 @@ std::optional<AudioClip> AudioClips::find(std::string_view name) {
     return it->second;
 }
 
+std::vector<AudioClip> AudioClips::all() {
+    std::vector<AudioClip> clips;
+    for (const auto& [name, clip] : registry()) clips.push_back(clip);
+    return clips;
+}
+
 }  // namespace platform

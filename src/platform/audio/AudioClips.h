@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/audio/AudioClip.h"
 
@@ -15,6 +16,8 @@ public:
     static void define(std::string name, float seconds);
     // The clip of that name, or nothing if none is defined.
     static std::optional<AudioClip> find(std::string_view name);
+    // Every clip defined, by name.
+    static std::vector<AudioClip> all();
 };
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/reflect/Reflection.h"
 #include "platform/scene/Scene.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Time.h"
 
@@ -50,6 +51,10 @@ void ChaseCamera::placeAt(glm::vec3 offset, float turn) {
     transform().setRotation(turn >= 1 ? facing : glm::slerp(transform().rotation(), facing, turn));
 }
 
+void ChaseCamera::deactivated() {
+    if (Camera* camera = object().get<Camera>()) camera->follows = nullptr;
+}
+
 void ChaseCamera::snap() {
     const std::optional<glm::vec3> wanted = wantedOffset();
     if (!wanted) return;
@@ -58,6 +63,10 @@ void ChaseCamera::snap() {
 }
 
 void ChaseCamera::followFrame() {
+    if (Camera* camera = object().get<Camera>()) {
+        const CarController* car = playerCar.get();
+        camera->follows = car ? &car->object() : nullptr;
+    }
     const std::optional<glm::vec3> wanted = wantedOffset();
     if (!wanted) return;
     const glm::vec3 place = playerCar.get()->transform().position() + offset_;

@@ -15,7 +15,8 @@ class CarController;
 // spring on the offset from the car, not on the world position, so it keeps its distance at any
 // speed and only swings after turns), and the drawn view is pulled in front of whatever solid
 // stands between it and the car, so it never ends up inside a wall or under a ramp; the follow
-// values themselves stay as written. Runs in followFrame. A game script that adjusts
+// values themselves stay as written. Runs in followFrame, and names the car as what the Camera on
+// its object follows, so the view is drawn with the car's own lag. A game script that adjusts
 // the view afterwards goes on the same object after this component (scripts run in scene order,
 // an object's components in the order they were added), so it sees this frame's placement.
 class ChaseCamera final : public Script {
@@ -38,6 +39,7 @@ public:
 protected:
     void start() override { snap(); }
     void followFrame() override;
+    void deactivated() override;
 
 private:
     // The offset from the car it aims at, or nothing without a car.

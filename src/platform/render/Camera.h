@@ -30,9 +30,9 @@ public:
     glm::vec4 clearColor{0.5f, 0.7f, 0.9f, 1};
     std::string renderTexture;           // empty: the screen
     glm::vec4 viewport{0, 0, 1, 1};      // x, y, width, height as fractions of the target, from the top left
-    // What a following camera is placed by each frame (a walking character): it is drawn with
-    // that object's between-steps offset, so the object does not judder in the view. Empty for
-    // none; a chase camera is drawn with its car's.
+    // The moving object this camera follows, if any (a chase camera's car, a walking character),
+    // set by what places the camera each frame. Moving bodies are drawn part of a physics step
+    // behind; the view is drawn with the same lag, or what it follows would judder in it.
     Ref<SceneObject> follows;
 
     // The scene's main camera: the first active, enabled camera tagged "MainCamera" in scene

@@ -29,7 +29,9 @@ TEST(RenderScaleGovernor, HoldsTheTargetWithTheLargestScaleThatFits) {
         const float s = settle(g, c.fullCost, c.fixedCost);
         EXPECT_GE(s, c.low);
         EXPECT_LE(s, c.high);
-        if (s > RenderScaleGovernor::kMinimum) EXPECT_LE(c.fixedCost + c.fullCost * s * s, 1.0 / 60);
+        if (s > RenderScaleGovernor::kMinimum) {
+            EXPECT_LE(c.fixedCost + c.fullCost * s * s, 1.0 / 60);
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "app/console/Console.h"
 #include "app/window/ConsoleOverlay.h"
 #include "app/window/DriverControls.h"
+#include "app/GameKeys.h"
 #include "app/window/WindowInput.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/Scene.h"
@@ -57,8 +58,9 @@ protected:
 
     app::Console console{engine};
     app::ConsoleOverlay overlay{console};
-    app::DriverControls driver;
-    app::WindowInput input{engine, overlay, driver};
+    app::DriverControls driver{false};
+    app::GameKeys keys{engine, driver};
+    app::WindowInput input{engine, overlay, driver, keys};
 };
 
 TEST_F(WindowMenuKeys, EscTogglesThePauseMenuWhoseButtonsThePadWorks) {

@@ -2,6 +2,7 @@
 
 #include "platform/carkit/ChaseCamera.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
 #include "CarFixture.h"
 
 using namespace platform;
@@ -25,6 +26,7 @@ protected:
 
 class ChaseCameraTest : public cartest::CarFixture {
 protected:
+    Camera* view = nullptr;
     ChaseCamera* camera = nullptr;
     ViewOverride* extension = nullptr;
     SceneObject* marker = nullptr;
@@ -32,6 +34,7 @@ protected:
     void loadWithCamera() {
         loadCar([&](Scene& s) {
             SceneObject& cam = s.create("CarCamera");
+            view = &cam.add<Camera>();
             camera = &cam.add<ChaseCamera>();
             camera->playerCar = Ref<CarController>(car);
             extension = &cam.add<ViewOverride>();
@@ -105,6 +108,20 @@ TEST_F(ChaseCameraTest, IsDrawnInFrontOfAWallBehindTheCarAndGoesBackWhenTheWayIs
     wall->setActive(false);
     steps(100);
     EXPECT_NEAR(offsetFromCar(*camera, *car).z, -6.0f, 0.1f);
+}
+
+// The renderer draws the view with the lag of what its camera follows, or the car judders in it.
+TEST_F(ChaseCameraTest, TellsItsCameraToFollowTheCarAndForgetsItWhenSwitchedOff) {
+    loadWithCamera();
+    steps(1);
+    EXPECT_EQ(view->follows.get(), &car->object());
+    camera->playerCar = nullptr;
+    steps(1);
+    EXPECT_FALSE(view->follows) << "no car, nothing followed";
+    camera->playerCar = Ref<CarController>(car);
+    steps(1);
+    camera->setEnabled(false);
+    EXPECT_FALSE(view->follows) << "a switched-off chase view no longer follows the car";
 }
 
 TEST_F(ChaseCameraTest, JumpsAfterTheCarWhenItIsPlacedFarAway) {

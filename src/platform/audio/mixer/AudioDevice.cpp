@@ -4,7 +4,7 @@
 
 #include <SDL.h>
 
-#include "platform/audio/GameClips.h"
+#include "platform/audio/AudioClips.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/audio/SoundSources.h"
 #include "platform/audio/mixer/ClipSynthesiser.h"
@@ -33,11 +33,12 @@ AudioDevice::AudioDevice() {
         return;
     }
     mixer_ = std::make_unique<Mixer>(rate_);
-    synthesis_ = std::thread([this] {
+    // The clips the game defined by now; the list is copied, as AudioClips is the game thread's.
+    synthesis_ = std::thread([this, clips = AudioClips::all()] {
         const ClipSynthesiser synth(rate_);
-        for (const GameClip& c : gameClips()) {
+        for (const AudioClip& c : clips) {
             if (closing_) return;
-            made_.emplace_back(std::string(c.name), synth.synthesise(c.name));
+            made_.emplace_back(c.name, synth.synthesise(c.name, c.seconds));
         }
         synthesised_ = true;
     });

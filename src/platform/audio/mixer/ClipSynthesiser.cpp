@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/audio/GameClips.h"
 #include "platform/audio/mixer/MusicLoop.h"
 #include "platform/audio/mixer/SynthBuffer.h"
 
@@ -218,19 +217,16 @@ constexpr Recipe kRecipes[] = {
 
 }  // namespace
 
-std::vector<float> ClipSynthesiser::synthesise(std::string_view name) const {
-    for (const GameClip& clip : gameClips()) {
-        if (clip.name != name) continue;
-        for (const Recipe& r : kRecipes) {
-            if (r.name != name) continue;
-            SynthBuffer b(rate_, clip.seconds + r.loopFold);
-            r.make(b);
-            if (r.loopFold > 0) b.foldLoop(r.loopFold);
-            b.normalise(0.8);
-            std::vector<float> samples = b.take();
-            samples.resize(static_cast<std::size_t>(std::lround(clip.seconds * rate_)));
-            return samples;
-        }
+std::vector<float> ClipSynthesiser::synthesise(std::string_view name, float seconds) const {
+    for (const Recipe& r : kRecipes) {
+        if (r.name != name) continue;
+        SynthBuffer b(rate_, seconds + r.loopFold);
+        r.make(b);
+        if (r.loopFold > 0) b.foldLoop(r.loopFold);
+        b.normalise(0.8);
+        std::vector<float> samples = b.take();
+        samples.resize(static_cast<std::size_t>(std::lround(seconds * rate_)));
+        return samples;
     }
     return {};
 }

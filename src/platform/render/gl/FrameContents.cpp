@@ -7,8 +7,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/carkit/CarController.h"
-#include "platform/carkit/ChaseCamera.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LensFlare.h"
 #include "platform/render/Light.h"
@@ -161,12 +159,8 @@ void FrameContents::gather(const Scene& scene, MeshLibrary& meshes, TextureLibra
         auto it = walker.cameras.find(c);
         if (it == walker.cameras.end()) continue;
         glm::mat4 world = it->second;
-        // A chase camera follows where its car is, but the car is drawn part of a step behind:
-        // the camera is drawn with the same offset, or the car would judder in the view.
-        const SceneObject* followed = c->follows.get();
-        if (const auto* chase = c->object().get<carkit::ChaseCamera>(); !followed && chase)
-            if (const carkit::CarController* car = chase->playerCar.get()) followed = &car->object();
-        if (followed)
+        // A camera that follows a moving object is drawn with that object's lag (see Camera).
+        if (const SceneObject* followed = c->follows.get())
             if (auto drawn = walker.drawnMoving.find(followed); drawn != walker.drawnMoving.end())
                 world = drawn->second * glm::inverse(followed->transform().localToWorld()) * world;
         views.push_back({c, world});

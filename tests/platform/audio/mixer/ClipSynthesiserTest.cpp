@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/GameClips.h"
 #include "platform/audio/AudioClips.h"
-#include "platform/audio/GameClips.h"
 #include "platform/audio/mixer/ClipSynthesiser.h"
 
 namespace {
@@ -12,10 +12,10 @@ namespace {
 TEST(GameClips, EveryClipIsSynthesisedAudibleInRangeAndExactlyItsRegisteredLength) {
     constexpr int kRate = 22050;
     const platform::ClipSynthesiser synth(kRate);
-    platform::registerGameClips();
-    for (const platform::GameClip& c : platform::gameClips()) {
+    core::registerGameClips();
+    for (const core::GameClip& c : core::gameClips()) {
         SCOPED_TRACE(std::string(c.name));
-        const std::vector<float> s = synth.synthesise(c.name);
+        const std::vector<float> s = synth.synthesise(c.name, c.seconds);
         EXPECT_EQ(s.size(), static_cast<std::size_t>(std::lround(c.seconds * kRate)));
         float peak = 0;
         for (float x : s) peak = std::max(peak, std::abs(x));
@@ -25,15 +25,15 @@ TEST(GameClips, EveryClipIsSynthesisedAudibleInRangeAndExactlyItsRegisteredLengt
         ASSERT_TRUE(defined);
         EXPECT_FLOAT_EQ(defined->seconds, c.seconds);
     }
-    EXPECT_TRUE(synth.synthesise("nosuchclip").empty());
+    EXPECT_TRUE(synth.synthesise("nosuchclip", 1.0f).empty());
 }
 
 TEST(GameClips, TheGameFindsEveryNameItPlays) {
     for (const char* name : {"siren1", "siren2", "buzzer1", "buzzer2", "radio", "indicator", "horn", "whistle", "handcuffs",
                              "click", "tick", "cash", "notEnough", "engine", "screech", "checkpoint", "finish", "music"}) {
         SCOPED_TRACE(name);
-        EXPECT_TRUE(std::any_of(platform::gameClips().begin(), platform::gameClips().end(),
-                                [&](const platform::GameClip& c) { return c.name == name; }));
+        EXPECT_TRUE(std::any_of(core::gameClips().begin(), core::gameClips().end(),
+                                [&](const core::GameClip& c) { return c.name == name; }));
     }
 }
 

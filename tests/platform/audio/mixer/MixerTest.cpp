@@ -46,7 +46,7 @@ Output mixFor(Mixer& m, int frames) {
 class HornMix : public ::testing::Test {
 protected:
     Mixer mixer{kRate};
-    int horn = mixer.addClip("horn", platform::ClipSynthesiser(kRate).synthesise("horn"), kRate);
+    int horn = mixer.addClip("horn", platform::ClipSynthesiser(kRate).synthesise("horn", 0.8f), kRate);
     int length = static_cast<int>(std::lround(0.8 * kRate));
 
     Output play(float volume, float pitch, float listener, int frames) {

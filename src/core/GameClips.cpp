@@ -1,8 +1,8 @@
-#include "platform/audio/GameClips.h"
+#include "core/GameClips.h"
 
 #include "platform/audio/AudioClips.h"
 
-namespace platform {
+namespace core {
 namespace {
 
 // Loops ("siren1", "engine", "music"...) are whole numbers of their own periods, so they wrap
@@ -20,7 +20,7 @@ constexpr GameClip kClips[] = {
 std::span<const GameClip> gameClips() { return kClips; }
 
 void registerGameClips() {
-    for (const GameClip& c : kClips) AudioClips::define(std::string(c.name), c.seconds);
+    for (const GameClip& c : kClips) platform::AudioClips::define(std::string(c.name), c.seconds);
 }
 
-}  // namespace platform
+}  // namespace core

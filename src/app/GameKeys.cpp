@@ -1,0 +1,130 @@
+#include "app/GameKeys.h"
+
+#include <optional>
+#include <string>
+
+#include <SDL.h>
+
+#include "app/console/ConsoleArgs.h"
+#include "app/console/ConsoleContext.h"
+#include "app/console/ConsoleError.h"
+#include "app/console/ConsoleRegistry.h"
+#include "app/window/DriverControls.h"
+#include "platform/character/Joystick.h"
+#include "platform/engine/Engine.h"
+#include "platform/input/KeyShortcut.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/MenuNavigator.h"
+
+namespace app {
+namespace {
+
+std::optional<platform::InputField::Key> editKey(SDL_Keycode k) {
+    using Key = platform::InputField::Key;
+    switch (k) {
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_DELETE: return Key::Delete;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_HOME: return Key::Home;
+        case SDLK_END: return Key::End;
+        case SDLK_RETURN: case SDLK_KP_ENTER: return Key::Submit;
+        default: return std::nullopt;
+    }
+}
+
+using MenuKey = platform::MenuNavigator::Key;
+
+std::optional<MenuKey> menuKey(const SDL_Keysym& k) {
+    switch (k.sym) {
+        case SDLK_UP: return MenuKey::Up;
+        case SDLK_DOWN: return MenuKey::Down;
+        case SDLK_LEFT: return MenuKey::Left;
+        case SDLK_RIGHT: return MenuKey::Right;
+        case SDLK_TAB: return (k.mod & KMOD_SHIFT) ? MenuKey::Previous : MenuKey::Next;
+        case SDLK_RETURN: case SDLK_KP_ENTER: return MenuKey::Press;
+        case SDLK_ESCAPE: return MenuKey::Back;
+        default: return std::nullopt;
+    }
+}
+
+// The event the window would get for the key the keyboard labels `name` ("W", "Escape", "Space",
+// "Shift+Tab").
+SDL_Event keyEvent(std::string_view name, bool down) {
+    constexpr std::string_view kShift = "Shift+";
+    const bool shift = name.size() > kShift.size() && name.substr(0, kShift.size()) == kShift;
+    if (shift) name.remove_prefix(kShift.size());
+    const std::string n(name);
+    const SDL_Scancode scancode = SDL_GetScancodeFromName(n.c_str());
+    if (scancode == SDL_SCANCODE_UNKNOWN) throw ConsoleError("unknown key '" + n + "'");
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.scancode = scancode;
+    e.key.keysym.sym = SDL_GetKeyFromName(n.c_str());
+    if (shift) e.key.keysym.mod = KMOD_LSHIFT;
+    return e;
+}
+
+}  // namespace
+
+bool GameKeys::key(const SDL_Event& e) {
+    if (platform::Scene* scene = engine_.scenes().running()) {
+        const SDL_Keycode sym = e.key.keysym.sym;
+        if (e.type == SDL_KEYUP) {
+            if (platform::KeyShortcut::release(*scene, SDL_GetKeyName(sym))) return true;
+        } else {
+            platform::EventSystem& events = scene->system<platform::EventSystem>();
+            if (events.focusedField()) {
+                if (auto k = editKey(sym)) events.editKey(*k);
+                return true;  // typing goes to the field, not to shortcuts or the car
+            }
+            // An open menu has the arrows, Tab, Enter and Esc; a held Esc backs out only once.
+            if (auto k = menuKey(e.key.keysym); k && (*k != MenuKey::Back || !e.key.repeat))
+                if (scene->system<platform::MenuNavigator>().handle(*k)) return true;
+            if (!e.key.repeat && platform::KeyShortcut::press(*scene, SDL_GetKeyName(sym))) return true;
+        }
+    }
+    return driver_.handle(e);
+}
+
+bool GameKeys::drive() {
+    platform::Scene* scene = engine_.scenes().running();
+    if (!scene) return false;
+    if (platform::Joystick::holdSticks(*scene, driver_.moveStick(), driver_.lookStick())) {
+        // Forgotten, so keys still held on getting back in press the pedals afresh.
+        desktop_ = {};
+        driver_.takeGearUp();
+        driver_.takeGearDown();
+        return false;
+    }
+    platform::carkit::CarInput in = driver_.input();
+    // An open menu has the pad's A and stick; the car keeps its pedals.
+    if ((in.steer != 0 || in.handbrake != 0) && scene->system<platform::MenuNavigator>().menuOpen())
+        in.steer = in.handbrake = 0;
+    desktop_.update(*scene, in);
+    if (driver_.takeGearUp()) desktop_.pressDrive(*scene);
+    if (driver_.takeGearDown()) desktop_.pressReverse(*scene);
+    return true;
+}
+
+void GameKeys::registerCommand(ConsoleRegistry& registry) {
+    // key NAME: pressed and let go; key NAME down|up: one half of that, held across frames.
+    registry.addCommand("key", "key NAME [down|up]", [this](ConsoleContext& c, const ConsoleArgs& a) {
+        a.requireCount(1, 2);
+        if (a.size() == 2 && a[1] != "down" && a[1] != "up") a.usageError();
+        const bool tap = a.size() == 1;
+        c.scene();  // a key needs a running scene to reach
+        const SDL_Event down = keyEvent(a[0], true);
+        if (tap || a[1] == "down") {
+            const bool taken = key(down);
+            if (tap && !taken) throw ConsoleError("nothing in '" + c.scene().name() + "' takes the key " + std::string(a[0]));
+        }
+        if (tap || a[1] == "up") key(keyEvent(a[0], false));
+        // What the window does before the next frame.
+        drive();
+    });
+}
+
+}  // namespace app
