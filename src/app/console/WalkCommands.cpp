@@ -1,13 +1,10 @@
 #include "app/console/WalkCommands.h"
 
-#include <string>
-
 #include "app/console/ConsoleArgs.h"
 #include "app/console/ConsoleContext.h"
 #include "app/console/ConsoleError.h"
 #include "app/console/ConsoleRegistry.h"
 #include "platform/character/Joystick.h"
-#include "platform/input/KeyShortcut.h"
 #include "platform/scene/Scene.h"
 
 namespace app {
@@ -22,22 +19,10 @@ void stick(ConsoleContext& c, const ConsoleArgs& a) {
         throw ConsoleError("stick: no walking controls on screen in '" + c.scene().name() + "'");
 }
 
-void keyDown(ConsoleContext& c, const ConsoleArgs& a) {
-    a.requireCount(1);
-    if (!platform::KeyShortcut::press(c.scene(), a[0])) throw ConsoleError("key: nothing listens to '" + std::string(a[0]) + "'");
-}
-
-void keyUp(ConsoleContext& c, const ConsoleArgs& a) {
-    a.requireCount(1);
-    platform::KeyShortcut::release(c.scene(), a[0]);
-}
-
 }  // namespace
 
 void registerWalkCommands(ConsoleRegistry& r) {
     r.addCommand("stick", "stick left|right X Y", stick);
-    r.addCommand("keydown", "keydown NAME", keyDown);
-    r.addCommand("keyup", "keyup NAME", keyUp);
 }
 
 }  // namespace app
