@@ -182,7 +182,11 @@ TEST(SaveLock, ASecondGameOnTheSameDirectoryTouchesNothingAndSaysWhy) {
     // Wait until it has the lock (its pid is in the lock file).
     for (int i = 0; i < 2000 && readBytes(data / "lock") != std::to_string(first.pid()) + "\n"; ++i) usleep(1000);
     ASSERT_EQ(readBytes(data / "lock"), std::to_string(first.pid()) + "\n");
+    // It starts its own log just after taking the lock, keeping the seeding run's as .1.
+    for (int i = 0; i < 2000 && (!fs::exists(data / "devriye.log.1") || readBytes(data / "devriye.log").empty()); ++i)
+        usleep(1000);
     const std::string log = readBytes(data / "devriye.log");
+    ASSERT_FALSE(log.empty());
 
     const GameRun second = GameProcess::run(
         GameProcess::headless(data, dir.path(), "prefs set coin int 777\n", "second"), dir.path());
