@@ -35,23 +35,24 @@ struct EquipmentButton {
     const char* icon;
     const char* badge;            // a small number in the corner, or ""
     vec2 at;
+    ui::Pin pin;                  // the screen edge the button keeps to on any window
     const char* key;              // "" for none
     const char* padButton;        // "" for none
     Ref<Image> AracGenel::*image; // the image the operation tints, or nullptr
 };
 
-// A row along the top left and the indicator trio under the dials.
+// A row along the top left and the indicator trio at the bottom, under the dials.
 constexpr EquipmentButton kButtons[] = {
-    {"Siren1Button", "Siren1", nullptr, "siren", "1", {-1180, -620}, "1", "x", &AracGenel::Siren1I},
-    {"Siren2Button", "Siren2", nullptr, "siren", "2", {-1030, -620}, "2", "", &AracGenel::Siren2I},
-    {"Buzzer1Button", "Buzzer1", nullptr, "horn", "1", {-880, -620}, "", "", nullptr},
-    {"Buzzer2Button", "Buzzer2ON", "Buzzer2OFF", "horn", "2", {-730, -620}, "", "", &AracGenel::Buzzer2},
-    {"RadioButton", "Radio", nullptr, "radio", "", {-580, -620}, "T", "", &AracGenel::radioI},
-    {"LampButton", "Lamp", nullptr, "lightBar", "", {-430, -620}, "L", "y", &AracGenel::LampI},
-    {"Lamp2Button", "Lamp2", nullptr, "flashers", "", {-280, -620}, "K", "", &AracGenel::LampII},
-    {"LeftSignalButton", "SinyalSolON", nullptr, "arrowLeft", "", {-150, 650}, "Z", "dpleft", &AracGenel::resim1},
-    {"HazardButton", "Dortluler", nullptr, "hazard", "", {0, 650}, "H", "dpdown", &AracGenel::dortlulerResim},
-    {"RightSignalButton", "SinyalSagON", nullptr, "arrowRight", "", {150, 650}, "X", "dpright", &AracGenel::resim2},
+    {"Siren1Button", "Siren1", nullptr, "siren", "1", {-1180, -620}, ui::Pin::TopLeft, "1", "x", &AracGenel::Siren1I},
+    {"Siren2Button", "Siren2", nullptr, "siren", "2", {-1030, -620}, ui::Pin::TopLeft, "2", "", &AracGenel::Siren2I},
+    {"Buzzer1Button", "Buzzer1", nullptr, "horn", "1", {-880, -620}, ui::Pin::TopLeft, "", "", nullptr},
+    {"Buzzer2Button", "Buzzer2ON", "Buzzer2OFF", "horn", "2", {-730, -620}, ui::Pin::TopLeft, "", "", &AracGenel::Buzzer2},
+    {"RadioButton", "Radio", nullptr, "radio", "", {-580, -620}, ui::Pin::TopLeft, "T", "", &AracGenel::radioI},
+    {"LampButton", "Lamp", nullptr, "lightBar", "", {-430, -620}, ui::Pin::TopLeft, "L", "y", &AracGenel::LampI},
+    {"Lamp2Button", "Lamp2", nullptr, "flashers", "", {-280, -620}, ui::Pin::TopLeft, "K", "", &AracGenel::LampII},
+    {"LeftSignalButton", "SinyalSolON", nullptr, "arrowLeft", "", {-150, 650}, ui::Pin::Bottom, "Z", "dpleft", &AracGenel::resim1},
+    {"HazardButton", "Dortluler", nullptr, "hazard", "", {0, 650}, ui::Pin::Bottom, "H", "dpdown", &AracGenel::dortlulerResim},
+    {"RightSignalButton", "SinyalSagON", nullptr, "arrowRight", "", {150, 650}, ui::Pin::Bottom, "X", "dpright", &AracGenel::resim2},
 };
 
 platform::SoundSource& loop(SceneObject& parent, std::string name, const char* clip, float volume) {
@@ -74,6 +75,7 @@ Image& icon(SceneObject& parent, std::string name, const char* sprite, vec2 at, 
 SceneObject& addButton(SceneObject& panel, const EquipmentButton& b, AracGenel& equipment) {
     ui::ButtonParts parts = ui::button(panel, b.name, "", b.at, kButtonSize, AracGenel::kNotEngaged);
     SceneObject& o = parts.object;
+    ui::pin(o, b.pin);
     o.get<Image>()->sprite = "rounded";
     icon(o, "Icon", b.icon, {0, 0}, kButtonSize * 0.7f, kIconColor);
     if (*b.badge) {

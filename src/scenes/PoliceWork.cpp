@@ -9,10 +9,10 @@
 namespace scenes {
 
 void buildPoliceWork(platform::Scene& scene, platform::SceneObject& scripts, platform::SceneObject& panel,
-                     platform::SceneObject& playerCar, platform::SceneObject& carViews,
+                     platform::SceneObject& menus, platform::SceneObject& playerCar, platform::SceneObject& carViews,
                      platform::SceneObject& drivingInterface) {
     auto& language = scripts.add<frontend::LanguagePolis>();
-    buildPullOverControls(scene, scripts, panel, language);
+    buildPullOverControls(scene, scripts, panel, menus, language);
     const SuspectCarsParts suspects = buildSuspectCars(scene, playerCar, carViews, drivingInterface, language);
     auto& mode = scripts.add<police::SuspectCarsMode>();
     mode.SucluCars = suspects.suspects;

@@ -8,6 +8,7 @@
 #include "platform/input/KeyShortcut.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/EventBindings.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "police/Tutuklanma.h"
@@ -104,9 +105,12 @@ SceneObject& licenceCard(SceneObject& menu, police::TutuklanmaGenel& controller,
     return card;
 }
 
-SceneObject& arrestMenu(SceneObject& panel, police::TutuklanmaGenel& controller, Captions& captions) {
-    SceneObject& menu = ui::fill(panel, "ArrestMenu");
-    menu.add<platform::Image>().setColor({0, 0, 0, 0.35f});
+SceneObject& arrestMenu(SceneObject& menus, police::TutuklanmaGenel& controller, Captions& captions) {
+    SceneObject& menu = ui::fill(menus, "ArrestMenu");
+    auto& shade = menu.add<platform::Image>();
+    shade.setColor({0, 0, 0, 0.35f});
+    // The pull-over button, under the menu, takes a second press that stops the car afresh.
+    shade.raycastTarget = false;
     controller.officer = speech(menu, "OfficerSpeech", kOfficer, {-560, -400}, captions);
     controller.man = speech(menu, "DriverSpeech", kDriver, {-560, -150}, captions);
     controller.lisansResim = licenceCard(menu, controller, captions);
@@ -118,13 +122,18 @@ SceneObject& arrestMenu(SceneObject& panel, police::TutuklanmaGenel& controller,
         ui::onClick(b.object, controller, c.operation);
         shortcut(b.object, c.key, c.pad);
     }
+    // Esc and the pad's B, the way back out of a menu, release too. A key of its own, since
+    // RELEASE already has G.
+    SceneObject& back = menu.addChild("BackKey");
+    back.add<platform::EventBindings>().bindOperation(platform::PointerEventType::Click, controller, "SerbestBirak");
+    back.add<platform::KeyShortcut>("Escape");
     menu.setActive(false);
     return menu;
 }
 
 }  // namespace
 
-void buildPullOverControls(platform::Scene& scene, SceneObject& scripts, SceneObject& panel,
+void buildPullOverControls(platform::Scene& scene, SceneObject& scripts, SceneObject& panel, SceneObject& menus,
                            frontend::LanguagePolis& language) {
     Captions captions{language};
     auto& controller = scripts.add<police::TutuklanmaGenel>();
@@ -132,10 +141,10 @@ void buildPullOverControls(platform::Scene& scene, SceneObject& scripts, SceneOb
     controller.Kelepce = sound(scripts, "handcuffs");
     controller.click = sound(scripts, "click");
 
-    controller.ArrestMenu = arrestMenu(panel, controller, captions);
-    // After the menu, so it is drawn over the menu's shade and a second press reaches it.
+    controller.ArrestMenu = arrestMenu(menus, controller, captions);
     ui::ButtonParts pullOver =
         ui::button(panel, "KenaraCekButton", captions.english(kPullOver), {430, -600}, {560, 140}, kPullOverColor);
+    ui::pin(pullOver.object, ui::Pin::Top);
     captions.track(kPullOver, pullOver.caption);
     ui::onClick(pullOver.object, controller, "KenaraCek");
     shortcut(pullOver.object, "P", "dpup");

@@ -161,6 +161,8 @@ WorldMenuParts buildWorldMenus(SceneObject& canvas, core::Genel& genel, frontend
     SceneObject& dashboard = buildDashboard(canvas, genel);
     // What is built in these is worked by touch and the car's own keys, never by the menu focus.
     for (SceneObject* hud : {&controls, &equipment, &character, &dashboard}) hud->add<platform::PointerOnly>();
+    // Over the driving screen, under the world's own menus: Escape still pauses over them.
+    SceneObject& police = ui::fill(canvas, "PoliceMenus");
     SceneObject& controlPrompt = buildControlPrompt(canvas, language);
     SceneObject& crash = buildCrashMenu(canvas, genel, language);
     SceneObject& finish = buildFinishMenu(canvas, genel, language);
@@ -175,7 +177,7 @@ WorldMenuParts buildWorldMenus(SceneObject& canvas, core::Genel& genel, frontend
     genel.ControllerButtons = controls;
     genel.ButonlarCanvas = equipment;
     genel.KarakterCanvas = character;
-    return {canvas, dashboard, controls, equipment, character, crash, finish, rate, controlPrompt, black};
+    return {canvas, dashboard, controls, equipment, police, character, crash, finish, rate, controlPrompt, black};
 }
 
 }  // namespace scenes

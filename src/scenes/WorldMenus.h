@@ -21,6 +21,7 @@ struct WorldMenuParts {
     platform::SceneObject& dashboard;          // pause, gears, get-out
     platform::SceneObject& controllerButtons;  // the driving controls go in here
     platform::SceneObject& equipment;          // "ButonlarCanvas": the equipment buttons go in here
+    platform::SceneObject& policeMenus;        // menus of the police work, over the driving screen
     platform::SceneObject& characterControls;  // "KarakterCanvas", off
     platform::SceneObject& crashMenu;
     platform::SceneObject& finishMenu;

@@ -137,7 +137,7 @@ void buildWorldScene(platform::Scene& scene) {
     player.car.get<core::ArabaCrash>()->failMenu = menus.crashMenu;
     player.car.get<core::RateUs>()->rate = menus.ratePrompt;
     buildWorldLevels(scene, scripts, genel, player, menus);
-    buildPoliceWork(scene, scripts, menus.equipment, player.car, carCamera, canvas);
+    buildPoliceWork(scene, scripts, menus.equipment, menus.policeMenus, player.car, carCamera, canvas);
 }
 
 }  // namespace scenes
