@@ -15,7 +15,7 @@ class GlShader;
 
 // Textured, coloured quads gathered and drawn in as few calls as possible: the UI, labels, the
 // console, 3D texts, smoke and flares. The texture's red channel is coverage (the UI atlas);
-// an RGBA texture (a mirror's picture) is drawn as it is when `rgbaTexture` is set.
+// an RGBA texture (a camera's picture) is drawn as it is when `rgbaTexture` is set.
 class QuadBatch {
 public:
     QuadBatch();

@@ -132,8 +132,9 @@ void UiRenderer::image(const SceneObject& o, const UiRect& full, const glm::mat3
     UiRect r = full;
     r.width *= img.fillAmount();
     if (GLuint picture = textures.renderTargetTexture(img.sprite)) {
-        // A mirror's picture, flipped as a mirror shows it; GL keeps pictures bottom row first.
-        rect(r, {1, 1}, {1 - img.fillAmount(), 0}, color, m, picture);
+        // A camera's picture the way round the camera sees it (only a mirror's material swaps
+        // left and right); GL keeps pictures bottom row first.
+        rect(r, {0, 1}, {img.fillAmount(), 0}, color, m, picture);
         return;
     }
     const UiAtlas::Sprite* s = img.sprite.empty() ? nullptr : atlas_.sprite(img.sprite);

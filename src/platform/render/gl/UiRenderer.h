@@ -18,7 +18,7 @@ class SceneObject;
 class TextureLibrary;
 
 // Draws a scene's screen-space UI over the world, canvas by canvas in drawing order: images
-// (plain, sprite masks, nine-sliced rounded panels, mirror pictures, partly filled bars), texts,
+// (plain, sprite masks, nine-sliced rounded panels, camera pictures, partly filled bars), texts,
 // buttons with their hover, pressed and disabled looks and the menu focus's ring, and a blinking
 // caret in the focused input field;
 // then the immediate-mode labels on top. Elements turn by their local z rotation.

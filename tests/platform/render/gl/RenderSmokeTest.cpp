@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -111,6 +112,52 @@ void buildFixture(Scene& s) {
     panel(canvas, "Unknown", {1500, 700}, {300, 400}, "?");
 }
 
+// Across the red pixels in a rectangle: their mean column, as a fraction of its width.
+float redAcross(const std::vector<std::uint8_t>& rgba, int width, const UiRect& r) {
+    double sum = 0;
+    int count = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
+        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
+            const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+            if (p[0] > p[1] + 60) {
+                sum += x - r.x;
+                ++count;
+            }
+        }
+    return count ? static_cast<float>(sum / count / r.width) : -1;
+}
+
+// The box seen off to one side, on the screen and, through a second camera in the same place,
+// in a picture on the canvas.
+void buildPictureFixture(Scene& s) {
+    Materials& materials = s.system<Materials>();
+    Material& red = materials.create("red");
+    red.setColor({0.8f, 0.1f, 0.1f, 1});
+    SceneObject& box = s.create("Box");
+    auto& r = box.add<MeshRenderer>();
+    r.mesh = Mesh::box({2, 2, 2});
+    r.setMaterial(red);
+    box.transform().setPosition({0, 1, 0});
+    s.create("Sun").add<Light>().type = Light::Type::Directional;
+    for (const char* name : {"Camera", "PictureCamera"}) {
+        SceneObject& cam = s.create(name);
+        cam.transform().setPosition({3, 2, -8});
+        cam.transform().lookAt({3, 1, 0});
+        auto& c = cam.add<Camera>();
+        if (std::string(name) == "Camera") cam.setTag(Camera::kMainCameraTag);
+        else c.renderTexture = "Picture";
+    }
+    SceneObject& canvas = s.create("Canvas");
+    canvas.add<Canvas>();
+    SceneObject& picture = canvas.addChild("Picture");
+    auto& rt = picture.add<RectTransform>();
+    rt.anchorMin = rt.anchorMax = {0, 0};
+    rt.pivot = {0, 0};
+    rt.anchoredPosition = {40, 40};
+    rt.sizeDelta = {640, 360};
+    picture.add<Image>().sprite = "Picture";
+}
+
 class RenderSmoke : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { display_ = new testsupport::XvfbDisplay; }
@@ -163,6 +210,31 @@ TEST_F(RenderSmoke, AFixtureSceneDrawsItsWorldAndItsTextsWhereTheLayoutPutsThem)
     EXPECT_NE(dotless.count, unknown.count) << "ı is its own glyph, not the fallback";
     EXPECT_NE(dotted.count, unknown.count);
     EXPECT_LT(renderer.drawCalls(), 20);
+}
+
+// A camera's picture shown in the UI (a shop tile's part) is the right way round, as the screen.
+TEST_F(RenderSmoke, ACameraPictureOnTheCanvasShowsTheViewTheRightWayRound) {
+    std::string error;
+    app::GameWindow window(kWidth, kHeight, false, error);
+    ASSERT_TRUE(window.isOpen()) << error;
+    const int w = window.drawableWidth(), h = window.drawableHeight();
+    Engine engine(Engine::Options{.headless = false});
+    engine.system().setScreenSize(w, h);
+    engine.scenes().add("Picture", buildPictureFixture);
+    ASSERT_TRUE(engine.scenes().loadNow("Picture"));
+    engine.frame(1.0f / 60);
+    GlRenderer renderer;
+    renderer.render(engine, w, h);
+    const std::vector<std::uint8_t> pixels = GlRenderer::readPixels(w, h);
+    Scene& s = *engine.scenes().running();
+    const UiRect picture = s.findAny("Canvas/Picture")->get<RectTransform>()->screenRect();
+    const float inPicture = redAcross(pixels, w, picture);
+    const float onScreen = redAcross(pixels, w, {0, picture.y + picture.height, static_cast<float>(w),
+                                                 static_cast<float>(h) - picture.y - picture.height});
+    ASSERT_GE(inPicture, 0) << "the picture shows the box";
+    ASSERT_GE(onScreen, 0) << "the screen shows the box";
+    ASSERT_GT(std::abs(onScreen - 0.5f), 0.1f) << "the box is off to one side";
+    EXPECT_EQ(inPicture < 0.5f, onScreen < 0.5f) << inPicture << " in the picture, " << onScreen << " on the screen";
 }
 
 TEST_F(RenderSmoke, TheGameTakesAScreenshotAfterItsDelayAndQuits) {
