@@ -166,25 +166,36 @@ protected:
         if (!display_->available()) GTEST_SKIP() << display_->why();
         testsupport::ignoreSystemLeaksAtExit();
     }
+    // Opens a window and draws one frame of a fixture scene into `pixels`.
+    void draw(void (*build)(Scene&)) {
+        std::string error;
+        window_ = std::make_unique<app::GameWindow>(kWidth, kHeight, false, error);
+        ASSERT_TRUE(window_->isOpen()) << error;
+        w = window_->drawableWidth();
+        h = window_->drawableHeight();
+        engine_ = std::make_unique<Engine>(Engine::Options{.headless = false});
+        engine_->system().setScreenSize(w, h);
+        engine_->scenes().add("Fixture", build);
+        ASSERT_TRUE(engine_->scenes().loadNow("Fixture"));
+        engine_->frame(1.0f / 60);
+        renderer_ = std::make_unique<GlRenderer>();
+        renderer_->render(*engine_, w, h);
+        pixels = GlRenderer::readPixels(w, h);
+    }
+
     static testsupport::XvfbDisplay* display_;
+    std::unique_ptr<app::GameWindow> window_;
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<GlRenderer> renderer_;
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> pixels;
 };
 testsupport::XvfbDisplay* RenderSmoke::display_ = nullptr;
 
 TEST_F(RenderSmoke, AFixtureSceneDrawsItsWorldAndItsTextsWhereTheLayoutPutsThem) {
-    std::string error;
-    app::GameWindow window(kWidth, kHeight, false, error);
-    ASSERT_TRUE(window.isOpen()) << error;
-    const int w = window.drawableWidth(), h = window.drawableHeight();
-    Engine engine(Engine::Options{.headless = false});
-    engine.system().setScreenSize(w, h);
-    engine.scenes().add("Fixture", buildFixture);
-    ASSERT_TRUE(engine.scenes().loadNow("Fixture"));
-    engine.frame(1.0f / 60);
-    GlRenderer renderer;
-    renderer.render(engine, w, h);
-    const std::vector<std::uint8_t> pixels = GlRenderer::readPixels(w, h);
+    ASSERT_NO_FATAL_FAILURE(draw(buildFixture));
     if (const char* keep = std::getenv("DEVRIYE_KEEP_SMOKE_SHOT")) PngFile::write(keep, w, h, pixels);
-    Scene& s = *engine.scenes().running();
+    Scene& s = *engine_->scenes().running();
 
     // Not blank: the sky, the lit box and the floor all differ.
     std::set<std::uint32_t> colours;
@@ -209,24 +220,13 @@ TEST_F(RenderSmoke, AFixtureSceneDrawsItsWorldAndItsTextsWhereTheLayoutPutsThem)
     EXPECT_LT(dotted.top, capital.top - 10) << "İ has its dot";
     EXPECT_NE(dotless.count, unknown.count) << "ı is its own glyph, not the fallback";
     EXPECT_NE(dotted.count, unknown.count);
-    EXPECT_LT(renderer.drawCalls(), 20);
+    EXPECT_LT(renderer_->drawCalls(), 20);
 }
 
 // A camera's picture shown in the UI (a shop tile's part) is the right way round, as the screen.
 TEST_F(RenderSmoke, ACameraPictureOnTheCanvasShowsTheViewTheRightWayRound) {
-    std::string error;
-    app::GameWindow window(kWidth, kHeight, false, error);
-    ASSERT_TRUE(window.isOpen()) << error;
-    const int w = window.drawableWidth(), h = window.drawableHeight();
-    Engine engine(Engine::Options{.headless = false});
-    engine.system().setScreenSize(w, h);
-    engine.scenes().add("Picture", buildPictureFixture);
-    ASSERT_TRUE(engine.scenes().loadNow("Picture"));
-    engine.frame(1.0f / 60);
-    GlRenderer renderer;
-    renderer.render(engine, w, h);
-    const std::vector<std::uint8_t> pixels = GlRenderer::readPixels(w, h);
-    Scene& s = *engine.scenes().running();
+    ASSERT_NO_FATAL_FAILURE(draw(buildPictureFixture));
+    Scene& s = *engine_->scenes().running();
     const UiRect picture = s.findAny("Canvas/Picture")->get<RectTransform>()->screenRect();
     const float inPicture = redAcross(pixels, w, picture);
     const float onScreen = redAcross(pixels, w, {0, picture.y + picture.height, static_cast<float>(w),
