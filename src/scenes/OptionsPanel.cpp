@@ -1,0 +1,61 @@
+#include "scenes/OptionsPanel.h"
+
+#include "frontend/Language.h"
+#include "frontend/OptionsPlaces.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "scenes/ReducedFlashingButton.h"
+#include "scenes/UiParts.h"
+
+namespace scenes {
+
+using glm::vec2;
+using platform::SceneObject;
+
+namespace {
+
+constexpr vec2 kBoxSize{1800, 1160};
+constexpr vec2 kRowSize{900, 110};
+
+}  // namespace
+
+SceneObject& buildOptionsPanel(SceneObject& canvas, SceneObject& returnTo, frontend::Language* language) {
+    SceneObject& panel = ui::fill(canvas, "OptionsPanel");
+    panel.add<platform::Image>().setColor({0, 0, 0, 0.7f});
+    SceneObject& box = ui::panel(panel, "Box", {0, 0}, kBoxSize).object();
+    ui::label(box, "Title", "OPTIONS", {0, -kBoxSize.y / 2 + 100}, {kBoxSize.x, 140}, 110).bold = true;
+
+    buildReducedFlashingButton(box, {0, -300}, kRowSize);
+    if (language) {
+        ui::ButtonParts lang = ui::button(box, "LanguageButton", "LANGUAGE: ENGLISH", {0, -160}, kRowSize);
+        lang.caption.fontSize = kRowSize.y * 0.38f;
+        ui::onClick(lang.object, *language, "languageChange");
+    } else {
+        ui::label(box, "LanguageNote", "Language: chosen in the garage, applies on the next load", {0, -160},
+                  {kBoxSize.x - 100, kRowSize.y}, 48);
+    }
+
+    // Paths can be long: a smaller type, the box's full width.
+    auto& places = box.add<frontend::OptionsPlaces>();
+    places.saves = ui::label(box, "SavesPlace", "Saves:", {0, 140}, {kBoxSize.x - 100, 90}, 40);
+    places.log = ui::label(box, "LogPlace", "Log:", {0, 240}, {kBoxSize.x - 100, 90}, 40);
+
+    const ui::ButtonParts backParts = ui::button(box, "BackButton", "BACK", {0, kBoxSize.y / 2 - 120});
+    ui::icon(backParts, "iconBack");
+    ui::onBack(backParts.object);
+    ui::onClickShow(backParts.object, panel, false);
+    ui::onClickShow(backParts.object, returnTo, true);
+    panel.setActive(false);
+    return panel;
+}
+
+SceneObject& buildOptionsButton(SceneObject& menu, SceneObject& menuPanel, SceneObject& options, vec2 at, vec2 size) {
+    ui::ButtonParts b = ui::button(menu, "OptionsButton", "OPTIONS", at, size);
+    b.caption.fontSize = size.y * 0.38f;
+    ui::onClickShow(b.object, options, true);
+    ui::onClickShow(b.object, menuPanel, false);
+    return b.object;
+}
+
+}  // namespace scenes
