@@ -52,7 +52,6 @@ SceneObject& buildOptionsPanel(SceneObject& canvas, SceneObject& returnTo, front
 
 SceneObject& buildOptionsButton(SceneObject& menu, SceneObject& menuPanel, SceneObject& options, vec2 at, vec2 size) {
     ui::ButtonParts b = ui::button(menu, "OptionsButton", "OPTIONS", at, size);
-    b.caption.fontSize = size.y * 0.38f;
     ui::onClickShow(b.object, options, true);
     ui::onClickShow(b.object, menuPanel, false);
     return b.object;
