@@ -1,7 +1,9 @@
 #include "scenes/OptionsPanel.h"
 
+#include "core/OptionKeys.h"
 #include "frontend/Language.h"
 #include "frontend/OptionsPlaces.h"
+#include "frontend/VolumeStepper.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -17,6 +19,31 @@ namespace {
 
 constexpr vec2 kBoxSize{1800, 1160};
 constexpr vec2 kRowSize{900, 110};
+constexpr vec2 kStepSize{150, 110};
+
+struct VolumeRow {
+    std::string_view name;
+    std::string_view key;
+    std::string_view english, turkish;
+    float y;
+};
+constexpr VolumeRow kVolumeRows[] = {
+    {"MusicVolume", core::options::kMusicVolume, "Music volume", "Müzik sesi", -20},
+    {"EffectsVolume", core::options::kEffectsVolume, "Effects volume", "Efekt sesi", 110},
+};
+
+// A caption between a - and a + button that move the volume a step.
+void volumeRow(SceneObject& box, const VolumeRow& row) {
+    SceneObject& o = ui::element(box, std::string(row.name), {0, row.y}, {kRowSize.x + 2 * kStepSize.x + 60, kRowSize.y});
+    auto& stepper = o.add<frontend::VolumeStepper>();
+    stepper.key = std::string(row.key);
+    stepper.english = std::string(row.english);
+    stepper.turkish = std::string(row.turkish);
+    stepper.caption = ui::label(o, "Caption", row.english, {0, 0}, kRowSize, kRowSize.y * 0.42f);
+    const float side = kRowSize.x / 2 + 30 + kStepSize.x / 2;
+    ui::onClick(ui::button(o, "QuieterButton", "-", {-side, 0}, kStepSize).object, stepper, "Quieter");
+    ui::onClick(ui::button(o, "LouderButton", "+", {side, 0}, kStepSize).object, stepper, "Louder");
+}
 
 }  // namespace
 
@@ -27,6 +54,7 @@ SceneObject& buildOptionsPanel(SceneObject& canvas, SceneObject& returnTo, front
     ui::label(box, "Title", "OPTIONS", {0, -kBoxSize.y / 2 + 100}, {kBoxSize.x, 140}, 110).bold = true;
 
     buildReducedFlashingButton(box, {0, -300}, kRowSize);
+    for (const VolumeRow& row : kVolumeRows) volumeRow(box, row);
     if (language) {
         ui::ButtonParts lang = ui::button(box, "LanguageButton", "LANGUAGE: ENGLISH", {0, -160}, kRowSize);
         lang.caption.fontSize = kRowSize.y * 0.38f;
@@ -38,8 +66,8 @@ SceneObject& buildOptionsPanel(SceneObject& canvas, SceneObject& returnTo, front
 
     // Paths can be long: a smaller type, the box's full width.
     auto& places = box.add<frontend::OptionsPlaces>();
-    places.saves = ui::label(box, "SavesPlace", "Saves:", {0, 140}, {kBoxSize.x - 100, 90}, 40);
-    places.log = ui::label(box, "LogPlace", "Log:", {0, 240}, {kBoxSize.x - 100, 90}, 40);
+    places.saves = ui::label(box, "SavesPlace", "Saves:", {0, 250}, {kBoxSize.x - 100, 80}, 40);
+    places.log = ui::label(box, "LogPlace", "Log:", {0, 330}, {kBoxSize.x - 100, 80}, 40);
 
     const ui::ButtonParts backParts = ui::button(box, "BackButton", "BACK", {0, kBoxSize.y / 2 - 120});
     ui::icon(backParts, "iconBack");

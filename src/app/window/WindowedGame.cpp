@@ -24,6 +24,7 @@
 #include "app/window/GameWindow.h"
 #include "app/window/RenderScaleGovernor.h"
 #include "app/window/WindowInput.h"
+#include "core/OptionKeys.h"
 #include "core/SceneNames.h"
 #include "platform/audio/mixer/AudioDevice.h"
 #include "platform/carkit/DesktopControls.h"
@@ -155,7 +156,7 @@ void WindowedGame::frame(float dt, bool mustDraw) {
     if (quit_ && !mustDraw) return;  // a closing window shows nothing more
     drive();
     engine_.frame(dt);
-    audio_->update(engine_.scenes().running(), engine_.listenerVolume());
+    audio_->update(engine_.scenes().running(), engine_.listenerVolume(), core::options::busGains(engine_.prefs()));
     applyDisplayRequests();
     if (engine_.system().quitRequested()) quit_ = true;
     if (quit_ && !mustDraw) return;
