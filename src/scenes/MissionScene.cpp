@@ -8,10 +8,10 @@
 #include "levels/LevelsOyun.h"
 #include "levels/MissionGoal.h"
 #include "levels/MissionPause.h"
-#include "platform/carkit/ChaseCamera.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
+#include "scenes/ChaseCameraRig.h"
 #include "scenes/DrivingControls.h"
 #include "scenes/GarageShops.h"
 #include "scenes/InstrumentPanel.h"
@@ -21,7 +21,6 @@
 #include "scenes/PlayerCar.h"
 #include "scenes/PoliceEquipment.h"
 #include "scenes/SceneParts.h"
-#include "vehicle/ChaseCameraExtension.h"
 
 namespace scenes {
 namespace {
@@ -49,21 +48,16 @@ void buildMissionScene(platform::Scene& scene) {
     list.player = player.car;
     attachWorldCarLook(scene, player.model);
 
-    SceneObject& carCamera = scene.create("CarCamera");
-    SceneObject& mainCamera = addEmpty(carCamera, "MainCamera", kCarStart + glm::vec3(0, 3, -7));
-    mainCamera.setTag(platform::Camera::kMainCameraTag);
-    mainCamera.add<platform::Camera>().setFarClip(kFarClip);
-    auto& chase = mainCamera.add<platform::carkit::ChaseCamera>();
-    auto& chaseExtension = mainCamera.add<vehicle::ChaseCameraExtension>();
-    chaseExtension.camera = chase;
+    const ChaseCameraRig rig = buildChaseCameraRig(scene, kCarStart + glm::vec3(0, 3, -7));
+    rig.camera.setFarClip(kFarClip);
 
     SceneObject& canvas = scene.create("MissionCanvas");
     canvas.add<platform::Canvas>();
     const MissionHudParts hud = buildMissionHud(canvas, list, pause);
-    buildDrivingControls(hud.controllerButtons, hud.dashboard, player, chaseExtension);
+    buildDrivingControls(hud.controllerButtons, hud.dashboard, player, rig.extension);
     buildInstrumentPanel(hud.dashboard, hud.controllerButtons, player);
     buildPoliceEquipment(scene, hud.equipment, hud.dashboard, player);
-    buildMissionLevels({scene, map, list, language, hud, player.car, carCamera, canvas});
+    buildMissionLevels({scene, map, list, language, hud, player.car, rig.carCamera, canvas});
 }
 
 }  // namespace scenes

@@ -8,7 +8,6 @@
 #include "frontend/LanguageArayuz.h"
 #include "frontend/LanguageOyun.h"
 #include "platform/audio/SoundSource.h"
-#include "platform/carkit/ChaseCamera.h"
 #include "platform/physics/GroundCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -17,6 +16,7 @@
 #include "scenes/CarCabin.h"
 #include "scenes/CarViewControls.h"
 #include "scenes/AreaEdge.h"
+#include "scenes/ChaseCameraRig.h"
 #include "scenes/CityMap.h"
 #include "scenes/DrivingControls.h"
 #include "scenes/InstrumentPanel.h"
@@ -109,14 +109,10 @@ void buildWorldScene(platform::Scene& scene) {
     buildTrafficCars(*genel.BotCars);
     buildTrafficActivation(*genel.GenelMap, player.car, *genel.BotCars);
 
-    SceneObject& carCamera = scene.create("CarCamera");
-    SceneObject& mainCamera = addEmpty(carCamera, "MainCamera", {-26.5f, 3, -67});
-    mainCamera.setTag(platform::Camera::kMainCameraTag);
-    genel.AnaCamera = &mainCamera.add<platform::Camera>();
-    // The game's extension goes after the package's camera, so it sees this frame's placement.
-    auto& chase = mainCamera.add<platform::carkit::ChaseCamera>();
-    auto& chaseExtension = mainCamera.add<vehicle::ChaseCameraExtension>();
-    chaseExtension.camera = chase;
+    const ChaseCameraRig rig = buildChaseCameraRig(scene, {-26.5f, 3, -67});
+    SceneObject& carCamera = rig.carCamera;
+    vehicle::ChaseCameraExtension& chaseExtension = rig.extension;
+    genel.AnaCamera = &rig.camera;
     genel.CarCamera = carCamera;
 
     SceneObject& canvas = scene.create("WorldCanvas");
