@@ -20,6 +20,11 @@ struct IntOption {
 
 inline constexpr std::string_view kMusicVolume = "options.musicVolume";
 inline constexpr std::string_view kEffectsVolume = "options.effectsVolume";
+// The player's display choice, shared by F11 and the options panel: 0 not chosen, 1 full screen,
+// 2 windowed. The window follows a change of it in the frame it is stored.
+inline constexpr std::string_view kDisplayFullScreen = "display.fullscreen";
+enum DisplayMode { DisplayNotChosen = 0, DisplayFullScreen = 1, DisplayWindowed = 2 };
+
 inline constexpr int kVolumeStep = 10;  // percent a press of the panel's - or + moves a volume
 
 inline constexpr std::array<IntOption, 3> kIntOptions = {{

@@ -1,6 +1,7 @@
 #include "scenes/OptionsPanel.h"
 
 #include "core/OptionKeys.h"
+#include "frontend/DisplayModeToggle.h"
 #include "frontend/Language.h"
 #include "frontend/OptionsPlaces.h"
 #include "frontend/VolumeStepper.h"
@@ -28,8 +29,8 @@ struct VolumeRow {
     float y;
 };
 constexpr VolumeRow kVolumeRows[] = {
-    {"MusicVolume", core::options::kMusicVolume, "Music volume", "Müzik sesi", -20},
-    {"EffectsVolume", core::options::kEffectsVolume, "Effects volume", "Efekt sesi", 110},
+    {"MusicVolume", core::options::kMusicVolume, "Music volume", "Müzik sesi", -90},
+    {"EffectsVolume", core::options::kEffectsVolume, "Effects volume", "Efekt sesi", 35},
 };
 
 // A caption between a - and a + button that move the volume a step.
@@ -53,21 +54,26 @@ SceneObject& buildOptionsPanel(SceneObject& canvas, SceneObject& returnTo, front
     SceneObject& box = ui::panel(panel, "Box", {0, 0}, kBoxSize).object();
     ui::label(box, "Title", "OPTIONS", {0, -kBoxSize.y / 2 + 100}, {kBoxSize.x, 140}, 110).bold = true;
 
-    buildReducedFlashingButton(box, {0, -300}, kRowSize);
+    buildReducedFlashingButton(box, {0, -340}, kRowSize);
     for (const VolumeRow& row : kVolumeRows) volumeRow(box, row);
+    ui::ButtonParts display = ui::button(box, "DisplayButton", "Display: GAME'S CHOICE", {0, 160}, kRowSize);
+    display.caption.fontSize = kRowSize.y * 0.38f;
+    auto& displayToggle = display.object.add<frontend::DisplayModeToggle>();
+    displayToggle.caption = display.caption;
+    ui::onClick(display.object, displayToggle, "Toggle");
     if (language) {
-        ui::ButtonParts lang = ui::button(box, "LanguageButton", "LANGUAGE: ENGLISH", {0, -160}, kRowSize);
+        ui::ButtonParts lang = ui::button(box, "LanguageButton", "LANGUAGE: ENGLISH", {0, -215}, kRowSize);
         lang.caption.fontSize = kRowSize.y * 0.38f;
         ui::onClick(lang.object, *language, "languageChange");
     } else {
-        ui::label(box, "LanguageNote", "Language: chosen in the garage, applies on the next load", {0, -160},
+        ui::label(box, "LanguageNote", "Language: chosen in the garage, applies on the next load", {0, -215},
                   {kBoxSize.x - 100, kRowSize.y}, 48);
     }
 
     // Paths can be long: a smaller type, the box's full width.
     auto& places = box.add<frontend::OptionsPlaces>();
-    places.saves = ui::label(box, "SavesPlace", "Saves:", {0, 250}, {kBoxSize.x - 100, 80}, 40);
-    places.log = ui::label(box, "LogPlace", "Log:", {0, 330}, {kBoxSize.x - 100, 80}, 40);
+    places.saves = ui::label(box, "SavesPlace", "Saves:", {0, 270}, {kBoxSize.x - 100, 70}, 40);
+    places.log = ui::label(box, "LogPlace", "Log:", {0, 340}, {kBoxSize.x - 100, 70}, 40);
 
     const ui::ButtonParts backParts = ui::button(box, "BackButton", "BACK", {0, kBoxSize.y / 2 - 120});
     ui::icon(backParts, "iconBack");
