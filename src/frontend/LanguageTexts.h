@@ -96,7 +96,7 @@ inline constexpr std::array<TextPair, 11> kPoliceTexts = {{
 
 // Every other caption the scenes show, by its English text; LanguageArayuz puts them in the
 // chosen language. Names, numbers and symbols ("@", "D", "R", "X", "?") are the same in both.
-inline constexpr std::array<TextPair, 39> kInterfaceTexts = {{
+inline constexpr std::array<TextPair, 42> kInterfaceTexts = {{
     {"OK", "TAMAM"},
     {"CHARACTER", "KARAKTER"},
     {"BACK", "GERİ"},
@@ -136,6 +136,9 @@ inline constexpr std::array<TextPair, 39> kInterfaceTexts = {{
     {"CLOSE BONNET", "KAPUTU KAPAT"},
     {"JUMP", "ZIPLA"},
     {"GET IN", "BİN"},
+    {"OPTIONS", "SEÇENEKLER"},
+    {"LANGUAGE: ENGLISH", "DİL: TÜRKÇE"},
+    {"Language: chosen in the garage, applies on the next load", "Dil: garajda seçilir, sonraki yüklemede geçerli olur"},
 }};
 
 }  // namespace frontend

@@ -17,7 +17,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/GarageSectionSlides.h"
 #include "scenes/LoadingOverlay.h"
-#include "scenes/ReducedFlashingButton.h"
+#include "scenes/OptionsPanel.h"
 #include "scenes/UiParts.h"
 
 namespace scenes {
@@ -138,8 +138,6 @@ void fillMainMenu(SceneObject& main, core::Garage& garage, frontend::Language& l
     SceneObject& social = ui::button(main, "SocialButton", "@", {300, 590}, {150, 130}).object;
     ui::pin(social, ui::Pin::BottomLeft);
     ui::onClick(social, garage, "Instagram");
-    buildReducedFlashingButton(main, {960, 190}, {560, 110});
-    ui::pin(*main.child("ReducedFlashingButton"), ui::Pin::BottomRight);  // with GARAGE and PLAY below it
     SceneObject& promo = ui::button(main, "PromoButton", "AD", {480, 590}, {150, 130}, ui::kDangerColor).object;
     ui::pin(promo, ui::Pin::BottomLeft);
     ui::onClick(promo, garage, "ReklamAds");
@@ -314,6 +312,8 @@ GarageMenuParts buildGarageMenus(platform::Scene& scene, core::Garage& garage, f
     garage.ParkingLevels = parkingList;
     garage.CheckpointLevels = checkpointList;
     fillMainMenu(main, garage, language, modes);
+    SceneObject& options = buildOptionsPanel(canvas, main, &language);
+    ui::pin(buildOptionsButton(main, main, options, {960, 190}, {560, 110}), ui::Pin::BottomRight);  // above GARAGE
     fillModeSelect(modes, main, garage, language, parkingList, checkpointList);
     std::array<GarageSectionSlot, kGarageSectionCount> sections;
     SceneObject& back = fillGarageMenu(garageMenu, sectionPanels, garage, language, sections);

@@ -89,6 +89,7 @@ void buildGarageScene(platform::Scene& scene) {
     garage.click = click;
     auto& music = scene.create("Music").add<platform::SoundSource>();
     music.clip = "music";
+    music.bus = platform::SoundBus::Music;
     music.loop = true;
     music.playOnAwake = true;
     music.setVolume(0.3f);

@@ -30,6 +30,7 @@ void buildMissionMenuScene(platform::Scene& scene) {
     camera.add<platform::Camera>().clearColor = {0.05f, 0.08f, 0.16f, 1};
     auto& music = scene.create("Music").add<platform::SoundSource>();
     music.clip = "music";
+    music.bus = platform::SoundBus::Music;
     music.loop = true;
     music.playOnAwake = true;
     music.setVolume(0.3f);

@@ -14,7 +14,7 @@
 #include "platform/ui/PointerOnly.h"
 #include "platform/ui/Text.h"
 #include "scenes/LoadingOverlay.h"
-#include "scenes/ReducedFlashingButton.h"
+#include "scenes/OptionsPanel.h"
 #include "scenes/UiParts.h"
 
 namespace scenes {
@@ -85,7 +85,8 @@ SceneObject& buildPauseMenu(SceneObject& canvas, core::Genel& genel, frontend::L
     ui::onClick(music.object, genel, "Music");
     genel.butontext2 = music.caption;
     ui::onClick(ui::button(box, "PromoButton", "AD", {560, -440}, {130, 110}, ui::kAccentColor).object, genel, "Reklam");
-    buildReducedFlashingButton(box, {0, -320}, {700, 90});
+    SceneObject& options = buildOptionsPanel(canvas, *box.parent(), nullptr);
+    buildOptionsButton(box, *box.parent(), options, {0, -320}, {700, 90});
     genel.pauseEkran = *box.parent();
     return *box.parent();
 }

@@ -79,6 +79,7 @@ void buildWorldScene(platform::Scene& scene) {
     genel.tick = sound(scripts, "tick");
     genel.click = sound(scripts, "click");
     auto& music = sound(scene.create("Music"), "music");
+    music.bus = platform::SoundBus::Music;
     music.loop = true;
     music.playOnAwake = true;
     music.setVolume(core::Genel::kMusicVolume);

@@ -66,6 +66,7 @@ const std::vector<Screen>& screens() {
                 "click Spoilers.Spoiler3"},
                "GarageCanvas/Menus/Sections/SpoilersPanel/DoYouWantSpoiler");
         garage({"show GarageCanvas/NotEnough"}, "GarageCanvas/NotEnough");
+        garage({"press GarageCanvas/Menus/MainMenu/OptionsButton"}, "GarageCanvas/OptionsPanel");
         garage({"show GarageCanvas/TurkceBildiri"}, "GarageCanvas/TurkceBildiri");
         garage({"press GarageCanvas/Menus/MainMenu/FreeCoinsButton", "show GarageCanvas/DailyReward/EarnedMenu"},
                "GarageCanvas/DailyReward/EarnedMenu");
@@ -79,6 +80,8 @@ const std::vector<Screen>& screens() {
         world({"click KontrolSec1.ArrowSec", "frames 2"}, "WorldCanvas/ControllerButtons");
         world({"click KontrolSec1.GyroSec", "frames 2"}, "WorldCanvas/Dashboard");
         world({"click KontrolSec1.ArrowSec", "frames 2", "click Genel.Pause"}, "WorldCanvas/PauseMenu");
+        world({"click KontrolSec1.ArrowSec", "frames 2", "click Genel.Pause", "press WorldCanvas/PauseMenu/Box/OptionsButton"},
+              "WorldCanvas/OptionsPanel");
         world({"click KontrolSec1.ArrowSec", "show WorldCanvas/CrashMenu"}, "WorldCanvas/CrashMenu");
         world({"click KontrolSec1.ArrowSec", "show WorldCanvas/FinishMenu"}, "WorldCanvas/FinishMenu");
         world({"click KontrolSec1.ArrowSec", "show WorldCanvas/RatePrompt"}, "WorldCanvas/RatePrompt");

@@ -30,4 +30,11 @@ DisplayChoice::Remembered DisplayChoice::toggle() {
     return fullScreen_ ? FullScreen : Windowed;
 }
 
+bool DisplayChoice::choose(bool fullScreen) {
+    playerChose_ = true;
+    if (fullScreen == fullScreen_) return false;
+    fullScreen_ = fullScreen;
+    return true;
+}
+
 }  // namespace app

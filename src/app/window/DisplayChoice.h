@@ -1,4 +1,7 @@
 #pragma once
+#include <string_view>
+
+#include "core/OptionKeys.h"
 
 namespace app {
 
@@ -11,8 +14,12 @@ struct CommandLine;
 class DisplayChoice {
 public:
     // The remembered choice as stored in the settings.
-    enum Remembered { NotChosen = 0, FullScreen = 1, Windowed = 2 };
-    static constexpr const char* kPrefsKey = "display.fullscreen";
+    enum Remembered {
+        NotChosen = core::options::DisplayNotChosen,
+        FullScreen = core::options::DisplayFullScreen,
+        Windowed = core::options::DisplayWindowed
+    };
+    static constexpr std::string_view kPrefsKey = core::options::kDisplayFullScreen;
     static constexpr int kDefaultWidth = 1280;
     static constexpr int kDefaultHeight = 720;
 
@@ -27,6 +34,8 @@ public:
     bool gameRequest(bool fullScreen);
     // The player toggled. Returns the choice to remember.
     Remembered toggle();
+    // The player chose in the options panel. Returns whether the display changes.
+    bool choose(bool fullScreen);
 
 private:
     bool fullScreen_ = false;

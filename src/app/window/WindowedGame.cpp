@@ -24,6 +24,7 @@
 #include "app/window/GameWindow.h"
 #include "app/window/RenderScaleGovernor.h"
 #include "app/window/WindowInput.h"
+#include "core/OptionKeys.h"
 #include "core/SceneNames.h"
 #include "platform/audio/mixer/AudioDevice.h"
 #include "platform/carkit/DesktopControls.h"
@@ -75,6 +76,7 @@ private:
     GameKeys keys_;
     WindowInput input_;
     std::unique_ptr<DisplayChoice> display_;
+    int storedDisplay_ = DisplayChoice::NotChosen;  // the display choice last seen in the preferences
     std::unique_ptr<platform::GlRenderer> renderer_;
     std::unique_ptr<platform::AudioDevice> audio_;
     std::string pendingScreenshot_;
@@ -89,7 +91,8 @@ bool WindowedGame::prepare() {
     }
     // Logged only now: the log file opens with the data directory.
     platform::Log::write("first frame after " + std::to_string(firstFrame_) + " s");
-    display_ = std::make_unique<DisplayChoice>(commandLine_, engine_.prefs().readInt(DisplayChoice::kPrefsKey));
+    storedDisplay_ = engine_.prefs().readInt(DisplayChoice::kPrefsKey);
+    display_ = std::make_unique<DisplayChoice>(commandLine_, storedDisplay_);
     console_.registry().addCommand("screenshot", "screenshot FILE.png", [this](ConsoleContext&, const ConsoleArgs& a) {
         a.requireCount(1);
         pendingScreenshot_ = std::string(a[0]);
@@ -125,6 +128,14 @@ void WindowedGame::applyDisplayRequests() {
     platform::System& system = engine_.system();
     const platform::System::ResolutionRequest r = system.takeResolutionRequest();
     if (r.pending && display_->gameRequest(r.fullScreen)) window_.setFullScreen(display_->fullScreen());
+    // The options panel stores the player's choice; a value already there at start-up is not a
+    // new choice, so it never overrides --windowed or --fullscreen.
+    const int stored = engine_.prefs().readInt(DisplayChoice::kPrefsKey);
+    if (stored == storedDisplay_) return;
+    storedDisplay_ = stored;
+    if ((stored == DisplayChoice::FullScreen || stored == DisplayChoice::Windowed) &&
+        display_->choose(stored == DisplayChoice::FullScreen))
+        window_.setFullScreen(display_->fullScreen());
 }
 
 void WindowedGame::takeScreenshot(const std::string& file) {
@@ -148,14 +159,15 @@ void WindowedGame::frame(float dt, bool mustDraw) {
         const WindowInput::Outcome o = input_.handle(e, window_.pixelRatio(), width, height);
         if (o.quit) quit_ = true;
         if (o.toggleFullScreen) {
-            engine_.prefs().writeInt(DisplayChoice::kPrefsKey, display_->toggle());
+            storedDisplay_ = display_->toggle();
+            engine_.prefs().writeInt(DisplayChoice::kPrefsKey, storedDisplay_);
             window_.setFullScreen(display_->fullScreen());
         }
     }
     if (quit_ && !mustDraw) return;  // a closing window shows nothing more
     drive();
     engine_.frame(dt);
-    audio_->update(engine_.scenes().running(), engine_.listenerVolume());
+    audio_->update(engine_.scenes().running(), engine_.listenerVolume(), core::options::busGains(engine_.prefs()));
     applyDisplayRequests();
     if (engine_.system().quitRequested()) quit_ = true;
     if (quit_ && !mustDraw) return;

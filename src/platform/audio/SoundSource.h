@@ -6,6 +6,15 @@
 
 namespace platform {
 
+// The mixer bus a source plays on. The player's music and effects volumes are gains on the two
+// buses, applied after every volume a script sets, so those keep their values.
+enum class SoundBus { Effects, Music };
+struct BusGains {
+    float effects = 1;
+    float music = 1;
+    float of(SoundBus bus) const { return bus == SoundBus::Music ? music : effects; }
+};
+
 // Plays a named clip from its object. The play cursor advances once a frame by the unscaled
 // frame time times the pitch, so sounds go on while the game is paused; a source that does not
 // loop stops at its clip's end (a clip the registry does not know plays until stopped).
@@ -17,10 +26,13 @@ public:
     bool loop = false;
     bool playOnAwake = false;
     bool mute = false;  // silences it without stopping the cursor
+    SoundBus bus = SoundBus::Effects;
 
     float volume() const { return volume_; }
     // Clamped to 0..1 on every set, so a script may pass any value.
     void setVolume(float v) { volume_ = v < 0 ? 0 : (v > 1 ? 1 : v); }
+    // What the mixer plays it at on its bus: silent while muted, else volume() times the bus gain.
+    float mixedVolume(const BusGains& gains) const { return mute ? 0.0f : volume_ * gains.of(bus); }
     float pitch() const { return pitch_; }
     void setPitch(float p) { pitch_ = p; }
 

@@ -36,6 +36,7 @@ bool PrefsStore::open(const std::filesystem::path& dataDir) {
     lastProblem_.clear();
     lostWrites_ = false;
     notSaving_ = std::move(loaded.unreadable);
+    directory_ = dataDir;
     if (notSaving_.empty())
         writer_ = std::make_unique<PrefsWriter>(dataDir, std::move(loaded.entries), loaded.mainFileIsGood,
                                                 loaded.recovered);

@@ -50,6 +50,9 @@ public:
 
     bool persistent() const { return writer_ != nullptr; }
 
+    // The directory open() was last given successfully, or the empty path for a memory-only store.
+    const std::filesystem::path& directory() const { return directory_; }
+
     // Why progress cannot be saved right now (the last save failed, or a save file could not be
     // read at open), or the empty text while saving works. Cheap enough to ask once a frame.
     std::string saveProblem() const;
@@ -102,6 +105,7 @@ private:
     std::string notSaving_;        // set while a save file that cannot be read keeps the store from saving
     bool lostWrites_ = false;      // written while not saving
     std::string lastProblem_;      // the writer's problem when it was closed
+    std::filesystem::path directory_;
 };
 
 }  // namespace platform

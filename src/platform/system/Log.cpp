@@ -12,6 +12,7 @@ struct LogState {
     std::mutex mutex;
     std::vector<std::string> unread;
     std::FILE* file = nullptr;
+    std::filesystem::path path;
     std::size_t fileBytes = 0;
     bool echo = false;
 };
@@ -83,7 +84,14 @@ bool Log::openFile(const std::filesystem::path& file) {
     // "e": close-on-exec, so a launched browser does not inherit the log.
     s.file = std::fopen(file.c_str(), "we");
     s.fileBytes = 0;
+    s.path = s.file ? file : std::filesystem::path();
     return s.file != nullptr;
+}
+
+std::filesystem::path Log::filePath() {
+    LogState& s = state();
+    std::lock_guard lock(s.mutex);
+    return s.path;
 }
 
 void Log::echoToStderr(bool on) {

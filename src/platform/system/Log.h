@@ -22,6 +22,9 @@ public:
     static bool openFile(const std::filesystem::path& file);
     static constexpr std::size_t kFileLimit = 1 << 20;
 
+    // The file openFile() last opened, or the empty path while lines go to memory only.
+    static std::filesystem::path filePath();
+
     // Also copy each line to standard error (the window build does; headless runs do not).
     static void echoToStderr(bool on);
 };

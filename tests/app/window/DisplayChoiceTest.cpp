@@ -53,4 +53,15 @@ TEST(DisplayChoice, WindowSizeComesFromSizeElse1280x720) {
     EXPECT_EQ(plain.windowHeight(), 720);
 }
 
+// A choice made in the options panel is the player's: it changes the display when it differs and
+// from then on the game's own full-screen request no longer overrides it.
+TEST(DisplayChoice, ThePanelsChoiceIsThePlayersAndOutranksTheGame) {
+    app::DisplayChoice display(app::CommandLine{}, app::DisplayChoice::NotChosen);
+    EXPECT_FALSE(display.choose(false));  // already windowed
+    EXPECT_TRUE(display.playerChose());
+    EXPECT_FALSE(display.gameRequest(true));
+    EXPECT_TRUE(display.choose(true));
+    EXPECT_TRUE(display.fullScreen());
+}
+
 }  // namespace

@@ -65,7 +65,7 @@ void AudioDevice::installClips() {
     installed_ = true;
 }
 
-void AudioDevice::update(const Scene* scene, float listenerVolume) {
+void AudioDevice::update(const Scene* scene, float listenerVolume, const BusGains& gains) {
     if (!device_) return;
     if (!installed_ && synthesised_) installClips();
     requests_.clear();
@@ -79,7 +79,7 @@ void AudioDevice::update(const Scene* scene, float listenerVolume) {
                 auto [it, added] = playCounts_.try_emplace(id, s.playCount());
                 const bool restarted = added || it->second != s.playCount();
                 it->second = s.playCount();
-                requests_.push_back({id, clip, s.mute ? 0.0f : s.volume(), s.pitch(), s.loop, restarted ? s.time() : -1.0});
+                requests_.push_back({id, clip, s.mixedVolume(gains), s.pitch(), s.loop, restarted ? s.time() : -1.0});
             });
     SDL_LockAudioDevice(device_);
     mixer_->setMasterVolume(listenerVolume);

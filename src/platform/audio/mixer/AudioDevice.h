@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/audio/SoundSource.h"
 #include "platform/audio/mixer/Mixer.h"
 
 namespace platform {
@@ -27,8 +28,8 @@ public:
     bool isOpen() const { return device_ != 0; }
 
     // Once a frame, after the engine's frame: what the running scene's sources play now, at the
-    // listener volume (0..1).
-    void update(const Scene* scene, float listenerVolume);
+    // listener volume (0..1), each source scaled by its bus's gain.
+    void update(const Scene* scene, float listenerVolume, const BusGains& gains);
 
 private:
     static void callback(void* self, std::uint8_t* stream, int bytes);

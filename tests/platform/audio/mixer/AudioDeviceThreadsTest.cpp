@@ -35,7 +35,7 @@ TEST_F(AudioDeviceThreads, SynthesisMixingAndTheFrameShareOnlyWhatTheyLock) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
     while (std::chrono::steady_clock::now() < until) {
         frames(1);
-        device.update(&scene, 0.5f);
+        device.update(&scene, 0.5f, {});
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 }
