@@ -9,8 +9,9 @@ class PrefsStore;
 struct BusGains;
 }
 
-// The game's own options, stored beside the progress keys under "options." names. None of the
-// progress or choice keys is among them, so putting the options back never touches progress.
+// The game's own options, stored beside the progress keys under names of their own ("options.",
+// "display."). None of the progress or choice keys is among them, so putting the options back
+// never touches progress.
 namespace core::options {
 
 struct IntOption {
@@ -27,10 +28,11 @@ enum DisplayMode { DisplayNotChosen = 0, DisplayFullScreen = 1, DisplayWindowed 
 
 inline constexpr int kVolumeStep = 10;  // percent a press of the panel's - or + moves a volume
 
-inline constexpr std::array<IntOption, 3> kIntOptions = {{
-    {keys::kReducedFlashing, 0},  // 1: flashing lights change at most three times a second
-    {kMusicVolume, 100},          // percent, 0..100
-    {kEffectsVolume, 100},        // percent, 0..100
+inline constexpr std::array<IntOption, 4> kIntOptions = {{
+    {keys::kReducedFlashing, 0},          // 1: flashing lights change at most three times a second
+    {kMusicVolume, 100},                  // percent, 0..100
+    {kEffectsVolume, 100},                // percent, 0..100
+    {kDisplayFullScreen, DisplayNotChosen},  // back to the game's own choice of display
 }};
 
 // A stored volume option in percent: its default while unset, clamped to 0..100.
