@@ -96,7 +96,7 @@ inline constexpr std::array<TextPair, 11> kPoliceTexts = {{
 
 // Every other caption the scenes show, by its English text; LanguageArayuz puts them in the
 // chosen language. Names, numbers and symbols ("@", "D", "R", "X", "?") are the same in both.
-inline constexpr std::array<TextPair, 42> kInterfaceTexts = {{
+inline constexpr std::array<TextPair, 43> kInterfaceTexts = {{
     {"OK", "TAMAM"},
     {"CHARACTER", "KARAKTER"},
     {"BACK", "GERİ"},
@@ -127,6 +127,7 @@ inline constexpr std::array<TextPair, 42> kInterfaceTexts = {{
     {"PLAY", "OYNA"},
     {"RESUME", "DEVAM"},
     {"MENU", "MENÜ"},
+    {"PAUSED", "DURAKLAT"},
     {"VIEW", "GÖRÜNÜM"},
     {"OPEN DOORS", "KAPILARI AÇ"},
     {"CLOSE DOORS", "KAPILARI KAPAT"},

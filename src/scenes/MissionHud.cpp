@@ -35,7 +35,7 @@ void buildPauseMenu(SceneObject& canvas, levels::LevelsOyun& list, levels::Missi
     SceneObject& panel = ui::fill(canvas, "PauseMenu");
     panel.add<platform::Image>().setColor({0, 0, 0, 0.55f});
     SceneObject& box = ui::panel(panel, "Box", {0, 0}, {1100, 760}).object();
-    ui::label(box, "Title", "II", {0, -250}, {1000, 140}, 110).bold = true;
+    ui::label(box, "Title", "PAUSED", {0, -250}, {1000, 140}, 110).bold = true;
     SceneObject& resume = ui::button(box, "ContinueButton", "RESUME", {0, -40}, {560, 130}).object;
     ui::onClick(resume, pause, "Devam");
     ui::onBack(resume);  // Esc opens the pause menu and closes it again

@@ -42,7 +42,7 @@ void buildMissionMenuScene(platform::Scene& scene) {
     // The total in the title bar and again on the card, as the mission list keeps it.
     SceneObject& bar = ui::panel(canvas, "CoinBar", {960, -600}, {480, 110}, {0.02f, 0.03f, 0.06f, 1}).object();
     ui::pin(bar, ui::Pin::TopRight);
-    ui::panel(bar, "CoinIcon", {-170, 0}, {70, 70}, ui::kAccentColor);
+    ui::panel(bar, "CoinIcon", {-170, 0}, {70, 70}, ui::kAccentColor).sprite = "iconCoin";
     coins.coin = ui::label(bar, "Coins", "0", {50, 0}, {320, 100}, 64);
     ui::label(box, "CoinsLabel", "Mission coins", {-200, -230}, {600, 100}, 64);
     platform::Text& total = ui::label(box, "Coins", "0", {250, -230}, {400, 100}, 80);

@@ -64,14 +64,14 @@ SceneObject& addVolume(SceneObject& parent, std::string name, glm::vec3 centre, 
 
 }  // namespace
 
-SceneObject& buildTrafficCar(SceneObject& holder, const TrafficCarSpec& spec) {
-    SceneObject& car = holder.addChild(spec.name);
+SceneObject& buildTrafficCar(SceneObject& holder, const TrafficCarSetup& setup) {
+    SceneObject& car = holder.addChild(setup.name);
     car.setTag(std::string(names::kTagTutuklananCar));
-    const LaneGraph::Placement at = LaneGraph::placeOnLoop(spec.route, spec.start);
+    const LaneGraph::Placement at = LaneGraph::placeOnLoop(setup.route, setup.start);
     car.transform().setPosition(at.position);
     car.transform().lookAt(at.position + at.heading);
 
-    const TrafficCarParts model = buildTrafficCarModel(car, spec.kind, spec.paint);
+    const TrafficCarParts model = buildTrafficCarModel(car, setup.kind, setup.paint);
     const glm::vec3 size = model.size;
     auto& body = car.add<platform::RigidBody>();
     body.setKinematic(true);
@@ -85,15 +85,15 @@ SceneObject& buildTrafficCar(SceneObject& holder, const TrafficCarSpec& spec) {
            {0, 0.3f + kSensorHeight / 2, size.z / 2 + kSensorReach / 2}, true);
 
     auto& driver = car.add<traffic::Waypoints>();
-    driver.maxSpeed = spec.maxSpeed;
-    driver.speed = spec.maxSpeed;
+    driver.maxSpeed = setup.maxSpeed;
+    driver.speed = setup.maxSpeed;
     driver.DonusHizi = kTurnRate;
     driver.tekerYaricap = model.wheelRadius;
     for (const auto& wheel : model.wheels) driver.tekerler.push_back(wheel);
     auto& horn = car.add<platform::SoundSource>();
     horn.clip = "horn";
     driver.horn = horn;
-    addRoute(holder, driver, spec.route);
+    addRoute(holder, driver, setup.route);
     driver.startAt(at.next);
 
     SceneObject& proxy = addEmpty(holder, "Proxy", at.position);

@@ -15,7 +15,7 @@ namespace scenes {
 
 // One traffic car: its name, look, looped route (world points), where on the route it starts (a
 // fraction of the loop's length) and its top speed.
-struct TrafficCarSpec {
+struct TrafficCarSetup {
     std::string name;
     traffic::plan::CarKind kind;
     glm::vec4 paint;
@@ -26,7 +26,7 @@ struct TrafficCarSpec {
 
 // Builds one traffic car below `holder` as buildTrafficCars describes, with its route and its
 // activation pair; returns the car object.
-platform::SceneObject& buildTrafficCar(platform::SceneObject& holder, const TrafficCarSpec& spec);
+platform::SceneObject& buildTrafficCar(platform::SceneObject& holder, const TrafficCarSetup& setup);
 
 // The 32 traffic cars below `botCars`, "BotCars/BotAraba<k>/<name>" as the traffic-car names
 // list them, each on its loop of the city plan. The car object bears the name, the tag

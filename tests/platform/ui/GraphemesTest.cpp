@@ -38,9 +38,9 @@ struct Line {
     std::vector<std::size_t> breaks;
 };
 
-Line parse(const std::string& spec) {
+Line parse(const std::string& written) {
     Line line;
-    std::istringstream in(spec);
+    std::istringstream in(written);
     for (std::string token; in >> token;) {
         if (token == "÷") line.breaks.push_back(line.text.size());
         else if (token != "×") line.text += encode(static_cast<char32_t>(std::stoul(token, nullptr, 16)));
@@ -64,9 +64,9 @@ TEST(Graphemes, BoundariesFollowTheUnicodeTestLinesForEmojiAndFlags) {
         "÷ 2764 × FE0F × 200D × 1F525 ÷",                // heart on fire
         "÷ 0067 × 0308 ÷ 0131 ÷",                        // g with a diaeresis, then dotless i
     };
-    for (const char* spec : lines) {
-        SCOPED_TRACE(spec);
-        const Line line = parse(spec);
+    for (const char* written : lines) {
+        SCOPED_TRACE(written);
+        const Line line = parse(written);
         std::vector<std::size_t> found;
         for (std::size_t offset = 0; offset <= line.text.size(); ++offset)
             if (Graphemes::floorBoundary(line.text, offset) == offset) found.push_back(offset);
