@@ -26,6 +26,7 @@ std::string GameSetup::prepare(platform::Engine& engine, const CommandLine& comm
         core::options::resetAll(engine.prefs());
         platform::Log::write("options reset to their defaults");
     }
+    core::options::applyUiScale(engine.prefs(), engine.system());
     // Headless runs need the clip lengths too, so a one-shot sound stops playing when it ends.
     core::registerGameClips();
     scenes::registerAll(engine.scenes());

@@ -1,9 +1,12 @@
 #include "core/OptionKeys.h"
 
 #include <algorithm>
+#include <cassert>
+#include <limits>
 
 #include "platform/audio/SoundSource.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/system/System.h"
 
 namespace core::options {
 
@@ -11,14 +14,31 @@ void resetAll(platform::PrefsStore& prefs) {
     for (const IntOption& o : kIntOptions) prefs.writeInt(o.key, o.defaultValue);
 }
 
-int volumePercent(const platform::PrefsStore& prefs, std::string_view key) {
-    const auto option = std::find_if(kIntOptions.begin(), kIntOptions.end(), [&](const IntOption& o) { return o.key == key; });
-    const int value = prefs.find(key) || option == kIntOptions.end() ? prefs.readInt(key) : option->defaultValue;
-    return std::clamp(value, 0, 100);
+const IntOption& option(std::string_view key) {
+    const auto found = std::find_if(kIntOptions.begin(), kIntOptions.end(), [&](const IntOption& o) { return o.key == key; });
+    assert(found != kIntOptions.end() && "not one of the game's options: add it to kIntOptions");
+    static constexpr IntOption kUnknown{"", 0, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+    return found != kIntOptions.end() ? *found : kUnknown;
+}
+
+int value(const platform::PrefsStore& prefs, std::string_view key) {
+    const IntOption& o = option(key);
+    return std::clamp(prefs.find(key) ? prefs.readInt(key) : o.defaultValue, o.low, o.high);
+}
+
+int step(platform::PrefsStore& prefs, std::string_view key, int delta) {
+    const IntOption& o = option(key);
+    const int next = std::clamp(value(prefs, key) + delta, o.low, o.high);
+    prefs.writeInt(key, next);
+    return next;
 }
 
 platform::BusGains busGains(const platform::PrefsStore& prefs) {
-    return {volumePercent(prefs, kEffectsVolume) / 100.0f, volumePercent(prefs, kMusicVolume) / 100.0f};
+    return {value(prefs, kEffectsVolume) / 100.0f, value(prefs, kMusicVolume) / 100.0f};
+}
+
+void applyUiScale(const platform::PrefsStore& prefs, platform::System& system) {
+    system.setUiScale(value(prefs, kUiScale) / 100.0f);
 }
 
 }  // namespace core::options

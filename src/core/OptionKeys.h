@@ -6,6 +6,7 @@
 
 namespace platform {
 class PrefsStore;
+class System;
 struct BusGains;
 }
 
@@ -17,6 +18,7 @@ namespace core::options {
 struct IntOption {
     std::string_view key;
     int defaultValue;
+    int low, high;  // a stored value outside them (a hand-edited file) is held to them
 };
 
 inline constexpr std::string_view kMusicVolume = "options.musicVolume";
@@ -26,17 +28,38 @@ inline constexpr std::string_view kEffectsVolume = "options.effectsVolume";
 inline constexpr std::string_view kDisplayFullScreen = "display.fullscreen";
 enum DisplayMode { DisplayNotChosen = 0, DisplayFullScreen = 1, DisplayWindowed = 2 };
 
-inline constexpr int kVolumeStep = 10;  // percent a press of the panel's - or + moves a volume
+// The size of the window when windowed, in the desktop's units; 0 while the player has not chosen.
+inline constexpr std::string_view kWindowWidth = "display.windowWidth";
+inline constexpr std::string_view kWindowHeight = "display.windowHeight";
+// Percent of the design's own fit to the window that the UI is drawn at.
+inline constexpr std::string_view kUiScale = "options.uiScale";
+// The quality preset, one of Quality; the window measures its first frames to choose it while unset.
+inline constexpr std::string_view kQuality = "options.quality";
+enum Quality { QualityNotMeasured = 0, QualityLow = 1, QualityMedium = 2, QualityHigh = 3 };
 
-inline constexpr std::array<IntOption, 4> kIntOptions = {{
-    {keys::kReducedFlashing, 0},          // 1: flashing lights change at most three times a second
-    {kMusicVolume, 100},                  // percent, 0..100
-    {kEffectsVolume, 100},                // percent, 0..100
-    {kDisplayFullScreen, DisplayNotChosen},  // back to the game's own choice of display
+inline constexpr int kVolumeStep = 10;   // percent a press of the panel's - or + moves a volume
+inline constexpr int kUiScaleStep = 5;   // percent a press moves the UI scale
+
+inline constexpr std::array<IntOption, 8> kIntOptions = {{
+    {keys::kReducedFlashing, 0, 0, 1},    // 1: flashing lights change at most three times a second
+    {kMusicVolume, 100, 0, 100},          // percent
+    {kEffectsVolume, 100, 0, 100},        // percent
+    {kDisplayFullScreen, DisplayNotChosen, DisplayNotChosen, DisplayWindowed},  // back to the game's own choice
+    {kWindowWidth, 0, 0, 16384},
+    {kWindowHeight, 0, 0, 16384},
+    {kUiScale, 100, 75, 150},
+    {kQuality, QualityNotMeasured, QualityNotMeasured, QualityHigh},  // measured again on the next start
 }};
 
-// A stored volume option in percent: its default while unset, clamped to 0..100.
-int volumePercent(const platform::PrefsStore& prefs, std::string_view key);
+// A stored option: its default while unset, held to its range. `key` must be one of kIntOptions.
+int value(const platform::PrefsStore& prefs, std::string_view key);
+// Moves a stored option by `delta` within its range; returns the new value.
+int step(platform::PrefsStore& prefs, std::string_view key, int delta);
+// The option's range, for a key of kIntOptions.
+const IntOption& option(std::string_view key);
+
+// Hands the stored UI scale to the canvases. The game calls it at start and when the panel moves it.
+void applyUiScale(const platform::PrefsStore& prefs, platform::System& system);
 
 // The mixer's bus gains from the stored music and effects volumes.
 platform::BusGains busGains(const platform::PrefsStore& prefs);

@@ -2,6 +2,7 @@
 
 #include "core/OptionKeys.h"
 #include "core/PrefsKeys.h"
+#include "platform/engine/Engine.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/reflect/Reflection.h"
 
@@ -14,15 +15,23 @@ void DisplayModeToggle::reflect(platform::Reflection& r) {
     r.field("caption", caption);
 }
 
+// What the window is now, where there is one; else what the player chose, if anything.
+int DisplayModeToggle::shown() const {
+    const platform::System::WindowState& w = platform::Engine::current().system().window();
+    if (w.known) return w.fullScreen ? options::DisplayFullScreen : options::DisplayWindowed;
+    return prefs().readInt(options::kDisplayFullScreen);
+}
+
 void DisplayModeToggle::Toggle() {
-    const bool windowed = prefs().readInt(options::kDisplayFullScreen) == options::DisplayWindowed;
-    prefs().writeInt(options::kDisplayFullScreen, windowed ? options::DisplayFullScreen : options::DisplayWindowed);
+    const bool fullScreen = shown() == options::DisplayWindowed;
+    prefs().writeInt(options::kDisplayFullScreen, fullScreen ? options::DisplayFullScreen : options::DisplayWindowed);
+    platform::Engine::current().system().requestFullScreen(fullScreen);
     frame();
 }
 
 void DisplayModeToggle::frame() {
     if (!caption) return;
-    const int mode = prefs().readInt(options::kDisplayFullScreen);
+    const int mode = shown();
     const bool turkish = prefs().readInt(core::keys::kDilSec) == 1;
     if (mode == options::DisplayFullScreen) caption->setText(turkish ? "Ekran: TAM EKRAN" : "Display: FULL SCREEN");
     else if (mode == options::DisplayWindowed) caption->setText(turkish ? "Ekran: PENCERE" : "Display: WINDOWED");

@@ -299,7 +299,7 @@ SceneObject& buildTurkishNotice(SceneObject& canvas) {
 
 GarageMenuParts buildGarageMenus(platform::Scene& scene, core::Garage& garage, frontend::Language& language) {
     SceneObject& canvas = scene.create("GarageCanvas");
-    canvas.add<platform::Canvas>();
+    canvas.add<platform::Canvas>().smallestSize = ui::kSmallestCanvas;
     SceneObject& menus = ui::fill(canvas, "Menus");
     SceneObject& main = ui::fill(menus, "MainMenu");
     SceneObject& modes = ui::fill(menus, "ModeSelect");

@@ -21,6 +21,7 @@
 #include "scenes/PlayerCar.h"
 #include "scenes/PoliceEquipment.h"
 #include "scenes/SceneParts.h"
+#include "scenes/UiParts.h"
 
 namespace scenes {
 namespace {
@@ -52,7 +53,7 @@ void buildMissionScene(platform::Scene& scene) {
     rig.camera.setFarClip(kFarClip);
 
     SceneObject& canvas = scene.create("MissionCanvas");
-    canvas.add<platform::Canvas>();
+    canvas.add<platform::Canvas>().smallestSize = ui::kSmallestCanvas;
     const MissionHudParts hud = buildMissionHud(canvas, list, pause);
     buildDrivingControls(hud.controllerButtons, hud.dashboard, player, rig.extension);
     buildInstrumentPanel(hud.dashboard, hud.controllerButtons, player);

@@ -4,8 +4,11 @@
 #include "frontend/DisplayModeToggle.h"
 #include "frontend/Language.h"
 #include "frontend/OptionsPlaces.h"
-#include "frontend/VolumeStepper.h"
+#include "frontend/PercentStepper.h"
+#include "frontend/QualityToggle.h"
+#include "frontend/WindowSizeStepper.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/ReducedFlashingButton.h"
@@ -18,32 +21,72 @@ using platform::SceneObject;
 
 namespace {
 
-constexpr vec2 kBoxSize{1800, 1160};
-constexpr vec2 kRowSize{900, 110};
-constexpr vec2 kStepSize{150, 110};
+constexpr vec2 kBoxSize{2200, 1200};
+// Two columns of rows; the right one's last row is left free for the controls' button.
+constexpr float kColumnX = 540;
+constexpr float kRowY[] = {-360, -230, -100, 30, 160};
+constexpr vec2 kRowSize{880, 110};
+constexpr vec2 kStepSize{120, 110};
+constexpr float kCaptionSize = kRowSize.y * 0.36f;
 
-struct VolumeRow {
+struct StepperRow {
     std::string_view name;
     std::string_view key;
+    int stepSize;
     std::string_view english, turkish;
-    float y;
 };
-constexpr VolumeRow kVolumeRows[] = {
-    {"MusicVolume", core::options::kMusicVolume, "Music volume", "Müzik sesi", -90},
-    {"EffectsVolume", core::options::kEffectsVolume, "Effects volume", "Efekt sesi", 35},
+constexpr StepperRow kPercentRows[] = {
+    {"MusicVolume", core::options::kMusicVolume, core::options::kVolumeStep, "Music volume", "Müzik sesi"},
+    {"EffectsVolume", core::options::kEffectsVolume, core::options::kVolumeStep, "Effects volume", "Efekt sesi"},
+    {"UiScale", core::options::kUiScale, core::options::kUiScaleStep, "UI scale", "Arayüz boyutu"},
 };
 
-// A caption between a - and a + button that move the volume a step.
-void volumeRow(SceneObject& box, const VolumeRow& row) {
-    SceneObject& o = ui::element(box, std::string(row.name), {0, row.y}, {kRowSize.x + 2 * kStepSize.x + 60, kRowSize.y});
-    auto& stepper = o.add<frontend::VolumeStepper>();
+struct Stepper {
+    SceneObject& row;
+    platform::Text& caption;
+};
+
+// A caption between a - and a + button bound to `less` and `more` of `script`.
+template <class S>
+Stepper stepperRow(SceneObject& box, std::string_view name, vec2 at, std::string_view caption, std::string_view less,
+                   std::string_view lessButton, std::string_view more, std::string_view moreButton) {
+    SceneObject& o = ui::element(box, std::string(name), at, kRowSize);
+    auto& script = o.add<S>();
+    platform::Text& text = ui::label(o, "Caption", caption, {0, 0}, {kRowSize.x - 2 * (kStepSize.x + 20), kRowSize.y},
+                                     kCaptionSize);
+    script.caption = text;
+    const float side = kRowSize.x / 2 - kStepSize.x / 2;
+    ui::onClick(ui::button(o, std::string(lessButton), "-", {-side, 0}, kStepSize).object, script, less);
+    ui::onClick(ui::button(o, std::string(moreButton), "+", {side, 0}, kStepSize).object, script, more);
+    return {o, text};
+}
+
+void percentRow(SceneObject& box, const StepperRow& row, vec2 at, platform::Canvas* heldBy) {
+    const bool volume = row.key != core::options::kUiScale;
+    const Stepper s = stepperRow<frontend::PercentStepper>(box, row.name, at, row.english, "Less",
+                                                           volume ? "QuieterButton" : "SmallerButton", "More",
+                                                           volume ? "LouderButton" : "LargerButton");
+    auto& stepper = *s.row.get<frontend::PercentStepper>();
     stepper.key = std::string(row.key);
+    stepper.stepSize = row.stepSize;
     stepper.english = std::string(row.english);
     stepper.turkish = std::string(row.turkish);
-    stepper.caption = ui::label(o, "Caption", row.english, {0, 0}, kRowSize, kRowSize.y * 0.42f);
-    const float side = kRowSize.x / 2 + 30 + kStepSize.x / 2;
-    ui::onClick(ui::button(o, "QuieterButton", "-", {-side, 0}, kStepSize).object, stepper, "Quieter");
-    ui::onClick(ui::button(o, "LouderButton", "+", {side, 0}, kStepSize).object, stepper, "Louder");
+    if (!volume && heldBy) stepper.heldBy = *heldBy;
+}
+
+template <class S>
+void toggleButton(SceneObject& box, std::string name, std::string_view caption, vec2 at, std::string_view operation) {
+    ui::ButtonParts b = ui::button(box, std::move(name), caption, at, kRowSize);
+    b.caption.fontSize = kCaptionSize;
+    auto& toggle = b.object.add<S>();
+    toggle.caption = b.caption;
+    ui::onClick(b.object, toggle, operation);
+}
+
+platform::Canvas* canvasOf(SceneObject& o) {
+    for (SceneObject* p = &o; p; p = p->parent())
+        if (auto* c = p->get<platform::Canvas>()) return c;
+    return nullptr;
 }
 
 }  // namespace
@@ -52,30 +95,37 @@ SceneObject& buildOptionsPanel(SceneObject& canvas, SceneObject& returnTo, front
     SceneObject& panel = ui::fill(canvas, "OptionsPanel");
     panel.add<platform::Image>().setColor({0, 0, 0, 0.7f});
     SceneObject& box = ui::panel(panel, "Box", {0, 0}, kBoxSize).object();
-    ui::label(box, "Title", "OPTIONS", {0, -kBoxSize.y / 2 + 100}, {kBoxSize.x, 140}, 110).bold = true;
+    ui::label(box, "Title", "OPTIONS", {0, -kBoxSize.y / 2 + 90}, {kBoxSize.x, 140}, 110).bold = true;
 
-    buildReducedFlashingButton(box, {0, -340}, kRowSize);
-    for (const VolumeRow& row : kVolumeRows) volumeRow(box, row);
-    ui::ButtonParts display = ui::button(box, "DisplayButton", "Display: GAME'S CHOICE", {0, 160}, kRowSize);
-    display.caption.fontSize = kRowSize.y * 0.38f;
-    auto& displayToggle = display.object.add<frontend::DisplayModeToggle>();
-    displayToggle.caption = display.caption;
-    ui::onClick(display.object, displayToggle, "Toggle");
+    // Left: sound and picture.
+    const vec2 left{-kColumnX, 0};
+    percentRow(box, kPercentRows[0], left + vec2{0, kRowY[0]}, nullptr);
+    percentRow(box, kPercentRows[1], left + vec2{0, kRowY[1]}, nullptr);
+    toggleButton<frontend::QualityToggle>(box, "QualityButton", "Quality: MEDIUM", left + vec2{0, kRowY[2]}, "Cycle");
+    percentRow(box, kPercentRows[2], left + vec2{0, kRowY[3]}, canvasOf(canvas));
+
+    // Right: the window and the game.
+    const vec2 right{kColumnX, 0};
+    toggleButton<frontend::DisplayModeToggle>(box, "DisplayButton", "Display: GAME'S CHOICE", right + vec2{0, kRowY[0]},
+                                              "Toggle");
+    stepperRow<frontend::WindowSizeStepper>(box, "WindowSize", right + vec2{0, kRowY[1]}, "Window:", "Smaller",
+                                            "SmallerButton", "Larger", "LargerButton");
     if (language) {
-        ui::ButtonParts lang = ui::button(box, "LanguageButton", "LANGUAGE: ENGLISH", {0, -215}, kRowSize);
-        lang.caption.fontSize = kRowSize.y * 0.38f;
+        ui::ButtonParts lang = ui::button(box, "LanguageButton", "LANGUAGE: ENGLISH", right + vec2{0, kRowY[2]}, kRowSize);
+        lang.caption.fontSize = kCaptionSize;
         ui::onClick(lang.object, *language, "languageChange");
     } else {
-        ui::label(box, "LanguageNote", "Language: chosen in the garage, applies on the next load", {0, -215},
-                  {kBoxSize.x - 100, kRowSize.y}, 48);
+        ui::label(box, "LanguageNote", "Language: chosen in the garage, applies on the next load", right + vec2{0, kRowY[2]},
+                  kRowSize, 34);
     }
+    buildReducedFlashingButton(box, right + vec2{0, kRowY[3]}, kRowSize);
 
     // Paths can be long: a smaller type, the box's full width.
     auto& places = box.add<frontend::OptionsPlaces>();
-    places.saves = ui::label(box, "SavesPlace", "Saves:", {0, 270}, {kBoxSize.x - 100, 70}, 40);
-    places.log = ui::label(box, "LogPlace", "Log:", {0, 340}, {kBoxSize.x - 100, 70}, 40);
+    places.saves = ui::label(box, "SavesPlace", "Saves:", {0, 290}, {kBoxSize.x - 100, 70}, 40);
+    places.log = ui::label(box, "LogPlace", "Log:", {0, 355}, {kBoxSize.x - 100, 70}, 40);
 
-    const ui::ButtonParts backParts = ui::button(box, "BackButton", "BACK", {0, kBoxSize.y / 2 - 120});
+    const ui::ButtonParts backParts = ui::button(box, "BackButton", "BACK", {0, kBoxSize.y / 2 - 100});
     ui::icon(backParts, "iconBack");
     ui::onBack(backParts.object);
     ui::onClickShow(backParts.object, panel, false);

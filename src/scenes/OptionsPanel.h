@@ -10,8 +10,9 @@ class Language;
 
 namespace scenes {
 
-// The OPTIONS panel, a hidden full-screen child "OptionsPanel" of `canvas`: the reduced-flashing
-// switch, the language and where the saves and the log are kept. BACK (or Esc) hides it and shows
+// The OPTIONS panel, a hidden full-screen child "OptionsPanel" of `canvas`, in two columns: the
+// volumes, the quality and the UI scale; the display, the window size, the language and the
+// reduced-flashing switch; below them where the saves and the log are kept. BACK (or Esc) hides it and shows
 // `returnTo`. Given the garage's `language`, its language button switches the language at once;
 // without one (in a run, whose captions were chosen at load) it says where and when that applies.
 platform::SceneObject& buildOptionsPanel(platform::SceneObject& canvas, platform::SceneObject& returnTo,

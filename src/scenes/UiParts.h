@@ -30,6 +30,9 @@ inline constexpr glm::vec4 kButtonColor{0.13f, 0.32f, 0.75f, 1};
 inline constexpr glm::vec4 kAccentColor{0.9f, 0.62f, 0.05f, 1};
 inline constexpr glm::vec4 kDangerColor{0.75f, 0.12f, 0.12f, 1};
 inline constexpr glm::vec4 kTextColor{1, 1, 1, 1};
+// The fewest canvas units (margins included) every screen of the game stays whole and apart in:
+// what lets the player's UI scale grow past the fit where the window's shape leaves room.
+inline constexpr glm::vec2 kSmallestCanvas{2640, 1360};
 // Canvas units of soft shadow round opaque panels and round buttons.
 inline constexpr float kPanelShadow = 36;
 inline constexpr float kButtonShadow = 18;

@@ -191,11 +191,16 @@ protected:
     app::Console console{engine};
 };
 
+// The player's UI scale, smallest and largest, and the design's own fit.
+constexpr float kUiScales[] = {0.75f, 1.0f, 1.5f};
+
 TEST_F(UiLayout, EveryPressableIsWholeOnScreenAndClearOfTheOthersAtEveryShape) {
+    for (const float uiScale : kUiScales)
     for (const Shape& shape : kShapes)
         for (const Screen& screen : screens()) {
-            SCOPED_TRACE(testing::Message() << shape.name << " " << screen.shown);
+            SCOPED_TRACE(testing::Message() << shape.name << " at UI scale " << uiScale << " " << screen.shown);
             engine.system().setScreenSize(shape.width, shape.height);
+            engine.system().setUiScale(uiScale);
             run("prefs clear");
             for (const std::string& line : screen.open)
                 if (line.starts_with("prefs")) run(line);

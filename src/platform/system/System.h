@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -32,6 +33,35 @@ public:
     int screenHeight() const { return screenHeight_; }
     void setScreenSize(int w, int h) { screenWidth_ = w; screenHeight_ = h; }
 
+    // The desktop the window may use, in pixels; until the front end says, the screen's size.
+    int desktopWidth() const { return desktopWidth_ > 0 ? desktopWidth_ : screenWidth_; }
+    int desktopHeight() const { return desktopHeight_ > 0 ? desktopHeight_ : screenHeight_; }
+    void setDesktopSize(int w, int h) { desktopWidth_ = w; desktopHeight_ = h; }
+
+    // What the window is now, as the front end last saw it; headless runs have no window.
+    struct WindowState {
+        bool known = false;
+        bool fullScreen = false;
+        int width = 0, height = 0;  // its size when windowed, in the desktop's units
+    };
+    const WindowState& window() const { return window_; }
+    void setWindow(const WindowState& w) { window_ = w; }
+
+    // The player's own changes to the window (the options panel's), for the front end to make.
+    struct WindowRequest {
+        bool modePending = false;
+        bool fullScreen = false;
+        int width = 0, height = 0;  // 0: no new size
+    };
+    void requestFullScreen(bool on) { windowRequest_.modePending = true; windowRequest_.fullScreen = on; }
+    void requestWindowSize(int w, int h) { windowRequest_.width = w; windowRequest_.height = h; }
+    WindowRequest takeWindowRequest() { return std::exchange(windowRequest_, {}); }
+
+    // The player's UI scale: 1 is the design's own fit to the screen. Canvases hold a larger one
+    // down where the screen's shape leaves no room for it.
+    float uiScale() const { return uiScale_; }
+    void setUiScale(float s) { uiScale_ = s; }
+
     struct ResolutionRequest { int width = 0; int height = 0; bool fullScreen = false; bool pending = false; };
     // The game's own resolution request; the front end decides how it maps onto the desktop.
     void requestResolution(int width, int height, bool fullScreen) { resolution_ = {width, height, fullScreen, true}; }
@@ -45,6 +75,11 @@ private:
     bool quitRequested_ = false;
     int screenWidth_ = 1920;
     int screenHeight_ = 1080;
+    int desktopWidth_ = 0;
+    int desktopHeight_ = 0;
+    WindowState window_;
+    WindowRequest windowRequest_;
+    float uiScale_ = 1;
     int targetFrameRate_ = -1;  // -1: the front end's own default
     ResolutionRequest resolution_;
     std::vector<std::string> opened_;

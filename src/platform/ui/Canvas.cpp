@@ -9,12 +9,32 @@
 
 namespace platform {
 
+namespace {
+bool degenerate(const glm::vec2& reference, const System& sys) {
+    return reference.x <= 0 || reference.y <= 0 || sys.screenWidth() <= 0 || sys.screenHeight() <= 0;
+}
+}  // namespace
+
+float Canvas::uiScaleInForce() const {
+    const System& sys = Engine::current().system();
+    const float wanted = sys.uiScale() > 0 ? sys.uiScale() : 1;
+    if (scaleMode != ScaleMode::FitWithin || degenerate(referenceSize, sys)) return 1;
+    if (wanted <= 1) return wanted;
+    // At the fit the canvas spans the screen over that many units; growing divides them.
+    const glm::vec2 needed = referenceSize + 2 * std::max(safeMargin, 0.0f);
+    const glm::vec2 screen(sys.screenWidth(), sys.screenHeight());
+    const glm::vec2 atFit = screen / std::min(screen.x / needed.x, screen.y / needed.y);
+    const glm::vec2 smallest(smallestSize.x > 0 ? smallestSize.x : needed.x, smallestSize.y > 0 ? smallestSize.y : needed.y);
+    const float room = std::min(atFit.x / smallest.x, atFit.y / smallest.y);
+    return std::clamp(room, 1.0f, wanted);
+}
+
 float Canvas::scaleFactor() const {
     const System& sys = Engine::current().system();
-    if (referenceSize.x <= 0 || referenceSize.y <= 0 || sys.screenWidth() <= 0 || sys.screenHeight() <= 0) return 1;
+    if (degenerate(referenceSize, sys)) return 1;
     if (scaleMode == ScaleMode::FitWithin) {
         const glm::vec2 needed = referenceSize + 2 * std::max(safeMargin, 0.0f);
-        return std::min(sys.screenWidth() / needed.x, sys.screenHeight() / needed.y);
+        return std::min(sys.screenWidth() / needed.x, sys.screenHeight() / needed.y) * uiScaleInForce();
     }
     // Blending the logarithms makes a match of 0.5 treat a twice-as-wide screen and a
     // twice-as-tall one alike.

@@ -1,0 +1,31 @@
+#pragma once
+#include <array>
+
+namespace platform {
+class PrefsStore;
+}
+
+// The window sizes the options panel offers: the common 16:9, 16:10 and 4:3 ones.
+namespace core::options {
+
+struct WindowSize {
+    int width = 0, height = 0;
+    bool operator==(const WindowSize&) const = default;
+};
+
+// Smallest first, by area.
+inline constexpr std::array<WindowSize, 14> kWindowSizes = {{
+    {1024, 768}, {1280, 720}, {1280, 800}, {1366, 768}, {1280, 960}, {1440, 900}, {1600, 900},
+    {1680, 1050}, {1600, 1200}, {1920, 1080}, {1920, 1200}, {2560, 1440}, {2560, 1600}, {3840, 2160},
+}};
+
+// The next listed size that fits within `desktop`, larger than `now` (direction > 0) or smaller
+// (direction < 0) by area; `now` itself when there is none that way. `now` need not be listed
+// (a window the player resized by hand).
+WindowSize nextWindowSize(WindowSize now, WindowSize desktop, int direction);
+
+// The size the player chose, or {0, 0} while they have not.
+WindowSize chosenWindowSize(const platform::PrefsStore& prefs);
+void chooseWindowSize(platform::PrefsStore& prefs, WindowSize size);
+
+}  // namespace core::options

@@ -1,0 +1,44 @@
+#include "frontend/PercentStepper.h"
+
+#include <cmath>
+
+#include "core/OptionKeys.h"
+#include "core/PrefsKeys.h"
+#include "platform/engine/Engine.h"
+#include "platform/prefs/PrefsStore.h"
+#include "platform/reflect/Reflection.h"
+
+namespace frontend {
+
+namespace options = core::options;
+
+void PercentStepper::reflect(platform::Reflection& r) {
+    r.operation("More", this, &PercentStepper::More);
+    r.operation("Less", this, &PercentStepper::Less);
+    r.field("key", key);
+    r.field("stepSize", stepSize);
+    r.field("caption", caption);
+    r.field("heldBy", heldBy);
+}
+
+void PercentStepper::step(int direction) {
+    options::step(prefs(), key, direction * stepSize);
+    if (key == options::kUiScale) options::applyUiScale(prefs(), platform::Engine::current().system());
+    frame();
+}
+
+void PercentStepper::frame() {
+    if (!caption) return;
+    const bool turkish = prefs().readInt(core::keys::kDilSec) == 1;
+    // Turkish puts the sign before the number.
+    auto percent = [&](int p) { return turkish ? "%" + std::to_string(p) : std::to_string(p) + "%"; };
+    const int stored = options::value(prefs(), key);
+    std::string text = (turkish ? this->turkish : english) + ": " + percent(stored);
+    if (heldBy) {
+        const int inForce = static_cast<int>(std::lround(100 * heldBy->uiScaleInForce()));
+        if (inForce != stored) text += turkish ? " (burada " + percent(inForce) + ")" : " (" + percent(inForce) + " here)";
+    }
+    caption->setText(text);
+}
+
+}  // namespace frontend
