@@ -35,6 +35,26 @@ GameWindow::~GameWindow() {
 
 void GameWindow::setFullScreen(bool on) { SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); }
 
+void GameWindow::setSize(int width, int height) {
+    SDL_SetWindowSize(window_, width, height);
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    const int centred = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(display < 0 ? 0 : display));
+    SDL_SetWindowPosition(window_, centred, centred);
+}
+
+GameWindow::Size GameWindow::size() const {
+    Size s;
+    SDL_GetWindowSize(window_, &s.width, &s.height);
+    return s;
+}
+
+GameWindow::Size GameWindow::usableDesktop() const {
+    SDL_Rect r{};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &r) != 0) return size();
+    return {r.w, r.h};
+}
+
 void GameWindow::swap() { SDL_GL_SwapWindow(window_); }
 
 int GameWindow::drawableWidth() const {

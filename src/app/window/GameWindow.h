@@ -17,7 +17,15 @@ public:
 
     bool isOpen() const { return context_ != nullptr; }
     void setFullScreen(bool on);
+    // Resizes the window (in the desktop's units) and centres it on its display.
+    void setSize(int width, int height);
     void swap();
+
+    struct Size { int width = 0, height = 0; };
+    // The window's size in the desktop's units.
+    Size size() const;
+    // The part of the window's display a window may use (without panels and docks).
+    Size usableDesktop() const;
 
     int drawableWidth() const;
     int drawableHeight() const;

@@ -13,6 +13,14 @@ constexpr double kRoomToGrow = 0.6;   // below this share a step up still fits i
 
 }  // namespace
 
+void RenderScaleGovernor::setLowest(float lowest) {
+    lowest_ = std::clamp(lowest, kMinimum, 1.0f);
+    if (scale_ < lowest_) {
+        average_ *= static_cast<double>(lowest_ * lowest_) / static_cast<double>(scale_ * scale_);
+        scale_ = lowest_;
+    }
+}
+
 float RenderScaleGovernor::update(double workSeconds, int targetFps) {
     const double budget = 1.0 / (targetFps > 0 ? targetFps : 60);
     average_ = average_ > 0 ? average_ + (workSeconds - average_) * kSmoothing : workSeconds;
@@ -21,10 +29,10 @@ float RenderScaleGovernor::update(double workSeconds, int targetFps) {
         return scale_;
     }
     float next = scale_;
-    if (average_ > budget && scale_ > kMinimum) {
+    if (average_ > budget && scale_ > lowest_) {
         const double wanted = scale_ * std::sqrt(kAim * budget / average_);
         next = std::floor(static_cast<float>(wanted) / kStep + 1e-3f) * kStep;
-        next = std::clamp(std::min(next, scale_ - kStep), kMinimum, 1.0f);
+        next = std::clamp(std::min(next, scale_ - kStep), lowest_, 1.0f);
     } else if (average_ < kRoomToGrow * budget && scale_ < 1) {
         next = std::min(1.0f, scale_ + kStep);
     }

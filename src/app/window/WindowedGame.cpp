@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -21,10 +22,13 @@
 #include "app/window/DisplayChoice.h"
 #include "app/window/DriverControls.h"
 #include "app/window/FrameLimiter.h"
+#include "app/window/QualityProbe.h"
 #include "app/window/GameWindow.h"
 #include "app/window/RenderScaleGovernor.h"
 #include "app/window/WindowInput.h"
 #include "core/OptionKeys.h"
+#include "core/QualityPresets.h"
+#include "core/WindowSizes.h"
 #include "core/SceneNames.h"
 #include "platform/audio/mixer/AudioDevice.h"
 #include "platform/carkit/DesktopControls.h"
@@ -61,6 +65,11 @@ private:
     void frame(float dt, bool mustDraw);
     void drive();
     void applyDisplayRequests();
+    void showChosenSize();
+    void reportWindow();
+    // Picks the render settings and scale for the next frame from the quality preset, or, while
+    // there is none yet, measures this one at full detail.
+    void applyQuality(double workSeconds, RenderScaleGovernor& scale);
     void takeScreenshot(const std::string& file);
     void drawSaveNotice(int width, int height);
 
@@ -76,7 +85,8 @@ private:
     GameKeys keys_;
     WindowInput input_;
     std::unique_ptr<DisplayChoice> display_;
-    int storedDisplay_ = DisplayChoice::NotChosen;  // the display choice last seen in the preferences
+    GameWindow::Size windowed_;  // the window's size when it last was a window
+    std::unique_ptr<QualityProbe> probe_;  // while the quality preset is still to be measured
     std::unique_ptr<platform::GlRenderer> renderer_;
     std::unique_ptr<platform::AudioDevice> audio_;
     std::string pendingScreenshot_;
@@ -91,8 +101,13 @@ bool WindowedGame::prepare() {
     }
     // Logged only now: the log file opens with the data directory.
     platform::Log::write("first frame after " + std::to_string(firstFrame_) + " s");
-    storedDisplay_ = engine_.prefs().readInt(DisplayChoice::kPrefsKey);
-    display_ = std::make_unique<DisplayChoice>(commandLine_, storedDisplay_);
+    display_ = std::make_unique<DisplayChoice>(commandLine_, engine_.prefs().readInt(DisplayChoice::kPrefsKey));
+    // The window opened before the settings were read: it takes the remembered choice now.
+    if (display_->fullScreen()) window_.setFullScreen(true);
+    else if (commandLine_.width <= 0) showChosenSize();
+    windowed_ = window_.size();
+    if (core::options::value(engine_.prefs(), core::options::kQuality) == core::options::QualityNotMeasured)
+        probe_ = std::make_unique<QualityProbe>();
     console_.registry().addCommand("screenshot", "screenshot FILE.png", [this](ConsoleContext&, const ConsoleArgs& a) {
         a.requireCount(1);
         pendingScreenshot_ = std::string(a[0]);
@@ -124,18 +139,57 @@ void WindowedGame::drawSaveNotice(int width, int height) {
     });
 }
 
+void WindowedGame::showChosenSize() {
+    const core::options::WindowSize chosen = core::options::chosenWindowSize(engine_.prefs());
+    const GameWindow::Size now = window_.size();
+    if (chosen.width > 0 && (chosen.width != now.width || chosen.height != now.height))
+        window_.setSize(chosen.width, chosen.height);
+}
+
 void WindowedGame::applyDisplayRequests() {
     platform::System& system = engine_.system();
     const platform::System::ResolutionRequest r = system.takeResolutionRequest();
     if (r.pending && display_->gameRequest(r.fullScreen)) window_.setFullScreen(display_->fullScreen());
-    // The options panel stores the player's choice; a value already there at start-up is not a
-    // new choice, so it never overrides --windowed or --fullscreen.
-    const int stored = engine_.prefs().readInt(DisplayChoice::kPrefsKey);
-    if (stored == storedDisplay_) return;
-    storedDisplay_ = stored;
-    if ((stored == DisplayChoice::FullScreen || stored == DisplayChoice::Windowed) &&
-        display_->choose(stored == DisplayChoice::FullScreen))
+    // The options panel's choices; the settings were written with them.
+    const platform::System::WindowRequest w = system.takeWindowRequest();
+    if (w.modePending && display_->choose(w.fullScreen)) {
         window_.setFullScreen(display_->fullScreen());
+        if (!display_->fullScreen()) showChosenSize();
+    }
+    if (w.width > 0 && !display_->fullScreen()) window_.setSize(w.width, w.height);
+}
+
+// What the options panel shows and offers: the window as it is, the desktop it may fill.
+void WindowedGame::reportWindow() {
+    if (!display_->fullScreen()) windowed_ = window_.size();
+    engine_.system().setWindow({.known = true, .fullScreen = display_->fullScreen(), .width = windowed_.width,
+                                .height = windowed_.height});
+    const GameWindow::Size desktop = window_.usableDesktop();
+    engine_.system().setDesktopSize(desktop.width, desktop.height);
+}
+
+void WindowedGame::applyQuality(double workSeconds, RenderScaleGovernor& scale) {
+    namespace options = core::options;
+    platform::PrefsStore& prefs = engine_.prefs();
+    if (probe_ && options::value(prefs, options::kQuality) == options::QualityNotMeasured) {
+        renderer_->setSettings({});
+        renderer_->setRenderScale(1);
+        if (const int quality = probe_->take(workSeconds)) {
+            prefs.writeInt(options::kQuality, quality);
+            platform::Log::write("quality preset " + std::string(options::qualityPreset(prefs).english) + " for " +
+                                 std::to_string(probe_->measured() * 1000) + " ms of work a frame at full detail");
+            probe_.reset();
+        }
+        return;
+    }
+    probe_.reset();  // the player chose, or it is done
+    const options::QualityPreset& preset = options::qualityPreset(prefs);
+    renderer_->setSettings(preset.render);
+    scale.setLowest(preset.lowestRenderScale);
+    const int fps = engine_.system().targetFrameRate() > 0 ? engine_.system().targetFrameRate() : kDefaultFrameRate;
+    // The preset may accept longer frames than the target rate, never ask for shorter ones.
+    const int aim = std::min(fps, static_cast<int>(std::lround(1 / preset.frameSeconds)));
+    renderer_->setRenderScale(commandLine_.renderScale ? *commandLine_.renderScale : scale.update(workSeconds, aim));
 }
 
 void WindowedGame::takeScreenshot(const std::string& file) {
@@ -159,12 +213,13 @@ void WindowedGame::frame(float dt, bool mustDraw) {
         const WindowInput::Outcome o = input_.handle(e, window_.pixelRatio(), width, height);
         if (o.quit) quit_ = true;
         if (o.toggleFullScreen) {
-            storedDisplay_ = display_->toggle();
-            engine_.prefs().writeInt(DisplayChoice::kPrefsKey, storedDisplay_);
+            engine_.prefs().writeInt(DisplayChoice::kPrefsKey, display_->toggle());
             window_.setFullScreen(display_->fullScreen());
+            if (!display_->fullScreen()) showChosenSize();
         }
     }
     if (quit_ && !mustDraw) return;  // a closing window shows nothing more
+    reportWindow();
     drive();
     engine_.frame(dt);
     audio_->update(engine_.scenes().running(), engine_.listenerVolume(), core::options::busGains(engine_.prefs()));
@@ -203,8 +258,8 @@ int WindowedGame::run() {
         if (quit_) break;  // neither the swap nor the frame limiter's wait is of use any more
         window_.swap();
         ++shown;
+        applyQuality(secondsSince(now), scale);
         const int fps = engine_.system().targetFrameRate();
-        renderer_->setRenderScale(commandLine_.renderScale ? *commandLine_.renderScale : scale.update(secondsSince(now), fps));
         if (!reportedInteractive) {
             platform::Log::write("interactive after " + std::to_string(secondsSince(started_)) + " s");
             reportedInteractive = true;

@@ -35,6 +35,18 @@ TEST(RenderScaleGovernor, HoldsTheTargetWithTheLargestScaleThatFits) {
     }
 }
 
+// A quality preset's floor holds however slow the frames are, and a raised floor lifts the scale
+// at once rather than waiting for the frames to allow it.
+TEST(RenderScaleGovernor, KeepsToTheFloorItIsGiven) {
+    RenderScaleGovernor g;
+    g.setLowest(0.85f);
+    EXPECT_FLOAT_EQ(settle(g, 0.200, 0.002), 0.85f);
+    g.setLowest(0.5f);
+    EXPECT_FLOAT_EQ(settle(g, 0.200, 0.002), 0.5f);
+    g.setLowest(0.7f);
+    EXPECT_FLOAT_EQ(g.scale(), 0.7f);
+}
+
 TEST(RenderScaleGovernor, ComesBackUpWhenTheLoadGoesAndDoesNotFlutterMeanwhile) {
     RenderScaleGovernor g;
     settle(g, 0.040, 0.001);

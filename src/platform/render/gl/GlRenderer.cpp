@@ -62,6 +62,8 @@ void GlRenderer::render(Engine& engine, int width, int height) {
     drawCalls_ += ui_->render(*scene, engine.gui(), *textures_, width, height, engine.time().unscaledTime());
 }
 
+void GlRenderer::setSettings(const RenderSettings& settings) { scene_->setSettings(settings); }
+
 std::size_t GlRenderer::drawnInstances() const { return scene_->drawnInstances(); }
 
 void GlRenderer::drawOverlay(int width, int height, const std::function<void(const Overlay&)>& draw) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/RenderSettings.h"
+
 namespace platform {
 
 class Engine;
@@ -38,6 +40,9 @@ public:
     // fill the window; the UI always draws at the full size. 1 by default.
     void setRenderScale(float scale) { renderScale_ = scale; }
     float renderScale() const { return renderScale_; }
+
+    // What the 3D view draws beyond the lit meshes (the quality preset's); all of it by default.
+    void setSettings(const RenderSettings& settings);
 
     // Text and rectangles for the host's overlay, in pixels from the top left.
     struct Overlay {

@@ -104,6 +104,7 @@ int SceneRenderer::render(FrameContents& frame, TextureLibrary& textures, int sc
     }
     if (!first && !frame.views.empty()) first = &frame.views.front();
     glm::mat4 sun(1);
+    if (!settings_.shadows) first = nullptr;  // no view is shadowed: no map to draw, no casters
     if (first) {
         const glm::vec3 centre = glm::vec3(first->world[3]) + glm::normalize(glm::vec3(first->world[2])) * (ShadowMap::kRadius * 0.5f);
         sun = shadow_.fit(centre, frame.sunDirection);
@@ -183,7 +184,7 @@ int SceneRenderer::drawView(const FrameContents& frame, std::size_t index, const
     int calls = drawDepthPrepass(frame, index, setup.viewProjection);
     glDepthFunc(GL_LEQUAL);
     calls += drawMeshes(frame, index, false);
-    calls += sky_.draw(setup.viewProjection, setup.eye, glm::vec3(cam.clearColor), frame.sunDirection, frame.sunColor);
+    if (settings_.sky) calls += sky_.draw(setup.viewProjection, setup.eye, glm::vec3(cam.clearColor), frame.sunDirection, frame.sunColor);
     glDepthFunc(GL_LESS);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -287,7 +288,7 @@ int SceneRenderer::drawEffects(const FrameContents& frame, std::size_t view, con
     const QuadBatch::State coverage{atlasTexture_, false, QuadBatch::Blend::Alpha};
     quads_.begin(viewProjection);
     // Smoke: camera-facing sprites.
-    if (const UiAtlas::Sprite* dot = atlas_.sprite("softDot")) {
+    if (const UiAtlas::Sprite* dot = atlas_.sprite("softDot"); dot && settings_.smoke) {
         const glm::vec3 right = glm::normalize(glm::vec3(cameraWorld[0])), up = glm::normalize(glm::vec3(cameraWorld[1]));
         const glm::vec2 uv[4] = {{dot->u0, dot->v1}, {dot->u1, dot->v1}, {dot->u1, dot->v0}, {dot->u0, dot->v0}};
         for (const auto& s : frame.smoke) {
@@ -314,7 +315,7 @@ int SceneRenderer::drawEffects(const FrameContents& frame, std::size_t view, con
     // Flares: glows over the picture wherever their lamp is in view and not hidden behind
     // something drawn nearer (a lamp seen through its own car).
     const UiAtlas::Sprite* glow = atlas_.sprite("glow");
-    if (glow && !frame.flares.empty()) {
+    if (glow && settings_.lensFlares && !frame.flares.empty()) {
         struct Glow { const FrameContents::Flare* flare; glm::vec3 ndc; };
         std::vector<Glow> shown;
         for (const auto& f : frame.flares) {

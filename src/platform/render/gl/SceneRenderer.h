@@ -4,6 +4,7 @@
 
 #include <glm/mat4x4.hpp>
 
+#include "platform/render/RenderSettings.h"
 #include "platform/render/gl/DrawLists.h"
 #include "platform/render/gl/FlareOcclusion.h"
 #include "platform/render/gl/GlApi.h"
@@ -35,6 +36,9 @@ public:
     // Returns the draw calls made. With no camera the screen is only cleared. The screen's
     // cameras draw at `renderScale` (0..1] of the screen's size, stretched to fill it.
     int render(FrameContents& frame, TextureLibrary& textures, int screenWidth, int screenHeight, float renderScale);
+
+    // Takes effect from the next render: shadows off skip the shadow pass and its casters.
+    void setSettings(const RenderSettings& settings) { settings_ = settings; }
 
     // Copies the cameras drew in the last render, all views together.
     std::size_t drawnInstances() const { return lists_.viewInstances(); }
@@ -69,6 +73,7 @@ private:
     FlareOcclusion flares_;
     SkyPass sky_;
     DrawLists lists_;
+    RenderSettings settings_;
     GLuint instanceBuffer_ = 0;
     std::size_t instanceCapacity_ = 0;
     bool shadowsValid_ = false;
