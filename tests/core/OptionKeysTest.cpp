@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/OptionKeys.h"
+#include "core/QualityPresets.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/prefs/PrefsTestSupport.h"
 
 namespace {
 
@@ -37,6 +39,38 @@ TEST(OptionVolumes, BusGainScalesTheMixAndKeepsTheScriptsVolume) {
     EXPECT_FLOAT_EQ(horn.volume(), 0.8f);
     horn.mute = true;
     EXPECT_FLOAT_EQ(horn.mixedVolume(gains), 0.0f);
+}
+
+// Every option the panel can set survives a restart: written, the store closed as the game
+// closes it, opened again from the same directory, and read back through the option's reader.
+TEST(Options, EveryOptionRoundTripsThroughARestart) {
+    // Whichever end of its range is not the default, so a read that fell back to it would show.
+    auto other = [](const options::IntOption& o) { return o.defaultValue == o.high ? o.low : o.high; };
+    prefs_test::TempDir dir;
+    {
+        platform::PrefsStore prefs(dir.path());
+        for (const options::IntOption& o : options::kIntOptions) prefs.writeInt(o.key, other(o));
+        ASSERT_TRUE(prefs.close());
+    }
+    platform::PrefsStore reopened(dir.path());
+    for (const options::IntOption& o : options::kIntOptions) {
+        SCOPED_TRACE(o.key);
+        EXPECT_EQ(options::value(reopened, o.key), other(o));
+    }
+    options::resetAll(reopened);
+    for (const options::IntOption& o : options::kIntOptions) EXPECT_EQ(options::value(reopened, o.key), o.defaultValue) << o.key;
+}
+
+// A step stays in the option's range, and a hand-edited value outside it reads as its edge.
+TEST(Options, StepsAndStoredValuesKeepToTheRange) {
+    platform::PrefsStore prefs;
+    EXPECT_EQ(options::value(prefs, options::kUiScale), 100);
+    EXPECT_EQ(options::step(prefs, options::kUiScale, 55), 150);
+    EXPECT_EQ(options::step(prefs, options::kUiScale, -100), 75);
+    prefs.writeInt(options::kUiScale, 400);
+    EXPECT_EQ(options::value(prefs, options::kUiScale), 150);
+    prefs.writeInt(options::kQuality, 9);
+    EXPECT_EQ(options::qualityPreset(prefs).quality, options::QualityHigh);
 }
 
 }  // namespace

@@ -1,0 +1,69 @@
+#include "platform/ui/Button.h"
+#include "platform/ui/EventBindings.h"
+#include "platform/ui/UiFixture.h"
+
+using namespace platform;
+
+namespace {
+
+class UiScale : public uitest::UiFixture {};
+
+// A scale below 1 always applies; one above 1 only as far as the window's shape keeps the canvas
+// at least as large as the layout needs, and never at all on a canvas that names no such size.
+TEST_F(UiScale, IsHeldDownToWhatTheWindowsShapeHasRoomFor) {
+    struct Case { const char* shape; int w, h; float wanted; glm::vec2 smallest; float inForce; };
+    const Case cases[] = {
+        {"design size, smaller", 2560, 1440, 0.75f, {2000, 1200}, 0.75f},
+        {"design size, larger", 2560, 1440, 1.5f, {2000, 1200}, 1.2f},    // 1440 / 1200
+        {"21:9: the height binds", 3440, 1440, 1.5f, {2000, 1200}, 1.2f},
+        {"portrait: the width binds", 1440, 2560, 1.5f, {2000, 1200}, 1.28f},  // 2560 / 2000
+        {"room for all of it", 2560, 1440, 1.1f, {2000, 1200}, 1.1f},
+        {"no smallest size: never past the fit", 2560, 1440, 1.5f, {0, 0}, 1.0f},
+    };
+    Canvas* c = nullptr;
+    load([&](Scene& s) { c = canvas(s, "UI").get<Canvas>(); });
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.shape);
+        engine.system().setScreenSize(k.w, k.h);
+        engine.system().setUiScale(k.wanted);
+        c->smallestSize = k.smallest;
+        const float fit = std::min(k.w / 2560.0f, k.h / 1440.0f);
+        EXPECT_NEAR(c->uiScaleInForce(), k.inForce, 1e-4f);
+        EXPECT_NEAR(c->scaleFactor(), fit * k.inForce, 1e-4f);
+        EXPECT_GE(c->size().x, k.smallest.x - 0.5f);
+        EXPECT_GE(c->size().y, k.smallest.y - 0.5f);
+    }
+}
+
+// A button away from the centre moves outwards as the UI grows: a press at its new place runs
+// it, one where it was before finds nothing.
+TEST_F(UiScale, AButtonMovedByTheScaleIsWhereThePressFindsIt) {
+    uitest::Panel* panel = nullptr;
+    RectTransform* rect = nullptr;
+    load([&](Scene& s) {
+        panel = &s.create("Logic").add<uitest::Panel>();
+        SceneObject& ui = canvas(s, "UI");
+        ui.get<Canvas>()->smallestSize = {2000, 1200};
+        SceneObject& b = ui.addChild("Button");
+        rect = &b.add<RectTransform>();  // centred in the canvas, 800 right and 400 down
+        rect->anchoredPosition = {800, 400};
+        rect->sizeDelta = {200, 100};
+        b.add<Button>().bindings().bindOperation(PointerEventType::Click, *panel, "Open");
+    });
+    const UiRect before = rect->screenRect();
+    const glm::vec2 was{before.x + before.width / 2, before.y + before.height / 2};
+    EXPECT_NEAR(was.x, 2080, 1e-3f);
+    engine.system().setUiScale(1.2f);
+    const UiRect after = rect->screenRect();
+    const glm::vec2 now{after.x + after.width / 2, after.y + after.height / 2};
+    EXPECT_NEAR(now.x, 1280 + 800 * 1.2f, 1e-3f);
+    EXPECT_NEAR(now.y, 720 + 400 * 1.2f, 1e-3f);
+    events().pressAt(was);
+    events().releaseAt(was);
+    EXPECT_TRUE(panel->calls.empty());
+    events().pressAt(now);
+    events().releaseAt(now);
+    EXPECT_EQ(panel->calls, std::vector<std::string>{"Open"});
+}
+
+}  // namespace
