@@ -25,9 +25,9 @@ constexpr vec2 kBoxSize{2200, 1200};
 // Two columns of rows; the right one's last row is left free for the controls' button.
 constexpr float kColumnX = 540;
 constexpr float kRowY[] = {-360, -230, -100, 30, 160};
-constexpr vec2 kRowSize{880, 110};
-constexpr vec2 kStepSize{120, 110};
-constexpr float kCaptionSize = kRowSize.y * 0.36f;
+constexpr vec2 kRowSize{960, 110};
+constexpr vec2 kStepSize{110, 110};
+constexpr float kCaptionSize = 36;
 
 struct StepperRow {
     std::string_view name;

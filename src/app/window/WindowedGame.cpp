@@ -284,8 +284,8 @@ int runWindowed(const CommandLine& commandLine) {
     }
     int code = 1;
     {
-        // The window opens in its final mode at once when the player already chose it; the
-        // settings are read before the window so that a remembered full screen does not flash.
+        // The window opens as the command line asks; a remembered choice (full screen, a window
+        // size) follows as soon as the settings are read.
         const DisplayChoice early(commandLine, DisplayChoice::NotChosen);
         std::string error;
         GameWindow window(early.windowWidth(), early.windowHeight(), early.fullScreen(), error);
