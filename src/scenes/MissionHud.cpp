@@ -1,5 +1,6 @@
 #include "scenes/MissionHud.h"
 
+#include "core/KeyTables.h"
 #include "core/PrefsKeys.h"
 #include "levels/LevelsOyun.h"
 #include "levels/MissionPause.h"
@@ -52,7 +53,7 @@ MissionHudParts buildMissionHud(SceneObject& canvas, levels::LevelsOyun& list, l
     SceneObject& dashboard = ui::fill(canvas, "Dashboard");
     SceneObject& pauseButton = ui::button(dashboard, "PauseButton", "II", {1160, -610}, {150, 130}).object;
     ui::onClick(pauseButton, pause, "Pause");
-    pauseButton.add<platform::KeyShortcut>("Escape");
+    pauseButton.add<platform::KeyShortcut>(core::controls::kPause);
     ui::pin(pauseButton, ui::Pin::TopRight);
     platform::Text& progress = buildMissionPanel(canvas, list);
 

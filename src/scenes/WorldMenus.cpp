@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/KeyTables.h"
 #include "core/FinishMenu.h"
 #include "core/Genel.h"
 #include "core/SceneNames.h"
@@ -58,7 +59,7 @@ SceneObject& buildDashboard(SceneObject& canvas, core::Genel& genel) {
     SceneObject& pause = pauseParts.object;
     ui::pin(pause, ui::Pin::TopRight);
     ui::onClick(pause, genel, "Pause");
-    pause.add<platform::KeyShortcut>("Escape");
+    pause.add<platform::KeyShortcut>(core::controls::kPause);
     SceneObject& exitCar = ui::button(dash, "ExitCarButton", "EXIT", {1160, -440}, {150, 110}).object;
     ui::pin(exitCar, ui::Pin::TopRight);
     ui::onClick(exitCar, genel, "ArabadanIn");
