@@ -65,12 +65,14 @@ constexpr Action kConsoleActions[] = {
     {&kFullScreen, "Full screen (also Alt+Enter)", "Tam ekran (Alt+Enter da)", "", ""},
 };
 
+enum Screen { kCarScreen, kWalkingScreen, kMenuScreen, kEveryScreen };
+
 constexpr Context kContexts[] = {
-    {"driving", "DRIVING", "SÜRÜŞ", kDriving},
-    {"police", "POLICE WORK", "POLİS İŞİ", kPolice},
-    {"onFoot", "ON FOOT", "YAYA", kOnFoot},
-    {"menus", "MENUS", "MENÜLER", kMenus},
-    {"console", "CONSOLE", "KONSOL", kConsoleActions, true},
+    {"driving", "DRIVING", "SÜRÜŞ", kDriving, kCarScreen},
+    {"police", "POLICE WORK", "POLİS İŞİ", kPolice, kCarScreen},
+    {"onFoot", "ON FOOT", "YAYA", kOnFoot, kWalkingScreen},
+    {"menus", "MENUS", "MENÜLER", kMenus, kMenuScreen},
+    {"console", "CONSOLE", "KONSOL", kConsoleActions, kEveryScreen, true},
 };
 
 }  // namespace
@@ -98,7 +100,7 @@ std::optional<Holder> holderOf(const platform::PrefsStore& prefs, const Context&
                                int slot, int code) {
     if (code == platform::scancode::kNone) return std::nullopt;
     for (const Context& c : kContexts) {
-        if (&c != &context && !c.everywhere && !context.everywhere) continue;
+        if (c.screen != context.screen && !c.everywhere && !context.everywhere) continue;
         for (const Action& a : c.actions) {
             if (&a != &action) {
                 if (a.binding->has(prefs, code)) return Holder{&c, &a};

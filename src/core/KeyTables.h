@@ -11,9 +11,10 @@ class PrefsStore;
 }
 
 // The game's key bindings, one table per context. A key is checked against the other keys of its
-// own context only, since no two contexts are live at once; the console and window context is
-// live everywhere, so its keys are checked against every context. Stored as KeyBinding says:
-// "keys.driving.throttle" = scancode.
+// own context and of those live at the same time: driving and police work share the car's
+// screen, walking and the menus each have the keyboard to themselves, and the console and window
+// context is live everywhere, so its keys are checked against every context. Stored as
+// KeyBinding says: "keys.driving.throttle" = scancode.
 namespace core::controls {
 
 using platform::KeyBinding;
@@ -70,6 +71,7 @@ struct Context {
     std::string_view name;  // as in the store keys and the console's `bind`
     std::string_view english, turkish;
     std::span<const Action> actions;
+    int screen;               // contexts with the same screen are live together
     bool everywhere = false;  // live in every other context too
 };
 
@@ -80,9 +82,10 @@ const Action* findAction(const Context& context, std::string_view name);
 // The most actions one context has: the panel's row count.
 std::size_t mostActions();
 
-// Who already has a key that would go into `slot` of `action`: an action of the same context
-// (the same action's other slot included), or of a context that is live everywhere, or of any
-// context when `context` is the one live everywhere. Nothing for a free key or no key.
+// Who already has a key that would go into `slot` of `action`: an action of a context live
+// together with `context` (the same action's other slot included), or of a context that is live
+// everywhere, or of any context when `context` is the one live everywhere. Nothing for a free key
+// or no key.
 struct Holder {
     const Context* context;
     const Action* action;

@@ -40,6 +40,7 @@ public:
     void Reset();
 
 protected:
+    void activated() override { frame(); }  // shown filled in, not a frame later
     void frame() override;
     void deactivated() override;
 
