@@ -17,18 +17,19 @@ using platform::SceneObject;
 
 namespace {
 
-constexpr vec2 kBoxSize{2300, 1320};
+// Short enough to leave the top banner its place.
+constexpr vec2 kBoxSize{2300, 1160};
 constexpr vec2 kTabSize{400, 100};
 constexpr float kTabGap = 40;
-constexpr float kTabsY = -470;
+constexpr float kTabsY = -390;
 // Two columns of rows, each row: the action, its two keys and the pad's control.
 constexpr float kColumnX = 570;
-constexpr float kFirstRowY = -350;
-constexpr float kRowStep = 112;
-constexpr vec2 kRowSize{1100, 100};
-constexpr vec2 kActionSize{400, 96};
-constexpr vec2 kKeySize{240, 96};
-constexpr vec2 kPadSize{160, 96};
+constexpr float kFirstRowY = -280;
+constexpr float kRowStep = 100;
+constexpr vec2 kRowSize{1100, 90};
+constexpr vec2 kActionSize{400, 88};
+constexpr vec2 kKeySize{240, 88};
+constexpr vec2 kPadSize{160, 88};
 constexpr float kKeyFont = 40;
 
 std::string tabName(std::string_view context) {
@@ -68,7 +69,7 @@ SceneObject& buildControlsPanel(SceneObject& canvas, SceneObject& returnTo) {
     auto& page = box.add<frontend::ControlsPage>();
     page.tabColor = ui::kButtonColor;
     page.chosenTabColor = ui::kAccentColor;
-    ui::label(box, "Title", "CONTROLS", {0, -kBoxSize.y / 2 + 80}, {kBoxSize.x, 120}, 90).bold = true;
+    ui::label(box, "Title", "CONTROLS", {0, -kBoxSize.y / 2 + 80}, {kBoxSize.x, 110}, 90).bold = true;
 
     const auto contexts = core::controls::contexts();
     const float tabsWidth = static_cast<float>(contexts.size()) * (kTabSize.x + kTabGap) - kTabGap;
@@ -83,11 +84,11 @@ SceneObject& buildControlsPanel(SceneObject& canvas, SceneObject& returnTo) {
     const int rows = static_cast<int>(core::controls::mostActions());
     const int perColumn = (rows + 1) / 2;
     for (int i = 0; i < rows; ++i) page.rows.push_back(row(box, page, i, perColumn));
-    page.message = ui::label(box, "Message", "", {0, 330}, {kBoxSize.x - 100, 80}, 48);
+    page.message = ui::label(box, "Message", "", {0, 320}, {kBoxSize.x - 100, 80}, 48);
 
-    const ui::ButtonParts reset = ui::button(box, "ResetButton", "RESET", {-300, kBoxSize.y / 2 - 120});
+    const ui::ButtonParts reset = ui::button(box, "ResetButton", "RESET", {-300, kBoxSize.y / 2 - 110});
     ui::onClick(reset.object, page, "Reset");
-    const ui::ButtonParts back = ui::button(box, "BackButton", "BACK", {300, kBoxSize.y / 2 - 120});
+    const ui::ButtonParts back = ui::button(box, "BackButton", "BACK", {300, kBoxSize.y / 2 - 110});
     ui::icon(back, "iconBack");
     ui::onBack(back.object);
     ui::onClickShow(back.object, panel, false);
