@@ -1,5 +1,7 @@
 #include "scenes/WorldMenus.h"
 
+#include <tuple>
+
 #include <string>
 
 #include "core/FinishMenu.h"
@@ -130,9 +132,9 @@ SceneObject& buildRatePrompt(SceneObject& canvas, core::Genel& genel) {
 
 SceneObject& buildControlPrompt(SceneObject& canvas, frontend::LanguageOyun& language) {
     SceneObject& box = menuPanel(canvas, "ControlPrompt", 6, {1800, 800}, language);
-    ui::button(box, "Steering", "STEERING WHEEL", {-580, 80}, {520, 260});
-    ui::button(box, "Arrows", "ARROWS", {0, 80}, {520, 260});
-    ui::button(box, "Tilt", "TILT", {580, 80}, {520, 260});
+    // One type size for the three, small enough for "STEERING WHEEL" on two lines.
+    for (auto [name, caption, x] : {std::tuple{"Steering", "STEERING WHEEL", -580.f}, {"Arrows", "ARROWS", 0.f}, {"Tilt", "TILT", 580.f}})
+        ui::button(box, name, caption, {x, 80}, {520, 260}).caption.fontSize = 88;
     return *box.parent();
 }
 
