@@ -94,6 +94,8 @@ const std::vector<Screen>& screens() {
         world({"click KontrolSec1.ArrowSec", "show WorldCanvas/RatePrompt"}, "WorldCanvas/RatePrompt");
         s.push_back({"Menu", {}, "MenuCanvas/Box"});
         s.push_back({"Gorevler", {"click MissionPause.Pause"}, "MissionCanvas/PauseMenu"});
+        s.push_back({"Gorevler", {"click MissionPause.Pause", "press MissionCanvas/PauseMenu/Box/OptionsButton"},
+                     "MissionCanvas/OptionsPanel"});
         // Resuming sets the time scale back for the screens after it.
         s.push_back({"Gorevler", {"call MissionScripts MissionPause.Devam"}, "MissionCanvas/Dashboard"});
         return s;
