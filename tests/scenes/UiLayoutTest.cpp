@@ -96,6 +96,10 @@ const std::vector<Screen>& screens() {
         s.push_back({"Gorevler", {"click MissionPause.Pause"}, "MissionCanvas/PauseMenu"});
         s.push_back({"Gorevler", {"click MissionPause.Pause", "press MissionCanvas/PauseMenu/Box/OptionsButton"},
                      "MissionCanvas/OptionsPanel"});
+        s.push_back({"Gorevler",
+                     {"click MissionPause.Pause", "press MissionCanvas/PauseMenu/Box/OptionsButton",
+                      "press MissionCanvas/OptionsPanel/Box/ControlsButton"},
+                     "MissionCanvas/ControlsPanel"});
         // Resuming sets the time scale back for the screens after it.
         s.push_back({"Gorevler", {"call MissionScripts MissionPause.Devam"}, "MissionCanvas/Dashboard"});
         return s;
