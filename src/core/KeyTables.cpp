@@ -120,6 +120,11 @@ std::optional<Holder> rebind(platform::PrefsStore& prefs, const Context& context
     return std::nullopt;
 }
 
+std::string keyCaption(int code) {
+    const std::string name = sc::name(code);
+    return name.empty() ? "-" : name;
+}
+
 void resetAll(platform::PrefsStore& prefs) {
     for (const Context& c : kContexts)
         for (const Action& a : c.actions) a.binding->reset(prefs);

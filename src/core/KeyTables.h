@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/input/KeyBinding.h"
@@ -96,6 +97,9 @@ std::optional<Holder> holderOf(const platform::PrefsStore& prefs, const Context&
 // Puts `code` in a slot unless a Holder has it; returns the holder that refused it.
 std::optional<Holder> rebind(platform::PrefsStore& prefs, const Context& context, const Action& action, int slot,
                              int code);
+
+// A key's name for the player ("W", "Left Shift"), "-" for no key.
+std::string keyCaption(int code);
 
 // Writes every binding's defaults.
 void resetAll(platform::PrefsStore& prefs);

@@ -12,17 +12,9 @@
 #include "platform/scene/SceneObject.h"
 
 namespace frontend {
-namespace {
 
 namespace controls = core::controls;
 namespace sc = platform::scancode;
-
-std::string keyCaption(int code) {
-    const std::string name = sc::name(code);
-    return name.empty() ? "-" : name;
-}
-
-}  // namespace
 
 void ControlsPage::reflect(platform::Reflection& r) {
     r.operation("Reset", this, &ControlsPage::Reset);
@@ -72,7 +64,7 @@ void ControlsPage::take(int code) {
         return;
     }
     const controls::Action& action = context.actions[static_cast<std::size_t>(row)];
-    const std::string key = keyCaption(code);
+    const std::string key = controls::keyCaption(code);
     if (const auto holder = controls::rebind(prefs(), context, action, waitingSlot_, code)) {
         // A key of another context is named with it: those are the keys live everywhere.
         const bool elsewhere = holder->context != &context;
@@ -122,7 +114,7 @@ void ControlsPage::frame() {
             const platform::Ref<platform::Text>& caption = r.keys[static_cast<std::size_t>(slot)];
             if (!caption) continue;
             const bool waiting = waitingRow_ == static_cast<int>(i) && waitingSlot_ == slot;
-            caption->setText(waiting ? "..." : keyCaption(a.binding->key(prefs(), slot)));
+            caption->setText(waiting ? "..." : controls::keyCaption(a.binding->key(prefs(), slot)));
         }
     }
     if (message) message->setText(turkish ? turkish_ : english_);

@@ -40,17 +40,12 @@ Place place(std::string_view name) {
     return {context, action, slot};
 }
 
-std::string keyText(int code) {
-    const std::string name = sc::name(code);
-    return name.empty() ? "-" : name;
-}
-
 std::string keysOf(const platform::PrefsStore& prefs, const controls::Action& a) {
     std::string out;
     for (int slot = 0; slot < platform::KeyBinding::kSlots; ++slot) {
         const int code = a.binding->key(prefs, slot);
         if (code == sc::kNone) continue;
-        out += (out.empty() ? "" : ", ") + keyText(code);
+        out += (out.empty() ? "" : ", ") + controls::keyCaption(code);
     }
     return out.empty() ? "-" : out;
 }
@@ -64,7 +59,7 @@ void bind(ConsoleContext& c, const ConsoleArgs& a) {
     if (code == sc::kNone) throw ConsoleError("unknown key '" + std::string(keyName) + "'");
     platform::PrefsStore& prefs = c.engine().prefs();
     if (const auto holder = controls::rebind(prefs, *p.context, *p.action, p.slot < 0 ? 0 : p.slot, code))
-        throw ConsoleError(keyText(code) + " is already used by " + std::string(holder->context->name) + "." +
+        throw ConsoleError(controls::keyCaption(code) + " is already used by " + std::string(holder->context->name) + "." +
                            std::string(holder->action->binding->action));
 }
 
@@ -84,7 +79,7 @@ void bindings(ConsoleContext& c, const ConsoleArgs& a) {
     } else if (p.slot < 0) {
         c.print(keysOf(prefs, *p.action));
     } else {
-        c.print(keyText(p.action->binding->key(prefs, p.slot)));
+        c.print(controls::keyCaption(p.action->binding->key(prefs, p.slot)));
     }
 }
 

@@ -13,14 +13,10 @@ constexpr int letter(char c) { return 4 + (c - 'A'); }
 constexpr int digit(int d) { return d == 0 ? 39 : 29 + d; }
 inline constexpr int kReturn = 40;
 inline constexpr int kEscape = 41;
-inline constexpr int kBackspace = 42;
 inline constexpr int kTab = 43;
 inline constexpr int kSpace = 44;
 inline constexpr int kGrave = 53;  // left of 1: ` on a US layout, " on a Turkish Q one
 constexpr int function(int n) { return 57 + n; }  // F1..F12
-inline constexpr int kHome = 74;
-inline constexpr int kDelete = 76;
-inline constexpr int kEnd = 77;
 inline constexpr int kRight = 79;
 inline constexpr int kLeft = 80;
 inline constexpr int kDown = 81;
