@@ -12,7 +12,7 @@
 
 namespace frontend {
 
-// The CONTROLS panel: one page per context of the key bindings, each action a row with its two
+// The KEYS panel: one page per context of the key bindings, each action a row with its two
 // keys and the pad's control for it. Pressing a key button (KeyN for row N's first key,
 // SecondKeyN for its second) waits for the next key pressed, which takes that place unless another
 // action of the context has it: then the panel says which one and nothing changes. Esc (or the

@@ -140,7 +140,7 @@ inline constexpr std::array<TextPair, 45> kInterfaceTexts = {{
     {"OPTIONS", "SEÇENEKLER"},
     {"LANGUAGE: ENGLISH", "DİL: TÜRKÇE"},
     {"Language: chosen in the garage, applies on the next load", "Dil: garajda seçilir, sonraki yüklemede geçerli olur"},
-    {"CONTROLS", "KONTROLLER"},
+    {"KEYS", "TUŞLAR"},
     {"RESET", "SIFIRLA"},
 }};
 

@@ -69,7 +69,7 @@ SceneObject& buildControlsPanel(SceneObject& canvas, SceneObject& returnTo) {
     auto& page = box.add<frontend::ControlsPage>();
     page.tabColor = ui::kButtonColor;
     page.chosenTabColor = ui::kAccentColor;
-    ui::label(box, "Title", "CONTROLS", {0, -kBoxSize.y / 2 + 80}, {kBoxSize.x, 110}, 90).bold = true;
+    ui::label(box, "Title", "KEYS", {0, -kBoxSize.y / 2 + 80}, {kBoxSize.x, 110}, 90).bold = true;
 
     const auto contexts = core::controls::contexts();
     const float tabsWidth = static_cast<float>(contexts.size()) * (kTabSize.x + kTabGap) - kTabGap;
@@ -99,7 +99,7 @@ SceneObject& buildControlsPanel(SceneObject& canvas, SceneObject& returnTo) {
 
 SceneObject& buildControlsButton(SceneObject& box, SceneObject& canvas, SceneObject& options, vec2 at, vec2 size) {
     SceneObject& controls = buildControlsPanel(canvas, options);
-    ui::ButtonParts b = ui::button(box, "ControlsButton", "CONTROLS", at, size);
+    ui::ButtonParts b = ui::button(box, "ControlsButton", "KEYS", at, size);
     b.caption.fontSize = size.y * 0.38f;
     ui::onClickShow(b.object, controls, true);
     ui::onClickShow(b.object, options, false);

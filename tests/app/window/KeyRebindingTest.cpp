@@ -1,4 +1,4 @@
-// Rebinding keys on the real world scene, through the window's own key path: the CONTROLS panel
+// Rebinding keys on the real world scene, through the window's own key path: the KEYS panel
 // takes the next key for the binding chosen, the new key then works the bound control exactly as
 // the default did and the old one no longer does; a key another action of the context has is
 // refused with a message naming it; Esc (or the pad's B) gives up; RESET and --reset-options
