@@ -4,6 +4,7 @@
 #include <cassert>
 #include <limits>
 
+#include "core/KeyTables.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/system/System.h"
@@ -12,6 +13,7 @@ namespace core::options {
 
 void resetAll(platform::PrefsStore& prefs) {
     for (const IntOption& o : kIntOptions) prefs.writeInt(o.key, o.defaultValue);
+    controls::resetAll(prefs);
 }
 
 const IntOption& option(std::string_view key) {

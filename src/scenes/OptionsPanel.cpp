@@ -11,6 +11,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/ControlsPanel.h"
 #include "scenes/ReducedFlashingButton.h"
 #include "scenes/UiParts.h"
 
@@ -22,7 +23,7 @@ using platform::SceneObject;
 namespace {
 
 constexpr vec2 kBoxSize{2200, 1200};
-// Two columns of rows; the right one's last row is left free for the controls' button.
+// Two columns of rows; the right one ends with the controls' button.
 constexpr float kColumnX = 540;
 constexpr float kRowY[] = {-360, -230, -100, 30, 160};
 constexpr vec2 kRowSize{960, 110};
@@ -119,6 +120,7 @@ SceneObject& buildOptionsPanel(SceneObject& canvas, SceneObject& returnTo, front
                   kRowSize, 34);
     }
     buildReducedFlashingButton(box, right + vec2{0, kRowY[3]}, kRowSize);
+    buildControlsButton(box, canvas, panel, right + vec2{0, kRowY[4]}, kRowSize);
 
     // Paths can be long: a smaller type, the box's full width.
     auto& places = box.add<frontend::OptionsPlaces>();
