@@ -17,6 +17,7 @@
 #include "app/GameSetup.h"
 #include "app/console/Console.h"
 #include "app/window/GameWindow.h"
+#include "core/QualityPresets.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/gl/GlApi.h"
 #include "platform/render/gl/GlRenderer.h"
@@ -135,8 +136,8 @@ void BM_BareGlFloor(benchmark::State& state) {
 BENCHMARK(BM_BareGlFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
 // The game's world in free drive, seen from the chase camera as the car drives off down the
-// street, the HUD over it, at a fixed render scale (the argument, in percent).
-void BM_DrivingView(benchmark::State& state) {
+// street, the HUD over it, at a fixed render scale and with the given render settings.
+void drivingView(benchmark::State& state, float renderScale, const RenderSettings& settings) {
     std::unique_ptr<app::GameWindow> window;
     if (!openWindow(state, window)) return;
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "devriye-bench-world";
@@ -158,7 +159,8 @@ void BM_DrivingView(benchmark::State& state) {
             return;
         }
     GlRenderer renderer;
-    renderer.setRenderScale(static_cast<float>(state.range(0)) / 100);
+    renderer.setRenderScale(renderScale);
+    renderer.setSettings(settings);
     measure(state, *window, [&] {
         engine.frame(1.0f / 60);
         renderer.render(engine, window->drawableWidth(), window->drawableHeight());
@@ -170,7 +172,19 @@ void BM_DrivingView(benchmark::State& state) {
     app::GameSetup::finish(engine, std::cerr);
     std::filesystem::remove_all(dir);
 }
+
+// At a render scale (the argument, in percent), everything drawn.
+void BM_DrivingView(benchmark::State& state) { drivingView(state, static_cast<float>(state.range(0)) / 100, {}); }
 BENCHMARK(BM_DrivingView)->Arg(100)->Arg(75)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+
+// At the full render scale with a quality preset's render settings (the argument: 1 low, 3 high;
+// medium draws what high does).
+void BM_DrivingViewAtQuality(benchmark::State& state) {
+    const core::options::QualityPreset& preset = core::options::kQualityPresets[state.range(0) - 1];
+    state.SetLabel(std::string(preset.english));
+    drivingView(state, 1, preset.render);
+}
+BENCHMARK(BM_DrivingViewAtQuality)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
 }  // namespace
 
