@@ -159,11 +159,14 @@ void WindowedGame::applyDisplayRequests() {
     if (w.width > 0 && !display_->fullScreen()) window_.setSize(w.width, w.height);
 }
 
-// What the options panel shows and offers: the window as it is, the desktop it may fill.
+// What the options panel shows and offers: the window as it is, the desktop it may fill. The
+// desktop is asked for again only when the window changed, since asking costs a round trip.
 void WindowedGame::reportWindow() {
     if (!display_->fullScreen()) windowed_ = window_.size();
-    engine_.system().setWindow({.known = true, .fullScreen = display_->fullScreen(), .width = windowed_.width,
-                                .height = windowed_.height});
+    const platform::System::WindowState now{.known = true, .fullScreen = display_->fullScreen(),
+                                            .width = windowed_.width, .height = windowed_.height};
+    if (engine_.system().window() == now) return;
+    engine_.system().setWindow(now);
     const GameWindow::Size desktop = window_.usableDesktop();
     engine_.system().setDesktopSize(desktop.width, desktop.height);
 }

@@ -43,6 +43,7 @@ public:
         bool known = false;
         bool fullScreen = false;
         int width = 0, height = 0;  // its size when windowed, in the desktop's units
+        bool operator==(const WindowState&) const = default;
     };
     const WindowState& window() const { return window_; }
     void setWindow(const WindowState& w) { window_ = w; }

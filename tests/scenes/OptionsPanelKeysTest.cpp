@@ -1,0 +1,65 @@
+// The options panel worked from the keyboard alone: from wherever the focus starts, the arrow keys
+// reach every button of the panel, the small - and + of each row included, in the garage and in a
+// run, at a wide and a 4:3 window.
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/console/Console.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/MenuNavigator.h"
+#include "scenes/Scenes.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using Key = platform::MenuNavigator::Key;
+
+class OptionsPanelKeys : public testsupport::EngineFixture {
+protected:
+    void SetUp() override { scenes::registerAll(engine.scenes()); }
+    void run(const std::string& line) {
+        const app::Console::Reply reply = console.run(line);
+        ASSERT_TRUE(reply.ok()) << line << ": " << reply.error;
+    }
+    app::Console console{engine};
+};
+
+TEST_F(OptionsPanelKeys, TheArrowsReachEveryButtonOfThePanel) {
+    struct Case { std::vector<std::string> open; std::string panel; int width, height; };
+    const std::vector<Case> cases = {
+        {{"load Garage", "frames 2", "press GarageCanvas/Menus/MainMenu/OptionsButton"}, "GarageCanvas/OptionsPanel", 1280, 720},
+        {{"load Garage", "frames 2", "press GarageCanvas/Menus/MainMenu/OptionsButton"}, "GarageCanvas/OptionsPanel", 1024, 768},
+        {{"prefs set StartGO int 1", "prefs set KontrollerFirst int 1", "load OyunYedek", "frames 2", "click Genel.Pause",
+          "press WorldCanvas/PauseMenu/Box/OptionsButton"},
+         "WorldCanvas/OptionsPanel", 1280, 720},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.panel << " at " << c.width << "x" << c.height);
+        engine.system().setScreenSize(c.width, c.height);
+        run("prefs clear");
+        for (const std::string& line : c.open) run(line);
+        run("frames 1");
+        auto& keys = engine.scenes().running()->system<platform::MenuNavigator>();
+        const std::vector<platform::SceneObject*> all = keys.candidates();
+        ASSERT_FALSE(all.empty());
+        // Every element the keys can move to from every element reached so far.
+        ASSERT_TRUE(keys.handle(Key::Down));
+        std::vector<platform::SceneObject*> reached = {keys.focused()};
+        for (std::size_t i = 0; i < reached.size(); ++i)
+            for (Key k : {Key::Up, Key::Down, Key::Left, Key::Right}) {
+                keys.focus(*reached[i]);
+                keys.handle(k);
+                if (std::find(reached.begin(), reached.end(), keys.focused()) == reached.end())
+                    reached.push_back(keys.focused());
+            }
+        for (platform::SceneObject* o : all)
+            EXPECT_NE(std::find(reached.begin(), reached.end(), o), reached.end()) << o->path() << " cannot be reached";
+    }
+}
+
+}  // namespace
