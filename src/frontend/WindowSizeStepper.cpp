@@ -12,8 +12,8 @@ namespace frontend {
 namespace options = core::options;
 
 void WindowSizeStepper::reflect(platform::Reflection& r) {
-    r.operation("Larger", this, &WindowSizeStepper::Larger);
-    r.operation("Smaller", this, &WindowSizeStepper::Smaller);
+    r.operation("More", this, &WindowSizeStepper::More);
+    r.operation("Less", this, &WindowSizeStepper::Less);
     r.field("caption", caption);
 }
 

@@ -5,7 +5,7 @@
 
 namespace frontend {
 
-// The options panel's window size row: Larger and Smaller store the next listed size that fits
+// The options panel's window size row: More (larger) and Less store the next listed size that fits
 // the desktop, which a windowed game takes at once and a full-screen one when it goes back to a
 // window. The caption shows the window's size, in full screen the one it goes back to.
 class WindowSizeStepper final : public platform::Script {
@@ -15,8 +15,8 @@ public:
 
     platform::Ref<platform::Text> caption;
 
-    void Larger() { step(1); }
-    void Smaller() { step(-1); }
+    void More() { step(1); }  // a larger window
+    void Less() { step(-1); }
 
 protected:
     void frame() override;

@@ -30,49 +30,47 @@ constexpr vec2 kRowSize{960, 110};
 constexpr vec2 kStepSize{110, 110};
 constexpr float kCaptionSize = 36;
 
-struct StepperRow {
+// The names of a row's - and + buttons, and the operations of its script they run.
+struct StepButtons {
+    std::string_view less, lessOperation, more, moreOperation;
+};
+constexpr StepButtons kVolumeButtons{"QuieterButton", "Less", "LouderButton", "More"};
+constexpr StepButtons kSizeButtons{"SmallerButton", "Less", "LargerButton", "More"};
+
+struct PercentRow {
     std::string_view name;
     std::string_view key;
     int stepSize;
     std::string_view english, turkish;
+    const StepButtons& buttons;
 };
-constexpr StepperRow kPercentRows[] = {
-    {"MusicVolume", core::options::kMusicVolume, core::options::kVolumeStep, "Music volume", "Müzik sesi"},
-    {"EffectsVolume", core::options::kEffectsVolume, core::options::kVolumeStep, "Effects volume", "Efekt sesi"},
-    {"UiScale", core::options::kUiScale, core::options::kUiScaleStep, "UI scale", "Arayüz boyutu"},
-};
-
-struct Stepper {
-    SceneObject& row;
-    platform::Text& caption;
+constexpr PercentRow kPercentRows[] = {
+    {"MusicVolume", core::options::kMusicVolume, core::options::kVolumeStep, "Music volume", "Müzik sesi", kVolumeButtons},
+    {"EffectsVolume", core::options::kEffectsVolume, core::options::kVolumeStep, "Effects volume", "Efekt sesi",
+     kVolumeButtons},
+    {"UiScale", core::options::kUiScale, core::options::kUiScaleStep, "UI scale", "Arayüz boyutu", kSizeButtons},
 };
 
-// A caption between a - and a + button bound to `less` and `more` of `script`.
+// A caption between a - and a + button that run the operations of the row's script S.
 template <class S>
-Stepper stepperRow(SceneObject& box, std::string_view name, vec2 at, std::string_view caption, std::string_view less,
-                   std::string_view lessButton, std::string_view more, std::string_view moreButton) {
+S& stepperRow(SceneObject& box, std::string_view name, vec2 at, std::string_view caption, const StepButtons& buttons) {
     SceneObject& o = ui::element(box, std::string(name), at, kRowSize);
     auto& script = o.add<S>();
-    platform::Text& text = ui::label(o, "Caption", caption, {0, 0}, {kRowSize.x - 2 * (kStepSize.x + 20), kRowSize.y},
-                                     kCaptionSize);
-    script.caption = text;
+    script.caption = ui::label(o, "Caption", caption, {0, 0}, {kRowSize.x - 2 * (kStepSize.x + 20), kRowSize.y}, kCaptionSize);
     const float side = kRowSize.x / 2 - kStepSize.x / 2;
-    ui::onClick(ui::button(o, std::string(lessButton), "-", {-side, 0}, kStepSize).object, script, less);
-    ui::onClick(ui::button(o, std::string(moreButton), "+", {side, 0}, kStepSize).object, script, more);
-    return {o, text};
+    ui::onClick(ui::button(o, std::string(buttons.less), "-", {-side, 0}, kStepSize).object, script, buttons.lessOperation);
+    ui::onClick(ui::button(o, std::string(buttons.more), "+", {side, 0}, kStepSize).object, script, buttons.moreOperation);
+    return script;
 }
 
-void percentRow(SceneObject& box, const StepperRow& row, vec2 at, platform::Canvas* heldBy) {
-    const bool volume = row.key != core::options::kUiScale;
-    const Stepper s = stepperRow<frontend::PercentStepper>(box, row.name, at, row.english, "Less",
-                                                           volume ? "QuieterButton" : "SmallerButton", "More",
-                                                           volume ? "LouderButton" : "LargerButton");
-    auto& stepper = *s.row.get<frontend::PercentStepper>();
+// `canvas` holds the UI scale lower where the window has no room for it; its row says so.
+void percentRow(SceneObject& box, const PercentRow& row, vec2 at, platform::Canvas* canvas) {
+    auto& stepper = stepperRow<frontend::PercentStepper>(box, row.name, at, row.english, row.buttons);
     stepper.key = std::string(row.key);
     stepper.stepSize = row.stepSize;
     stepper.english = std::string(row.english);
     stepper.turkish = std::string(row.turkish);
-    if (!volume && heldBy) stepper.heldBy = *heldBy;
+    if (row.key == core::options::kUiScale && canvas) stepper.heldBy = *canvas;
 }
 
 template <class S>
@@ -100,17 +98,17 @@ SceneObject& buildOptionsPanel(SceneObject& canvas, SceneObject& returnTo, front
 
     // Left: sound and picture.
     const vec2 left{-kColumnX, 0};
-    percentRow(box, kPercentRows[0], left + vec2{0, kRowY[0]}, nullptr);
-    percentRow(box, kPercentRows[1], left + vec2{0, kRowY[1]}, nullptr);
+    platform::Canvas* drawnOn = canvasOf(canvas);
+    percentRow(box, kPercentRows[0], left + vec2{0, kRowY[0]}, drawnOn);
+    percentRow(box, kPercentRows[1], left + vec2{0, kRowY[1]}, drawnOn);
     toggleButton<frontend::QualityToggle>(box, "QualityButton", "Quality: MEDIUM", left + vec2{0, kRowY[2]}, "Cycle");
-    percentRow(box, kPercentRows[2], left + vec2{0, kRowY[3]}, canvasOf(canvas));
+    percentRow(box, kPercentRows[2], left + vec2{0, kRowY[3]}, drawnOn);
 
     // Right: the window and the game.
     const vec2 right{kColumnX, 0};
     toggleButton<frontend::DisplayModeToggle>(box, "DisplayButton", "Display: GAME'S CHOICE", right + vec2{0, kRowY[0]},
                                               "Toggle");
-    stepperRow<frontend::WindowSizeStepper>(box, "WindowSize", right + vec2{0, kRowY[1]}, "Window:", "Smaller",
-                                            "SmallerButton", "Larger", "LargerButton");
+    stepperRow<frontend::WindowSizeStepper>(box, "WindowSize", right + vec2{0, kRowY[1]}, "Window:", kSizeButtons);
     if (language) {
         ui::ButtonParts lang = ui::button(box, "LanguageButton", "LANGUAGE: ENGLISH", right + vec2{0, kRowY[2]}, kRowSize);
         lang.caption.fontSize = kCaptionSize;

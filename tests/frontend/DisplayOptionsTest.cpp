@@ -55,7 +55,7 @@ TEST_F(DisplayOptions, TheSizeRowStepsFromTheWindowAsItIs) {
     engine.system().setWindow({.known = true, .fullScreen = false, .width = 1200, .height = 700});
     frames(1);
     EXPECT_EQ(sizeCaption(), "Window: 1200 × 700");
-    size->Larger();
+    size->More();
     const System::WindowRequest r = engine.system().takeWindowRequest();
     EXPECT_EQ(r.width, 1280);
     EXPECT_EQ(r.height, 720);
@@ -66,7 +66,7 @@ TEST_F(DisplayOptions, TheSizeRowStepsFromTheWindowAsItIs) {
     EXPECT_EQ(sizeCaption(), "Window: 1280 × 720");
     // At the desktop's largest listed size there is nothing larger to ask for.
     engine.system().setWindow({.known = true, .fullScreen = false, .width = 1920, .height = 1080});
-    size->Larger();
+    size->More();
     EXPECT_EQ(engine.system().takeWindowRequest().width, 0);
 }
 
