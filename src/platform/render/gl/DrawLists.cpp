@@ -60,6 +60,7 @@ void DrawLists::fillView(const FrameContents& frame, const Camera& camera, View&
             const WorldBox box = boxOf(b, m);
             if (!frustum.intersects(box)) continue;
             MeshInstance copy = m;
+            copy.emission.a = b.castShadows && !isGroundSlab(box) ? 1.0f : 0.0f;
             // The strongest lamps at the copy's nearest point, by their fall-off there.
             float weight[kLightsPerObject];
             int taken = 0;

@@ -105,7 +105,7 @@ private:
             if (added)
                 out_.batches.push_back({e.mesh, part, look.texture, transparent, r.castShadows && !transparent, glossy,
                                         e.mesh->boundsCentre(), e.mesh->boundsHalf(), {}});
-            out_.batches[it->second].instances.push_back({model, look.color, look.emission});
+            out_.batches[it->second].instances.push_back({model, look.color, glm::vec4(glm::vec3(look.emission), 0)});
         }
     }
 

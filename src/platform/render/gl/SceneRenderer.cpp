@@ -151,7 +151,7 @@ int SceneRenderer::drawShadows(const FrameContents& frame, const glm::mat4& view
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(2.0f, 4.0f);
+    glPolygonOffset(0.5f, 1.0f);
     int calls = 0;
     const std::vector<DrawLists::Range>& casters = lists_.shadowCasters();
     for (std::size_t i = 0; i < frame.batches.size(); ++i) {
@@ -201,6 +201,7 @@ void SceneRenderer::setViewUniforms(GlShader& s, const FrameContents& frame, std
     s.use();
     s.set("uViewProjection", setup.viewProjection);
     s.set("uShadowMatrix", shadow_.lookup());
+    s.set("uShadowTexel", ShadowMap::kTexelMetres);
     s.set("uShadows", shadowsValid_ ? 1 : 0);
     s.set("uSunDirection", glm::normalize(frame.sunDirection));
     s.set("uSunColor", frame.sunColor);
