@@ -91,11 +91,10 @@ float sunShadow() {
     if (!uShadows) return 1.0;
     vec3 p = vShadow.xyz / vShadow.w;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    // Four hardware-filtered taps (each a 2 x 2 comparison, blended) half a texel apart: a 3 x 3
-    // tent round the point, so edges fade over a texel and a half instead of stepping.
-    vec2 h = 0.5 / vec2(textureSize(uShadowMap, 0));
-    return 0.25 * (texture(uShadowMap, vec3(p.xy + vec2(-h.x, -h.y), p.z)) + texture(uShadowMap, vec3(p.xy + vec2(h.x, -h.y), p.z)) +
-                   texture(uShadowMap, vec3(p.xy + vec2(-h.x, h.y), p.z)) + texture(uShadowMap, vec3(p.xy + vec2(h.x, h.y), p.z)));
+    // One hardware-filtered tap: a 2 x 2 comparison, blended, so an edge fades over a texel.
+    // A wider kernel softens more but costs the software renderer a texture fetch per tap on
+    // every sunlit pixel.
+    return texture(uShadowMap, p);
 }
 
 void main() {
