@@ -12,6 +12,7 @@
 #include "app/window/DriverControls.h"
 #include "platform/character/Joystick.h"
 #include "platform/engine/Engine.h"
+#include "platform/input/KeyCapture.h"
 #include "platform/input/KeyShortcut.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/EventSystem.h"
@@ -20,33 +21,33 @@
 namespace app {
 namespace {
 
-std::optional<platform::InputField::Key> editKey(SDL_Keycode k) {
+// A text field's editing keys stay where they are: they are typing, not bindings.
+std::optional<platform::InputField::Key> editKey(SDL_Scancode k) {
     using Key = platform::InputField::Key;
     switch (k) {
-        case SDLK_BACKSPACE: return Key::Backspace;
-        case SDLK_DELETE: return Key::Delete;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_HOME: return Key::Home;
-        case SDLK_END: return Key::End;
-        case SDLK_RETURN: case SDLK_KP_ENTER: return Key::Submit;
+        case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
+        case SDL_SCANCODE_DELETE: return Key::Delete;
+        case SDL_SCANCODE_LEFT: return Key::Left;
+        case SDL_SCANCODE_RIGHT: return Key::Right;
+        case SDL_SCANCODE_HOME: return Key::Home;
+        case SDL_SCANCODE_END: return Key::End;
+        case SDL_SCANCODE_RETURN: case SDL_SCANCODE_KP_ENTER: return Key::Submit;
         default: return std::nullopt;
     }
 }
 
-using MenuKey = platform::MenuNavigator::Key;
+using Nav = platform::MenuNavigator;
+using MenuKey = Nav::Key;
 
+// The menu key bound to this key now, the first in the table's order.
 std::optional<MenuKey> menuKey(const SDL_Keysym& k) {
-    switch (k.sym) {
-        case SDLK_UP: return MenuKey::Up;
-        case SDLK_DOWN: return MenuKey::Down;
-        case SDLK_LEFT: return MenuKey::Left;
-        case SDLK_RIGHT: return MenuKey::Right;
-        case SDLK_TAB: return (k.mod & KMOD_SHIFT) ? MenuKey::Previous : MenuKey::Next;
-        case SDLK_RETURN: case SDLK_KP_ENTER: return MenuKey::Press;
-        case SDLK_ESCAPE: return MenuKey::Back;
-        default: return std::nullopt;
+    const platform::PrefsStore& prefs = platform::Engine::current().prefs();
+    for (const Nav::KeyBindingOf& m : Nav::kKeyBindings) {
+        if (!m.binding.has(prefs, k.scancode)) continue;
+        if (m.key == MenuKey::Next && (k.mod & KMOD_SHIFT)) return MenuKey::Previous;
+        return m.key;
     }
+    return std::nullopt;
 }
 
 // The event the window would get for the key the keyboard labels `name` ("W", "Escape", "Space",
@@ -71,19 +72,20 @@ SDL_Event keyEvent(std::string_view name, bool down) {
 
 bool GameKeys::key(const SDL_Event& e) {
     if (platform::Scene* scene = engine_.scenes().running()) {
-        const SDL_Keycode sym = e.key.keysym.sym;
+        const SDL_Scancode code = e.key.keysym.scancode;
         if (e.type == SDL_KEYUP) {
-            if (platform::KeyShortcut::release(*scene, SDL_GetKeyName(sym))) return true;
+            if (platform::KeyShortcut::release(*scene, code)) return true;
         } else {
+            if (!e.key.repeat && scene->system<platform::KeyCapture>().take(code)) return true;
             platform::EventSystem& events = scene->system<platform::EventSystem>();
             if (events.focusedField()) {
-                if (auto k = editKey(sym)) events.editKey(*k);
+                if (auto k = editKey(code)) events.editKey(*k);
                 return true;  // typing goes to the field, not to shortcuts or the car
             }
             // An open menu has the arrows, Tab, Enter and Esc; a held Esc backs out only once.
             if (auto k = menuKey(e.key.keysym); k && (*k != MenuKey::Back || !e.key.repeat))
                 if (scene->system<platform::MenuNavigator>().handle(*k)) return true;
-            if (!e.key.repeat && platform::KeyShortcut::press(*scene, SDL_GetKeyName(sym))) return true;
+            if (!e.key.repeat && platform::KeyShortcut::press(*scene, code)) return true;
         }
     }
     return driver_.handle(e);

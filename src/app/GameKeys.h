@@ -14,8 +14,10 @@ namespace app {
 class ConsoleRegistry;
 class DriverControls;
 
-// The game's side of the keyboard, the same in the window and headless: a key goes to the input
-// field being edited (its editing keys), else to a key shortcut, else to the driving controls.
+// The game's side of the keyboard, the same in the window and headless: a key press goes to a
+// KeyCapture waiting for one (the controls panel choosing a key), else to the input field being
+// edited (its editing keys), else to an open menu (its bound keys), else to a key shortcut, else
+// to the driving controls. Keys are matched by scancode against the bindings stored now.
 // The window hands it what its console does not take; the console's `key` hands it a made-up
 // event, so key bindings can be tried headless.
 class GameKeys {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/KeyTables.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/prefs/PrefsStore.h"
 
@@ -9,6 +10,7 @@ namespace core::options {
 
 void resetAll(platform::PrefsStore& prefs) {
     for (const IntOption& o : kIntOptions) prefs.writeInt(o.key, o.defaultValue);
+    controls::resetAll(prefs);
 }
 
 int volumePercent(const platform::PrefsStore& prefs, std::string_view key) {

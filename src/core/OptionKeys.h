@@ -10,7 +10,7 @@ struct BusGains;
 }
 
 // The game's own options, stored beside the progress keys under names of their own ("options.",
-// "display."). None of the progress or choice keys is among them, so putting the options back
+// "display.", and "keys." for the key bindings of KeyTables.h). None of the progress or choice keys is among them, so putting the options back
 // never touches progress.
 namespace core::options {
 
@@ -41,7 +41,7 @@ int volumePercent(const platform::PrefsStore& prefs, std::string_view key);
 // The mixer's bus gains from the stored music and effects volumes.
 platform::BusGains busGains(const platform::PrefsStore& prefs);
 
-// Writes every option's default.
+// Writes every option's default, the key bindings' too.
 void resetAll(platform::PrefsStore& prefs);
 
 }  // namespace core::options

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/KeyTables.h"
 #include "core/Genel.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/input/KeyShortcut.h"
@@ -79,7 +80,7 @@ void buildCarViewControls(core::Genel& genel, const PlayerCarParts& player, cons
     SceneObject& dash = menus.dashboard;
     SceneObject& view = ui::button(dash, "ViewButton", "VIEW", {1160, -140}, {150, 110}).object;
     ui::onClick(view, z, "CameraDegis");
-    view.add<platform::KeyShortcut>("C");
+    view.add<platform::KeyShortcut>(core::controls::kCameraView);
     const Faces doors = faces(dash, "DOORS", {950, -610}, z, "KapilarAc", "KapilarKapat");
     const Faces boot = faces(dash, "BOOT", {950, -480}, z, "BagajAc", "BagajKapat");
     const Faces bonnet = faces(dash, "BONNET", {950, -350}, z, "KaputAc", "KaputKapat");

@@ -1,5 +1,6 @@
 #include "scenes/MissionHud.h"
 
+#include "core/KeyTables.h"
 #include "core/PrefsKeys.h"
 #include "levels/LevelsOyun.h"
 #include "levels/MissionPause.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/PointerOnly.h"
 #include "platform/ui/Text.h"
 #include "scenes/LoadingOverlay.h"
+#include "scenes/OptionsPanel.h"
 #include "scenes/UiParts.h"
 
 namespace scenes {
@@ -34,12 +36,13 @@ platform::Text& buildMissionPanel(SceneObject& canvas, levels::LevelsOyun& list)
 void buildPauseMenu(SceneObject& canvas, levels::LevelsOyun& list, levels::MissionPause& pause) {
     SceneObject& panel = ui::fill(canvas, "PauseMenu");
     panel.add<platform::Image>().setColor({0, 0, 0, 0.55f});
-    SceneObject& box = ui::panel(panel, "Box", {0, 0}, {1100, 760}).object();
-    ui::label(box, "Title", "PAUSED", {0, -250}, {1000, 140}, 110).bold = true;
-    SceneObject& resume = ui::button(box, "ContinueButton", "RESUME", {0, -40}, {560, 130}).object;
+    SceneObject& box = ui::panel(panel, "Box", {0, 0}, {1100, 820}).object();
+    ui::label(box, "Title", "PAUSED", {0, -290}, {1000, 140}, 110).bold = true;
+    SceneObject& resume = ui::button(box, "ContinueButton", "RESUME", {0, -110}, {560, 130}).object;
     ui::onClick(resume, pause, "Devam");
     ui::onBack(resume);  // Esc opens the pause menu and closes it again
-    ui::onClick(ui::button(box, "MenuButton", "MENU", {0, 140}, {560, 130}, ui::kDangerColor).object, list, "MainMenu");
+    ui::onClick(ui::button(box, "MenuButton", "MENU", {0, 210}, {560, 130}, ui::kDangerColor).object, list, "MainMenu");
+    buildOptionsButton(box, panel, buildOptionsPanel(canvas, panel, nullptr), {0, 50}, {560, 130});
     pause.pauseEkran = panel;
     panel.setActive(false);
 }
@@ -52,7 +55,7 @@ MissionHudParts buildMissionHud(SceneObject& canvas, levels::LevelsOyun& list, l
     SceneObject& dashboard = ui::fill(canvas, "Dashboard");
     SceneObject& pauseButton = ui::button(dashboard, "PauseButton", "II", {1160, -610}, {150, 130}).object;
     ui::onClick(pauseButton, pause, "Pause");
-    pauseButton.add<platform::KeyShortcut>("Escape");
+    pauseButton.add<platform::KeyShortcut>(core::controls::kPause);
     ui::pin(pauseButton, ui::Pin::TopRight);
     platform::Text& progress = buildMissionPanel(canvas, list);
 

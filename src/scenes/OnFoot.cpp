@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/KeyTables.h"
 #include "core/Genel.h"
 #include "core/SceneNames.h"
 #include "platform/anim/Animator.h"
@@ -116,16 +117,14 @@ void buildOnFoot(platform::Scene& scene, core::Genel& genel, const PlayerCarPart
     auto& jumpButton = jump.add<vehicle::FixedButton>();
     ui::onEvent(jump, PointerEventType::PressBegin, jumpButton, "PointerDown");
     ui::onEvent(jump, PointerEventType::PressEnd, jumpButton, "PointerUp");
-    auto& space = jump.add<platform::KeyShortcut>("Space");
-    space.padButton = "a";
-    space.hold = true;
+    jump.add<platform::KeyShortcut>(core::controls::kJump).hold = true;
     walker.input.Button = jumpButton;
     // The dashboard and its pause button are off while walking: the walking controls bring their own.
     SceneObject& pause = ui::button(canvas, "PauseButton", "II", {1160, -610}, {150, 130}).object;
     ui::onClick(pause, genel, "Pause");
-    pause.add<platform::KeyShortcut>("Escape");
+    pause.add<platform::KeyShortcut>(core::controls::kWalkPause);
     SceneObject& getIn = ui::button(canvas, "GetInButton", "GET IN", {0, 420}, {420, 160}, kGetInColor).object;
-    getIn.add<platform::KeyShortcut>("F");
+    getIn.add<platform::KeyShortcut>(core::controls::kGetIn);
     getIn.setActive(false);
 
     // Its own untagged child, so only the car's solid body answers to "Player".
@@ -138,7 +137,7 @@ void buildOnFoot(platform::Scene& scene, core::Genel& genel, const PlayerCarPart
     seat.driver = cabin.driver;
     SceneObject& carCamera = *genel.CarCamera;
     SceneObject& getOut = *menus.dashboard.child("ExitCarButton");
-    getOut.add<platform::KeyShortcut>("F");
+    getOut.add<platform::KeyShortcut>(core::controls::kGetOut);
     ui::onClick(getOut, seat, "Leave");
     bindSwap(getOut, {{&carCamera, &menus.dashboard, &menus.controllerButtons, &menus.equipment},
                       {&walker.root, &camera, &canvas}});

@@ -8,6 +8,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/ControlsPanel.h"
 #include "scenes/ReducedFlashingButton.h"
 #include "scenes/UiParts.h"
 
@@ -61,6 +62,7 @@ SceneObject& buildOptionsPanel(SceneObject& canvas, SceneObject& returnTo, front
     auto& displayToggle = display.object.add<frontend::DisplayModeToggle>();
     displayToggle.caption = display.caption;
     ui::onClick(display.object, displayToggle, "Toggle");
+    buildControlsButton(box, canvas, panel, {660, 160}, {360, kRowSize.y});
     if (language) {
         ui::ButtonParts lang = ui::button(box, "LanguageButton", "LANGUAGE: ENGLISH", {0, -215}, kRowSize);
         lang.caption.fontSize = kRowSize.y * 0.38f;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/KeyTables.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/input/KeyShortcut.h"
 #include "platform/scene/Scene.h"
@@ -36,23 +37,22 @@ struct EquipmentButton {
     const char* badge;            // a small number in the corner, or ""
     vec2 at;
     ui::Pin pin;                  // the screen edge the button keeps to on any window
-    const char* key;              // "" for none
-    const char* padButton;        // "" for none
+    const platform::KeyBinding* key;  // nullptr for none
     Ref<Image> AracGenel::*image; // the image the operation tints, or nullptr
 };
 
 // A row along the top left and the indicator trio at the bottom, under the dials.
 constexpr EquipmentButton kButtons[] = {
-    {"Siren1Button", "Siren1", nullptr, "siren", "1", {-1180, -620}, ui::Pin::TopLeft, "1", "x", &AracGenel::Siren1I},
-    {"Siren2Button", "Siren2", nullptr, "siren", "2", {-1030, -620}, ui::Pin::TopLeft, "2", "", &AracGenel::Siren2I},
-    {"Buzzer1Button", "Buzzer1", nullptr, "horn", "1", {-880, -620}, ui::Pin::TopLeft, "", "", nullptr},
-    {"Buzzer2Button", "Buzzer2ON", "Buzzer2OFF", "horn", "2", {-730, -620}, ui::Pin::TopLeft, "", "", &AracGenel::Buzzer2},
-    {"RadioButton", "Radio", nullptr, "radio", "", {-580, -620}, ui::Pin::TopLeft, "T", "", &AracGenel::radioI},
-    {"LampButton", "Lamp", nullptr, "lightBar", "", {-430, -620}, ui::Pin::TopLeft, "L", "y", &AracGenel::LampI},
-    {"Lamp2Button", "Lamp2", nullptr, "flashers", "", {-280, -620}, ui::Pin::TopLeft, "K", "", &AracGenel::LampII},
-    {"LeftSignalButton", "SinyalSolON", nullptr, "arrowLeft", "", {-150, 650}, ui::Pin::Bottom, "Z", "dpleft", &AracGenel::resim1},
-    {"HazardButton", "Dortluler", nullptr, "hazard", "", {0, 650}, ui::Pin::Bottom, "H", "dpdown", &AracGenel::dortlulerResim},
-    {"RightSignalButton", "SinyalSagON", nullptr, "arrowRight", "", {150, 650}, ui::Pin::Bottom, "X", "dpright", &AracGenel::resim2},
+    {"Siren1Button", "Siren1", nullptr, "siren", "1", {-1180, -620}, ui::Pin::TopLeft, &core::controls::kSiren1, &AracGenel::Siren1I},
+    {"Siren2Button", "Siren2", nullptr, "siren", "2", {-1030, -620}, ui::Pin::TopLeft, &core::controls::kSiren2, &AracGenel::Siren2I},
+    {"Buzzer1Button", "Buzzer1", nullptr, "horn", "1", {-880, -620}, ui::Pin::TopLeft, nullptr, nullptr},
+    {"Buzzer2Button", "Buzzer2ON", "Buzzer2OFF", "horn", "2", {-730, -620}, ui::Pin::TopLeft, nullptr, &AracGenel::Buzzer2},
+    {"RadioButton", "Radio", nullptr, "radio", "", {-580, -620}, ui::Pin::TopLeft, &core::controls::kRadio, &AracGenel::radioI},
+    {"LampButton", "Lamp", nullptr, "lightBar", "", {-430, -620}, ui::Pin::TopLeft, &core::controls::kLightBar, &AracGenel::LampI},
+    {"Lamp2Button", "Lamp2", nullptr, "flashers", "", {-280, -620}, ui::Pin::TopLeft, &core::controls::kFlashers, &AracGenel::LampII},
+    {"LeftSignalButton", "SinyalSolON", nullptr, "arrowLeft", "", {-150, 650}, ui::Pin::Bottom, &core::controls::kLeftSignal, &AracGenel::resim1},
+    {"HazardButton", "Dortluler", nullptr, "hazard", "", {0, 650}, ui::Pin::Bottom, &core::controls::kHazard, &AracGenel::dortlulerResim},
+    {"RightSignalButton", "SinyalSagON", nullptr, "arrowRight", "", {150, 650}, ui::Pin::Bottom, &core::controls::kRightSignal, &AracGenel::resim2},
 };
 
 platform::SoundSource& loop(SceneObject& parent, std::string name, const char* clip, float volume) {
@@ -89,9 +89,8 @@ SceneObject& addButton(SceneObject& panel, const EquipmentButton& b, AracGenel& 
     } else {
         ui::onClick(o, equipment, b.operation);
     }
-    if (*b.key || *b.padButton) {
-        auto& shortcut = o.add<platform::KeyShortcut>(b.key);
-        shortcut.padButton = b.padButton;
+    if (b.key) {
+        o.add<platform::KeyShortcut>(*b.key);
     }
     if (b.image) equipment.*b.image = *o.get<Image>();
     return o;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/KeyTables.h"
 #include "core/SceneNames.h"
 #include "frontend/LanguagePolis.h"
 #include "platform/audio/SoundSource.h"
@@ -46,12 +47,6 @@ platform::SoundSource& sound(SceneObject& on, std::string_view clip) {
     auto& s = on.add<platform::SoundSource>();
     s.clip = std::string(clip);
     return s;
-}
-
-platform::KeyShortcut& shortcut(SceneObject& button, std::string key, std::string padButton) {
-    auto& k = button.add<platform::KeyShortcut>(std::move(key));
-    k.padButton = std::move(padButton);
-    return k;
 }
 
 Text& dark(Text& t) {
@@ -114,19 +109,19 @@ SceneObject& arrestMenu(SceneObject& menus, police::TutuklanmaGenel& controller,
     controller.officer = speech(menu, "OfficerSpeech", kOfficer, {-560, -400}, captions);
     controller.man = speech(menu, "DriverSpeech", kDriver, {-560, -150}, captions);
     controller.lisansResim = licenceCard(menu, controller, captions);
-    struct Choice { const char* name; PoliceText caption; const char* operation; float x; glm::vec4 color; const char* key; const char* pad; };
-    for (const Choice& c : {Choice{"ArrestButton", kArrest, "Arrest", -840, ui::kDangerColor, "J", "x"},
-                            Choice{"ReleaseButton", kRelease, "SerbestBirak", -260, ui::kButtonColor, "G", "b"}}) {
+    struct Choice { const char* name; PoliceText caption; const char* operation; float x; glm::vec4 color; const platform::KeyBinding* key; };
+    for (const Choice& c : {Choice{"ArrestButton", kArrest, "Arrest", -840, ui::kDangerColor, &core::controls::kArrest},
+                            Choice{"ReleaseButton", kRelease, "SerbestBirak", -260, ui::kButtonColor, &core::controls::kRelease}}) {
         ui::ButtonParts b = ui::button(menu, c.name, captions.english(c.caption), {c.x, 100}, {540, 140}, c.color);
         captions.track(c.caption, b.caption);
         ui::onClick(b.object, controller, c.operation);
-        shortcut(b.object, c.key, c.pad);
+        b.object.add<platform::KeyShortcut>(*c.key);
     }
-    // Esc and the pad's B, the way back out of a menu, release too. A key of its own, since
-    // RELEASE already has G.
+    // The menus' back key and the pad's B, the way back out of a menu, release too. A key of its
+    // own, since RELEASE already has G.
     SceneObject& back = menu.addChild("BackKey");
     back.add<platform::EventBindings>().bindOperation(platform::PointerEventType::Click, controller, "SerbestBirak");
-    back.add<platform::KeyShortcut>("Escape");
+    ui::onBack(back);
     menu.setActive(false);
     return menu;
 }
@@ -147,7 +142,7 @@ void buildPullOverControls(platform::Scene& scene, SceneObject& scripts, SceneOb
     ui::pin(pullOver.object, ui::Pin::Top);
     captions.track(kPullOver, pullOver.caption);
     ui::onClick(pullOver.object, controller, "KenaraCek");
-    shortcut(pullOver.object, "P", "dpup");
+    pullOver.object.add<platform::KeyShortcut>(core::controls::kPullOver);
     pullOver.object.setActive(false);
     controller.KenaraCekk = pullOver.object;
 

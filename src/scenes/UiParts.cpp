@@ -2,6 +2,7 @@
 
 #include "platform/scene/SceneObject.h"
 #include "platform/input/KeyShortcut.h"
+#include "platform/ui/MenuNavigator.h"
 #include "platform/scene/Script.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -121,6 +122,8 @@ void onClickShow(platform::SceneObject& button, platform::SceneObject& target, b
                                                              platform::Ref<platform::SceneObject>(target), on);
 }
 
-void onBack(platform::SceneObject& button) { button.add<platform::KeyShortcut>("Escape"); }
+void onBack(platform::SceneObject& button) {
+    button.add<platform::KeyShortcut>(platform::MenuNavigator::bindingOf(platform::MenuNavigator::Key::Back));
+}
 
 }  // namespace scenes::ui

@@ -1,7 +1,10 @@
 #include "scenes/WorldMenus.h"
 
+#include <tuple>
+
 #include <string>
 
+#include "core/KeyTables.h"
 #include "core/FinishMenu.h"
 #include "core/Genel.h"
 #include "core/SceneNames.h"
@@ -58,7 +61,7 @@ SceneObject& buildDashboard(SceneObject& canvas, core::Genel& genel) {
     SceneObject& pause = pauseParts.object;
     ui::pin(pause, ui::Pin::TopRight);
     ui::onClick(pause, genel, "Pause");
-    pause.add<platform::KeyShortcut>("Escape");
+    pause.add<platform::KeyShortcut>(core::controls::kPause);
     SceneObject& exitCar = ui::button(dash, "ExitCarButton", "EXIT", {1160, -440}, {150, 110}).object;
     ui::pin(exitCar, ui::Pin::TopRight);
     ui::onClick(exitCar, genel, "ArabadanIn");
@@ -67,26 +70,26 @@ SceneObject& buildDashboard(SceneObject& canvas, core::Genel& genel) {
 
 SceneObject& buildPauseMenu(SceneObject& canvas, core::Genel& genel, frontend::LanguageOyun& language,
                             SceneObject& controlPrompt) {
-    SceneObject& box = menuPanel(canvas, "PauseMenu", 1, {1300, 1100}, language);
-    SceneObject& resume = menuButton(box, "ContinueButton", 2, {0, -200}, genel, "Devam", language);
+    SceneObject& box = menuPanel(canvas, "PauseMenu", 1, {1300, 1240}, language);
+    SceneObject& resume = menuButton(box, "ContinueButton", 2, {0, -360}, genel, "Devam", language);
     ui::onClick(resume, genel, "SiyahEkranOynat");
     ui::onBack(resume);  // Esc opens the pause menu and closes it again
-    menuButton(box, "RetryButton", 3, {0, -40}, genel, "Retry", language);
-    SceneObject& controls = ui::button(box, "ControlsButton", english(4), {0, 120}, {560, 130}).object;
+    menuButton(box, "RetryButton", 3, {0, -200}, genel, "Retry", language);
+    SceneObject& controls = ui::button(box, "ControlsButton", english(4), {0, -40}, {560, 130}).object;
     track(language, 4, *controls.child("Text")->get<platform::Text>());
     // Re-pick a scheme: the prompt's choices resume the game.
     ui::onClickShow(controls, controlPrompt, true);
     ui::onClickShow(controls, *box.parent(), false);
     menuButton(box, "GarageButton", 5, {0, 280}, genel, "Garage", language, ui::kDangerColor);
-    ui::ButtonParts sound = ui::button(box, "SoundButton", "Sounds: ON", {-320, 440}, {560, 110});
+    ui::ButtonParts sound = ui::button(box, "SoundButton", "Sounds: ON", {-320, 450}, {560, 110});
     ui::onClick(sound.object, genel, "Sound");
     genel.butontext1 = sound.caption;
-    ui::ButtonParts music = ui::button(box, "MusicButton", "Music: ON", {320, 440}, {560, 110});
+    ui::ButtonParts music = ui::button(box, "MusicButton", "Music: ON", {320, 450}, {560, 110});
     ui::onClick(music.object, genel, "Music");
     genel.butontext2 = music.caption;
-    ui::onClick(ui::button(box, "PromoButton", "AD", {560, -440}, {130, 110}, ui::kAccentColor).object, genel, "Reklam");
+    ui::onClick(ui::button(box, "PromoButton", "AD", {560, -510}, {130, 110}, ui::kAccentColor).object, genel, "Reklam");
     SceneObject& options = buildOptionsPanel(canvas, *box.parent(), nullptr);
-    buildOptionsButton(box, *box.parent(), options, {0, -320}, {700, 90});
+    buildOptionsButton(box, *box.parent(), options, {0, 120}, {560, 130});
     genel.pauseEkran = *box.parent();
     return *box.parent();
 }
@@ -130,9 +133,9 @@ SceneObject& buildRatePrompt(SceneObject& canvas, core::Genel& genel) {
 
 SceneObject& buildControlPrompt(SceneObject& canvas, frontend::LanguageOyun& language) {
     SceneObject& box = menuPanel(canvas, "ControlPrompt", 6, {1800, 800}, language);
-    ui::button(box, "Steering", "STEERING WHEEL", {-580, 80}, {520, 260});
-    ui::button(box, "Arrows", "ARROWS", {0, 80}, {520, 260});
-    ui::button(box, "Tilt", "TILT", {580, 80}, {520, 260});
+    // One type size for the three, small enough for "STEERING WHEEL" on two lines.
+    for (auto [name, caption, x] : {std::tuple{"Steering", "STEERING WHEEL", -580.f}, {"Arrows", "ARROWS", 0.f}, {"Tilt", "TILT", 580.f}})
+        ui::button(box, name, caption, {x, 80}, {520, 260}).caption.fontSize = 88;
     return *box.parent();
 }
 

@@ -80,13 +80,14 @@ TEST_F(HeadlessRun, ResetOptionsPutsTheOptionsBackAndKeepsProgress) {
     const std::string data = "--data-dir=" + (dir / "data").string();
     const Result set = run({"--headless", data, "--script=" + script(
         "prefs set options.reducedFlashing int 1\nprefs set options.musicVolume int 30\nprefs set dilSec int 1\n"
-        "prefs set display.fullscreen int 2\nprefs set coin int 7\n").string()});
+        "prefs set display.fullscreen int 2\nprefs set coin int 7\nbind driving brake I\n").string()});
     ASSERT_EQ(set.exitCode, 0) << set.err;
     const Result reset = run({"--headless", data, "--reset-options", "--script",
                               script("prefs get options.reducedFlashing\nprefs get options.musicVolume\n"
-                                     "prefs get display.fullscreen\nprefs get dilSec\nprefs get coin\n").string()});
+                                     "prefs get display.fullscreen\nprefs get dilSec\nprefs get coin\n"
+                                     "bindings driving.brake\n").string()});
     EXPECT_EQ(reset.exitCode, 0) << reset.err;
-    EXPECT_EQ(reset.out, "int 0\nint 100\nint 0\nint 1\nint 7\n");
+    EXPECT_EQ(reset.out, "int 0\nint 100\nint 0\nint 1\nint 7\nDown, S\n");
 }
 
 TEST_F(HeadlessRun, HelpAndVersionPrintToStandardOutput) {

@@ -67,6 +67,10 @@ const std::vector<Screen>& screens() {
                "GarageCanvas/Menus/Sections/SpoilersPanel/DoYouWantSpoiler");
         garage({"show GarageCanvas/NotEnough"}, "GarageCanvas/NotEnough");
         garage({"press GarageCanvas/Menus/MainMenu/OptionsButton"}, "GarageCanvas/OptionsPanel");
+        // The controls panel's longest page, with the line that says what happened shown.
+        garage({"press GarageCanvas/Menus/MainMenu/OptionsButton", "press GarageCanvas/OptionsPanel/Box/ControlsButton",
+                "press GarageCanvas/ControlsPanel/Box/PoliceTab", "press GarageCanvas/ControlsPanel/Box/Row11/Key"},
+               "GarageCanvas/ControlsPanel");
         garage({"show GarageCanvas/TurkceBildiri"}, "GarageCanvas/TurkceBildiri");
         garage({"press GarageCanvas/Menus/MainMenu/FreeCoinsButton", "show GarageCanvas/DailyReward/EarnedMenu"},
                "GarageCanvas/DailyReward/EarnedMenu");
@@ -82,11 +86,20 @@ const std::vector<Screen>& screens() {
         world({"click KontrolSec1.ArrowSec", "frames 2", "click Genel.Pause"}, "WorldCanvas/PauseMenu");
         world({"click KontrolSec1.ArrowSec", "frames 2", "click Genel.Pause", "press WorldCanvas/PauseMenu/Box/OptionsButton"},
               "WorldCanvas/OptionsPanel");
+        world({"click KontrolSec1.ArrowSec", "frames 2", "click Genel.Pause", "press WorldCanvas/PauseMenu/Box/OptionsButton",
+               "press WorldCanvas/OptionsPanel/Box/ControlsButton"},
+              "WorldCanvas/ControlsPanel");
         world({"click KontrolSec1.ArrowSec", "show WorldCanvas/CrashMenu"}, "WorldCanvas/CrashMenu");
         world({"click KontrolSec1.ArrowSec", "show WorldCanvas/FinishMenu"}, "WorldCanvas/FinishMenu");
         world({"click KontrolSec1.ArrowSec", "show WorldCanvas/RatePrompt"}, "WorldCanvas/RatePrompt");
         s.push_back({"Menu", {}, "MenuCanvas/Box"});
         s.push_back({"Gorevler", {"click MissionPause.Pause"}, "MissionCanvas/PauseMenu"});
+        s.push_back({"Gorevler", {"click MissionPause.Pause", "press MissionCanvas/PauseMenu/Box/OptionsButton"},
+                     "MissionCanvas/OptionsPanel"});
+        s.push_back({"Gorevler",
+                     {"click MissionPause.Pause", "press MissionCanvas/PauseMenu/Box/OptionsButton",
+                      "press MissionCanvas/OptionsPanel/Box/ControlsButton"},
+                     "MissionCanvas/ControlsPanel"});
         // Resuming sets the time scale back for the screens after it.
         s.push_back({"Gorevler", {"call MissionScripts MissionPause.Devam"}, "MissionCanvas/Dashboard"});
         return s;

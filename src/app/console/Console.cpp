@@ -4,6 +4,7 @@
 #include "app/console/ConsoleArgs.h"
 #include "app/console/ConsoleError.h"
 #include "app/console/GameCommands.h"
+#include "app/console/KeyCommands.h"
 #include "app/console/ObjectProperties.h"
 #include "app/console/PartProperties.h"
 #include "app/console/PrefsCommands.h"
@@ -30,6 +31,7 @@ Console::Console(platform::Engine& engine, ConsoleContext::FrameStep step)
     registerUiCommands(registry_);
     registerCarCommands(registry_);
     registerWalkCommands(registry_);
+    registerKeyCommands(registry_);
 }
 
 Console::Reply Console::run(std::string_view line) {

@@ -6,6 +6,9 @@
 #include <SDL.h>
 #include <glm/common.hpp>
 
+#include "core/KeyTables.h"
+#include "platform/engine/Engine.h"
+
 namespace app {
 namespace {
 
@@ -15,6 +18,15 @@ float axis(SDL_GameController* pad, SDL_GameControllerAxis a) {
 
 // A little dead zone, so a stick at rest does not steer.
 float deadZone(float v) { return std::abs(v) < 0.12f ? 0.0f : (v - std::copysign(0.12f, v)) / 0.88f; }
+
+// The keys held down for as long as they are pressed.
+constexpr const platform::KeyBinding* kHeldActions[] = {
+    &core::controls::kThrottle,   &core::controls::kBrake,       &core::controls::kSteerLeft,
+    &core::controls::kSteerRight, &core::controls::kHandbrake,   &core::controls::kDriveGear,
+    &core::controls::kReverseGear, &core::controls::kWalkForward, &core::controls::kWalkBack,
+    &core::controls::kWalkLeft,   &core::controls::kWalkRight,   &core::controls::kTurnLeft,
+    &core::controls::kTurnRight,
+};
 
 }  // namespace
 
@@ -62,35 +74,42 @@ bool DriverControls::handle(const SDL_Event& e) {
             return true;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
+            const int code = e.key.keysym.scancode;
+            if (code <= 0 || code >= static_cast<int>(held_.size())) return false;
             const bool down = e.type == SDL_KEYDOWN;
-            switch (e.key.keysym.scancode) {
-                case SDL_SCANCODE_UP: case SDL_SCANCODE_W: up_ = down; return true;
-                case SDL_SCANCODE_DOWN: case SDL_SCANCODE_S: down_ = down; return true;
-                case SDL_SCANCODE_LEFT: case SDL_SCANCODE_A: left_ = down; return true;
-                case SDL_SCANCODE_RIGHT: case SDL_SCANCODE_D: right_ = down; return true;
-                case SDL_SCANCODE_SPACE: handbrake_ = down; return true;
-                case SDL_SCANCODE_E:
-                    turnRight_ = down;
-                    if (down && !e.key.repeat) gearUp_ = true;
-                    return true;
-                case SDL_SCANCODE_Q:
-                    turnLeft_ = down;
-                    if (down && !e.key.repeat) gearDown_ = true;
-                    return true;
-                case SDL_SCANCODE_R: if (down && !e.key.repeat) gearDown_ = true; return true;
-                default: return false;
+            const platform::PrefsStore& prefs = platform::Engine::current().prefs();
+            using namespace core::controls;
+            // A key let go that was held counts even if it was rebound meanwhile.
+            bool mine = !down && held_[static_cast<std::size_t>(code)];
+            for (const KeyBinding* b : kHeldActions) mine = mine || b->has(prefs, code);
+            if (!mine) return false;
+            held_[static_cast<std::size_t>(code)] = down;
+            if (down && !e.key.repeat) {
+                if (kDriveGear.has(prefs, code)) gearUp_ = true;
+                if (kReverseGear.has(prefs, code)) gearDown_ = true;
             }
+            return true;
         }
         default: return false;
     }
 }
 
+float DriverControls::held(const platform::KeyBinding& binding) const {
+    const platform::PrefsStore& prefs = platform::Engine::current().prefs();
+    for (int slot = 0; slot < platform::KeyBinding::kSlots; ++slot) {
+        const int code = binding.key(prefs, slot);
+        if (code > 0 && code < static_cast<int>(held_.size()) && held_[static_cast<std::size_t>(code)]) return 1;
+    }
+    return 0;
+}
+
 platform::carkit::CarInput DriverControls::input() const {
+    using namespace core::controls;
     platform::carkit::CarInput in;
-    in.throttle = up_ ? 1.0f : 0.0f;
-    in.brake = down_ ? 1.0f : 0.0f;
-    in.steer = (right_ ? 1.0f : 0.0f) - (left_ ? 1.0f : 0.0f);
-    in.handbrake = handbrake_ ? 1.0f : 0.0f;
+    in.throttle = held(kThrottle);
+    in.brake = held(kBrake);
+    in.steer = held(kSteerRight) - held(kSteerLeft);
+    in.handbrake = held(kHandbrake);
     for (const auto& [id, pad] : pads_) {
         in.throttle += std::max(0.0f, axis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT));
         in.brake += std::max(0.0f, axis(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT));
@@ -104,7 +123,8 @@ platform::carkit::CarInput DriverControls::input() const {
 }
 
 glm::vec2 DriverControls::moveStick() const {
-    glm::vec2 v{(right_ ? 1.0f : 0.0f) - (left_ ? 1.0f : 0.0f), (up_ ? 1.0f : 0.0f) - (down_ ? 1.0f : 0.0f)};
+    using namespace core::controls;
+    glm::vec2 v{held(kWalkRight) - held(kWalkLeft), held(kWalkForward) - held(kWalkBack)};
     for (const auto& [id, pad] : pads_) {
         v.x += deadZone(axis(pad, SDL_CONTROLLER_AXIS_LEFTX));
         v.y -= deadZone(axis(pad, SDL_CONTROLLER_AXIS_LEFTY));  // a pad's y grows downwards
@@ -113,11 +133,11 @@ glm::vec2 DriverControls::moveStick() const {
 }
 
 glm::vec2 DriverControls::lookStick() const {
-    float x = (turnRight_ ? 1.0f : 0.0f) - (turnLeft_ ? 1.0f : 0.0f);
+    float x = held(core::controls::kTurnRight) - held(core::controls::kTurnLeft);
     for (const auto& [id, pad] : pads_) x += deadZone(axis(pad, SDL_CONTROLLER_AXIS_RIGHTX));
     return {std::clamp(x, -1.0f, 1.0f), 0};
 }
 
-void DriverControls::releaseAll() { up_ = down_ = left_ = right_ = handbrake_ = turnLeft_ = turnRight_ = false; }
+void DriverControls::releaseAll() { held_.reset(); }
 
 }  // namespace app

@@ -1,9 +1,12 @@
 #pragma once
+#include <bitset>
 #include <map>
 
 #include <glm/vec2.hpp>
 
 #include "platform/carkit/CarInput.h"
+#include "platform/input/KeyBinding.h"
+#include "platform/input/Scancode.h"
 
 union SDL_Event;
 struct _SDL_GameController;
@@ -11,13 +14,15 @@ struct _SDL_Sensor;
 
 namespace app {
 
-// The desktop's driving and walking controls: arrows or WASD (by physical key, so any layout works), space
-// for the handbrake, and SDL game controllers (right trigger throttle, left trigger brake, left
-// stick steering, A handbrake), plugged in or out while playing. Keyboard and pad add up, each
-// clamped to its range. Q (or R) and E press the reverse and drive buttons. The tilt scheme reads
+// The desktop's driving and walking controls: the keys bound in the "driving" and "onFoot"
+// contexts (by scancode, so any layout works; arrows or WASD, space for the handbrake, Q or R and
+// E for the reverse and drive buttons unless rebound), and SDL game controllers (right trigger
+// throttle, left trigger brake, left stick steering, A handbrake), plugged in or out while
+// playing. Keyboard and pad add up, each clamped to its range. The bindings are read when the
+// input is, so a key rebound while held lets go of its old action at once. The tilt scheme reads
 // an accelerometer where SDL offers one, else a pad's left stick, else the mouse's horizontal
-// position across the window. On foot the same keys and the pad's left stick walk, Q and E or
-// the right stick turn the camera.
+// position across the window. On foot the walking keys and the pad's left stick walk, the turning
+// keys or the right stick turn the camera.
 class DriverControls {
 public:
     // `openDevices` false leaves the pads and sensors alone, for a headless run that has only the
@@ -39,15 +44,17 @@ public:
     // Keys released together, as when the window loses focus.
     void releaseAll();
 
-    // One-shot requests since the last call: forward (E, right shoulder), reverse (Q or R, left shoulder).
+    // One-shot requests since the last call: forward (the drive-gear key, right shoulder), reverse
+    // (the reverse-gear key, left shoulder).
     bool takeGearUp() { return take(gearUp_); }
     bool takeGearDown() { return take(gearDown_); }
 
 private:
     static bool take(bool& flag) { const bool f = flag; flag = false; return f; }
-    bool up_ = false, down_ = false, left_ = false, right_ = false, handbrake_ = false;
+    // 1 for a key held now, whatever it is bound to.
+    float held(const platform::KeyBinding& binding) const;
+    std::bitset<platform::scancode::kCount> held_;  // by scancode
     bool gearUp_ = false, gearDown_ = false;
-    bool turnLeft_ = false, turnRight_ = false;  // Q and E held
     std::map<int, _SDL_GameController*> pads_;  // by joystick instance id
     _SDL_Sensor* accelerometer_ = nullptr;  // the first one SDL finds, if any
 };

@@ -6,7 +6,10 @@
 #include "app/window/ConsoleOverlay.h"
 #include "app/window/DriverControls.h"
 #include "platform/engine/Engine.h"
+#include "core/KeyTables.h"
+#include "platform/input/KeyCapture.h"
 #include "platform/input/KeyShortcut.h"
+#include "platform/prefs/PrefsStore.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/MenuNavigator.h"
@@ -16,14 +19,15 @@ namespace {
 
 constexpr int kMousePointer = 0;
 
-std::optional<ConsoleOverlay::Key> consoleKey(SDL_Keycode k) {
+// The open console's editing keys, by place like every other key.
+std::optional<ConsoleOverlay::Key> consoleKey(SDL_Scancode k) {
     using Key = ConsoleOverlay::Key;
     switch (k) {
-        case SDLK_BACKSPACE: return Key::Backspace;
-        case SDLK_RETURN: case SDLK_KP_ENTER: return Key::Enter;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        case SDLK_ESCAPE: return Key::Escape;
+        case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
+        case SDL_SCANCODE_RETURN: case SDL_SCANCODE_KP_ENTER: return Key::Enter;
+        case SDL_SCANCODE_UP: return Key::Up;
+        case SDL_SCANCODE_DOWN: return Key::Down;
+        case SDL_SCANCODE_ESCAPE: return Key::Escape;
         default: return std::nullopt;
     }
 }
@@ -67,9 +71,10 @@ WindowInput::Outcome WindowInput::handle(const SDL_Event& e, float pixelRatio, i
             key(e, out);
             break;
         case SDL_TEXTINPUT:
-            if (swallowBackquote_) {
-                swallowBackquote_ = false;
-                if (std::string_view(e.text.text) == "`") break;
+            // The console key's own character, whatever key it is bound to.
+            if (swallowConsoleKey_) {
+                swallowConsoleKey_ = false;
+                break;
             }
             if (console_.isOpen()) console_.type(e.text.text);
             else if (scene) scene->system<platform::EventSystem>().textInput(e.text.text);
@@ -99,24 +104,31 @@ WindowInput::Outcome WindowInput::handle(const SDL_Event& e, float pixelRatio, i
 
 // True when the key was used up here and must not reach the driving controls.
 bool WindowInput::key(const SDL_Event& e, Outcome& out) {
-    const SDL_Keycode sym = e.key.keysym.sym;
+    const SDL_Scancode code = e.key.keysym.scancode;
     const bool down = e.type == SDL_KEYDOWN;
     const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
-    if (sym == SDLK_F11 || ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && alt)) {
+    // A key with no character of its own opened the console: the next key's character is typed.
+    if (down) swallowConsoleKey_ = false;
+    // A player choosing a new key may choose one of these too.
+    platform::Scene* scene = engine_.scenes().running();
+    if (!console_.isOpen() && scene && scene->system<platform::KeyCapture>().waiting()) return keys_.key(e);
+    const platform::PrefsStore& prefs = engine_.prefs();
+    if (core::controls::kFullScreen.has(prefs, code) ||
+        ((code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER) && alt)) {
         if (down && !e.key.repeat) out.toggleFullScreen = true;
         return true;
     }
-    if (e.key.keysym.scancode == SDL_SCANCODE_GRAVE) {
+    if (core::controls::kConsole.has(prefs, code)) {
         if (down && !e.key.repeat) {
             console_.toggle();
-            swallowBackquote_ = true;
+            swallowConsoleKey_ = true;
             driver_.releaseAll();
         }
         return true;
     }
     if (console_.isOpen()) {
         if (down)
-            if (auto k = consoleKey(sym)) console_.key(*k);
+            if (auto k = consoleKey(code)) console_.key(*k);
         return true;
     }
     return keys_.key(e);
@@ -124,6 +136,14 @@ bool WindowInput::key(const SDL_Event& e, Outcome& out) {
 
 bool WindowInput::padButton(Uint8 button) {
     platform::Scene* scene = engine_.scenes().running();
+    if (scene && !console_.isOpen()) {
+        // Pads are not rebound: while a key is awaited, B gives up waiting and the rest wait too.
+        platform::KeyCapture& capture = scene->system<platform::KeyCapture>();
+        if (capture.waiting()) {
+            if (button == SDL_CONTROLLER_BUTTON_B) capture.take(SDL_SCANCODE_ESCAPE);
+            return true;
+        }
+    }
     const std::optional<MenuKey> k = padKey(button);
     if (!scene || console_.isOpen() || !k) return false;
     return scene->system<platform::MenuNavigator>().handle(*k);

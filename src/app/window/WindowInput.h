@@ -13,11 +13,12 @@ class ConsoleOverlay;
 class DriverControls;
 class GameKeys;
 
-// Routes one SDL event: the display toggles (F11, Alt+Enter, whose Enter the game never sees),
-// the console overlay (backquote opens it; it then owns the keyboard), the focused input field's
-// typing, the game's keys (GameKeys: editing keys, the menus' keys while a menu is open, key
-// shortcuts, the driving controls), mouse and touch as pointer events at drawable pixels, and the
-// pads (the menus' d-pad, left stick, A and B).
+// Routes one SDL event: a key the controls panel waits for (any key, these included, goes there
+// first), the display toggles (F11 unless rebound, and Alt+Enter, whose Enter the game never
+// sees), the console overlay (the key left of 1 unless rebound opens it; it then owns the
+// keyboard), the focused input field's typing, the game's keys (GameKeys: editing keys, the menus'
+// keys while a menu is open, key shortcuts, the driving controls), mouse and touch as pointer
+// events at drawable pixels, and the pads (the menus' d-pad, left stick, A and B).
 class WindowInput {
 public:
     WindowInput(platform::Engine& engine, ConsoleOverlay& console, DriverControls& driver, GameKeys& keys)
@@ -40,7 +41,7 @@ private:
     ConsoleOverlay& console_;
     DriverControls& driver_;
     GameKeys& keys_;
-    bool swallowBackquote_ = false;  // the text event of the key that opened the console
+    bool swallowConsoleKey_ = false;  // the text event of the key that opened the console
     bool stickLeansX_ = false, stickLeansY_ = false;  // the left stick counted as a press until it rests
 };
 

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <vector>
 
+#include "platform/engine/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventBindings.h"
@@ -11,21 +12,28 @@
 namespace platform {
 namespace {
 
-bool sameKey(std::string_view a, std::string_view b) {
+bool samePad(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
     });
 }
 
+std::string keyHold(int scancode) { return "key " + std::to_string(scancode); }
+std::string padHold(std::string_view button) {
+    std::string name(button);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return "pad " + name;
+}
+
 }  // namespace
 
-bool KeyShortcut::fire(const Scene& scene, std::string_view name, std::string KeyShortcut::*which) {
-    if (name.empty()) return false;
+template <class Matches>
+bool KeyShortcut::fire(const Scene& scene, std::string heldBy, Matches matches) {
     SceneObject* target = nullptr;
     scene.forEachObject([&](SceneObject& o) {
         if (!o.activeInHierarchy()) return;
         const KeyShortcut* k = o.get<KeyShortcut>();
-        if (!k || !k->enabled() || !sameKey(k->*which, name)) return;
+        if (!k || !k->enabled() || !matches(k->binding)) return;
         const EventBindings* b = o.get<EventBindings>();
         const Button* button = o.get<Button>();
         if (b && b->enabled() && (!button || button->clickable())) target = &o;
@@ -33,8 +41,8 @@ bool KeyShortcut::fire(const Scene& scene, std::string_view name, std::string Ke
     if (!target) return false;
     KeyShortcut& shortcut = *target->get<KeyShortcut>();
     if (shortcut.hold) {
-        if (shortcut.holding_) return true;
-        shortcut.holding_ = true;
+        if (!shortcut.heldBy_.empty()) return true;
+        shortcut.heldBy_ = std::move(heldBy);
         target->get<EventBindings>()->run(PointerEventType::PressBegin);
     } else {
         target->get<EventBindings>()->run(PointerEventType::Click);
@@ -42,28 +50,35 @@ bool KeyShortcut::fire(const Scene& scene, std::string_view name, std::string Ke
     return true;
 }
 
-bool KeyShortcut::press(const Scene& scene, std::string_view keyName) { return fire(scene, keyName, &KeyShortcut::key); }
+bool KeyShortcut::press(const Scene& scene, int scancode) {
+    const PrefsStore& prefs = Engine::current().prefs();
+    return fire(scene, keyHold(scancode), [&](const KeyBinding& b) { return b.has(prefs, scancode); });
+}
+
+bool KeyShortcut::pressAction(const Scene& scene, const KeyBinding& action) {
+    return fire(scene, "action", [&](const KeyBinding& b) { return b.sameAction(action); });
+}
 
 bool KeyShortcut::pressPad(const Scene& scene, std::string_view buttonName) {
-    return fire(scene, buttonName, &KeyShortcut::padButton);
+    if (buttonName.empty()) return false;
+    return fire(scene, padHold(buttonName), [&](const KeyBinding& b) { return samePad(b.padButton, buttonName); });
 }
 
-bool KeyShortcut::release(const Scene& scene, std::string_view keyName) { return letGo(scene, keyName, &KeyShortcut::key); }
+bool KeyShortcut::release(const Scene& scene, int scancode) { return letGo(scene, keyHold(scancode)); }
 
 bool KeyShortcut::releasePad(const Scene& scene, std::string_view buttonName) {
-    return letGo(scene, buttonName, &KeyShortcut::padButton);
+    return !buttonName.empty() && letGo(scene, padHold(buttonName));
 }
 
-bool KeyShortcut::letGo(const Scene& scene, std::string_view name, std::string KeyShortcut::*which) {
-    if (name.empty()) return false;
+bool KeyShortcut::letGo(const Scene& scene, const std::string& heldBy) {
     std::vector<SceneObject*> held;
     scene.forEachObject([&](SceneObject& o) {
         const KeyShortcut* k = o.get<KeyShortcut>();
-        if (k && k->holding_ && sameKey(k->*which, name)) held.push_back(&o);
+        if (k && k->heldBy_ == heldBy) held.push_back(&o);
     });
     // The bindings may switch objects: collected first, then released.
     for (SceneObject* o : held) {
-        o->get<KeyShortcut>()->holding_ = false;
+        o->get<KeyShortcut>()->heldBy_.clear();
         if (EventBindings* b = o->get<EventBindings>()) b->run(PointerEventType::PressEnd);
     }
     return !held.empty();

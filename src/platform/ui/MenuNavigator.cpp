@@ -49,6 +49,13 @@ std::vector<SceneObject*> MenuNavigator::candidates() const {
     return out;
 }
 
+const KeyBinding& MenuNavigator::bindingOf(Key key) {
+    if (key == Key::Previous) key = Key::Next;
+    for (const KeyBindingOf& k : kKeyBindings)
+        if (k.key == key) return k.binding;
+    return kKeyBindings.back().binding;
+}
+
 bool MenuNavigator::menuOpen() const { return !candidates().empty(); }
 
 SceneObject* MenuNavigator::focused() const {
@@ -64,7 +71,7 @@ void MenuNavigator::focus(SceneObject& element) {
 
 bool MenuNavigator::handle(Key key) {
     // Without a menu open, Esc and B are the scene's own shortcuts (Esc pauses, B may release).
-    if (key == Key::Back) return menuOpen() && KeyShortcut::press(scene_, "Escape");
+    if (key == Key::Back) return menuOpen() && KeyShortcut::pressAction(scene_, bindingOf(Key::Back));
     const std::vector<SceneObject*> all = candidates();
     if (all.empty()) return false;
     SceneObject* current = focused();

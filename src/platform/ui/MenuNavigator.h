@@ -1,6 +1,9 @@
 #pragma once
+#include <array>
 #include <vector>
 
+#include "platform/input/KeyBinding.h"
+#include "platform/input/Scancode.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/SceneSystem.h"
 
@@ -19,10 +22,28 @@ class SceneObject;
 // The first direction key shows the focus on the first such element in drawing order; later ones
 // move it to the nearest element that way. Press is a pointer press and release at the focused
 // element's centre, exactly as a click there: whatever is topmost there receives it. Back fires
-// the "Escape" key shortcut while a menu is open. A pointer press hides the focus again.
+// the key shortcut of the "menus.back" binding while a menu is open. A pointer press hides the focus again.
 class MenuNavigator final : public SceneSystem {
 public:
     enum class Key { Up, Down, Left, Right, Next, Previous, Press, Back };
+
+    // The keyboard's menu keys, the context "menus" of the key bindings. Previous is Next with
+    // Shift held.
+    struct KeyBindingOf {
+        Key key;
+        KeyBinding binding;
+    };
+    static constexpr std::array<KeyBindingOf, 7> kKeyBindings = {{
+        {Key::Up, {"menus", "up", {scancode::kUp}}},
+        {Key::Down, {"menus", "down", {scancode::kDown}}},
+        {Key::Left, {"menus", "left", {scancode::kLeft}}},
+        {Key::Right, {"menus", "right", {scancode::kRight}}},
+        {Key::Next, {"menus", "next", {scancode::kTab}}},
+        {Key::Press, {"menus", "press", {scancode::kReturn, scancode::kKeypadEnter}}},
+        {Key::Back, {"menus", "back", {scancode::kEscape}}},
+    }};
+    // The binding of a menu key (Previous has Next's).
+    static const KeyBinding& bindingOf(Key key);
 
     explicit MenuNavigator(Scene& scene) : scene_(scene) {}
 

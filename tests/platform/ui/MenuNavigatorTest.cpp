@@ -41,7 +41,7 @@ protected:
             // The padlock is drawn over level 2 and takes its presses.
             element(ui, "Padlock", {400, 100}, {200, 200}).add<Image>();
             f.back = button("Back", {100, 1000}, "Close");
-            f.back->add<KeyShortcut>("Escape");
+            f.back->add<KeyShortcut>(MenuNavigator::bindingOf(MenuNavigator::Key::Back));
             f.dashboard = &element(ui, "Dashboard", {0, 0}, {2560, 1440});
             f.dashboard->add<PointerOnly>();
             SceneObject& gas = element(*f.dashboard, "Gas", {2200, 1100}, {200, 300});

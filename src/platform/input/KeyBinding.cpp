@@ -1,0 +1,37 @@
+#include "platform/input/KeyBinding.h"
+
+#include "platform/input/Scancode.h"
+#include "platform/prefs/PrefsStore.h"
+
+namespace platform {
+
+std::string KeyBinding::prefsKey(int slot) const {
+    std::string key = "keys.";
+    key.append(context).append(".").append(action);
+    if (slot > 0) key += "." + std::to_string(slot + 1);
+    return key;
+}
+
+int KeyBinding::key(const PrefsStore& prefs, int slot) const {
+    if (slot < 0 || slot >= kSlots) return scancode::kNone;
+    const std::string k = prefsKey(slot);
+    if (!prefs.find(k)) return defaults[static_cast<std::size_t>(slot)];
+    // A damaged or hand-edited value binds nothing rather than some unrelated key.
+    const int code = prefs.readInt(k);
+    return code > scancode::kNone && code < scancode::kCount ? code : scancode::kNone;
+}
+
+bool KeyBinding::has(const PrefsStore& prefs, int code) const {
+    if (code == scancode::kNone) return false;
+    for (int slot = 0; slot < kSlots; ++slot)
+        if (key(prefs, slot) == code) return true;
+    return false;
+}
+
+void KeyBinding::set(PrefsStore& prefs, int slot, int code) const { prefs.writeInt(prefsKey(slot), code); }
+
+void KeyBinding::reset(PrefsStore& prefs) const {
+    for (int slot = 0; slot < kSlots; ++slot) set(prefs, slot, defaults[static_cast<std::size_t>(slot)]);
+}
+
+}  // namespace platform

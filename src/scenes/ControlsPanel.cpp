@@ -1,0 +1,109 @@
+#include "scenes/ControlsPanel.h"
+
+#include <cctype>
+#include <string>
+
+#include "core/KeyTables.h"
+#include "frontend/ControlsPage.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "scenes/UiParts.h"
+
+namespace scenes {
+
+using glm::vec2;
+using platform::SceneObject;
+
+namespace {
+
+// Short enough to leave the top banner its place.
+constexpr vec2 kBoxSize{2300, 1160};
+constexpr vec2 kTabSize{400, 100};
+constexpr float kTabGap = 40;
+constexpr float kTabsY = -390;
+// Two columns of rows, each row: the action, its two keys and the pad's control.
+constexpr float kColumnX = 570;
+constexpr float kFirstRowY = -280;
+constexpr float kRowStep = 100;
+constexpr vec2 kRowSize{1100, 90};
+constexpr vec2 kActionSize{400, 88};
+constexpr vec2 kKeySize{240, 88};
+constexpr vec2 kPadSize{160, 88};
+constexpr float kKeyFont = 40;
+
+std::string tabName(std::string_view context) {
+    std::string name(context);
+    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    return name + "Tab";
+}
+
+frontend::ControlsPage::Row row(SceneObject& box, frontend::ControlsPage& page, int index, int perColumn) {
+    const int column = index / perColumn, line = index % perColumn;
+    const vec2 at{column == 0 ? -kColumnX : kColumnX, kFirstRowY + static_cast<float>(line) * kRowStep};
+    const std::string n = std::to_string(index + 1);
+    SceneObject& o = ui::element(box, "Row" + n, at, kRowSize);
+    frontend::ControlsPage::Row r;
+    r.row = o;
+    platform::Text& action = ui::label(o, "Action", "", {-350, 0}, kActionSize, 44);
+    action.alignment = platform::TextAnchor::MiddleLeft;
+    r.action = action;
+    const char* names[] = {"Key", "SecondKey"};
+    const float xs[] = {-10, 250};
+    for (int slot = 0; slot < platform::KeyBinding::kSlots; ++slot) {
+        ui::ButtonParts key = ui::button(o, names[slot], "", {xs[slot], 0}, kKeySize);
+        key.caption.fontSize = kKeyFont;
+        ui::onClick(key.object, page, names[slot] + n);
+        r.keys[static_cast<std::size_t>(slot)] = key.caption;
+    }
+    r.pad = ui::label(o, "Pad", "", {460, 0}, kPadSize, kKeyFont);
+    return r;
+}
+
+}  // namespace
+
+SceneObject& buildControlsPanel(SceneObject& canvas, SceneObject& returnTo) {
+    SceneObject& panel = ui::fill(canvas, "ControlsPanel");
+    panel.add<platform::Image>().setColor({0, 0, 0, 0.7f});
+    SceneObject& box = ui::panel(panel, "Box", {0, 0}, kBoxSize).object();
+    auto& page = box.add<frontend::ControlsPage>();
+    page.tabColor = ui::kButtonColor;
+    page.chosenTabColor = ui::kAccentColor;
+    ui::label(box, "Title", "KEYS", {0, -kBoxSize.y / 2 + 80}, {kBoxSize.x, 110}, 90).bold = true;
+
+    const auto contexts = core::controls::contexts();
+    const float tabsWidth = static_cast<float>(contexts.size()) * (kTabSize.x + kTabGap) - kTabGap;
+    for (std::size_t c = 0; c < contexts.size(); ++c) {
+        const float x = -tabsWidth / 2 + kTabSize.x / 2 + static_cast<float>(c) * (kTabSize.x + kTabGap);
+        ui::ButtonParts tab = ui::button(box, tabName(contexts[c].name), contexts[c].english, {x, kTabsY}, kTabSize);
+        tab.caption.fontSize = 44;
+        ui::onClick(tab.object, page, "Page" + std::to_string(c + 1));
+        page.tabs.emplace_back(*tab.object.get<platform::Image>());
+        page.tabCaptions.emplace_back(tab.caption);
+    }
+    const int rows = static_cast<int>(core::controls::mostActions());
+    const int perColumn = (rows + 1) / 2;
+    for (int i = 0; i < rows; ++i) page.rows.push_back(row(box, page, i, perColumn));
+    page.message = ui::label(box, "Message", "", {0, 320}, {kBoxSize.x - 100, 80}, 48);
+
+    const ui::ButtonParts reset = ui::button(box, "ResetButton", "RESET", {-300, kBoxSize.y / 2 - 110});
+    ui::onClick(reset.object, page, "Reset");
+    const ui::ButtonParts back = ui::button(box, "BackButton", "BACK", {300, kBoxSize.y / 2 - 110});
+    ui::icon(back, "iconBack");
+    ui::onBack(back.object);
+    ui::onClickShow(back.object, panel, false);
+    ui::onClickShow(back.object, returnTo, true);
+    panel.setActive(false);
+    return panel;
+}
+
+SceneObject& buildControlsButton(SceneObject& box, SceneObject& canvas, SceneObject& options, vec2 at, vec2 size) {
+    SceneObject& controls = buildControlsPanel(canvas, options);
+    ui::ButtonParts b = ui::button(box, "ControlsButton", "KEYS", at, size);
+    b.caption.fontSize = size.y * 0.38f;
+    ui::onClickShow(b.object, controls, true);
+    ui::onClickShow(b.object, options, false);
+    return b.object;
+}
+
+}  // namespace scenes
