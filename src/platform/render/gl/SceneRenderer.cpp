@@ -74,7 +74,7 @@ SceneRenderer::ViewSetup SceneRenderer::setUp(const FrameContents& frame, std::s
     const FrameContents::View& view = frame.views[index];
     const Camera& cam = *view.camera;
     if (!cam.renderTexture.empty()) {
-        const TextureLibrary::RenderTarget& t = textures.renderTarget(cam.renderTexture);
+        const TextureLibrary::RenderTarget& t = textures.renderTarget(cam.renderTexture, cam.renderTextureSize);
         width = t.width;
         height = t.height;
     }
@@ -128,7 +128,7 @@ int SceneRenderer::render(FrameContents& frame, TextureLibrary& textures, int sc
         for (std::size_t i = 0; i < frame.views.size(); ++i) {
             const Camera& cam = *frame.views[i].camera;
             if (cam.renderTexture.empty() == mirrors) continue;
-            if (mirrors) glBindFramebuffer(GL_FRAMEBUFFER, textures.renderTarget(cam.renderTexture).framebuffer);
+            if (mirrors) glBindFramebuffer(GL_FRAMEBUFFER, textures.renderTarget(cam.renderTexture, cam.renderTextureSize).framebuffer);
             else if (scaled) scaled_.bind(width, height);
             else glBindFramebuffer(GL_FRAMEBUFFER, 0);
             calls += drawView(frame, i, setups[i]);
