@@ -113,9 +113,11 @@ void cabin(MeshGeometry& g) {
 }
 
 void fittings(MeshGeometry& g) {
-    g.setPart(CarBodyGeometry::Trim);
+    g.setPart(CarBodyGeometry::Paint);
+    // The bumpers are body-coloured, so a new paint covers the whole car.
     g.addBox({-0.93f, 0.3f, 2.18f}, {0.93f, 0.52f, 2.4f});    // front bumper
     g.addBox({-0.93f, 0.3f, -2.41f}, {0.93f, 0.55f, -2.2f});  // rear bumper
+    g.setPart(CarBodyGeometry::Trim);
     g.addBox({-0.42f, 0.58f, 2.2f}, {0.42f, 0.74f, 2.33f});   // grille
     g.setPart(CarBodyGeometry::HeadLamps);
     for (float s : {1.0f, -1.0f}) g.addBox({s > 0 ? 0.5f : -0.84f, 0.64f, 2.2f}, {s > 0 ? 0.84f : -0.5f, 0.76f, 2.31f});

@@ -1,6 +1,7 @@
 #include "platform/render/gl/DrawLists.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include <glm/geometric.hpp>
@@ -15,8 +16,24 @@ WorldBox boxOf(const FrameContents::Batch& b, const MeshInstance& m) {
     return WorldBox::of(m.model, b.boundsCentre, b.boundsHalf);
 }
 
-bool isGroundSlab(const WorldBox& box) {
-    return box.half.y * 2 <= DrawLists::kSlabThickness && box.centre.y + box.half.y <= DrawLists::kSlabTop;
+// Whether the copy's thinnest axis of its own points up: a road lies flat, a stripe on a car's
+// flank stands upright however short it is.
+bool liesFlat(const FrameContents::Batch& b, const MeshInstance& m) {
+    int thinnest = 0;
+    float least = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float extent = glm::length(glm::vec3(m.model[axis])) * b.boundsHalf[axis];
+        if (axis == 0 || extent < least) {
+            thinnest = axis;
+            least = extent;
+        }
+    }
+    const glm::vec3 along = glm::vec3(m.model[thinnest]);
+    return std::abs(along.y) >= 0.9f * glm::length(along);
+}
+
+bool isGroundSlab(const FrameContents::Batch& b, const MeshInstance& m, const WorldBox& box) {
+    return box.half.y * 2 <= DrawLists::kSlabThickness && box.centre.y + box.half.y <= DrawLists::kSlabTop && liesFlat(b, m);
 }
 
 float brightness(glm::vec3 c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
@@ -60,6 +77,7 @@ void DrawLists::fillView(const FrameContents& frame, const Camera& camera, View&
             const WorldBox box = boxOf(b, m);
             if (!frustum.intersects(box)) continue;
             MeshInstance copy = m;
+            copy.emission.a = b.castShadows && !isGroundSlab(b, m, box) ? 1.0f : 0.0f;
             // The strongest lamps at the copy's nearest point, by their fall-off there.
             float weight[kLightsPerObject];
             int taken = 0;
@@ -98,7 +116,7 @@ void DrawLists::fillShadow(const FrameContents& frame, const glm::mat4& shadow) 
         shadow_[bi].first = instances_.size();
         for (const MeshInstance& m : b.instances) {
             const WorldBox box = boxOf(b, m);
-            if (isGroundSlab(box) || !sun.intersects(box)) continue;
+            if (isGroundSlab(b, m, box) || !sun.intersects(box)) continue;
             instances_.push_back(m);
         }
         shadow_[bi].count = instances_.size() - shadow_[bi].first;

@@ -17,8 +17,9 @@ namespace platform {
 class DrawLists {
 public:
     static constexpr int kLightsPerObject = 4;
-    // Thinner than this (metres, top to bottom) and no higher off the ground, a mesh is a slab
-    // lying on something (a road, a floor, a line): its shadow would be hidden by its own edge.
+    // Thinner than this (metres, top to bottom), no higher off the ground and lying flat, a mesh
+    // is a slab lying on something (a road, a floor, a line): its shadow would be hidden by its
+    // own edge.
     static constexpr float kSlabThickness = 0.3f;
     static constexpr float kSlabTop = 0.6f;
 

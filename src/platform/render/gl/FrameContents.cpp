@@ -1,7 +1,9 @@
 #include "platform/render/gl/FrameContents.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <typeinfo>
 #include <unordered_map>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -76,18 +78,26 @@ public:
         for (const auto& child : o.children()) visit(*child, world);
     }
 
-    std::map<const Camera*, glm::mat4> cameras;
+    struct Seen { const Camera* camera; glm::mat4 world; };
+    std::vector<Seen> cameras;  // every active, enabled camera, in scene order
     std::unordered_map<const SceneObject*, glm::mat4> drawnMoving;  // objects drawn between steps
 
 private:
+    // The drawn kinds are final classes, so their exact type tells them apart: a failed
+    // dynamic_cast walks the class tree, and most components (scripts, colliders) fail them all.
     void take(const Component& c, const glm::mat4& world) {
-        if (auto* r = dynamic_cast<const MeshRenderer*>(&c)) mesh(*r, world);
-        else if (auto* l = dynamic_cast<const Light*>(&c)) light(*l, world);
-        else if (auto* cam = dynamic_cast<const Camera*>(&c)) cameras[cam] = world;
-        else if (auto* f = dynamic_cast<const LensFlare*>(&c)) out_.flares.push_back({f, glm::vec3(world[3]), f->color, f->brightness});
-        else if (auto* p = dynamic_cast<const ParticleSystem*>(&c)) particles(*p);
-        else if (auto* x = dynamic_cast<const Text3D*>(&c))
-            if (!x->text().empty()) out_.texts.push_back({world, x->text(), x->color(), x->characterSize, x->anchor});
+        const std::type_info& type = typeid(c);
+        if (type == typeid(MeshRenderer)) mesh(static_cast<const MeshRenderer&>(c), world);
+        else if (type == typeid(Light)) light(static_cast<const Light&>(c), world);
+        else if (type == typeid(Camera)) cameras.push_back({static_cast<const Camera*>(&c), world});
+        else if (type == typeid(LensFlare)) {
+            const auto& f = static_cast<const LensFlare&>(c);
+            out_.flares.push_back({&f, glm::vec3(world[3]), f.color, f.brightness});
+        } else if (type == typeid(ParticleSystem)) particles(static_cast<const ParticleSystem&>(c));
+        else if (type == typeid(Text3D)) {
+            const auto& x = static_cast<const Text3D&>(c);
+            if (!x.text().empty()) out_.texts.push_back({world, x.text(), x.color(), x.characterSize, x.anchor});
+        }
     }
 
     void mesh(const MeshRenderer& r, const glm::mat4& world) {
@@ -105,7 +115,7 @@ private:
             if (added)
                 out_.batches.push_back({e.mesh, part, look.texture, transparent, r.castShadows && !transparent, glossy,
                                         e.mesh->boundsCentre(), e.mesh->boundsHalf(), {}});
-            out_.batches[it->second].instances.push_back({model, look.color, look.emission});
+            out_.batches[it->second].instances.push_back({model, look.color, glm::vec4(glm::vec3(look.emission), 0)});
         }
     }
 
@@ -155,10 +165,12 @@ void FrameContents::gather(const Scene& scene, MeshLibrary& meshes, TextureLibra
     views.clear();
     Walker walker(*this, meshes, textures, poses, stepFraction);
     for (const auto& root : scene.roots()) walker.visit(*root, glm::mat4(1));
-    for (const Camera* c : Camera::inDepthOrder(scene)) {
-        auto it = walker.cameras.find(c);
-        if (it == walker.cameras.end()) continue;
-        glm::mat4 world = it->second;
+    // The cameras the walk met are those Camera::inDepthOrder finds, met in the same scene order;
+    // sorting them here spares a second walk of the whole scene.
+    std::stable_sort(walker.cameras.begin(), walker.cameras.end(),
+                     [](const Walker::Seen& a, const Walker::Seen& b) { return a.camera->depth < b.camera->depth; });
+    for (const auto& [c, seenAt] : walker.cameras) {
+        glm::mat4 world = seenAt;
         // A camera that follows a moving object is drawn with that object's lag (see Camera).
         if (const SceneObject* followed = c->follows.get())
             if (auto drawn = walker.drawnMoving.find(followed); drawn != walker.drawnMoving.end())

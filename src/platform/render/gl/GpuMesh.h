@@ -16,7 +16,7 @@ class MeshGeometry;
 struct MeshInstance {
     glm::mat4 model;
     glm::vec4 color;
-    glm::vec4 emission;  // rgb added after lighting; a unused
+    glm::vec4 emission;  // rgb added after lighting; a 1 when the copy casts into the sun's map, else 0
     glm::vec4 lights{-1};  // up to four lamps of the view's list that reach it, -1 for none
 };
 

@@ -41,11 +41,13 @@ private:
         std::uint32_t changeCount;
         Pose previous;
         Pose current;
-        bool moving;  // changed in the last step and not since
     };
 
     Scene& scene_;
     std::unordered_map<std::uint32_t, Entry> entries_;  // by handle index
+    // The entries the last step changed, apart: the renderer asks about every object each frame,
+    // and a table of the few that move answers most of those questions from the cache.
+    std::unordered_map<std::uint32_t, Entry> moving_;
 };
 
 }  // namespace platform

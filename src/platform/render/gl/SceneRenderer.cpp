@@ -74,7 +74,7 @@ SceneRenderer::ViewSetup SceneRenderer::setUp(const FrameContents& frame, std::s
     const FrameContents::View& view = frame.views[index];
     const Camera& cam = *view.camera;
     if (!cam.renderTexture.empty()) {
-        const TextureLibrary::RenderTarget& t = textures.renderTarget(cam.renderTexture);
+        const TextureLibrary::RenderTarget& t = textures.renderTarget(cam.renderTexture, cam.renderTextureSize);
         width = t.width;
         height = t.height;
     }
@@ -129,7 +129,7 @@ int SceneRenderer::render(FrameContents& frame, TextureLibrary& textures, int sc
         for (std::size_t i = 0; i < frame.views.size(); ++i) {
             const Camera& cam = *frame.views[i].camera;
             if (cam.renderTexture.empty() == mirrors) continue;
-            if (mirrors) glBindFramebuffer(GL_FRAMEBUFFER, textures.renderTarget(cam.renderTexture).framebuffer);
+            if (mirrors) glBindFramebuffer(GL_FRAMEBUFFER, textures.renderTarget(cam.renderTexture, cam.renderTextureSize).framebuffer);
             else if (scaled) scaled_.bind(width, height);
             else glBindFramebuffer(GL_FRAMEBUFFER, 0);
             calls += drawView(frame, i, setups[i]);
@@ -152,7 +152,7 @@ int SceneRenderer::drawShadows(const FrameContents& frame, const glm::mat4& view
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(2.0f, 4.0f);
+    glPolygonOffset(0.5f, 1.0f);
     int calls = 0;
     const std::vector<DrawLists::Range>& casters = lists_.shadowCasters();
     for (std::size_t i = 0; i < frame.batches.size(); ++i) {
@@ -202,6 +202,7 @@ void SceneRenderer::setViewUniforms(GlShader& s, const FrameContents& frame, std
     s.use();
     s.set("uViewProjection", setup.viewProjection);
     s.set("uShadowMatrix", shadow_.lookup());
+    s.set("uShadowTexel", ShadowMap::kTexelMetres);
     s.set("uShadows", shadowsValid_ ? 1 : 0);
     s.set("uSunDirection", glm::normalize(frame.sunDirection));
     s.set("uSunColor", frame.sunColor);

@@ -12,6 +12,8 @@ layout(location = 8) in vec4 iEmission;
 layout(location = 9) in vec4 iLights;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
+uniform vec3 uSunDirection;  // towards the sun
+uniform float uShadowTexel;  // metres one shadow-map texel covers
 uniform int uMapping;      // 0 none, 1 mesh uv, 2 per metre, 3 road
 uniform float uTileMetres;
 uniform bool uFlipU;
@@ -46,7 +48,15 @@ void main() {
     vWorld = world.xyz;
     vColor = iColor;
     vEmission = iEmission.rgb;
-    vShadow = uShadowMatrix * world;
+    // A copy that casts into the sun's map looks itself up a little off its surface, towards
+    // the sun's side and the more the more it leans from the sun, so that it never finds its own
+    // depth texels in front of it (streaks of self-shadow). The rest (floors, roads) cast
+    // nothing and look up where they are, so shadows meet what casts them.
+    vec3 normal = normalize(vNormal);
+    float facing = dot(normal, uSunDirection);
+    float lean = sqrt(max(1.0 - facing * facing, 0.0));
+    vec3 offset = iEmission.a * uShadowTexel * (normal * (sign(facing) * (0.6 + 2.0 * lean)) + uSunDirection * 2.0);
+    vShadow = uShadowMatrix * vec4(world.xyz + offset, 1.0);
     vLightIndex = ivec4(iLights);
     vLightCount = int(dot(vec4(greaterThanEqual(iLights, vec4(0.0))), vec4(1.0)));
     gl_Position = uViewProjection * world;
@@ -81,7 +91,9 @@ float sunShadow() {
     if (!uShadows) return 1.0;
     vec3 p = vShadow.xyz / vShadow.w;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    // One hardware-filtered tap (a 2 x 2 comparison, blended): soft enough edges at the least cost.
+    // One hardware-filtered tap: a 2 x 2 comparison, blended, so an edge fades over a texel.
+    // A wider kernel softens more but costs the software renderer a texture fetch per tap on
+    // every sunlit pixel.
     return texture(uShadowMap, p);
 }
 
@@ -96,8 +108,10 @@ void main() {
     }
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
-    float shadow = sunShadow();
-    float diffuse = max(dot(n, uSunDirection), 0.0) * shadow;
+    // Faces turned from the sun are in their own shade: no lookup for them.
+    float facing = dot(n, uSunDirection);
+    float shadow = facing > 0.0 ? sunShadow() : 0.0;
+    float diffuse = max(facing, 0.0) * shadow;
     vec3 light = uAmbient * (0.75 + 0.25 * n.y) + uSunColor * diffuse;
 #ifdef GLOSSY
     vec3 halfway = normalize(uSunDirection + normalize(uCameraPosition - vWorld));

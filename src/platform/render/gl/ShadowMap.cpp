@@ -35,7 +35,7 @@ glm::mat4 ShadowMap::fit(glm::vec3 centre, glm::vec3 towardsSun) {
     const glm::vec3 up = std::abs(sun.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
     glm::mat4 view = glm::lookAt(centre + sun * 200.0f, centre, up);
     // Whole texels only: the shadows' edges stay put as the viewer moves instead of crawling.
-    const float texel = 2 * kRadius / kSize;
+    const float texel = kTexelMetres;
     glm::vec4 origin = view * glm::vec4(centre, 1);
     view = glm::translate(glm::mat4(1), glm::vec3(std::round(origin.x / texel) * texel - origin.x,
                                                    std::round(origin.y / texel) * texel - origin.y, 0)) * view;

@@ -11,6 +11,7 @@ class ShadowMap {
 public:
     static constexpr int kSize = 1024;     // texels
     static constexpr float kRadius = 60;   // metres covered round the centre
+    static constexpr float kTexelMetres = 2 * kRadius / kSize;
 
     ShadowMap();
     ShadowMap(const ShadowMap&) = delete;

@@ -1,5 +1,7 @@
 #include "platform/render/gl/TextureLibrary.h"
 
+#include <glm/common.hpp>
+
 #include "platform/render/gl/GlTexture.h"
 #include "platform/system/Log.h"
 
@@ -11,8 +13,8 @@ TextureLibrary::~TextureLibrary() {
     for (auto& [name, r] : targets_) {
         glDeleteFramebuffers(1, &r.framebuffer);
         glDeleteTextures(1, &r.color);
-        glDeleteRenderbuffers(1, &r.depth);
     }
+    if (targetDepth_) glDeleteRenderbuffers(1, &targetDepth_);
 }
 
 const TextureLibrary::Texture* TextureLibrary::find(std::string_view name) {
@@ -36,9 +38,10 @@ const TextureLibrary::Texture* TextureLibrary::find(std::string_view name) {
     return it->second.id ? &it->second : nullptr;
 }
 
-const TextureLibrary::RenderTarget& TextureLibrary::renderTarget(const std::string& name) {
+const TextureLibrary::RenderTarget& TextureLibrary::renderTarget(const std::string& name, glm::ivec2 size) {
     if (auto it = targets_.find(name); it != targets_.end()) return it->second;
-    RenderTarget r{0, 0, 0, kMirrorWidth, kMirrorHeight};
+    size = glm::clamp(size, glm::ivec2(1), kLargestTarget);
+    RenderTarget r{0, 0, size.x, size.y};
     glGenTextures(1, &r.color);
     glBindTexture(GL_TEXTURE_2D, r.color);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, r.width, r.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -46,13 +49,15 @@ const TextureLibrary::RenderTarget& TextureLibrary::renderTarget(const std::stri
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glGenRenderbuffers(1, &r.depth);
-    glBindRenderbuffer(GL_RENDERBUFFER, r.depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, r.width, r.height);
+    if (!targetDepth_) {
+        glGenRenderbuffers(1, &targetDepth_);
+        glBindRenderbuffer(GL_RENDERBUFFER, targetDepth_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, kLargestTarget.x, kLargestTarget.y);
+    }
     glGenFramebuffers(1, &r.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, r.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, r.color, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, r.depth);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, targetDepth_);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     textures_.erase(name);  // a material that asked before the target existed looks again
     return targets_.emplace(name, r).first->second;

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include <glm/vec2.hpp>
+
 #include "platform/render/gl/GlApi.h"
 #include "platform/render/gl/ProceduralTexture.h"
 
@@ -21,7 +23,7 @@ public:
         bool mirrored = false;
     };
     struct RenderTarget {
-        GLuint framebuffer = 0, color = 0, depth = 0;
+        GLuint framebuffer = 0, color = 0;
         int width = 0, height = 0;
     };
 
@@ -32,17 +34,19 @@ public:
 
     // The texture of that name, or nullptr when no texture has it (the surface is plain).
     const Texture* find(std::string_view name);
-    // The render target of that name, created on first use.
-    const RenderTarget& renderTarget(const std::string& name);
+    // The render target of that name, created on first use at `size` (held to the largest size).
+    const RenderTarget& renderTarget(const std::string& name, glm::ivec2 size);
     // The picture last rendered into a target, or 0 if none has that name.
     GLuint renderTargetTexture(std::string_view name) const;
 
-    static constexpr int kMirrorWidth = 512;
-    static constexpr int kMirrorHeight = 256;
+    static constexpr glm::ivec2 kLargestTarget{512, 256};
 
 private:
     std::map<std::string, Texture, std::less<>> textures_;
     std::map<std::string, RenderTarget, std::less<>> targets_;
+    // One depth buffer, of the largest size, for every target: each view clears depth before it
+    // draws, and the shops' part pictures alone make some forty targets.
+    GLuint targetDepth_ = 0;
 };
 
 }  // namespace platform

@@ -88,6 +88,7 @@ TEST(DrawLists, TheSunsCastersAreThoseInItsViewLessFlatSlabsOnTheGround) {
     frame.batches.push_back(unitBoxes({at({0, 0.5f, 0}),            // a crate: casts
                                        at({0, 0.05f, 0}, {50, 0.1f, 50}),  // a road slab: does not
                                        at({0, 4, 0}, {6, 0.1f, 6}),     // a canopy up high: casts
+                                       at({2, 0.55f, 0}, {0.015f, 0.08f, 3.6f}),  // a stripe on a car's side: upright, casts
                                        at({500, 0.5f, 0})}));          // far outside the map: does not
     frame.batches.push_back(unitBoxes({at({0, 1, 0})}, true));       // glass casts nothing
     const glm::mat4 sun = glm::ortho(-60.0f, 60.0f, -60.0f, 60.0f, 1.0f, 450.0f) *
@@ -95,9 +96,10 @@ TEST(DrawLists, TheSunsCastersAreThoseInItsViewLessFlatSlabsOnTheGround) {
     DrawLists lists;
     lists.build(frame, {lookingAhead()}, &sun, 16);
     const std::vector<glm::vec3> casters = drawnPositions(lists, lists.shadowCasters()[0]);
-    ASSERT_EQ(casters.size(), 2u);
+    ASSERT_EQ(casters.size(), 3u);
     EXPECT_EQ(casters[0].y, 0.5f);
     EXPECT_EQ(casters[1].y, 4);
+    EXPECT_EQ(casters[2].x, 2);
     EXPECT_EQ(lists.shadowCasters()[1].count, 0u);
 }
 

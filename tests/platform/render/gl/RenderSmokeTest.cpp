@@ -78,12 +78,15 @@ SceneObject& panel(SceneObject& canvas, const std::string& name, glm::vec2 at, g
     return p;
 }
 
+Material& look(Scene& s, const char* name, glm::vec4 color) {
+    Material& m = s.system<Materials>().create(name);
+    m.setColor(color);
+    return m;
+}
+
 void buildFixture(Scene& s) {
-    Materials& materials = s.system<Materials>();
-    Material& red = materials.create("red");
-    red.setColor({0.8f, 0.1f, 0.1f, 1});
-    Material& ground = materials.create("ground");
-    ground.setColor({0.3f, 0.32f, 0.3f, 1});
+    Material& red = look(s, "red", {0.8f, 0.1f, 0.1f, 1});
+    Material& ground = look(s, "ground", {0.3f, 0.32f, 0.3f, 1});
 
     SceneObject& cam = s.create("Camera");
     cam.setTag(Camera::kMainCameraTag);
@@ -130,9 +133,7 @@ float redAcross(const std::vector<std::uint8_t>& rgba, int width, const UiRect& 
 // The box seen off to one side, on the screen and, through a second camera in the same place,
 // in a picture on the canvas.
 void buildPictureFixture(Scene& s) {
-    Materials& materials = s.system<Materials>();
-    Material& red = materials.create("red");
-    red.setColor({0.8f, 0.1f, 0.1f, 1});
+    Material& red = look(s, "red", {0.8f, 0.1f, 0.1f, 1});
     SceneObject& box = s.create("Box");
     auto& r = box.add<MeshRenderer>();
     r.mesh = Mesh::box({2, 2, 2});
@@ -156,6 +157,38 @@ void buildPictureFixture(Scene& s) {
     rt.anchoredPosition = {40, 40};
     rt.sizeDelta = {640, 360};
     picture.add<Image>().sprite = "Picture";
+}
+
+// A lid lying 4 cm over a block, as a car's boot lies over its body, under the world's sun, seen
+// from behind and above as the chase camera sees it; a post stands beside it on the floor.
+void buildShadowFixture(Scene& s) {
+    Material& paint = look(s, "paint", {0.8f, 0.1f, 0.1f, 1});
+    Material& ground = look(s, "ground", {0.6f, 0.6f, 0.6f, 1});
+    auto part = [&](const char* name, Mesh mesh, Material& material, glm::vec3 at) {
+        SceneObject& o = s.create(name);
+        auto& r = o.add<MeshRenderer>();
+        r.mesh = mesh;
+        r.setMaterial(material);
+        o.transform().setPosition(at);
+    };
+    part("Block", Mesh::box({1.8f, 1.0f, 2.0f}), paint, {0, 0.5f, 0});
+    part("Lid", Mesh::box({1.7f, 0.03f, 1.8f}), paint, {0, 1.055f, 0});
+    part("Post", Mesh::box({0.3f, 3.0f, 0.3f}), paint, {-4, 1.5f, 0});
+    part("Floor", Mesh::plane(60, 60), ground, {0, 0, 0});
+    SceneObject& sun = s.create("Sun");
+    sun.add<Light>().type = Light::Type::Directional;
+    sun.transform().setEulerAngles({50, 150, 0});
+    SceneObject& cam = s.create("Camera");
+    cam.setTag(Camera::kMainCameraTag);
+    cam.add<Camera>();
+    cam.transform().setPosition({0, 3.2f, -4.5f});
+    cam.transform().lookAt({0, 1, 0});
+}
+
+// Brightness (0..255) of the pixel at a fraction of the screen's width and height from the top left.
+float brightnessAt(const std::vector<std::uint8_t>& rgba, int width, int height, float fx, float fy) {
+    const std::uint8_t* p = &rgba[(static_cast<std::size_t>(fy * height) * width + static_cast<std::size_t>(fx * width)) * 4];
+    return 0.3f * p[0] + 0.59f * p[1] + 0.11f * p[2];
 }
 
 class RenderSmoke : public ::testing::Test {
@@ -235,6 +268,24 @@ TEST_F(RenderSmoke, ACameraPictureOnTheCanvasShowsTheViewTheRightWayRound) {
     ASSERT_GE(onScreen, 0) << "the screen shows the box";
     ASSERT_GT(std::abs(onScreen - 0.5f), 0.1f) << "the box is off to one side";
     EXPECT_EQ(inPicture < 0.5f, onScreen < 0.5f) << inPicture << " in the picture, " << onScreen << " on the screen";
+}
+
+// The sunlit lid shades evenly, with no streaks of its own shadow on it, while the post's shadow
+// still darkens the floor right from its foot.
+TEST_F(RenderSmoke, ASunlitFaceIsCleanAndShadowsStillFall) {
+    ASSERT_NO_FATAL_FAILURE(draw(buildShadowFixture));
+    if (const char* keep = std::getenv("DEVRIYE_KEEP_SMOKE_SHOT")) PngFile::write(keep, w, h, pixels);
+    float darkest = 255, brightest = 0;
+    for (float fy = 0.45f; fy <= 0.54f; fy += 0.01f)
+        for (float fx = 0.44f; fx <= 0.56f; fx += 0.005f) {
+            const float b = brightnessAt(pixels, w, h, fx, fy);
+            darkest = std::min(darkest, b);
+            brightest = std::max(brightest, b);
+        }
+    EXPECT_LT(brightest - darkest, 12) << "the lid is streaked: " << darkest << " to " << brightest;
+    const float litFloor = brightnessAt(pixels, w, h, 0.9f, 0.83f);
+    EXPECT_LT(brightnessAt(pixels, w, h, 0.12f, 0.83f), 0.6f * litFloor) << "the post's shadow darkens the floor";
+    EXPECT_LT(brightnessAt(pixels, w, h, 0.137f, 0.665f), 0.6f * litFloor) << "the shadow meets the post's foot";
 }
 
 TEST_F(RenderSmoke, TheGameTakesAScreenshotAfterItsDelayAndQuits) {
