@@ -100,7 +100,7 @@ SceneObject& buildControlsPanel(SceneObject& canvas, SceneObject& returnTo) {
 SceneObject& buildControlsButton(SceneObject& box, SceneObject& canvas, SceneObject& options, vec2 at, vec2 size) {
     SceneObject& controls = buildControlsPanel(canvas, options);
     ui::ButtonParts b = ui::button(box, "ControlsButton", "KEYS", at, size);
-    b.caption.fontSize = size.y * 0.38f;
+    b.caption.fontSize = size.y * 0.33f;  // the options rows' type size
     ui::onClickShow(b.object, controls, true);
     ui::onClickShow(b.object, options, false);
     return b.object;

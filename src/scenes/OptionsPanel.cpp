@@ -28,7 +28,7 @@ constexpr float kColumnX = 540;
 constexpr float kRowY[] = {-360, -230, -100, 30, 160};
 constexpr vec2 kRowSize{960, 110};
 constexpr vec2 kStepSize{110, 110};
-constexpr float kCaptionSize = 36;
+constexpr float kCaptionSize = kRowSize.y * 0.33f;  // as the reduced-flashing and KEYS buttons
 
 // The names of a row's - and + buttons, and the operations of its script they run.
 struct StepButtons {
