@@ -313,7 +313,7 @@ GarageMenuParts buildGarageMenus(platform::Scene& scene, core::Garage& garage, f
     garage.CheckpointLevels = checkpointList;
     fillMainMenu(main, garage, language, modes);
     SceneObject& options = buildOptionsPanel(canvas, main, &language);
-    ui::pin(buildOptionsButton(main, main, options, {960, 190}, {560, 110}), ui::Pin::BottomRight);  // above GARAGE
+    ui::pin(buildOptionsButton(main, main, options, {960, 190}, {440, 110}), ui::Pin::BottomRight);  // above GARAGE
     fillModeSelect(modes, main, garage, language, parkingList, checkpointList);
     std::array<GarageSectionSlot, kGarageSectionCount> sections;
     SceneObject& back = fillGarageMenu(garageMenu, sectionPanels, garage, language, sections);
