@@ -144,7 +144,7 @@ CommandLine CommandLine::parse(const std::vector<std::string>& given) {
 
 const char* CommandLine::usage() {
     return "Usage: devriye [options]\n"
-           "  --windowed              play in a 1280x720 window\n"
+           "  --windowed              play in a window (1280x720 until a size is chosen)\n"
            "  --fullscreen            play in desktop full screen\n"
            "  --size WxH              play in a window of that size (headless: the screen size)\n"
            "  --data-dir DIR          keep saves and the log in DIR\n"

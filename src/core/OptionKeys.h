@@ -11,8 +11,8 @@ struct BusGains;
 }
 
 // The game's own options, stored beside the progress keys under names of their own ("options.",
-// "display.", and "keys." for the key bindings of KeyTables.h). None of the progress or choice keys is among them, so putting the options back
-// never touches progress.
+// "display.", and "keys." for the key bindings of KeyTables.h). None of the progress or choice
+// keys is among them, so putting the options back never touches progress.
 namespace core::options {
 
 struct IntOption {
