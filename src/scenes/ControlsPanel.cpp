@@ -88,11 +88,7 @@ SceneObject& buildControlsPanel(SceneObject& canvas, SceneObject& returnTo) {
 
     const ui::ButtonParts reset = ui::button(box, "ResetButton", "RESET", {-300, kBoxSize.y / 2 - 110});
     ui::onClick(reset.object, page, "Reset");
-    const ui::ButtonParts back = ui::button(box, "BackButton", "BACK", {300, kBoxSize.y / 2 - 110});
-    ui::icon(back, "iconBack");
-    ui::onBack(back.object);
-    ui::onClickShow(back.object, panel, false);
-    ui::onClickShow(back.object, returnTo, true);
+    ui::backTo(ui::button(box, "BackButton", "BACK", {300, kBoxSize.y / 2 - 110}), panel, returnTo);
     panel.setActive(false);
     return panel;
 }

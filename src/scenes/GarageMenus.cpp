@@ -176,13 +176,9 @@ void fillModeSelect(SceneObject& modes, SceneObject& main, core::Garage& garage,
     }
     ui::onClickShow(*modes.child("ParkingButton"), parkingList, true);
     ui::onClickShow(*modes.child("CheckpointButton"), checkpointList, true);
-    const ui::ButtonParts backParts = textButton(modes, "BackButton", 29, {-1000, 600}, language);
-    ui::icon(backParts, "iconBack");
-    SceneObject& back = backParts.object;
-    ui::pin(back, ui::Pin::BottomLeft);
-    ui::onBack(back);
-    ui::onClickShow(back, modes, false);
-    ui::onClickShow(back, main, true);
+    const ui::ButtonParts back = textButton(modes, "BackButton", 29, {-1000, 600}, language);
+    ui::pin(back.object, ui::Pin::BottomLeft);
+    ui::backTo(back, modes, main);
     const ui::ButtonParts playParts =
         textButton(modes, "PlayButton", 31, {1000, 600}, language, kMenuButtonSize, ui::kAccentColor);
     ui::icon(playParts, "iconPlay");

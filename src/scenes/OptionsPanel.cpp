@@ -125,11 +125,7 @@ SceneObject& buildOptionsPanel(SceneObject& canvas, SceneObject& returnTo, front
     places.saves = ui::label(box, "SavesPlace", "Saves:", {0, 290}, {kBoxSize.x - 100, 70}, 40);
     places.log = ui::label(box, "LogPlace", "Log:", {0, 355}, {kBoxSize.x - 100, 70}, 40);
 
-    const ui::ButtonParts backParts = ui::button(box, "BackButton", "BACK", {0, kBoxSize.y / 2 - 100});
-    ui::icon(backParts, "iconBack");
-    ui::onBack(backParts.object);
-    ui::onClickShow(backParts.object, panel, false);
-    ui::onClickShow(backParts.object, returnTo, true);
+    ui::backTo(ui::button(box, "BackButton", "BACK", {0, kBoxSize.y / 2 - 100}), panel, returnTo);
     panel.setActive(false);
     return panel;
 }

@@ -126,4 +126,11 @@ void onBack(platform::SceneObject& button) {
     button.add<platform::KeyShortcut>(platform::MenuNavigator::bindingOf(platform::MenuNavigator::Key::Back));
 }
 
+void backTo(const ButtonParts& button, platform::SceneObject& panel, platform::SceneObject& returnTo) {
+    icon(button, "iconBack");
+    onBack(button.object);
+    onClickShow(button.object, panel, false);
+    onClickShow(button.object, returnTo, true);
+}
+
 }  // namespace scenes::ui

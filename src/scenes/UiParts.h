@@ -76,5 +76,8 @@ void onClickShow(platform::SceneObject& button, platform::SceneObject& target, b
 // Esc, or the pad's B, clicks this button while it is active: the way back out of its menu. Of
 // several such buttons shown at once, the last in scene order (the one drawn on top) is used.
 void onBack(platform::SceneObject& button);
+// Makes `button` the way back from `panel` to `returnTo`: the back arrow beside its caption, Esc
+// or B press it, and a press hides the one and shows the other.
+void backTo(const ButtonParts& button, platform::SceneObject& panel, platform::SceneObject& returnTo);
 
 }  // namespace scenes::ui
