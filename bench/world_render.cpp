@@ -152,8 +152,9 @@ void drivingView(benchmark::State& state, float renderScale, const RenderSetting
         return;
     }
     app::Console console(engine);
+    // Past the 1.2 s fade from black that opens the world: it covers the screen, the view does not.
     for (const char* line : {"prefs set KontrollerFirst int 1", "prefs set StartGO int 1", "load OyunYedek", "frames 2",
-                             "drive throttle 0.7"})
+                             "drive throttle 0.7", "frames 75"})
         if (const app::Console::Reply r = console.run(line); !r.ok()) {
             state.SkipWithError(r.error.c_str());
             return;
