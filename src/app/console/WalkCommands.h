@@ -4,8 +4,7 @@ namespace app {
 
 class ConsoleRegistry;
 
-// The keyboard's way into the scene for scripts: `stick left|right X Y` holds a walking stick as
-// the keys or a pad would; `keydown NAME` / `keyup NAME` hold a key shortcut down and let it go.
+// `stick left|right X Y` for scripts: holds a pad stick as a player would (keys go through `key`).
 void registerWalkCommands(ConsoleRegistry& registry);
 
 }  // namespace app
