@@ -135,8 +135,13 @@ void MenuNavigator::frame() {
         return;
     }
     returnTo_ = left;
+    // Its first element may sit a level deeper, in a row of its own (a stepper's - and +).
     const SceneObject* topMenu = all.back()->parent();
-    focus(**std::find_if(all.begin(), all.end(), [&](const SceneObject* o) { return o->parent() == topMenu; }));
+    focus(**std::find_if(all.begin(), all.end(), [&](const SceneObject* o) {
+        for (const SceneObject* p = o->parent(); p; p = p->parent())
+            if (p == topMenu) return true;
+        return false;
+    }));
 }
 
 }  // namespace platform
