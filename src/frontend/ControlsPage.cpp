@@ -50,8 +50,8 @@ void ControlsPage::choose(int row, int slot) {
     waitingSlot_ = slot;
     scene().system<platform::KeyCapture>().wait(*this, [this](int code) { take(code); });
     const controls::Action& action = context.actions[static_cast<std::size_t>(row)];
-    say("Press a key for " + std::string(action.english) + " (Esc cancels)",
-        std::string(action.turkish) + " için bir tuşa bas (Esc iptal eder)");
+    say("Press a key for " + std::string(action.english) + " (Esc cancels, Delete clears)",
+        std::string(action.turkish) + " için bir tuşa bas (Esc iptal eder, Delete siler)");
 }
 
 void ControlsPage::take(int code) {
@@ -64,6 +64,11 @@ void ControlsPage::take(int code) {
         return;
     }
     const controls::Action& action = context.actions[static_cast<std::size_t>(row)];
+    if (code == sc::kDelete) {  // the way to leave an action with one key, or none
+        action.binding->set(prefs(), waitingSlot_, sc::kNone);
+        say(std::string(action.english) + ": -", std::string(action.turkish) + ": -");
+        return;
+    }
     const std::string key = controls::keyCaption(code);
     if (const auto holder = controls::rebind(prefs(), context, action, waitingSlot_, code)) {
         // A key of another context is named with it: those are the keys live everywhere.

@@ -8,7 +8,7 @@ static_assert(letter('W') == SDL_SCANCODE_W && digit(1) == SDL_SCANCODE_1 && dig
 static_assert(kReturn == SDL_SCANCODE_RETURN && kEscape == SDL_SCANCODE_ESCAPE && kTab == SDL_SCANCODE_TAB);
 static_assert(kSpace == SDL_SCANCODE_SPACE && kGrave == SDL_SCANCODE_GRAVE && function(11) == SDL_SCANCODE_F11);
 static_assert(kRight == SDL_SCANCODE_RIGHT && kUp == SDL_SCANCODE_UP && kKeypadEnter == SDL_SCANCODE_KP_ENTER);
-static_assert(kCount == SDL_NUM_SCANCODES);
+static_assert(kDelete == SDL_SCANCODE_DELETE && kCount == SDL_NUM_SCANCODES);
 
 std::string name(int code) {
     if (code <= kNone || code >= kCount) return {};

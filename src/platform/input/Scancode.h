@@ -17,6 +17,7 @@ inline constexpr int kTab = 43;
 inline constexpr int kSpace = 44;
 inline constexpr int kGrave = 53;  // left of 1: ` on a US layout, " on a Turkish Q one
 constexpr int function(int n) { return 57 + n; }  // F1..F12
+inline constexpr int kDelete = 76;
 inline constexpr int kRight = 79;
 inline constexpr int kLeft = 80;
 inline constexpr int kDown = 81;

@@ -43,7 +43,7 @@ TEST_F(KeyRebinding, TheNewKeyPressesTheBrakePedalAndTheOldOneNoLongerDoes) {
     EXPECT_EQ(text("Row2/Action"), "Brake");
     EXPECT_EQ(text("Row2/Key/Text"), "Down");
     run("press WorldCanvas/ControlsPanel/Box/Row2/Key");
-    EXPECT_EQ(text("Message"), "Press a key for Brake (Esc cancels)");
+    EXPECT_EQ(text("Message"), "Press a key for Brake (Esc cancels, Delete clears)");
     EXPECT_EQ(text("Row2/Key/Text"), "...");
     tap(SDL_SCANCODE_I);
     EXPECT_EQ(text("Row2/Key/Text"), "I");
@@ -140,6 +140,15 @@ TEST_F(KeyRebinding, EscOrThePadsBGivesUpWaitingAndLeavesTheKey) {
     run("press WorldCanvas/ControlsPanel/Box/BackButton");
     tap(SDL_SCANCODE_I);
     EXPECT_EQ(brakeKey(0), SDL_SCANCODE_DOWN);
+}
+
+TEST_F(KeyRebinding, DeleteClearsTheKeyItWaitsFor) {
+    openPanel();
+    run("press WorldCanvas/ControlsPanel/Box/Row2/SecondKey");
+    tap(SDL_SCANCODE_DELETE);
+    EXPECT_EQ(text("Message"), "Brake: -");
+    EXPECT_EQ(brakeKey(1), 0);
+    EXPECT_EQ(brakeKey(0), SDL_SCANCODE_DOWN) << "the first key stays";
 }
 
 // Whatever key the window itself watches for can be chosen too, and then works from its new key.
