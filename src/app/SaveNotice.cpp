@@ -10,14 +10,13 @@ namespace app {
 namespace {
 
 constexpr frontend::TextPair kCannotSave = {"Progress cannot be saved: ", "İlerleme kaydedilemiyor: "};
-constexpr int kTurkish = 1;
 
 }  // namespace
 
 std::string SaveNotice::text(const platform::PrefsStore& prefs) {
     const std::string problem = prefs.saveProblem();
     if (problem.empty()) return {};
-    const bool turkish = prefs.readInt(core::keys::kDilSec) == kTurkish;
+    const bool turkish = core::keys::turkishChosen(prefs);
     return std::string(turkish ? kCannotSave.turkish : kCannotSave.english) + problem;
 }
 

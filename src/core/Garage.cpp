@@ -102,7 +102,7 @@ void Garage::APlay() {
     int count = store.readInt(keys::kTurkceBildiri) + 1;
     if (count >= 2) count = 0;
     store.writeInt(keys::kTurkceBildiri, count);
-    if (count == 1 && store.readInt(keys::kDilSec) == 1 && TurkceBildiri) TurkceBildiri->setActive(true);
+    if (count == 1 && keys::turkishChosen(store) && TurkceBildiri) TurkceBildiri->setActive(true);
 }
 
 void Garage::GarageON() {

@@ -3,6 +3,8 @@
 #include <cassert>
 #include <charconv>
 
+#include "platform/prefs/PrefsStore.h"
+
 namespace core::keys {
 
 std::string keyFamily(std::string_view prefix, int n) {
@@ -15,5 +17,7 @@ std::string keyFamily(std::string_view prefix, int n) {
     key.append(digits, end);
     return key;
 }
+
+bool turkishChosen(const platform::PrefsStore& prefs) { return prefs.readInt(kDilSec) == 1; }
 
 }  // namespace core::keys

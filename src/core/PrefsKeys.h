@@ -2,6 +2,10 @@
 #include <string>
 #include <string_view>
 
+namespace platform {
+class PrefsStore;
+}
+
 // Every key of the preferences store. Scripts read and write by these names; the names are the
 // saved data's format, so one never changes once it has shipped. The type each key is used with
 // is given beside it.
@@ -66,5 +70,8 @@ inline constexpr std::string_view kLightColorsN = "LightColorsN";    // light co
 // The key of item `n` of a family: the prefix and `n` in decimal without leading zeros,
 // keyFamily(kColorN, 7) == "ColorN7". `n` is not negative.
 std::string keyFamily(std::string_view prefix, int n);
+
+// Whether the player plays in Turkish: kDilSec holds 1.
+bool turkishChosen(const platform::PrefsStore& prefs);
 
 }  // namespace core::keys

@@ -97,7 +97,7 @@ void ControlsPage::deactivated() {
 }
 
 void ControlsPage::frame() {
-    const bool turkish = prefs().readInt(core::keys::kDilSec) == 1;
+    const bool turkish = core::keys::turkishChosen(prefs());
     const std::span<const controls::Context> all = controls::contexts();
     page = std::clamp(page, 0, static_cast<int>(all.size()) - 1);
     // Another wait took the keyboard over.

@@ -32,7 +32,7 @@ void DisplayModeToggle::Toggle() {
 void DisplayModeToggle::frame() {
     if (!caption) return;
     const int mode = shown();
-    const bool turkish = prefs().readInt(core::keys::kDilSec) == 1;
+    const bool turkish = core::keys::turkishChosen(prefs());
     if (mode == options::DisplayFullScreen) caption->setText(turkish ? "Ekran: TAM EKRAN" : "Display: FULL SCREEN");
     else if (mode == options::DisplayWindowed) caption->setText(turkish ? "Ekran: PENCERE" : "Display: WINDOWED");
     else caption->setText(turkish ? "Ekran: OYUN SEÇER" : "Display: GAME'S CHOICE");

@@ -15,7 +15,7 @@ void OptionsPlaces::reflect(platform::Reflection& r) {
 }
 
 void OptionsPlaces::frame() {
-    const bool turkish = prefs().readInt(core::keys::kDilSec) == 1;
+    const bool turkish = core::keys::turkishChosen(prefs());
     if (saves) {
         const std::string dir = prefs().persistent() ? prefs().directory().string() : std::string();
         if (turkish) saves->setText(dir.empty() ? "Kayıtlar: saklanmıyor" : "Kayıtlar: " + dir);

@@ -29,7 +29,7 @@ void PercentStepper::step(int direction) {
 
 void PercentStepper::frame() {
     if (!caption) return;
-    const bool turkish = prefs().readInt(core::keys::kDilSec) == 1;
+    const bool turkish = core::keys::turkishChosen(prefs());
     // Turkish puts the sign before the number.
     auto percent = [&](int p) { return turkish ? "%" + std::to_string(p) : std::to_string(p) + "%"; };
     const int stored = options::value(prefs(), key);

@@ -26,7 +26,7 @@ void QualityToggle::Cycle() {
 void QualityToggle::frame() {
     if (!caption) return;
     const options::QualityPreset& p = options::qualityPreset(prefs());
-    if (prefs().readInt(core::keys::kDilSec) == 1) caption->setText("Kalite: " + std::string(p.turkish));
+    if (core::keys::turkishChosen(prefs())) caption->setText("Kalite: " + std::string(p.turkish));
     else caption->setText("Quality: " + std::string(p.english));
 }
 

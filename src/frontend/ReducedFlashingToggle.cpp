@@ -21,7 +21,7 @@ void ReducedFlashingToggle::Toggle() {
 void ReducedFlashingToggle::frame() {
     if (!caption) return;
     const bool on = prefs().readInt(keys::kReducedFlashing) == 1;
-    const bool turkish = prefs().readInt(keys::kDilSec) == 1;
+    const bool turkish = keys::turkishChosen(prefs());
     if (turkish) caption->setText(on ? "Az yanıp sönme: AÇIK" : "Az yanıp sönme: KAPALI");
     else caption->setText(on ? "Reduced flashing: ON" : "Reduced flashing: OFF");
 }

@@ -43,7 +43,7 @@ void WindowSizeStepper::frame() {
     if (!caption) return;
     const options::WindowSize s = current();
     const std::string size = std::to_string(s.width) + " × " + std::to_string(s.height);
-    caption->setText((prefs().readInt(core::keys::kDilSec) == 1 ? "Pencere: " : "Window: ") + size);
+    caption->setText((core::keys::turkishChosen(prefs()) ? "Pencere: " : "Window: ") + size);
 }
 
 }  // namespace frontend

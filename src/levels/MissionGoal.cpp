@@ -16,7 +16,7 @@ void MissionGoal::reflect(platform::Reflection& r) {
     r.field("completeText", completeText);
 }
 
-bool MissionGoal::turkish() const { return prefs().readInt(core::keys::kDilSec) == 1; }
+bool MissionGoal::turkish() const { return core::keys::turkishChosen(prefs()); }
 
 void MissionGoal::start() {
     counted_.assign(suspects.size(), false);

@@ -26,7 +26,7 @@ void MissionMenu::reflect(platform::Reflection& r) {
 // Reads the counters as the mission list will when PLAY starts it, without writing them.
 void MissionMenu::start() {
     if (!nextMission) return;
-    const bool turkish = prefs().readInt(keys::kDilSec) == 1;
+    const bool turkish = keys::turkishChosen(prefs());
     int progress = prefs().readInt(keys::kLevelsNew);
     if (progress == 0) progress = 1;
     progress = std::min(progress, kMissionsDone);

@@ -97,8 +97,7 @@ SceneObject& buildControlsButton(SceneObject& box, SceneObject& canvas, SceneObj
     SceneObject& controls = buildControlsPanel(canvas, options);
     ui::ButtonParts b = ui::button(box, "ControlsButton", "KEYS", at, size);
     b.caption.fontSize = size.y * 0.33f;  // the options rows' type size
-    ui::onClickShow(b.object, controls, true);
-    ui::onClickShow(b.object, options, false);
+    ui::onClickSwitch(b.object, options, controls);
     return b.object;
 }
 

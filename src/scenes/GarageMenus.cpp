@@ -130,8 +130,7 @@ void fillMainMenu(SceneObject& main, core::Garage& garage, frontend::Language& l
     SceneObject& play = playParts.object;
     ui::pin(play, ui::Pin::BottomRight);
     ui::onClick(play, garage, "APlay");
-    ui::onClickShow(play, modeSelect, true);
-    ui::onClickShow(play, main, false);
+    ui::onClickSwitch(play, main, modeSelect);
     SceneObject& lang = textButton(main, "LanguageButton", 1, {-1020, 590}, language).object;
     ui::pin(lang, ui::Pin::BottomLeft);
     ui::onClick(lang, language, "languageChange");

@@ -6,13 +6,14 @@
 #include "frontend/OptionsPlaces.h"
 #include "frontend/PercentStepper.h"
 #include "frontend/QualityToggle.h"
+#include "frontend/ReducedFlashingToggle.h"
 #include "frontend/WindowSizeStepper.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/ControlsPanel.h"
-#include "scenes/ReducedFlashingButton.h"
 #include "scenes/UiParts.h"
 
 namespace scenes {
@@ -28,7 +29,7 @@ constexpr float kColumnX = 540;
 constexpr float kRowY[] = {-360, -230, -100, 30, 160};
 constexpr vec2 kRowSize{960, 110};
 constexpr vec2 kStepSize{110, 110};
-constexpr float kCaptionSize = kRowSize.y * 0.33f;  // as the reduced-flashing and KEYS buttons
+constexpr float kCaptionSize = kRowSize.y * 0.33f;  // as the KEYS button
 
 // The names of a row's - and + buttons, and the operations of its script they run.
 struct StepButtons {
@@ -82,12 +83,6 @@ void toggleButton(SceneObject& box, std::string name, std::string_view caption, 
     ui::onClick(b.object, toggle, operation);
 }
 
-platform::Canvas* canvasOf(SceneObject& o) {
-    for (SceneObject* p = &o; p; p = p->parent())
-        if (auto* c = p->get<platform::Canvas>()) return c;
-    return nullptr;
-}
-
 }  // namespace
 
 SceneObject& buildOptionsPanel(SceneObject& canvas, SceneObject& returnTo, frontend::Language* language) {
@@ -98,7 +93,7 @@ SceneObject& buildOptionsPanel(SceneObject& canvas, SceneObject& returnTo, front
 
     // Left: sound and picture.
     const vec2 left{-kColumnX, 0};
-    platform::Canvas* drawnOn = canvasOf(canvas);
+    platform::Canvas* drawnOn = box.get<platform::RectTransform>()->canvas();
     percentRow(box, kPercentRows[0], left + vec2{0, kRowY[0]}, drawnOn);
     percentRow(box, kPercentRows[1], left + vec2{0, kRowY[1]}, drawnOn);
     toggleButton<frontend::QualityToggle>(box, "QualityButton", "Quality: MEDIUM", left + vec2{0, kRowY[2]}, "Cycle");
@@ -117,7 +112,8 @@ SceneObject& buildOptionsPanel(SceneObject& canvas, SceneObject& returnTo, front
         ui::label(box, "LanguageNote", "Language: chosen in the garage, applies on the next load", right + vec2{0, kRowY[2]},
                   kRowSize, 34);
     }
-    buildReducedFlashingButton(box, right + vec2{0, kRowY[3]}, kRowSize);
+    toggleButton<frontend::ReducedFlashingToggle>(box, "ReducedFlashingButton", "Reduced flashing: OFF",
+                                                  right + vec2{0, kRowY[3]}, "Toggle");
     buildControlsButton(box, canvas, panel, right + vec2{0, kRowY[4]}, kRowSize);
 
     // Paths can be long: a smaller type, the box's full width.
@@ -132,8 +128,7 @@ SceneObject& buildOptionsPanel(SceneObject& canvas, SceneObject& returnTo, front
 
 SceneObject& buildOptionsButton(SceneObject& menu, SceneObject& menuPanel, SceneObject& options, vec2 at, vec2 size) {
     ui::ButtonParts b = ui::button(menu, "OptionsButton", "OPTIONS", at, size);
-    ui::onClickShow(b.object, options, true);
-    ui::onClickShow(b.object, menuPanel, false);
+    ui::onClickSwitch(b.object, menuPanel, options);
     return b.object;
 }
 

@@ -122,6 +122,11 @@ void onClickShow(platform::SceneObject& button, platform::SceneObject& target, b
                                                              platform::Ref<platform::SceneObject>(target), on);
 }
 
+void onClickSwitch(platform::SceneObject& button, platform::SceneObject& from, platform::SceneObject& to) {
+    onClickShow(button, to, true);
+    onClickShow(button, from, false);
+}
+
 void onBack(platform::SceneObject& button) {
     button.add<platform::KeyShortcut>(platform::MenuNavigator::bindingOf(platform::MenuNavigator::Key::Back));
 }
@@ -129,8 +134,7 @@ void onBack(platform::SceneObject& button) {
 void backTo(const ButtonParts& button, platform::SceneObject& panel, platform::SceneObject& returnTo) {
     icon(button, "iconBack");
     onBack(button.object);
-    onClickShow(button.object, panel, false);
-    onClickShow(button.object, returnTo, true);
+    onClickSwitch(button.object, panel, returnTo);
 }
 
 }  // namespace scenes::ui

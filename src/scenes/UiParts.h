@@ -73,6 +73,8 @@ void onEvent(platform::SceneObject& button, platform::PointerEventType event, pl
              std::string_view operation);
 void onClick(platform::SceneObject& button, platform::Script& script, std::string_view operation);
 void onClickShow(platform::SceneObject& button, platform::SceneObject& target, bool on);
+// A press shows `to` and hides `from`: the way from one menu or panel to another.
+void onClickSwitch(platform::SceneObject& button, platform::SceneObject& from, platform::SceneObject& to);
 // Esc, or the pad's B, clicks this button while it is active: the way back out of its menu. Of
 // several such buttons shown at once, the last in scene order (the one drawn on top) is used.
 void onBack(platform::SceneObject& button);

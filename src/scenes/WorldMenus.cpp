@@ -78,8 +78,7 @@ SceneObject& buildPauseMenu(SceneObject& canvas, core::Genel& genel, frontend::L
     SceneObject& controls = ui::button(box, "ControlsButton", english(4), {0, -40}, {560, 130}).object;
     track(language, 4, *controls.child("Text")->get<platform::Text>());
     // Re-pick a scheme: the prompt's choices resume the game.
-    ui::onClickShow(controls, controlPrompt, true);
-    ui::onClickShow(controls, *box.parent(), false);
+    ui::onClickSwitch(controls, *box.parent(), controlPrompt);
     menuButton(box, "GarageButton", 5, {0, 280}, genel, "Garage", language, ui::kDangerColor);
     ui::ButtonParts sound = ui::button(box, "SoundButton", "Sounds: ON", {-320, 450}, {560, 110});
     ui::onClick(sound.object, genel, "Sound");

@@ -10,9 +10,21 @@
 namespace platform {
 
 namespace {
+
 bool degenerate(const glm::vec2& reference, const System& sys) {
     return reference.x <= 0 || reference.y <= 0 || sys.screenWidth() <= 0 || sys.screenHeight() <= 0;
 }
+
+glm::vec2 screenOf(const System& sys) { return {sys.screenWidth(), sys.screenHeight()}; }
+
+// FitWithin at the design's own fit: the units the reference canvas and its margins need, and the
+// pixels per unit at which they just fit the screen.
+glm::vec2 neededUnits(const Canvas& c) { return c.referenceSize + 2 * std::max(c.safeMargin, 0.0f); }
+float fitScale(const Canvas& c, const System& sys) {
+    const glm::vec2 ratio = screenOf(sys) / neededUnits(c);
+    return std::min(ratio.x, ratio.y);
+}
+
 }  // namespace
 
 float Canvas::uiScaleInForce() const {
@@ -21,9 +33,8 @@ float Canvas::uiScaleInForce() const {
     if (scaleMode != ScaleMode::FitWithin || degenerate(referenceSize, sys)) return 1;
     if (wanted <= 1) return wanted;
     // At the fit the canvas spans the screen over that many units; growing divides them.
-    const glm::vec2 needed = referenceSize + 2 * std::max(safeMargin, 0.0f);
-    const glm::vec2 screen(sys.screenWidth(), sys.screenHeight());
-    const glm::vec2 atFit = screen / std::min(screen.x / needed.x, screen.y / needed.y);
+    const glm::vec2 needed = neededUnits(*this);
+    const glm::vec2 atFit = screenOf(sys) / fitScale(*this, sys);
     const glm::vec2 smallest(smallestSize.x > 0 ? smallestSize.x : needed.x, smallestSize.y > 0 ? smallestSize.y : needed.y);
     const float room = std::min(atFit.x / smallest.x, atFit.y / smallest.y);
     return std::clamp(room, 1.0f, wanted);
@@ -32,10 +43,7 @@ float Canvas::uiScaleInForce() const {
 float Canvas::scaleFactor() const {
     const System& sys = Engine::current().system();
     if (degenerate(referenceSize, sys)) return 1;
-    if (scaleMode == ScaleMode::FitWithin) {
-        const glm::vec2 needed = referenceSize + 2 * std::max(safeMargin, 0.0f);
-        return std::min(sys.screenWidth() / needed.x, sys.screenHeight() / needed.y) * uiScaleInForce();
-    }
+    if (scaleMode == ScaleMode::FitWithin) return fitScale(*this, sys) * uiScaleInForce();
     // Blending the logarithms makes a match of 0.5 treat a twice-as-wide screen and a
     // twice-as-tall one alike.
     const float byWidth = std::log2(sys.screenWidth() / referenceSize.x);
