@@ -62,4 +62,34 @@ TEST_F(OptionsPanelKeys, TheArrowsReachEveryButtonOfThePanel) {
     }
 }
 
+// An arrow goes to what lies straight that way before anything off to the side, however near:
+// down from a volume's small - the wide quality button below it, right from a key of the left
+// column the key beside it in the right one, not a tab up the panel.
+TEST_F(OptionsPanelKeys, AnArrowGoesStraightAheadBeforeOffToTheSide) {
+    struct Step { std::string from; Key key; std::string to; };
+    const std::vector<Step> steps = {
+        {"GarageCanvas/OptionsPanel/Box/EffectsVolume/QuieterButton", Key::Down, "GarageCanvas/OptionsPanel/Box/QualityButton"},
+        {"GarageCanvas/OptionsPanel/Box/QualityButton", Key::Right, "GarageCanvas/OptionsPanel/Box/LanguageButton"},
+        {"GarageCanvas/OptionsPanel/Box/MusicVolume/QuieterButton", Key::Right,
+         "GarageCanvas/OptionsPanel/Box/MusicVolume/LouderButton"},
+        {"GarageCanvas/ControlsPanel/Box/Row2/SecondKey", Key::Right, "GarageCanvas/ControlsPanel/Box/Row8/Key"},
+    };
+    run("prefs clear");
+    run("load Garage");
+    run("frames 2");
+    auto& keys = engine.scenes().running()->system<platform::MenuNavigator>();
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.from);
+        platform::SceneObject* from = engine.scenes().running()->findAny(s.from);
+        ASSERT_NE(from, nullptr);
+        // The panel the step starts in is the one open.
+        for (const char* panel : {"GarageCanvas/OptionsPanel", "GarageCanvas/ControlsPanel"})
+            engine.scenes().running()->findAny(panel)->setActive(s.from.starts_with(panel));
+        run("frames 1");
+        keys.focus(*from);
+        ASSERT_TRUE(keys.handle(s.key));
+        EXPECT_EQ(keys.focused()->path(), s.to);
+    }
+}
+
 }  // namespace

@@ -25,6 +25,8 @@ bool insidePointerOnly(const SceneObject& o) {
 
 glm::vec2 centreOf(const SceneObject& o) { return *EventSystem::screenCentre(o); }
 
+constexpr float kOffToTheSide = 1e6f;  // pixels: more than any screen is wide
+
 }  // namespace
 
 std::vector<SceneObject*> MenuNavigator::candidates() const {
@@ -98,18 +100,30 @@ void MenuNavigator::move(Key key, const std::vector<SceneObject*>& all, SceneObj
         focus(*all[i]);
         return;
     }
-    const glm::vec2 dir = key == Key::Up ? glm::vec2(0, -1) : key == Key::Down ? glm::vec2(0, 1)
-                        : key == Key::Left ? glm::vec2(-1, 0) : glm::vec2(1, 0);
-    const glm::vec2 from = centreOf(current);
+    const bool vertical = key == Key::Up || key == Key::Down;
+    const float sign = key == Key::Up || key == Key::Left ? -1.0f : 1.0f;
+    // An element's extent along the move and across it, in the direction of the move.
+    struct Span { float near, far, across0, across1, centre; };
+    auto span = [&](const SceneObject& o) {
+        const UiRect r = o.get<RectTransform>()->screenRect();
+        const float a0 = vertical ? r.y : r.x, a1 = a0 + (vertical ? r.height : r.width);
+        const float c0 = vertical ? r.x : r.y, c1 = c0 + (vertical ? r.width : r.height);
+        return sign > 0 ? Span{a0, a1, c0, c1, (c0 + c1) / 2} : Span{-a1, -a0, c0, c1, (c0 + c1) / 2};
+    };
+    const Span from = span(current);
     SceneObject* best = nullptr;
     float bestScore = std::numeric_limits<float>::max();
     for (SceneObject* o : all) {
         if (o == &current) continue;
-        const glm::vec2 d = centreOf(*o) - from;
-        const float along = d.x * dir.x + d.y * dir.y;
-        if (along <= 1) continue;
-        // Straight ahead beats a nearer element off to the side.
-        const float score = along + 2 * std::abs(d.x * dir.y - d.y * dir.x);
+        const Span to = span(*o);
+        // Only what lies wholly beyond the focused element's far edge is that way.
+        const float ahead = to.near - from.far;
+        if (ahead < -1) continue;
+        // Straight ahead (the spans across overlap) beats anything off to the side, however near;
+        // then the nearest, and of those equally near, the one best lined up with the focus.
+        const float aside = std::max(0.0f, std::max(to.across0, from.across0) - std::min(to.across1, from.across1));
+        const float score = (aside > 0 ? kOffToTheSide : 0) + std::max(ahead, 0.0f) + 2 * aside +
+                            0.01f * std::abs(to.centre - from.centre);
         if (score < bestScore) {
             bestScore = score;
             best = o;
