@@ -102,10 +102,13 @@ bool GameKeys::drive() {
         return false;
     }
     platform::carkit::CarInput in = driver_.input();
-    // An open menu has the pad's A and stick; the car keeps its pedals.
-    if ((in.steer != 0 || in.handbrake != 0) && scene->system<platform::MenuNavigator>().menuOpen())
+    int steeringKeys = driver_.steeringKeys();
+    // An open menu has the arrows, the pad's A and stick; the car keeps its pedals.
+    if ((in.steer != 0 || in.handbrake != 0 || steeringKeys != 0) && scene->system<platform::MenuNavigator>().menuOpen()) {
         in.steer = in.handbrake = 0;
-    desktop_.update(*scene, in);
+        steeringKeys = 0;
+    }
+    desktop_.update(*scene, in, steeringKeys);
     if (driver_.takeGearUp()) desktop_.pressDrive(*scene);
     if (driver_.takeGearDown()) desktop_.pressReverse(*scene);
     return true;

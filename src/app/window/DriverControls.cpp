@@ -103,12 +103,15 @@ float DriverControls::held(const platform::KeyBinding& binding) const {
     return 0;
 }
 
+int DriverControls::steeringKeys() const {
+    return static_cast<int>(held(core::controls::kSteerRight) - held(core::controls::kSteerLeft));
+}
+
 platform::carkit::CarInput DriverControls::input() const {
     using namespace core::controls;
     platform::carkit::CarInput in;
     in.throttle = held(kThrottle);
     in.brake = held(kBrake);
-    in.steer = held(kSteerRight) - held(kSteerLeft);
     in.handbrake = held(kHandbrake);
     for (const auto& [id, pad] : pads_) {
         in.throttle += std::max(0.0f, axis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT));

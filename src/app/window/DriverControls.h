@@ -18,10 +18,11 @@ namespace app {
 // contexts (by scancode, so any layout works; arrows or WASD, space for the handbrake, Q or R and
 // E for the reverse and drive buttons unless rebound), and SDL game controllers (right trigger
 // throttle, left trigger brake, left stick steering, A handbrake), plugged in or out while
-// playing. Keyboard and pad add up, each clamped to its range. The bindings are read when the
-// input is, so a key rebound while held lets go of its old action at once. The tilt scheme reads
-// an accelerometer where SDL offers one, else a pad's left stick, else the mouse's horizontal
-// position across the window. On foot the walking keys and the pad's left stick walk, the turning
+// playing. Keyboard and pad pedals add up, each clamped to its range; the steering keys are kept
+// apart from the sticks, since the car's controls ease them in while a stick steers as far as it
+// leans. The bindings are read when the input is, so a key rebound while held lets go of its old
+// action at once. The tilt scheme reads an accelerometer where SDL offers one, else a pad's left
+// stick, else the mouse's horizontal position across the window. On foot the walking keys and the pad's left stick walk, the turning
 // keys or the right stick turn the camera.
 class DriverControls {
 public:
@@ -34,8 +35,10 @@ public:
 
     // Takes the events it knows; returns whether it took this one.
     bool handle(const SDL_Event& e);
-    // What the driver asks now.
+    // What the pedals, the handbrake and the pads' sticks ask now (the steering keys apart).
     platform::carkit::CarInput input() const;
+    // The steering keys held now: -1 left, 0 neither or both, 1 right.
+    int steeringKeys() const;
     // The device's tilt, -1 (left) .. 1.
     float tilt() const;
     // The walking sticks: the move (x right, y forward) and the camera turn (x only), each -1..1.

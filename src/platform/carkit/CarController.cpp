@@ -63,8 +63,11 @@ Sequence CarController::shiftTo(int target) {
 
 void CarController::DamageKullan() { damage.enable(); }
 
-void CarController::chooseDirection(const CarInput& in, float v) {
-    if (gear_ >= 0 && in.brake > 0 && in.throttle == 0 && v < kStandingSpeed) changeGear(-1);
+void CarController::chooseDirection(const CarInput& in, float v, float dt) {
+    // A stop on the brake stays a stop: only the brake held on at a standstill backs up.
+    const bool holdingStill = gear_ >= 0 && in.brake > 0 && in.throttle == 0 && std::abs(v) < kStandingSpeed;
+    brakeHeldStill_ = holdingStill ? brakeHeldStill_ + dt : 0;
+    if (brakeHeldStill_ >= reverseHoldTime) changeGear(-1);
     else if (gear_ < 0 && in.throttle > 0 && in.brake == 0 && v > -kStandingSpeed) changeGear(0);
 }
 
@@ -105,7 +108,7 @@ void CarController::physicsStep() {
     rpm_ = drivetrain.rpm(gear_, ahead, radius);
 
     if (!changingGear()) {
-        if (gearMode_ == GearMode::Automatic) chooseDirection(in, ahead);
+        if (gearMode_ == GearMode::Automatic) chooseDirection(in, ahead, dt);
         if (!changingGear()) shiftWithinDrive();
     }
     const bool reverse = gear_ < 0;
@@ -124,13 +127,17 @@ void CarController::physicsStep() {
     if (control_) updateSteering(in.steer, dt, kmh);
     const float steering = glm::radians(steerAngle_);
     const bool handbrake = in.handbrake > 0;
+    // Off the throttle in gear the engine holds the car back through the driven wheels.
+    const bool coasting = stop == 0 && drive == 0;
+    const float engineBraking =
+        coasting && !neutral_ && !changingGear() && powered ? drivetrain.engineBrakeForce(gear_, rpm_, radius) / powered : 0.0f;
 
     for (int i = 0; i < 4; ++i) {
         const CarWheel& w = *wheels[i];
         VehicleWheelCommand& c = vehicle_->command(i);
         const bool locked = handbrake && w.handbrake;
         c.driveForce = w.powered && !locked && powered ? drive / powered : 0.0f;
-        c.brakeForce = stop > 0 ? stop * brakeForce : (drive == 0 ? coastForce : 0.0f);
+        c.brakeForce = stop > 0 ? stop * brakeForce : (coasting ? coastForce + (w.powered ? engineBraking : 0.0f) : 0.0f);
         c.gripScale = std::cos(glm::radians(w.camber));
         if (locked) {
             c.brakeForce = std::max(c.brakeForce, in.handbrake * handbrakeForce);

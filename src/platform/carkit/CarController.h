@@ -16,7 +16,8 @@ class RigidBody;
 
 namespace platform::carkit {
 
-// Automatic: the gas drives forward; the brake slows the car and, once it stands, backs it up.
+// Automatic: the gas drives forward; the brake slows the car and, once it has held it standing
+// for reverseHoldTime, backs it up; the gas at a standstill takes it forward again.
 // Semi-automatic: the driver picks the direction (first gear or reverse, through the dashboard
 // buttons); the gas drives that way and the brake only brakes. Forward gears change by
 // themselves in both.
@@ -47,9 +48,10 @@ public:
     float dragCoefficient = 0.42f;  // air drag: newtons per (m/s)²
     float maxSteerAngle = 35;       // degrees at a standstill...
     float highSpeedSteerAngle = 7;  // ...narrowing to this at steerFadeKmh and above
-    float steerFadeKmh = 140;
-    float steerRate = 150;          // degrees per second the front wheels turn
+    float steerFadeKmh = 120;
+    float steerRate = 360;          // degrees per second the front wheels turn
     float gearShiftTime = 0.3f;     // seconds without drive while a gear changes
+    float reverseHoldTime = 0.4f;   // seconds the brake holds the car still before the automatic backs up
 
     // World velocity it travels with, m/s.
     glm::vec3 velocity() const;
@@ -94,7 +96,7 @@ protected:
 
 private:
     Sequence shiftTo(int target);
-    void chooseDirection(const CarInput& in, float forwardSpeed);
+    void chooseDirection(const CarInput& in, float forwardSpeed, float dt);
     void shiftWithinDrive();
     float steerLimit(float kmh) const;
     void updateSteering(float steer, float dt, float kmh);
@@ -108,6 +110,7 @@ private:
     bool parked_ = false;
     float rpm_ = 0;
     float steerAngle_ = 0;
+    float brakeHeldStill_ = 0;  // seconds the brake has held the car standing in a forward gear
     bool stepped_ = false;
     glm::vec3 velocityBeforeStep_{0.0f};
     SequenceHandle shift_;

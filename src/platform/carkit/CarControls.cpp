@@ -6,6 +6,7 @@
 #include "platform/carkit/CarPedal.h"
 #include "platform/carkit/SteeringWheelControl.h"
 #include "platform/scene/Scene.h"
+#include "platform/time/Time.h"
 
 namespace platform::carkit {
 namespace {
@@ -15,7 +16,7 @@ MobileControlMode& globalMode() {
     return mode;
 }
 
-float heldAmount(const Ref<CarPedal>& p) { return p ? p->amount() : 0.0f; }
+int held(const Ref<CarPedal>& p) { return p && p->held() ? 1 : 0; }
 
 }  // namespace
 
@@ -41,6 +42,26 @@ void CarControls::pedalChanged(const CarPedal& pedal) {
     }
 }
 
+void CarControls::holdSteeringKeys(int direction) {
+    steeringKeys_ = std::clamp(direction, -1, 1);
+    pressArrowsForKeys();
+}
+
+CarPedal* CarControls::arrow(int direction) const {
+    if (direction < 0) return leftButton.get();
+    return direction > 0 ? rightButton.get() : nullptr;
+}
+
+// In the touch-button mode the keys hold the arrow button of their direction and let go of the
+// one they held before; in the other modes they hold none.
+void CarControls::pressArrowsForKeys() {
+    const int wanted = shown_ && shownMode_ == MobileControlMode::TouchButtons ? steeringKeys_ : 0;
+    if (wanted == arrowPressedByKeys_) return;
+    if (CarPedal* before = arrow(arrowPressedByKeys_)) before->release();
+    arrowPressedByKeys_ = wanted;
+    if (CarPedal* now = arrow(wanted)) now->press();
+}
+
 void CarControls::showMode() {
     if (shown_ && shownMode_ == mode()) return;
     shown_ = true;
@@ -48,15 +69,28 @@ void CarControls::showMode() {
     if (steeringWheelGroup) steeringWheelGroup->setActive(shownMode_ == MobileControlMode::SteeringWheel);
     if (touchButtonsGroup) touchButtonsGroup->setActive(shownMode_ == MobileControlMode::TouchButtons);
     if (tiltGroup) tiltGroup->setActive(shownMode_ == MobileControlMode::Tilt);
+    pressArrowsForKeys();
 }
 
-float CarControls::modeSteer() const {
+float CarControls::modeSteer() {
+    const float dt = time().deltaTime();
     switch (shownMode_) {
-        case MobileControlMode::SteeringWheel: return steeringWheel ? steeringWheel->value() : 0.0f;
-        case MobileControlMode::TouchButtons: return heldAmount(rightButton) - heldAmount(leftButton);
+        case MobileControlMode::SteeringWheel: {
+            const float wheel = steeringWheel ? steeringWheel->value() : 0.0f;
+            return std::clamp(wheel + digitalSteering.update(steeringKeys_, dt), -1.0f, 1.0f);
+        }
+        case MobileControlMode::TouchButtons:
+            return digitalSteering.update(held(rightButton) - held(leftButton), dt);
         case MobileControlMode::Tilt: break;
     }
-    return std::clamp(tilt_, -1.0f, 1.0f);
+    return std::clamp(tilt_ + digitalSteering.update(steeringKeys_, dt), -1.0f, 1.0f);
+}
+
+void CarControls::deactivated() {
+    // Its arrow buttons let go with it; the keys say again what they hold when it is back.
+    steeringKeys_ = 0;
+    arrowPressedByKeys_ = 0;
+    digitalSteering.reset();
 }
 
 void CarControls::frame() {

@@ -33,10 +33,28 @@ void click(Scene& scene, Ref<SceneObject> CarControls::*button) {
 
 }  // namespace
 
-void DesktopControls::update(Scene& scene, const CarInput& asked) {
+CarController* DesktopControls::car(const Scene& scene) {
+    CarControls* panel = firstActive<CarControls>(scene);
+    return panel ? panel->drivenCar() : firstActive<CarController>(scene);
+}
+
+void DesktopControls::update(Scene& scene, const CarInput& asked, int steeringKeys) {
+    const bool pedalPressed = (asked.throttle > 0 && last_.throttle == 0) || (asked.brake > 0 && last_.brake == 0);
+    if (CarController* c = pedalPressed ? car(scene) : nullptr) c->setGearMode(GearMode::Automatic);
     for (float CarInput::*input : {&CarInput::throttle, &CarInput::brake, &CarInput::handbrake, &CarInput::steer})
         if (asked.*input != last_.*input) set(scene, input, asked.*input);
     last_ = asked;
+    // Every time, not only on a change: controls that went away and came back forgot the keys.
+    steerWithKeys(scene, steeringKeys);
+}
+
+void DesktopControls::steerWithKeys(Scene& scene, int direction) {
+    if (CarControls* panel = firstActive<CarControls>(scene)) {
+        panel->holdSteeringKeys(direction);
+    } else if (direction != lastSteeringKeys_) {
+        if (CarController* c = car(scene)) c->input.steer = static_cast<float>(std::clamp(direction, -1, 1));
+    }
+    lastSteeringKeys_ = direction;
 }
 
 void DesktopControls::set(Scene& scene, float CarInput::*input, float value) {
@@ -44,8 +62,7 @@ void DesktopControls::set(Scene& scene, float CarInput::*input, float value) {
     CarControls* panel = firstActive<CarControls>(scene);
     CarPedal* pedal = panel ? pedalFor(*panel, input) : nullptr;
     if (!pedal) {
-        CarController* car = panel ? panel->drivenCar() : firstActive<CarController>(scene);
-        if (car) car->input.*input = value;
+        if (CarController* c = car(scene)) c->input.*input = value;
     } else if (value == 0) {
         pedal->release();
     } else if (pedal->held()) {

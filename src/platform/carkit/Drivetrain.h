@@ -16,6 +16,9 @@ public:
     std::vector<float> forwardRatios{3.3f, 2.1f, 1.5f, 1.15f, 0.92f};
     float reverseRatio = 3.2f;
     float finalDrive = 3.6f;
+    // N·m the engine holds the car back with off the throttle, at maxRpm; none at idle, so a car
+    // standing in gear does not creep.
+    float engineBrakeTorque = 45;
 
     int topGear() const { return static_cast<int>(forwardRatios.size()) - 1; }
     float ratio(int gear) const;
@@ -23,6 +26,11 @@ public:
     float rpm(int gear, float wheelSpeed, float wheelRadius) const;
     // Total push of the driven wheels at full throttle, newtons.
     float wheelForce(int gear, float rpm, float wheelRadius) const;
+    // Total pull-back of the driven wheels off the throttle, newtons.
+    float engineBrakeForce(int gear, float rpm, float wheelRadius) const;
+
+private:
+    float atWheels(float torque, int gear, float wheelRadius) const;
 };
 
 }  // namespace platform::carkit
