@@ -104,7 +104,8 @@ bool GameKeys::drive() {
     platform::carkit::CarInput in = driver_.input();
     int steeringKeys = driver_.steeringKeys();
     // An open menu has the arrows, the pad's A and stick; the car keeps its pedals.
-    if ((in.steer != 0 || in.handbrake != 0 || steeringKeys != 0) && scene->system<platform::MenuNavigator>().menuOpen()) {
+    const bool menuInput = in.steer != 0 || in.handbrake != 0 || steeringKeys != 0;
+    if (menuInput && scene->system<platform::MenuNavigator>().menuOpen()) {
         in.steer = in.handbrake = 0;
         steeringKeys = 0;
     }

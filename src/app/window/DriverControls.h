@@ -22,8 +22,8 @@ namespace app {
 // apart from the sticks, since the car's controls ease them in while a stick steers as far as it
 // leans. The bindings are read when the input is, so a key rebound while held lets go of its old
 // action at once. The tilt scheme reads an accelerometer where SDL offers one, else a pad's left
-// stick, else the mouse's horizontal position across the window. On foot the walking keys and the pad's left stick walk, the turning
-// keys or the right stick turn the camera.
+// stick, else the mouse's horizontal position across the window. On foot the walking keys and the
+// pad's left stick walk, the turning keys or the right stick turn the camera.
 class DriverControls {
 public:
     // `openDevices` false leaves the pads and sensors alone, for a headless run that has only the

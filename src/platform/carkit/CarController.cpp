@@ -129,15 +129,16 @@ void CarController::physicsStep() {
     const bool handbrake = in.handbrake > 0;
     // Off the throttle in gear the engine holds the car back through the driven wheels.
     const bool coasting = stop == 0 && drive == 0;
-    const float engineBraking =
-        coasting && !neutral_ && !changingGear() && powered ? drivetrain.engineBrakeForce(gear_, rpm_, radius) / powered : 0.0f;
+    const bool inGear = !neutral_ && !changingGear() && powered > 0;
+    const float engineBraking = coasting && inGear ? drivetrain.engineBrakeForce(gear_, rpm_, radius) / powered : 0.0f;
 
     for (int i = 0; i < 4; ++i) {
         const CarWheel& w = *wheels[i];
         VehicleWheelCommand& c = vehicle_->command(i);
         const bool locked = handbrake && w.handbrake;
         c.driveForce = w.powered && !locked && powered ? drive / powered : 0.0f;
-        c.brakeForce = stop > 0 ? stop * brakeForce : (coasting ? coastForce + (w.powered ? engineBraking : 0.0f) : 0.0f);
+        c.brakeForce = stop > 0 ? stop * brakeForce : 0.0f;
+        if (coasting) c.brakeForce = coastForce + (w.powered ? engineBraking : 0.0f);
         c.gripScale = std::cos(glm::radians(w.camber));
         if (locked) {
             c.brakeForce = std::max(c.brakeForce, in.handbrake * handbrakeForce);
