@@ -16,6 +16,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/TouchOnly.h"
 #include "scenes/CarCabin.h"
 #include "scenes/PlayerCar.h"
 #include "scenes/SceneParts.h"
@@ -82,6 +83,7 @@ Ref<platform::Joystick> joystick(SceneObject& parent, std::string name, vec2 at,
     knobLook.sprite = "circle";
     knobLook.setColor(kKnobColor);
     knobLook.raycastTarget = false;
+    pad.add<platform::TouchOnly>();
     return pad.add<platform::Joystick>(side);
 }
 

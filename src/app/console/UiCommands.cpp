@@ -124,6 +124,7 @@ std::optional<MenuKey> menuButtonNamed(std::string_view name) {
 void padButton(ConsoleContext& c, Args a) {
     a.requireCount(1);
     platform::Scene& scene = c.scene();
+    c.engine().inputStyle().keysUsed();
     if (const std::optional<MenuKey> k = menuButtonNamed(a[0]))
         if (scene.system<platform::MenuNavigator>().handle(*k)) return;
     if (!platform::KeyShortcut::pressPad(scene, a[0]))

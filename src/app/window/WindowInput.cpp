@@ -80,6 +80,7 @@ WindowInput::Outcome WindowInput::handle(const SDL_Event& e, float pixelRatio, i
             else if (scene) scene->system<platform::EventSystem>().textInput(e.text.text);
             break;
         case SDL_CONTROLLERBUTTONDOWN:
+            engine_.inputStyle().keysUsed();
             // An open menu takes the d-pad, A and B; else a pad button bound to an on-screen button
             // presses that; the rest drive the car.
             if (padButton(e.cbutton.button)) break;
@@ -94,6 +95,8 @@ WindowInput::Outcome WindowInput::handle(const SDL_Event& e, float pixelRatio, i
             pointer(e, pixelRatio, width, height);
             break;
         case SDL_CONTROLLERAXISMOTION:
+            // A stick or trigger out of its rest, not a resting one's drift.
+            if (e.caxis.value >= kStickRest || e.caxis.value <= -kStickRest) engine_.inputStyle().keysUsed();
             stick(e.caxis.axis, e.caxis.value);
             driver_.handle(e);
             break;

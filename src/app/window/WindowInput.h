@@ -18,7 +18,9 @@ class GameKeys;
 // sees), the console overlay (the key left of 1 unless rebound opens it; it then owns the
 // keyboard), the focused input field's typing, the game's keys (GameKeys: editing keys, the menus'
 // keys while a menu is open, key shortcuts, the driving controls), mouse and touch as pointer
-// events at drawable pixels, and the pads (the menus' d-pad, left stick, A and B).
+// events at drawable pixels, and the pads (the menus' d-pad, left stick, A and B). Keys and pads
+// (a stick or trigger once it leaves its rest) count as the player working the game by keys,
+// pointer presses as by pointer (InputStyle), which the touch controls follow.
 class WindowInput {
 public:
     WindowInput(platform::Engine& engine, ConsoleOverlay& console, DriverControls& driver, GameKeys& keys)
