@@ -61,7 +61,7 @@ platform::Ref<CarPedal> arrow(SceneObject& parent, std::string name, vec2 at, co
 
 void buildSchemes(SceneObject& panel, platform::carkit::CarControls& controls) {
     SceneObject& wheelGroup = group(panel, "SteeringWheel");
-    SceneObject& wheel = ui::element(wheelGroup, "Wheel", {-540, 470}, {440, 440});
+    SceneObject& wheel = ui::element(wheelGroup, "Wheel", {-480, 490}, {400, 400});
     ui::pin(wheel, ui::Pin::BottomLeft);
     auto& look = wheel.add<platform::Image>();
     look.sprite = "steeringWheel";
@@ -70,12 +70,12 @@ void buildSchemes(SceneObject& panel, platform::carkit::CarControls& controls) {
     controls.steeringWheelGroup = wheelGroup;
 
     SceneObject& arrows = group(panel, "TouchButtons");
-    controls.leftButton = arrow(arrows, "Left", {-640, 500}, "arrowLeft", CarPedal::Role::SteerLeft);
-    controls.rightButton = arrow(arrows, "Right", {-370, 500}, "arrowRight", CarPedal::Role::SteerRight);
+    controls.leftButton = arrow(arrows, "Left", {-570, 500}, "arrowLeft", CarPedal::Role::SteerLeft);
+    controls.rightButton = arrow(arrows, "Right", {-310, 500}, "arrowRight", CarPedal::Role::SteerRight);
     controls.touchButtonsGroup = arrows;
 
     SceneObject& tilt = group(panel, "Tilt");
-    platform::Text& hint = ui::label(tilt, "Hint", "TILT TO STEER", {-480, 560}, {560, 90}, 54);
+    platform::Text& hint = ui::label(tilt, "Hint", "TILT TO STEER", {-420, 560}, {560, 90}, 54);
     hint.bold = true;
     ui::pin(hint.object(), ui::Pin::BottomLeft);
     controls.tiltGroup = tilt;

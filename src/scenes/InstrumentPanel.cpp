@@ -52,18 +52,19 @@ struct DialLook {
     float size;
     float tickRadius = 0.92f;  // the outer end of the ticks
     float labelRadius = 0.66f;
-    float labelSize = 0.15f;   // the numbers' height
+    float labelSize = 0.17f;   // the numbers' height
     glm::vec2 unitAt{0, -0.3f};
+    float unitSize = 0.2f;
 };
 
 // The instrument cluster in the bottom left corner, away from the car and the road ahead in
 // every view: the speed dial with the digital speed in the gap at its foot, the second dial beside
 // it, the indicator lamps at the speed dial's top corners (PoliceEquipment).
-constexpr DialLook kSpeedDial{320};
-constexpr vec2 kSpeedDialAt{-1110, 550};
-constexpr DialLook kSecondDial{180, 0.9f, 0.6f, 0.2f, {0.12f, -0.36f}};
-constexpr vec2 kSecondDialAt{-860, 620};
-constexpr vec2 kReadoutAt = kSpeedDialAt + vec2{30, 96};
+constexpr DialLook kSpeedDial{340};
+constexpr vec2 kSpeedDialAt{-1100, 540};
+constexpr DialLook kSecondDial{220, 0.9f, 0.58f, 0.26f, {0.14f, -0.36f}, 0.26f};
+constexpr vec2 kSecondDialAt{-810, 600};
+constexpr vec2 kReadoutAt = kSpeedDialAt + vec2{32, 102};
 
 // A point `radius` from the dial's centre in the direction `degrees` anticlockwise from right;
 // canvas y grows downwards.
@@ -91,7 +92,8 @@ void drawScale(SceneObject& face, const Scale& s, const DialLook& look) {
                 .setColor(kMarkColor);
         }
     }
-    ui::label(face, "Unit", s.unit, look.unitAt * radius, {radius, radius * 0.3f}, radius * 0.2f).setColor(kMarkColor);
+    ui::label(face, "Unit", s.unit, look.unitAt * radius, {radius, radius * look.unitSize * 1.4f}, radius * look.unitSize)
+        .setColor(kMarkColor);
 }
 
 // The face, its scale and the needle, which `Needle` turns.

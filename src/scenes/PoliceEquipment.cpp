@@ -50,9 +50,9 @@ constexpr EquipmentButton kButtons[] = {
     {"RadioButton", "Radio", nullptr, "radio", "", {-580, -620}, ui::Pin::TopLeft, &core::controls::kRadio, &AracGenel::radioI},
     {"LampButton", "Lamp", nullptr, "lightBar", "", {-430, -620}, ui::Pin::TopLeft, &core::controls::kLightBar, &AracGenel::LampI},
     {"Lamp2Button", "Lamp2", nullptr, "flashers", "", {-280, -620}, ui::Pin::TopLeft, &core::controls::kFlashers, &AracGenel::LampII},
-    {"LeftSignalButton", "SinyalSolON", nullptr, "arrowLeft", "", {-1205, 300}, ui::Pin::BottomLeft, &core::controls::kLeftSignal, &AracGenel::resim1},
-    {"HazardButton", "Dortluler", nullptr, "hazard", "", {-1065, 300}, ui::Pin::BottomLeft, &core::controls::kHazard, &AracGenel::dortlulerResim},
-    {"RightSignalButton", "SinyalSagON", nullptr, "arrowRight", "", {-925, 300}, ui::Pin::BottomLeft, &core::controls::kRightSignal, &AracGenel::resim2},
+    {"LeftSignalButton", "SinyalSolON", nullptr, "arrowLeft", "", {-1205, 280}, ui::Pin::BottomLeft, &core::controls::kLeftSignal, &AracGenel::resim1},
+    {"HazardButton", "Dortluler", nullptr, "hazard", "", {-1065, 280}, ui::Pin::BottomLeft, &core::controls::kHazard, &AracGenel::dortlulerResim},
+    {"RightSignalButton", "SinyalSagON", nullptr, "arrowRight", "", {-925, 280}, ui::Pin::BottomLeft, &core::controls::kRightSignal, &AracGenel::resim2},
 };
 
 platform::SoundSource& loop(SceneObject& parent, std::string name, const char* clip, float volume) {
@@ -135,8 +135,8 @@ void buildPoliceEquipment(platform::Scene& scene, SceneObject& equipment, SceneO
     arac.SinyalSol = lamps.sinyalSol;
     arac.SinyalSag = lamps.sinyalSag;
     arac.DortlulerLight = lamps.dortluler;
-    arac.AracIciSinyalSol = arrow(dashboard, "AracIciSinyalSol", "arrowLeft", {-1255, 405});
-    arac.AracIciSinyalSag = arrow(dashboard, "AracIciSinyalSag", "arrowRight", {-985, 405});
+    arac.AracIciSinyalSol = arrow(dashboard, "AracIciSinyalSol", "arrowLeft", {-1255, 390});
+    arac.AracIciSinyalSag = arrow(dashboard, "AracIciSinyalSag", "arrowRight", {-945, 390});
     for (const EquipmentButton& b : kButtons) {
         SceneObject& button = addButton(equipment, b, arac);
         if (b.releaseOperation) addBuzzer2Sound(button);
