@@ -8,7 +8,8 @@ namespace frontend {
 
 // Shows on a button the key that works it: the first key bound now to the action of the button's
 // key shortcut, named as the controls panel names it, read every frame so a rebinding shows at
-// once. While the action has no key the caption is empty and its key cap hidden.
+// once; the text and its key cap widen to hold a long name. While the action has no key the
+// caption is empty and its key cap hidden.
 class KeyCaption final : public platform::Script {
 public:
     std::string_view className() const override { return "KeyCaption"; }
