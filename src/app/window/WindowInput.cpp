@@ -167,6 +167,12 @@ void WindowInput::stick(Uint8 axis, Sint16 value) {
                                                       : (value < 0 ? MenuKey::Up : MenuKey::Down));
 }
 
+// The pointer is in use now: the menu focus hides and the touch controls show.
+void WindowInput::pointerUsed(platform::Scene& scene) {
+    scene.system<platform::MenuNavigator>().hideFocus();
+    engine_.inputStyle().pointerUsed();
+}
+
 void WindowInput::pointer(const SDL_Event& e, float pixelRatio, int width, int height) {
     platform::Scene* scene = engine_.scenes().running();
     if (!scene) return;
@@ -181,7 +187,7 @@ void WindowInput::pointer(const SDL_Event& e, float pixelRatio, int width, int h
         if (e.button.button != SDL_BUTTON_LEFT) return;
         const glm::vec2 at = glm::vec2(e.button.x, e.button.y) * pixelRatio;
         if (e.type == SDL_MOUSEBUTTONDOWN) {
-            scene->system<platform::MenuNavigator>().hideFocus();  // the pointer is in use now
+            pointerUsed(*scene);
             events.pointerDown(kMousePointer, at);
         } else {
             events.pointerUp(kMousePointer, at);
@@ -191,7 +197,7 @@ void WindowInput::pointer(const SDL_Event& e, float pixelRatio, int width, int h
     const int id = 1 + static_cast<int>(e.tfinger.fingerId & 0xffff);
     const glm::vec2 at{e.tfinger.x * static_cast<float>(width), e.tfinger.y * static_cast<float>(height)};
     if (e.type == SDL_FINGERDOWN) {
-        scene->system<platform::MenuNavigator>().hideFocus();
+        pointerUsed(*scene);
         events.pointerDown(id, at);
     } else if (e.type == SDL_FINGERUP) {
         events.pointerUp(id, at);

@@ -4,7 +4,6 @@
 
 #include <glm/geometric.hpp>
 
-#include "platform/engine/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -86,7 +85,6 @@ std::vector<SceneObject*> EventSystem::receiversAt(const std::vector<glm::vec2>&
 
 void EventSystem::pointerDown(int pointerId, glm::vec2 screen) {
     if (pointers_.count(pointerId)) pointerUp(pointerId, screen);  // a lost release: close the old press first
-    Engine::current().inputStyle().pointerUsed();
     lastPosition_ = screen;
     SceneObject* target = receiverAt(screen);
     PointerState p;

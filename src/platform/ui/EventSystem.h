@@ -33,8 +33,7 @@ class SceneObject;
 // Events: press begin on down; press end on up, to the element that was pressed wherever the
 // pointer is then; click on up when the pointer is still over that element; drag begin once the
 // pointer has moved more than kDragThreshold pixels from where it went down, followed by a drag
-// for that move and every later one. Press end and click come in that order. Every press counts
-// as the player working the game by pointer (InputStyle), before it is delivered.
+// for that move and every later one. Press end and click come in that order.
 class EventSystem final : public SceneSystem {
 public:
     static constexpr float kDragThreshold = 5;  // screen pixels

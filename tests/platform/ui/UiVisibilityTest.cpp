@@ -53,10 +53,10 @@ TEST_F(UiVisibilityTest, AnElementIsDrawnWhenActiveOnScreenAndNotClear) {
     }
 }
 
-TEST_F(UiVisibilityTest, KeysFadeTheTouchControlsAndAPressShowsThemAtOnce) {
+TEST_F(UiVisibilityTest, KeysFadeTheTouchControlsAndThePointerShowsThemAtOnce) {
     build();
     EXPECT_FALSE(drawn("UI/Touch/Pedal"));  // nothing pressed yet: the desktop way
-    events().tapAt({2300, 1200});
+    engine.inputStyle().pointerUsed();
     EXPECT_TRUE(drawn("UI/Touch/Pedal"));
     EXPECT_FLOAT_EQ(UiVisibility::shown(*engine.scenes().running()->findAny("UI/Touch/Pedal")), 1);
     engine.inputStyle().keysUsed();
@@ -72,7 +72,7 @@ TEST_F(UiVisibilityTest, KeysFadeTheTouchControlsAndAPressShowsThemAtOnce) {
     EXPECT_TRUE(drawn("UI/Shown"));   // what is not a touch control stays
     // The fade counts real time: a paused game fades it too.
     engine.time().setTimeScale(0);
-    events().tapAt({2300, 1200});
+    engine.inputStyle().pointerUsed();
     engine.inputStyle().keysUsed();
     frames(16);
     EXPECT_FALSE(drawn("UI/Touch/Pedal"));
