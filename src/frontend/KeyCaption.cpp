@@ -29,12 +29,13 @@ void KeyCaption::reflect(platform::Reflection& r) {
 void KeyCaption::frame() {
     if (!shortcut || !text) return;
     const platform::PrefsStore& prefs = platform::Engine::current().prefs();
-    std::string caption;
-    for (int slot = 0; slot < platform::KeyBinding::kSlots && caption.empty(); ++slot)
-        if (const int code = shortcut->binding.key(prefs, slot); code != platform::scancode::kNone)
-            caption = core::controls::keyCaption(code);
+    int code = platform::scancode::kNone;
+    for (int slot = 0; slot < platform::KeyBinding::kSlots && code == platform::scancode::kNone; ++slot)
+        code = shortcut->binding.key(prefs, slot);
+    if (code == shownCode_) return;
+    shownCode_ = code;
+    std::string caption = code == platform::scancode::kNone ? "" : core::controls::keyCaption(code);
     if (cap) cap->setEnabled(!caption.empty());
-    if (caption == text->text()) return;
     // The cap grows round its centre to hold a long name ("Left Shift") on one line.
     const float width = text->fontSize * std::max(kLeastWidth, kWidthPerLetter * static_cast<float>(caption.size()) + kPadding);
     const auto widen = [width](const platform::Component* part) {

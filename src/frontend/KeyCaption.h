@@ -22,6 +22,9 @@ public:
 protected:
     void activated() override { frame(); }  // shown filled in, not a frame later
     void frame() override;
+
+private:
+    int shownCode_ = -1;  // the scancode the caption shows; -1 before the first
 };
 
 }  // namespace frontend
