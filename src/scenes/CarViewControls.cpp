@@ -87,7 +87,7 @@ void buildCarViewControls(core::Genel& genel, const PlayerCarParts& player, cons
     ui::pin(view, ui::Pin::Right);
     ui::onClick(view, z, "CameraDegis");
     view.add<platform::KeyShortcut>(core::controls::kCameraView);
-    ui::keyCaption(view, {-52, -36}, 26);
+    ui::keyCaption(view, {-56, -50}, 24);  // on the corner, clear of a long caption
     const Faces doors = faces(dash, "DOORS", {945, -170}, z, "KapilarAc", "KapilarKapat");
     const Faces boot = faces(dash, "BOOT", {945, -40}, z, "BagajAc", "BagajKapat");
     const Faces bonnet = faces(dash, "BONNET", {945, 90}, z, "KaputAc", "KaputKapat");

@@ -142,7 +142,7 @@ void buildOnFoot(platform::Scene& scene, core::Genel& genel, const PlayerCarPart
     SceneObject& carCamera = *genel.CarCamera;
     SceneObject& getOut = *menus.dashboard.child("ExitCarButton");
     getOut.add<platform::KeyShortcut>(core::controls::kGetOut);
-    ui::keyCaption(getOut, {-52, -36}, 26);
+    ui::keyCaption(getOut, {-56, -50}, 24);
     ui::onClick(getOut, seat, "Leave");
     bindSwap(getOut, {{&carCamera, &menus.dashboard, &menus.controllerButtons, &menus.equipment},
                       {&walker.root, &camera, &canvas}});
