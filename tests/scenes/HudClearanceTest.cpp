@@ -151,10 +151,15 @@ TEST_F(HudClearance, TheClusterKeepsToTheBottomLeftCornerClearOfTheCarAndTheRoad
                                          "Cars/test/PoliceCar1/Views/Bonnet", "Cars/test/PoliceCar1/Views/HighRear"};
                 const SceneObject& camera = find(cameras[view]);
                 const SceneObject& car = find(kCar);
-                // Outside, the whole body with its light bar; from the seat, the bonnet ahead.
-                const std::optional<UiRect> body =
-                    view == 1 ? projectBox(camera, car, {-0.95f, 0.5f, 0.9f}, {0.95f, 1.15f, 2.35f}, shape)
-                              : projectBox(camera, car, {-1.05f, 0, -2.35f}, {1.05f, 1.8f, 2.35f}, shape);
+                // Outside, the whole body with its light bar; from the seat, the bonnet ahead. On the
+                // bonnet the camera stands on the car, whose bonnet fills the lower third: there only
+                // the road counts.
+                std::optional<UiRect> body;
+                if (view == 1) body = projectBox(camera, car, {-0.95f, 0.5f, 0.9f}, {0.95f, 1.15f, 2.35f}, shape);
+                if (view == 0 || view == 3) {
+                    body = projectBox(camera, car, {-1.05f, 0, -2.35f}, {1.05f, 1.8f, 2.35f}, shape);
+                    ASSERT_TRUE(body) << "the car is behind the camera";
+                }
                 std::vector<glm::vec2> road;
                 for (float ahead = 15; ahead <= 40; ahead += 5)
                     for (float across : {-1.5f, 0.0f, 1.5f})
