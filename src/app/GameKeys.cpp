@@ -71,6 +71,7 @@ SDL_Event keyEvent(std::string_view name, bool down) {
 }  // namespace
 
 bool GameKeys::key(const SDL_Event& e) {
+    if (e.type == SDL_KEYDOWN) engine_.inputStyle().keysUsed();
     if (platform::Scene* scene = engine_.scenes().running()) {
         const SDL_Scancode code = e.key.keysym.scancode;
         if (e.type == SDL_KEYUP) {

@@ -24,7 +24,8 @@ class GameKeys {
 public:
     GameKeys(platform::Engine& engine, DriverControls& driver) : engine_(engine), driver_(driver) {}
 
-    // One key event; returns whether the game took it.
+    // One key event; returns whether the game took it. A press counts as the player working the
+    // game by keys (InputStyle), whoever takes it.
     bool key(const SDL_Event& e);
     // Hands what the keys and pads hold to the running scene: to the walking joysticks while any
     // is on screen, else to the car controls (changes only) with the gear keys pressed since the

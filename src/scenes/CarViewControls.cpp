@@ -39,6 +39,8 @@ struct Faces {
 };
 
 // Two buttons in one place: the open face, shown while the part is shut, and the close face.
+// Their column keeps to the screen's right edge below the middle, clear of the rear-view mirror
+// the driver's seat sees above it.
 Faces faces(SceneObject& dashboard, const std::string& part, vec2 at, vehicle::ZarvoCamera& z, const char* openOp,
             const char* closeOp) {
     SceneObject& open = ui::button(dashboard, part + "OpenButton", "OPEN " + part, at, kFaceSize).object;
@@ -46,7 +48,10 @@ Faces faces(SceneObject& dashboard, const std::string& part, vec2 at, vehicle::Z
     SceneObject& close = ui::button(dashboard, part + "CloseButton", "CLOSE " + part, at, kFaceSize, kCloseColor).object;
     ui::onClick(close, z, closeOp);
     close.setActive(false);
-    for (SceneObject* face : {&open, &close}) face->child("Text")->get<platform::Text>()->fontSize = 40;
+    for (SceneObject* face : {&open, &close}) {
+        face->child("Text")->get<platform::Text>()->fontSize = 40;
+        ui::pin(*face, ui::Pin::Right);
+    }
     return {open, close};
 }
 
@@ -78,12 +83,14 @@ void buildCarViewControls(core::Genel& genel, const PlayerCarParts& player, cons
     z.bagajCloseSes = sound(car, "CloseSound", "doorClose");
 
     SceneObject& dash = menus.dashboard;
-    SceneObject& view = ui::button(dash, "ViewButton", "VIEW", {1160, -140}, {150, 110}).object;
+    SceneObject& view = ui::button(dash, "ViewButton", "VIEW", {1160, -170}, {150, 110}).object;
+    ui::pin(view, ui::Pin::Right);
     ui::onClick(view, z, "CameraDegis");
     view.add<platform::KeyShortcut>(core::controls::kCameraView);
-    const Faces doors = faces(dash, "DOORS", {950, -610}, z, "KapilarAc", "KapilarKapat");
-    const Faces boot = faces(dash, "BOOT", {950, -480}, z, "BagajAc", "BagajKapat");
-    const Faces bonnet = faces(dash, "BONNET", {950, -350}, z, "KaputAc", "KaputKapat");
+    ui::keyCaption(view, {-56, -50}, 24);  // on the corner, clear of a long caption
+    const Faces doors = faces(dash, "DOORS", {945, -170}, z, "KapilarAc", "KapilarKapat");
+    const Faces boot = faces(dash, "BOOT", {945, -40}, z, "BagajAc", "BagajKapat");
+    const Faces bonnet = faces(dash, "BONNET", {945, 90}, z, "KaputAc", "KaputKapat");
     z.kapilarButon1 = doors.open;
     z.kapilarButon2 = doors.close;
     z.kapilarImage1 = *doors.open.get<platform::Button>();

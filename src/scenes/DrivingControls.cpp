@@ -11,6 +11,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TouchOnly.h"
 #include "scenes/PlayerCar.h"
 #include "scenes/UiParts.h"
 #include "vehicle/ChaseCameraExtension.h"
@@ -29,7 +30,8 @@ constexpr glm::vec4 kPedalColor{0.16f, 0.17f, 0.2f, 0.85f};
 constexpr glm::vec4 kGasColor{0.1f, 0.55f, 0.22f, 0.9f};
 constexpr glm::vec4 kBrakeColor{0.7f, 0.12f, 0.1f, 0.9f};
 constexpr glm::vec4 kSteeringColor{0.92f, 0.94f, 1, 0.8f};
-// The pedals sit under the right thumb, steering under the left, whatever the window's shape.
+// The pedals and the gears sit under the right thumb, steering under the left, whatever the
+// window's shape; the steering stands clear of the instruments in the bottom left corner.
 constexpr ui::Pin kPedals = ui::Pin::BottomRight;
 
 // A hold-to-act control, its caption sized to fit the button.
@@ -59,7 +61,7 @@ platform::Ref<CarPedal> arrow(SceneObject& parent, std::string name, vec2 at, co
 
 void buildSchemes(SceneObject& panel, platform::carkit::CarControls& controls) {
     SceneObject& wheelGroup = group(panel, "SteeringWheel");
-    SceneObject& wheel = ui::element(wheelGroup, "Wheel", {-700, 430}, {440, 440});
+    SceneObject& wheel = ui::element(wheelGroup, "Wheel", {-480, 490}, {400, 400});
     ui::pin(wheel, ui::Pin::BottomLeft);
     auto& look = wheel.add<platform::Image>();
     look.sprite = "steeringWheel";
@@ -68,33 +70,35 @@ void buildSchemes(SceneObject& panel, platform::carkit::CarControls& controls) {
     controls.steeringWheelGroup = wheelGroup;
 
     SceneObject& arrows = group(panel, "TouchButtons");
-    controls.leftButton = arrow(arrows, "Left", {-860, 500}, "arrowLeft", CarPedal::Role::SteerLeft);
-    controls.rightButton = arrow(arrows, "Right", {-580, 500}, "arrowRight", CarPedal::Role::SteerRight);
+    controls.leftButton = arrow(arrows, "Left", {-570, 500}, "arrowLeft", CarPedal::Role::SteerLeft);
+    controls.rightButton = arrow(arrows, "Right", {-310, 500}, "arrowRight", CarPedal::Role::SteerRight);
     controls.touchButtonsGroup = arrows;
 
     SceneObject& tilt = group(panel, "Tilt");
-    platform::Text& hint = ui::label(tilt, "Hint", "TILT TO STEER", {-700, 560}, {560, 90}, 54);
+    platform::Text& hint = ui::label(tilt, "Hint", "TILT TO STEER", {-420, 560}, {560, 90}, 54);
     hint.bold = true;
     ui::pin(hint.object(), ui::Pin::BottomLeft);
     controls.tiltGroup = tilt;
 }
 
-// Drive and reverse, which also switch the reverse lamps, and the damage switch.
+// Drive and reverse, which also switch the reverse lamps: touch controls, as the gear keys press
+// them. And the damage switch, in the column of the view button.
 void buildGearButtons(SceneObject& dashboard, const PlayerCarParts& player, platform::carkit::CarControls& controls) {
     auto& gears = dashboard.add<platform::carkit::DashboardButton>();
     gears.car = player.controller;
-    SceneObject& drive = ui::button(dashboard, "DriveButton", "D", {-1160, 300}, {150, 130}).object;
-    ui::pin(drive, ui::Pin::BottomLeft);
+    SceneObject& drive = ui::button(dashboard, "DriveButton", "D", {570, 350}, {150, 130}).object;
+    ui::pin(drive, kPedals);
     ui::onClick(drive, gears, "vitesD");
     ui::onClick(drive, player.lamps, "ReverseOFF");
-    SceneObject& reverse = ui::button(dashboard, "ReverseButton", "R", {-1160, 450}, {150, 130}, ui::kDangerColor).object;
-    ui::pin(reverse, ui::Pin::BottomLeft);
+    SceneObject& reverse = ui::button(dashboard, "ReverseButton", "R", {730, 350}, {150, 130}, ui::kDangerColor).object;
+    ui::pin(reverse, kPedals);
     ui::onClick(reverse, gears, "vitesR");
     ui::onClick(reverse, player.lamps, "ReverseON");
     controls.driveButton = drive;
     controls.reverseButton = reverse;
-    SceneObject& damage = ui::button(dashboard, "DamageButton", "DMG", {1160, -290}, {150, 110}).object;
-    ui::pin(damage, ui::Pin::TopRight);
+    for (SceneObject* gear : {&drive, &reverse}) gear->add<platform::TouchOnly>();
+    SceneObject& damage = ui::button(dashboard, "DamageButton", "DMG", {1160, 90}, {150, 110}).object;
+    ui::pin(damage, ui::Pin::Right);
     ui::onClick(damage, player.controller, "DamageKullan");
 }
 
@@ -104,6 +108,7 @@ void buildDrivingControls(SceneObject& controllerButtons, SceneObject& dashboard
                           vehicle::ChaseCameraExtension& chase) {
     auto& controls = controllerButtons.add<platform::carkit::CarControls>();
     controls.car = player.controller;
+    controllerButtons.add<platform::TouchOnly>();
     buildSchemes(controllerButtons, controls);
 
     controls.gasPedal =

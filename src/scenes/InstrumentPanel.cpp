@@ -23,29 +23,48 @@ namespace {
 using glm::vec2;
 using platform::SceneObject;
 
-constexpr float kDialSize = 360;
 constexpr glm::vec4 kFaceColor{0.06f, 0.07f, 0.1f, 0.88f};
 constexpr glm::vec4 kRimColor{0.75f, 0.78f, 0.85f, 1};
 constexpr glm::vec4 kMarkColor{0.92f, 0.94f, 1, 1};
 constexpr glm::vec4 kNeedleColor{1, 0.35f, 0.1f, 1};
 
-// A dial's scale, in the unit printed on its face. The needle sweeps one and a half turns, so
-// the marks run on a spiral inwards: the second turn lies inside the first and no mark stands
-// on another. Each mark sits at the angle the needle takes for its speed.
+// A dial's face, in the unit printed on it. Each mark sits at the angle the needle takes for its
+// speed, so the scale reads true: 0 where the needle rests, and the scale ends at `end`, short
+// of the needle's far end stop, which no car reaches; nothing is printed past it.
 struct Scale {
     const char* unit;
     float toMetresPerSecond;  // one unit in m/s
     float rangeMetresPerSecond;
+    float end;                // units, the last mark
     float tickEvery;          // units
     int labelEveryTicks;
     float (*angleFor)(float speed, float min, float max);
 };
 
-constexpr Scale kSpeedScale{"km/h", 1 / 3.6f, vehicle::GostergeObje::kFirstRange, 20, 2, &vehicle::Gosterge::angleFor};
-constexpr Scale kSecondScale{"m/s", 1, vehicle::GostergeObje::kSecondRange, 25, 2, &vehicle::Gosterge2::angleFor};
+// The first needle sweeps about 0.75 degrees per km/h, so 0..280 km/h spans 210 degrees round
+// the top, with the car's top speed near the top; the second, about 0.9 degrees per m/s, has a
+// quarter turn for 0..100 m/s.
+constexpr Scale kSpeedScale{"km/h", 1 / 3.6f, vehicle::GostergeObje::kFirstRange, 280, 20, 2, &vehicle::Gosterge::angleFor};
+constexpr Scale kSecondScale{"m/s", 1, vehicle::GostergeObje::kSecondRange, 100, 10, 5, &vehicle::Gosterge2::angleFor};
 
-constexpr float kOuterRadius = 158;  // where the scale starts
-constexpr float kInnerRadius = 104;  // where it ends, a turn and a half later
+// A dial's size and where its marks go, as shares of its radius.
+struct DialLook {
+    float size;
+    float tickRadius = 0.92f;  // the outer end of the ticks
+    float labelRadius = 0.66f;
+    float labelSize = 0.17f;   // the numbers' height
+    glm::vec2 unitAt{0, -0.3f};
+    float unitSize = 0.2f;
+};
+
+// The instrument cluster in the bottom left corner, away from the car and the road ahead in
+// every view: the speed dial with the digital speed in the gap at its foot, the second dial beside
+// it, the indicator lamps at the speed dial's top corners (PoliceEquipment).
+constexpr DialLook kSpeedDial{340};
+constexpr vec2 kSpeedDialAt{-1100, 540};
+constexpr DialLook kSecondDial{220, 0.9f, 0.58f, 0.26f, {0.14f, -0.36f}, 0.26f};
+constexpr vec2 kSecondDialAt{-810, 600};
+constexpr vec2 kReadoutAt = kSpeedDialAt + vec2{32, 102};
 
 // A point `radius` from the dial's centre in the direction `degrees` anticlockwise from right;
 // canvas y grows downwards.
@@ -54,43 +73,41 @@ vec2 along(float degrees, float radius) {
     return {radius * std::cos(a), -radius * std::sin(a)};
 }
 
-void drawScale(SceneObject& face, const Scale& s) {
-    const float rangeUnits = s.rangeMetresPerSecond / s.toMetresPerSecond;
-    const int ticks = static_cast<int>(std::round(rangeUnits / s.tickEvery));
-    const float restAngle = s.angleFor(0, 0, s.rangeMetresPerSecond);
+void drawScale(SceneObject& face, const Scale& s, const DialLook& look) {
+    const float radius = look.size / 2;
+    const int ticks = static_cast<int>(std::round(s.end / s.tickEvery));
     for (int i = 0; i <= ticks; ++i) {
         const float value = s.tickEvery * static_cast<float>(i);
-        const float mps = value * s.toMetresPerSecond;
-        const float angle = s.angleFor(mps, 0, s.rangeMetresPerSecond);
-        const float radius = kOuterRadius + (kInnerRadius - kOuterRadius) * mps / s.rangeMetresPerSecond;
+        const float angle = s.angleFor(value * s.toMetresPerSecond, 0, s.rangeMetresPerSecond);
         const bool major = i % s.labelEveryTicks == 0;
-        // Only the first turn is numbered: the second is beyond any car, and its numbers would
-        // crowd the first's.
-        const bool numbered = major && angle > restAngle - 360 + 15;
-        const vec2 size = major ? vec2{18, 4} : vec2{10, 3};
-        SceneObject& tick = ui::panel(face, "Tick" + std::to_string(i), along(angle, radius - size.x / 2), size, kMarkColor).object();
+        const vec2 size = major ? vec2{radius * 0.14f, 4} : vec2{radius * 0.08f, 3};
+        SceneObject& tick = ui::panel(face, "Tick" + std::to_string(i), along(angle, radius * look.tickRadius - size.x / 2),
+                                      size, kMarkColor).object();
         tick.get<platform::Image>()->raycastTarget = false;
         tick.transform().setLocalEulerAngles({0, 0, angle});
-        if (numbered) {
-            auto& label = ui::label(face, "Label" + std::to_string(i), std::to_string(static_cast<int>(value)),
-                                    along(angle, radius - 31), {64, 26}, 22);
-            label.setColor(kMarkColor);
+        if (major) {
+            const float height = radius * look.labelSize;
+            ui::label(face, "Label" + std::to_string(i), std::to_string(static_cast<int>(value)),
+                      along(angle, radius * look.labelRadius), {height * 2.4f, height}, height)
+                .setColor(kMarkColor);
         }
     }
-    ui::label(face, "Unit", s.unit, {0, -54}, {120, 36}, 30).setColor(kMarkColor);
+    ui::label(face, "Unit", s.unit, look.unitAt * radius, {radius, radius * look.unitSize * 1.4f}, radius * look.unitSize)
+        .setColor(kMarkColor);
 }
 
 // The face, its scale and the needle, which `Needle` turns.
 template <class Needle>
-void buildDial(SceneObject& dashboard, std::string name, vec2 at, const Scale& scale) {
-    platform::Image& face = ui::panel(dashboard, std::move(name), at, {kDialSize, kDialSize}, kFaceColor);
+void buildDial(SceneObject& dashboard, std::string name, vec2 at, const Scale& scale, const DialLook& look) {
+    platform::Image& face = ui::panel(dashboard, std::move(name), at, {look.size, look.size}, kFaceColor);
     face.sprite = "circle";
     face.raycastTarget = false;
-    platform::Image& rim = ui::panel(face.object(), "Rim", {0, 0}, {kDialSize, kDialSize}, kRimColor);
+    ui::pin(face.object(), ui::Pin::BottomLeft);
+    platform::Image& rim = ui::panel(face.object(), "Rim", {0, 0}, {look.size, look.size}, kRimColor);
     rim.sprite = "ring";
     rim.raycastTarget = false;
-    drawScale(face.object(), scale);
-    platform::Image& needle = ui::panel(face.object(), "Needle", {0, 0}, {kDialSize, kDialSize}, kNeedleColor);
+    drawScale(face.object(), scale, look);
+    platform::Image& needle = ui::panel(face.object(), "Needle", {0, 0}, {look.size, look.size}, kNeedleColor);
     needle.sprite = "needle";
     needle.raycastTarget = false;
     needle.object().add<Needle>();
@@ -99,15 +116,14 @@ void buildDial(SceneObject& dashboard, std::string name, vec2 at, const Scale& s
 }  // namespace
 
 void buildInstrumentPanel(SceneObject& dashboard, SceneObject& controllerButtons, const PlayerCarParts& player) {
-    buildDial<vehicle::Gosterge>(dashboard, "SpeedDial", {-265, 410}, kSpeedScale);
-    buildDial<vehicle::Gosterge2>(dashboard, "SecondDial", {265, 410}, kSecondScale);
+    buildDial<vehicle::Gosterge>(dashboard, "SpeedDial", kSpeedDialAt, kSpeedScale, kSpeedDial);
+    buildDial<vehicle::Gosterge2>(dashboard, "SecondDial", kSecondDialAt, kSecondScale, kSecondDial);
     player.car.add<vehicle::GostergeObje>();
 
-    auto& readout = ui::panel(dashboard, "SpeedReadout", {0, 410}, {150, 110}, kFaceColor).object();
-    readout.get<platform::Image>()->raycastTarget = false;
-    auto& digits = ui::label(readout, "Digits", "0", {0, -12}, {150, 80}, 64);
+    auto& readout = ui::element(dashboard, "SpeedReadout", kReadoutAt, {110, 60});
+    ui::pin(readout, ui::Pin::BottomLeft);
+    auto& digits = ui::label(readout, "Digits", "0", {0, 0}, {110, 60}, 52);
     digits.bold = true;
-    ui::label(readout, "Unit", "km/h", {0, 38}, {150, 30}, 26);
     auto& speed = readout.add<vehicle::SpeedReadout>();
     speed.car = player.body;
     speed.digits = digits;

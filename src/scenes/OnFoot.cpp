@@ -16,6 +16,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/TouchOnly.h"
 #include "scenes/CarCabin.h"
 #include "scenes/PlayerCar.h"
 #include "scenes/SceneParts.h"
@@ -82,6 +83,7 @@ Ref<platform::Joystick> joystick(SceneObject& parent, std::string name, vec2 at,
     knobLook.sprite = "circle";
     knobLook.setColor(kKnobColor);
     knobLook.raycastTarget = false;
+    pad.add<platform::TouchOnly>();
     return pad.add<platform::Joystick>(side);
 }
 
@@ -118,6 +120,7 @@ void buildOnFoot(platform::Scene& scene, core::Genel& genel, const PlayerCarPart
     ui::onEvent(jump, PointerEventType::PressBegin, jumpButton, "PointerDown");
     ui::onEvent(jump, PointerEventType::PressEnd, jumpButton, "PointerUp");
     jump.add<platform::KeyShortcut>(core::controls::kJump).hold = true;
+    ui::keyCaption(jump, {-95, -52}, 30);
     walker.input.Button = jumpButton;
     // The dashboard and its pause button are off while walking: the walking controls bring their own.
     SceneObject& pause = ui::button(canvas, "PauseButton", "II", {1160, -610}, {150, 130}).object;
@@ -125,6 +128,7 @@ void buildOnFoot(platform::Scene& scene, core::Genel& genel, const PlayerCarPart
     pause.add<platform::KeyShortcut>(core::controls::kWalkPause);
     SceneObject& getIn = ui::button(canvas, "GetInButton", "GET IN", {0, 420}, {420, 160}, kGetInColor).object;
     getIn.add<platform::KeyShortcut>(core::controls::kGetIn);
+    ui::keyCaption(getIn, {-175, -52}, 30);
     getIn.setActive(false);
 
     // Its own untagged child, so only the car's solid body answers to "Player".
@@ -138,6 +142,7 @@ void buildOnFoot(platform::Scene& scene, core::Genel& genel, const PlayerCarPart
     SceneObject& carCamera = *genel.CarCamera;
     SceneObject& getOut = *menus.dashboard.child("ExitCarButton");
     getOut.add<platform::KeyShortcut>(core::controls::kGetOut);
+    ui::keyCaption(getOut, {-56, -50}, 24);
     ui::onClick(getOut, seat, "Leave");
     bindSwap(getOut, {{&carCamera, &menus.dashboard, &menus.controllerButtons, &menus.equipment},
                       {&walker.root, &camera, &canvas}});

@@ -41,7 +41,7 @@ struct EquipmentButton {
     Ref<Image> AracGenel::*image; // the image the operation tints, or nullptr
 };
 
-// A row along the top left and the indicator trio at the bottom, under the dials.
+// A row along the top left, and the indicator trio in the bottom left corner, over the dials.
 constexpr EquipmentButton kButtons[] = {
     {"Siren1Button", "Siren1", nullptr, "siren", "1", {-1180, -620}, ui::Pin::TopLeft, &core::controls::kSiren1, &AracGenel::Siren1I},
     {"Siren2Button", "Siren2", nullptr, "siren", "2", {-1030, -620}, ui::Pin::TopLeft, &core::controls::kSiren2, &AracGenel::Siren2I},
@@ -50,9 +50,9 @@ constexpr EquipmentButton kButtons[] = {
     {"RadioButton", "Radio", nullptr, "radio", "", {-580, -620}, ui::Pin::TopLeft, &core::controls::kRadio, &AracGenel::radioI},
     {"LampButton", "Lamp", nullptr, "lightBar", "", {-430, -620}, ui::Pin::TopLeft, &core::controls::kLightBar, &AracGenel::LampI},
     {"Lamp2Button", "Lamp2", nullptr, "flashers", "", {-280, -620}, ui::Pin::TopLeft, &core::controls::kFlashers, &AracGenel::LampII},
-    {"LeftSignalButton", "SinyalSolON", nullptr, "arrowLeft", "", {-150, 650}, ui::Pin::Bottom, &core::controls::kLeftSignal, &AracGenel::resim1},
-    {"HazardButton", "Dortluler", nullptr, "hazard", "", {0, 650}, ui::Pin::Bottom, &core::controls::kHazard, &AracGenel::dortlulerResim},
-    {"RightSignalButton", "SinyalSagON", nullptr, "arrowRight", "", {150, 650}, ui::Pin::Bottom, &core::controls::kRightSignal, &AracGenel::resim2},
+    {"LeftSignalButton", "SinyalSolON", nullptr, "arrowLeft", "", {-1205, 280}, ui::Pin::BottomLeft, &core::controls::kLeftSignal, &AracGenel::resim1},
+    {"HazardButton", "Dortluler", nullptr, "hazard", "", {-1065, 280}, ui::Pin::BottomLeft, &core::controls::kHazard, &AracGenel::dortlulerResim},
+    {"RightSignalButton", "SinyalSagON", nullptr, "arrowRight", "", {-925, 280}, ui::Pin::BottomLeft, &core::controls::kRightSignal, &AracGenel::resim2},
 };
 
 platform::SoundSource& loop(SceneObject& parent, std::string name, const char* clip, float volume) {
@@ -91,6 +91,7 @@ SceneObject& addButton(SceneObject& panel, const EquipmentButton& b, AracGenel& 
     }
     if (b.key) {
         o.add<platform::KeyShortcut>(*b.key);
+        ui::keyCaption(o, {-40, -44}, 30);
     }
     if (b.image) equipment.*b.image = *o.get<Image>();
     return o;
@@ -106,9 +107,11 @@ void addBuzzer2Sound(SceneObject& button) {
     bindings.bindSetActive(PointerEventType::PressEnd, s.object(), false);
 }
 
-// A dashboard arrow: green, blinking with the car's indicator while it is shown.
+// A dashboard arrow: green, blinking with the car's indicator while it is shown, at a top corner
+// of the speed dial.
 Ref<SceneObject> arrow(SceneObject& dashboard, std::string name, const char* sprite, vec2 at) {
     SceneObject& o = ui::element(dashboard, std::move(name), at, {80, 80});
+    ui::pin(o, ui::Pin::BottomLeft);
     o.add<vehicle::BlinkingLamps>();
     icon(o, "Arrow", sprite, {0, 0}, {80, 80}, kArrowColor);
     o.setActive(false);
@@ -132,8 +135,8 @@ void buildPoliceEquipment(platform::Scene& scene, SceneObject& equipment, SceneO
     arac.SinyalSol = lamps.sinyalSol;
     arac.SinyalSag = lamps.sinyalSag;
     arac.DortlulerLight = lamps.dortluler;
-    arac.AracIciSinyalSol = arrow(dashboard, "AracIciSinyalSol", "arrowLeft", {-55, 310});
-    arac.AracIciSinyalSag = arrow(dashboard, "AracIciSinyalSag", "arrowRight", {55, 310});
+    arac.AracIciSinyalSol = arrow(dashboard, "AracIciSinyalSol", "arrowLeft", {-1255, 390});
+    arac.AracIciSinyalSag = arrow(dashboard, "AracIciSinyalSag", "arrowRight", {-945, 390});
     for (const EquipmentButton& b : kButtons) {
         SceneObject& button = addButton(equipment, b, arac);
         if (b.releaseOperation) addBuzzer2Sound(button);

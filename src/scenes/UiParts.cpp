@@ -1,5 +1,6 @@
 #include "scenes/UiParts.h"
 
+#include "frontend/KeyCaption.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/input/KeyShortcut.h"
 #include "platform/ui/MenuNavigator.h"
@@ -106,6 +107,17 @@ void iconOnly(const ButtonParts& button, std::string_view sprite) {
     const glm::vec2 size = button.object.get<platform::RectTransform>()->sizeDelta;
     iconImage(button.object, sprite, {0, 0}, std::min(size.x, size.y) * 0.6f);
     button.caption.setEnabled(false);
+}
+
+void keyCaption(platform::SceneObject& button, glm::vec2 at, float fontSize) {
+    platform::Image& cap = panel(button, "Key", at, glm::vec2(1.9f, 1.3f) * fontSize, kKeyCapColor);
+    cap.raycastTarget = false;  // the press is the button's
+    platform::Text& text = label(cap.object(), "Text", "", {0, 0}, glm::vec2(1.7f, 1.2f) * fontSize, fontSize);
+    text.bold = true;
+    auto& caption = cap.object().add<frontend::KeyCaption>();
+    caption.shortcut = *button.get<platform::KeyShortcut>();
+    caption.text = text;
+    caption.cap = cap;
 }
 
 void onEvent(platform::SceneObject& button, platform::PointerEventType event, platform::Script& script,

@@ -30,6 +30,7 @@ inline constexpr glm::vec4 kButtonColor{0.13f, 0.32f, 0.75f, 1};
 inline constexpr glm::vec4 kAccentColor{0.9f, 0.62f, 0.05f, 1};
 inline constexpr glm::vec4 kDangerColor{0.75f, 0.12f, 0.12f, 1};
 inline constexpr glm::vec4 kTextColor{1, 1, 1, 1};
+inline constexpr glm::vec4 kKeyCapColor{0.1f, 0.12f, 0.18f, 0.92f};
 // The fewest canvas units (margins included) every screen of the game stays whole and apart in:
 // what lets the player's UI scale grow past the fit where the window's shape leaves room.
 inline constexpr glm::vec2 kSmallestCanvas{2640, 1360};
@@ -66,6 +67,10 @@ ButtonParts button(platform::SceneObject& parent, std::string name, std::string_
 // make room, or instead of it.
 void icon(const ButtonParts& button, std::string_view sprite);
 void iconOnly(const ButtonParts& button, std::string_view sprite);
+
+// A small dark key cap "Key" centred at `at` on a button that carries a KeyShortcut, naming the
+// key bound to it now (KeyCaption), so a keyboard player sees what works the button.
+void keyCaption(platform::SceneObject& button, glm::vec2 at, float fontSize);
 
 // Bindings of a button's object (its Button must exist): run a script's operation, or switch an
 // object on or off, when the event happens.

@@ -62,8 +62,9 @@ SceneObject& buildDashboard(SceneObject& canvas, core::Genel& genel) {
     ui::pin(pause, ui::Pin::TopRight);
     ui::onClick(pause, genel, "Pause");
     pause.add<platform::KeyShortcut>(core::controls::kPause);
-    SceneObject& exitCar = ui::button(dash, "ExitCarButton", "EXIT", {1160, -440}, {150, 110}).object;
-    ui::pin(exitCar, ui::Pin::TopRight);
+    // Below the screen's middle, where the rear-view mirror of the driver's seat never reaches.
+    SceneObject& exitCar = ui::button(dash, "ExitCarButton", "EXIT", {1160, -40}, {150, 110}).object;
+    ui::pin(exitCar, ui::Pin::Right);
     ui::onClick(exitCar, genel, "ArabadanIn");
     return dash;
 }

@@ -15,8 +15,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiVisibility.h"
 
 namespace app {
 namespace {
@@ -63,6 +65,12 @@ std::string color(T t) {
 void registerPartProperties(ConsoleRegistry& r) {
     r.addProperty("text", text);
     r.addProperty("color", color);
+    r.addProperty("drawn", [](T t) {
+        const platform::SceneObject& o = t.object();
+        const auto* rect = o.get<platform::RectTransform>();
+        if (!rect || !rect->canvas()) throw ConsoleError("'" + o.path() + "' is no UI element (it has no rectangle on a canvas)");
+        return ConsoleFormat::boolean(platform::UiVisibility::drawn(o));
+    });
     r.addProperty("clickable", [](T t) {
         return ConsoleFormat::boolean(need<platform::Button>(t, "button").clickable());
     });

@@ -25,6 +25,14 @@ using Args = const ConsoleArgs&;
 
 platform::EventSystem& events(ConsoleContext& c) { return c.scene().system<platform::EventSystem>(); }
 
+// The events of a command that presses as a player's pointer would: the touch controls show for
+// it, as they do for a click in the window.
+platform::EventSystem& pointer(ConsoleContext& c) {
+    platform::EventSystem& e = events(c);
+    c.engine().inputStyle().pointerUsed();
+    return e;
+}
+
 // An element a player can reach: active, and clickable if it is a button.
 platform::SceneObject& reachable(platform::SceneObject& element) {
     if (!element.activeInHierarchy()) throw ConsoleError("'" + element.path() + "' is not active");
@@ -51,13 +59,13 @@ void click(ConsoleContext& c, Args a) {
     a.requireCount(1);
     platform::SceneObject* button = events(c).findClickable(a[0]);
     if (!button) throw ConsoleError("no active, clickable button is bound to " + std::string(a[0]));
-    events(c).tapAt(centre(c, *button));
+    pointer(c).tapAt(centre(c, *button));
 }
 
 void drag(ConsoleContext& c, Args a) {
     a.requireCount(3);
     const glm::vec2 from = target(c, a);
-    events(c).dragAlong(from, {a.number(1), a.number(2)});
+    pointer(c).dragAlong(from, {a.number(1), a.number(2)});
 }
 
 void type(ConsoleContext& c, Args a) {
@@ -78,12 +86,12 @@ public:
         if (held_.count(path)) throw ConsoleError("'" + path + "' is held already: release it first");
         const glm::vec2 from = target(c, a);
         const glm::vec2 to{a.number(1), a.number(2)};
-        const int pointer = nextPointer_--;
-        held_[path] = {pointer, to};
-        platform::EventSystem& e = events(c);
-        e.pointerDown(pointer, from);
+        const int id = nextPointer_--;
+        held_[path] = {id, to};
+        platform::EventSystem& e = pointer(c);
+        e.pointerDown(id, from);
         // In steps, as a finger moves, so the drag begins before it arrives.
-        for (int i = 1; i <= kSteps; ++i) e.pointerMove(pointer, from + (to - from) * (static_cast<float>(i) / kSteps));
+        for (int i = 1; i <= kSteps; ++i) e.pointerMove(id, from + (to - from) * (static_cast<float>(i) / kSteps));
     }
     void release(ConsoleContext& c, Args a) {
         a.requireCount(1);
@@ -124,6 +132,7 @@ std::optional<MenuKey> menuButtonNamed(std::string_view name) {
 void padButton(ConsoleContext& c, Args a) {
     a.requireCount(1);
     platform::Scene& scene = c.scene();
+    c.engine().inputStyle().keysUsed();
     if (const std::optional<MenuKey> k = menuButtonNamed(a[0]))
         if (scene.system<platform::MenuNavigator>().handle(*k)) return;
     if (!platform::KeyShortcut::pressPad(scene, a[0]))
@@ -139,12 +148,12 @@ void registerUiCommands(ConsoleRegistry& r) {
     r.addCommand("release", "release PATH", [held](ConsoleContext& c, Args a) { held->release(c, a); });
     r.addCommand("press", "press PATH", [](ConsoleContext& c, Args a) {
         a.requireCount(1);
-        events(c).tapAt(target(c, a));
+        pointer(c).tapAt(target(c, a));
     });
     r.addCommand("click", "click Script.Operation", click);
     r.addCommand("down", "down PATH", [](ConsoleContext& c, Args a) {
         a.requireCount(1);
-        events(c).pressAt(target(c, a));
+        pointer(c).pressAt(target(c, a));
     });
     r.addCommand("up", "up PATH", [](ConsoleContext& c, Args a) {
         a.requireCount(1);

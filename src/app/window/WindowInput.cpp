@@ -80,6 +80,7 @@ WindowInput::Outcome WindowInput::handle(const SDL_Event& e, float pixelRatio, i
             else if (scene) scene->system<platform::EventSystem>().textInput(e.text.text);
             break;
         case SDL_CONTROLLERBUTTONDOWN:
+            engine_.inputStyle().keysUsed();
             // An open menu takes the d-pad, A and B; else a pad button bound to an on-screen button
             // presses that; the rest drive the car.
             if (padButton(e.cbutton.button)) break;
@@ -94,6 +95,8 @@ WindowInput::Outcome WindowInput::handle(const SDL_Event& e, float pixelRatio, i
             pointer(e, pixelRatio, width, height);
             break;
         case SDL_CONTROLLERAXISMOTION:
+            // A stick or trigger out of its rest, not a resting one's drift.
+            if (e.caxis.value >= kStickRest || e.caxis.value <= -kStickRest) engine_.inputStyle().keysUsed();
             stick(e.caxis.axis, e.caxis.value);
             driver_.handle(e);
             break;
@@ -164,6 +167,12 @@ void WindowInput::stick(Uint8 axis, Sint16 value) {
                                                       : (value < 0 ? MenuKey::Up : MenuKey::Down));
 }
 
+// The pointer is in use now: the menu focus hides and the touch controls show.
+void WindowInput::pointerUsed(platform::Scene& scene) {
+    scene.system<platform::MenuNavigator>().hideFocus();
+    engine_.inputStyle().pointerUsed();
+}
+
 void WindowInput::pointer(const SDL_Event& e, float pixelRatio, int width, int height) {
     platform::Scene* scene = engine_.scenes().running();
     if (!scene) return;
@@ -178,7 +187,7 @@ void WindowInput::pointer(const SDL_Event& e, float pixelRatio, int width, int h
         if (e.button.button != SDL_BUTTON_LEFT) return;
         const glm::vec2 at = glm::vec2(e.button.x, e.button.y) * pixelRatio;
         if (e.type == SDL_MOUSEBUTTONDOWN) {
-            scene->system<platform::MenuNavigator>().hideFocus();  // the pointer is in use now
+            pointerUsed(*scene);
             events.pointerDown(kMousePointer, at);
         } else {
             events.pointerUp(kMousePointer, at);
@@ -188,7 +197,7 @@ void WindowInput::pointer(const SDL_Event& e, float pixelRatio, int width, int h
     const int id = 1 + static_cast<int>(e.tfinger.fingerId & 0xffff);
     const glm::vec2 at{e.tfinger.x * static_cast<float>(width), e.tfinger.y * static_cast<float>(height)};
     if (e.type == SDL_FINGERDOWN) {
-        scene->system<platform::MenuNavigator>().hideFocus();
+        pointerUsed(*scene);
         events.pointerDown(id, at);
     } else if (e.type == SDL_FINGERUP) {
         events.pointerUp(id, at);

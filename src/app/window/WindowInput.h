@@ -5,7 +5,8 @@ union SDL_Event;
 
 namespace platform {
 class Engine;
-}
+class Scene;
+}  // namespace platform
 
 namespace app {
 
@@ -18,7 +19,10 @@ class GameKeys;
 // sees), the console overlay (the key left of 1 unless rebound opens it; it then owns the
 // keyboard), the focused input field's typing, the game's keys (GameKeys: editing keys, the menus'
 // keys while a menu is open, key shortcuts, the driving controls), mouse and touch as pointer
-// events at drawable pixels, and the pads (the menus' d-pad, left stick, A and B).
+// events at drawable pixels, and the pads (the menus' d-pad, left stick, A and B). Keys and pads
+// (a stick or trigger once it leaves its rest) count as the player working the game by keys,
+// mouse and finger presses as by pointer (InputStyle), which the touch controls follow; a menu
+// worked by keys presses its buttons without counting as a pointer.
 class WindowInput {
 public:
     WindowInput(platform::Engine& engine, ConsoleOverlay& console, DriverControls& driver, GameKeys& keys)
@@ -34,6 +38,7 @@ public:
 private:
     bool key(const SDL_Event& e, Outcome& out);
     void pointer(const SDL_Event& e, float pixelRatio, int width, int height);
+    void pointerUsed(platform::Scene& scene);
     bool padButton(Uint8 button);
     void stick(Uint8 axis, Sint16 value);
 

@@ -31,6 +31,7 @@ bool Engine::exists() { return g_current != nullptr; }
 
 void Engine::frame(float unscaledDt) {
     const int steps = time_.beginFrame(unscaledDt);
+    inputStyle_.advance(unscaledDt);
     if (Scene* scene = scenes_.running()) {
         scene->runPendingStarts();
         for (int i = 0; i < steps; ++i) {

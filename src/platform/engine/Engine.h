@@ -5,6 +5,7 @@
 #include "platform/system/Random.h"
 #include "platform/system/System.h"
 #include "platform/time/Time.h"
+#include "platform/ui/InputStyle.h"
 
 namespace platform {
 
@@ -33,14 +34,17 @@ public:
     System& system() { return system_; }
     Random& random() { return random_; }
     Gui& gui() { return *gui_; }
+    // Keys or pointer: what the player works the game by now; it survives scene loads.
+    InputStyle& inputStyle() { return inputStyle_; }
 
     // The global listener volume, 0..1; it survives scene loads.
     float listenerVolume() const { return listenerVolume_; }
     void setListenerVolume(float v) { listenerVolume_ = v < 0 ? 0 : (v > 1 ? 1 : v); }
 
-    // One frame of unscaledDt real seconds: starts, physics steps, frame, timed sequences,
-    // followFrame, the immediate-mode pass, destroys, a due scene change, and the store's
-    // hand-off to its writer. Input is delivered by the caller before this.
+    // One frame of unscaledDt real seconds: the touch controls' fade, starts, physics steps,
+    // frame, timed sequences, followFrame, the immediate-mode pass, destroys, a due scene
+    // change, and the store's hand-off to its writer. Input is delivered by the caller before
+    // this.
     void frame(float unscaledDt);
 
 private:
@@ -50,6 +54,7 @@ private:
     std::unique_ptr<Gui> gui_;
     System system_;
     Random random_;
+    InputStyle inputStyle_;
     float listenerVolume_ = 1;
 };
 

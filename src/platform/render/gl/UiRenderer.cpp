@@ -20,6 +20,7 @@
 #include "platform/ui/MenuNavigator.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiVisibility.h"
 
 namespace platform {
 namespace {
@@ -102,19 +103,22 @@ void UiRenderer::element(const SceneObject& o, TextureLibrary& textures, double 
     }
     if (const float turn = turnFromParent(o); std::abs(turn) > 1e-3f) m = m * turnAbout(rt->screenPosition(), turn);
     if (m != glm::mat3(1)) turns_[&o] = m;
+    const float shown = UiVisibility::shown(o);
+    if (shown <= 0) return;
     const UiRect r = rt->screenRect();
     const Canvas* canvas = rt->canvas();
     const float scale = canvas ? canvas->scaleFactor() : 1;
-    if (const Image* img = o.get<Image>(); img && img->enabled()) image(o, r, m, scale, textures);
+    if (const Image* img = o.get<Image>(); img && img->enabled()) image(o, r, m, scale, shown, textures);
     if (&o == focused_) focusRing(r, m, scale, seconds);
-    if (const Text* t = o.get<Text>(); t && t->enabled()) text(o, r, m, scale);
+    if (const Text* t = o.get<Text>(); t && t->enabled()) text(o, r, m, scale, shown);
     if (const InputField* f = o.get<InputField>(); f && f->enabled() && f->focused()) caret(o, seconds);
 }
 
-void UiRenderer::image(const SceneObject& o, const UiRect& full, const glm::mat3& m, float scale,
+void UiRenderer::image(const SceneObject& o, const UiRect& full, const glm::mat3& m, float scale, float shown,
                        TextureLibrary& textures) {
     const Image& img = *o.get<Image>();
     glm::vec4 color = img.color();
+    color.a *= shown;
     if (const Button* b = o.get<Button>(); b && b->enabled()) {
         if (!b->clickable()) color *= kDisabledTint;
         else if (b->pressed()) color *= kPressedTint;
@@ -179,9 +183,11 @@ void UiRenderer::focusRing(const UiRect& r, const glm::mat3& m, float scale, dou
     nineSlice(*frame, ring, 0.15f * std::min(ring.width, ring.height), color, m);
 }
 
-void UiRenderer::text(const SceneObject& o, const UiRect& r, const glm::mat3& m, float scale) {
+void UiRenderer::text(const SceneObject& o, const UiRect& r, const glm::mat3& m, float scale, float shown) {
     const Text& t = *o.get<Text>();
-    if (t.text().empty() || t.color().a <= 0) return;
+    glm::vec4 color = t.color();
+    color.a *= shown;
+    if (t.text().empty() || color.a <= 0) return;
     float size = t.fontSize * scale;
     // One word wider than its box cannot wrap: it shrinks to fit, as a longer translation must.
     if (t.text().find_first_of(" \n") == std::string::npos)
@@ -189,7 +195,7 @@ void UiRenderer::text(const SceneObject& o, const UiRect& r, const glm::mat3& m,
             size *= r.width / w;
     const TextLayout layout(atlas_, {size, t.bold, t.alignment, true});
     for (const TextLayout::Quad& q : layout.layout(t.text(), r))
-        rect({q.x0, q.y0, q.x1 - q.x0, q.y1 - q.y0}, {q.u0, q.v0}, {q.u1, q.v1}, t.color(), m);
+        rect({q.x0, q.y0, q.x1 - q.x0, q.y1 - q.y0}, {q.u0, q.v0}, {q.u1, q.v1}, color, m);
 }
 
 void UiRenderer::caret(const SceneObject& o, double seconds) {
