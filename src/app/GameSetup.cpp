@@ -18,10 +18,14 @@ std::string GameSetup::prepare(platform::Engine& engine, const CommandLine& comm
     if (commandLine.dataDir) override = *commandLine.dataDir;
     const std::filesystem::path dir = platform::DataDir::resolve(override);
     // First of all: a second game must leave the directory exactly as it found it, log included.
-    if (std::string problem = lock_.acquire(dir); !problem.empty()) return problem;
-    platform::Log::openFile(dir / "devriye.log");
+    platform::DataDirLock::Result lock = lock_.acquire(dir);
+    if (!lock.problem.empty()) return lock.problem;
+    // Where nothing may be written, the log has standard error alone.
+    if (lock.readOnly.empty()) platform::Log::openFile(dir / "devriye.log");
+    else platform::Log::echoToStderr(true);
     platform::Log::write(std::string("Devriye ") + DEVRIYE_VERSION + ", data directory: " + dir.string());
-    if (!engine.prefs().open(dir)) return "cannot keep saves in '" + dir.string() + "'";
+    if (!lock.readOnly.empty()) engine.prefs().openReadOnly(dir, std::move(lock.readOnly));
+    else if (!engine.prefs().open(dir)) return "cannot keep saves in '" + dir.string() + "'";
     if (commandLine.resetOptions) {
         core::options::resetAll(engine.prefs());
         platform::Log::write("options reset to their defaults");
