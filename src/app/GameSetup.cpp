@@ -9,6 +9,7 @@
 #include "platform/prefs/DataDir.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/system/Log.h"
+#include "platform/system/Signals.h"
 #include "scenes/Scenes.h"
 
 namespace app {
@@ -39,6 +40,8 @@ std::string GameSetup::prepare(platform::Engine& engine, const CommandLine& comm
 }
 
 int GameSetup::finish(platform::Engine& engine, std::ostream& err) {
+    if (const int signal = platform::Signals::quitSignal())
+        platform::Log::write("quitting on " + platform::Signals::name(signal) + ", after the exit save");
     platform::PrefsStore& prefs = engine.prefs();
     if (prefs.close()) return 0;
     err << "devriye: progress could not be saved (" << prefs.saveProblem()

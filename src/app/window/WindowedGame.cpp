@@ -38,6 +38,7 @@
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/PngFile.h"
 #include "platform/system/Log.h"
+#include "platform/system/Signals.h"
 #include "platform/ui/MenuNavigator.h"
 
 namespace app {
@@ -221,6 +222,7 @@ void WindowedGame::frame(float dt, bool mustDraw) {
             if (!display_->fullScreen()) showChosenSize();
         }
     }
+    if (platform::Signals::quitSignal() != 0) quit_ = true;
     if (quit_ && !mustDraw) return;  // a closing window shows nothing more
     reportWindow();
     drive();
@@ -279,6 +281,8 @@ int WindowedGame::run() {
 int runWindowed(const CommandLine& commandLine) {
     const Clock::time_point started = Clock::now();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // The game's own handlers (platform::Signals) see SIGTERM and SIGINT, SIGHUP too.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
         std::fprintf(stderr, "devriye: no display to open a window on (%s); run with --headless --script FILE instead\n",
