@@ -102,7 +102,7 @@ bool WindowedGame::prepare() {
     }
     // Logged only now: the log file opens with the data directory.
     platform::Log::write("first frame after " + std::to_string(firstFrame_) + " s");
-    display_ = std::make_unique<DisplayChoice>(commandLine_, engine_.prefs().readInt(DisplayChoice::kPrefsKey));
+    display_ = std::make_unique<DisplayChoice>(commandLine_, core::options::value(engine_.prefs(), DisplayChoice::kPrefsKey));
     // The window opened before the settings were read: it takes the remembered choice now.
     if (display_->fullScreen()) window_.setFullScreen(true);
     else if (commandLine_.width <= 0) showChosenSize();
