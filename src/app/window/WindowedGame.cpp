@@ -141,7 +141,9 @@ void WindowedGame::drawSaveNotice(int width, int height) {
 }
 
 void WindowedGame::showChosenSize() {
-    const core::options::WindowSize chosen = core::options::chosenWindowSize(engine_.prefs());
+    const GameWindow::Size desktop = window_.usableDesktop();
+    const core::options::WindowSize chosen =
+        core::options::chosenWindowSizeWithin(engine_.prefs(), {desktop.width, desktop.height});
     const GameWindow::Size now = window_.size();
     if (chosen.width > 0 && (chosen.width != now.width || chosen.height != now.height))
         window_.setSize(chosen.width, chosen.height);
@@ -294,8 +296,12 @@ int runWindowed(const CommandLine& commandLine) {
         // The window opens as the command line asks; a remembered choice (full screen, a window
         // size) follows as soon as the settings are read.
         const DisplayChoice early(commandLine, DisplayChoice::NotChosen);
+        const GameWindow::Size desktop = GameWindow::firstDesktop();
+        const core::options::WindowSize first = commandLine.width > 0
+            ? core::options::WindowSize{early.windowWidth(), early.windowHeight()}
+            : core::options::firstWindowSize({desktop.width, desktop.height});
         std::string error;
-        GameWindow window(early.windowWidth(), early.windowHeight(), early.fullScreen(), error);
+        GameWindow window(first.width, first.height, early.fullScreen(), error);
         if (!window.isOpen()) {
             std::fprintf(stderr, "devriye: cannot open an OpenGL 3.3 window (%s); run with --headless --script FILE instead\n",
                          error.c_str());
