@@ -148,10 +148,11 @@ CommandLine CommandLine::parse(const std::vector<std::string>& given) {
 
 const char* CommandLine::usage() {
     return "Usage: devriye [options]\n"
-           "  --windowed              play in a window (1280x720 until a size is chosen)\n"
+           "  --windowed              play in a window (1280x720, or less to fit the desktop,\n"
+           "                          until a size is chosen)\n"
            "  --fullscreen            play in desktop full screen\n"
            "  --size WxH              play in a window of that size (headless: the screen size)\n"
-           "  --data-dir DIR          keep saves and the log in DIR\n"
+           "  --data-dir DIR          keep saves and the log in DIR (not empty)\n"
            "  --headless --script F   run console script F with no window or sound\n"
            "  --screenshot-after S F  save a screenshot to F after S seconds and quit\n"
            "                          (--screenshot-after=S F gives S; F is the next argument)\n"
@@ -162,7 +163,8 @@ const char* CommandLine::usage() {
            "  --help                  print this help\n"
            "Options with a value also take the form --option=VALUE.\n"
            "Saves, settings and the log live in $XDG_DATA_HOME/devriye/ (by default\n"
-           "~/.local/share/devriye/), or in the directory given with --data-dir.\n";
+           "~/.local/share/devriye/), or in the directory given with --data-dir.\n"
+           "SIGTERM, SIGINT and SIGHUP quit through the exit save; a second one quits at once.\n";
 }
 
 const char* CommandLine::versionText() { return DEVRIYE_VERSION; }
