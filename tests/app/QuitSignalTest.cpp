@@ -11,6 +11,7 @@
 
 #include "platform/prefs/PrefsFile.h"
 #include "platform/prefs/PrefsTestSupport.h"
+#include "platform/render/gl/XvfbDisplay.h"
 #include "support/GameProcess.h"
 
 namespace {
@@ -56,6 +57,26 @@ TEST(QuitSignal, EachEndsTheRunThroughTheExitSave) {
         EXPECT_EQ("int " + std::to_string(std::get<int>(saved.entries.at("coin"))) + "\n", printed);
         EXPECT_TRUE(filesStartingWith(data, "prefs.tmp").empty());
         EXPECT_THAT(readBytes(data / "devriye.log"), HasSubstr("quitting on SIG"));
+    }
+}
+
+TEST(QuitSignal, EachEndsAWindowedGameThroughTheExitSave) {
+    testsupport::XvfbDisplay display;
+    if (!display.available()) GTEST_SKIP() << display.why();
+    for (const int sig : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(sig);
+        prefs_test::TempDir dir;
+        const fs::path data = dir / "data";
+        GameProcess game({"--windowed", "--data-dir", data.string()}, dir.path(), {"SDL_AUDIODRIVER=dummy"});
+        for (int i = 0; i < 20000 && readBytes(data / "devriye.log").find("interactive after") == std::string::npos; ++i)
+            usleep(1000);
+        ASSERT_THAT(readBytes(data / "devriye.log"), HasSubstr("interactive after"));
+        game.signal(sig);
+        const GameRun r = game.finish();
+        EXPECT_EQ(r.signal, 0);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_THAT(readBytes(data / "devriye.log"), HasSubstr("quitting on SIG"));
+        EXPECT_TRUE(filesStartingWith(data, "prefs.tmp").empty());
     }
 }
 
