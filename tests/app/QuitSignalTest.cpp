@@ -50,11 +50,13 @@ TEST(QuitSignal, EachEndsTheRunThroughTheExitSave) {
         EXPECT_EQ(r.signal, 0);
         EXPECT_EQ(r.exitCode, 0) << r.err;
         EXPECT_EQ(r.err, "");
-        // The save holds the last value the run wrote, and no temporary file is left behind.
-        const std::string printed = r.out.substr(r.out.rfind("int "));
+        // The save holds the last value the run wrote (the one it printed last, or the next when
+        // the signal came between writing and printing it), and no temporary file is left behind.
+        const int printed = std::stoi(r.out.substr(r.out.rfind("int ") + 4));
         const auto saved = platform::PrefsFile::parse(readBytes(data / "prefs"));
         ASSERT_TRUE(saved.ok()) << saved.error;
-        EXPECT_EQ("int " + std::to_string(std::get<int>(saved.entries.at("coin"))) + "\n", printed);
+        const int coin = std::get<int>(saved.entries.at("coin"));
+        EXPECT_TRUE(coin == printed || coin == printed + 1) << coin << " saved, " << printed << " printed";
         EXPECT_TRUE(filesStartingWith(data, "prefs.tmp").empty());
         EXPECT_THAT(readBytes(data / "devriye.log"), HasSubstr("quitting on SIG"));
     }
