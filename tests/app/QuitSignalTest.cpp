@@ -13,6 +13,7 @@
 #include "platform/prefs/PrefsTestSupport.h"
 #include "platform/render/gl/XvfbDisplay.h"
 #include "support/GameProcess.h"
+#include "support/SystemLeaks.h"
 
 namespace {
 
@@ -69,7 +70,9 @@ TEST(QuitSignal, EachEndsAWindowedGameThroughTheExitSave) {
         SCOPED_TRACE(sig);
         prefs_test::TempDir dir;
         const fs::path data = dir / "data";
-        GameProcess game({"--windowed", "--data-dir", data.string()}, dir.path(), {"SDL_AUDIODRIVER=dummy"});
+        std::string ignoreLeaks = testsupport::kChildIgnoresSystemLeaks;
+        ignoreLeaks.pop_back();  // the shell form's trailing space
+        GameProcess game({"--windowed", "--data-dir", data.string()}, dir.path(), {ignoreLeaks, "SDL_AUDIODRIVER=dummy"});
         for (int i = 0; i < 20000 && readBytes(data / "devriye.log").find("interactive after") == std::string::npos; ++i)
             usleep(1000);
         ASSERT_THAT(readBytes(data / "devriye.log"), HasSubstr("interactive after"));
