@@ -106,7 +106,11 @@ CommandLine CommandLine::parse(const std::vector<std::string>& given) {
         else if (a == "--fullscreen") c.fullscreen = true;
         else if (a == "--reset-options") c.resetOptions = true;
         else if (a == "--script") { if (auto v = value(i, a)) c.script = *v; }
-        else if (a == "--data-dir") { if (auto v = value(i, a)) c.dataDir = *v; }
+        else if (a == "--data-dir") {
+            // An empty one (an unset variable in a script) must never mean the player's real saves.
+            if (auto v = value(i, a); v && v->empty()) c.error = "--data-dir needs a directory, not an empty value";
+            else if (v) c.dataDir = *v;
+        }
         else if (a == "--size") {
             if (auto v = value(i, a); v && !parseSize(*v, c.width, c.height))
                 c.error = "--size wants WIDTHxHEIGHT, such as 1280x720, not '" + *v + "'";
@@ -144,10 +148,11 @@ CommandLine CommandLine::parse(const std::vector<std::string>& given) {
 
 const char* CommandLine::usage() {
     return "Usage: devriye [options]\n"
-           "  --windowed              play in a window (1280x720 until a size is chosen)\n"
+           "  --windowed              play in a window (1280x720, or less to fit the desktop,\n"
+           "                          until a size is chosen)\n"
            "  --fullscreen            play in desktop full screen\n"
            "  --size WxH              play in a window of that size (headless: the screen size)\n"
-           "  --data-dir DIR          keep saves and the log in DIR\n"
+           "  --data-dir DIR          keep saves and the log in DIR (not empty)\n"
            "  --headless --script F   run console script F with no window or sound\n"
            "  --screenshot-after S F  save a screenshot to F after S seconds and quit\n"
            "                          (--screenshot-after=S F gives S; F is the next argument)\n"
@@ -158,7 +163,8 @@ const char* CommandLine::usage() {
            "  --help                  print this help\n"
            "Options with a value also take the form --option=VALUE.\n"
            "Saves, settings and the log live in $XDG_DATA_HOME/devriye/ (by default\n"
-           "~/.local/share/devriye/), or in the directory given with --data-dir.\n";
+           "~/.local/share/devriye/), or in the directory given with --data-dir.\n"
+           "SIGTERM, SIGINT and SIGHUP quit through the exit save; a second one quits at once.\n";
 }
 
 const char* CommandLine::versionText() { return DEVRIYE_VERSION; }

@@ -9,6 +9,7 @@
 #include "platform/prefs/DataDir.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/system/Log.h"
+#include "platform/system/Signals.h"
 #include "scenes/Scenes.h"
 
 namespace app {
@@ -18,10 +19,14 @@ std::string GameSetup::prepare(platform::Engine& engine, const CommandLine& comm
     if (commandLine.dataDir) override = *commandLine.dataDir;
     const std::filesystem::path dir = platform::DataDir::resolve(override);
     // First of all: a second game must leave the directory exactly as it found it, log included.
-    if (std::string problem = lock_.acquire(dir); !problem.empty()) return problem;
-    platform::Log::openFile(dir / "devriye.log");
+    platform::DataDirLock::Result lock = lock_.acquire(dir);
+    if (!lock.problem.empty()) return lock.problem;
+    // Where nothing may be written, the log has standard error alone.
+    if (lock.readOnly.empty()) platform::Log::openFile(dir / "devriye.log");
+    else platform::Log::echoToStderr(true);
     platform::Log::write(std::string("Devriye ") + DEVRIYE_VERSION + ", data directory: " + dir.string());
-    if (!engine.prefs().open(dir)) return "cannot keep saves in '" + dir.string() + "'";
+    if (!lock.readOnly.empty()) engine.prefs().openReadOnly(dir, std::move(lock.readOnly));
+    else if (!engine.prefs().open(dir)) return "cannot keep saves in '" + dir.string() + "'";
     if (commandLine.resetOptions) {
         core::options::resetAll(engine.prefs());
         platform::Log::write("options reset to their defaults");
@@ -35,6 +40,8 @@ std::string GameSetup::prepare(platform::Engine& engine, const CommandLine& comm
 }
 
 int GameSetup::finish(platform::Engine& engine, std::ostream& err) {
+    if (const int signal = platform::Signals::quitSignal())
+        platform::Log::write("quitting on " + platform::Signals::name(signal) + ", after the exit save");
     platform::PrefsStore& prefs = engine.prefs();
     if (prefs.close()) return 0;
     err << "devriye: progress could not be saved (" << prefs.saveProblem()

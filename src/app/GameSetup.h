@@ -21,7 +21,9 @@ public:
     // lock, then appends the debug log to devriye.log there, logs which directory is used, opens
     // the preferences store in it and registers the scenes. Returns one line naming the problem
     // when another game uses the directory (nothing in it is touched then) or saves cannot be kept
-    // there, else the empty text.
+    // there, else the empty text. A directory that is read-only, or cannot be created for lack of
+    // permission, is no problem: the game plays on it without writing anything (the store says
+    // why progress is not saved) and the log goes to standard error only.
     // With --reset-options it then puts the options back to their defaults.
     std::string prepare(platform::Engine& engine, const CommandLine& commandLine);
 

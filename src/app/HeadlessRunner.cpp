@@ -14,6 +14,7 @@
 #include "app/console/Console.h"
 #include "app/window/DriverControls.h"
 #include "platform/engine/Engine.h"
+#include "platform/system/Signals.h"
 
 namespace app {
 namespace {
@@ -54,7 +55,7 @@ int HeadlessRunner::run(const CommandLine& commandLine, std::ostream& out, std::
     GameKeys keys(engine, driver);
     keys.registerCommand(console.registry());
     int code = 0;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
+    for (std::size_t i = 0; i < lines.size() && platform::Signals::quitSignal() == 0; ++i) {
         const Console::Reply reply = console.run(lines[i]);
         for (const std::string& line : reply.lines) out << line << '\n';
         out.flush();

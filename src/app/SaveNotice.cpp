@@ -10,6 +10,8 @@ namespace app {
 namespace {
 
 constexpr frontend::TextPair kCannotSave = {"Progress cannot be saved: ", "İlerleme kaydedilemiyor: "};
+constexpr frontend::TextPair kElsewhere = {"; start with --data-dir DIR to save elsewhere",
+                                           "; başka bir yere kaydetmek için --data-dir DİZİN ile başlatın"};
 
 }  // namespace
 
@@ -17,7 +19,9 @@ std::string SaveNotice::text(const platform::PrefsStore& prefs) {
     const std::string problem = prefs.saveProblem();
     if (problem.empty()) return {};
     const bool turkish = core::keys::turkishChosen(prefs);
-    return std::string(turkish ? kCannotSave.turkish : kCannotSave.english) + problem;
+    std::string line = std::string(turkish ? kCannotSave.turkish : kCannotSave.english) + problem;
+    if (prefs.readOnly()) line += turkish ? kElsewhere.turkish : kElsewhere.english;
+    return line;
 }
 
 void SaveNotice::report(const platform::PrefsStore& prefs, std::ostream& err) {

@@ -13,7 +13,8 @@ namespace app {
 class SaveNotice {
 public:
     // "Progress cannot be saved: <why>" in the player's language ("dilSec": 1 Turkish, else
-    // English), or the empty text while saving works.
+    // English), or the empty text while saving works. For a read-only data directory it ends in
+    // a hint at --data-dir.
     static std::string text(const platform::PrefsStore& prefs);
 
     // Prints the notice on `err` ("devriye: " first) when it differs from the last one printed.

@@ -6,8 +6,10 @@
 #include "app/ErrorLine.h"
 #include "app/HeadlessRunner.h"
 #include "app/window/WindowedGame.h"
+#include "platform/system/Signals.h"
 
 int main(int argc, char** argv) {
+    platform::Signals::install();
     const app::CommandLine commandLine = app::CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc));
     if (!commandLine.error.empty()) {
         std::cerr << "devriye: " << app::ErrorLine::printable(commandLine.error) << '\n';

@@ -23,10 +23,7 @@ const IntOption& option(std::string_view key) {
     return found != kIntOptions.end() ? *found : kUnknown;
 }
 
-int value(const platform::PrefsStore& prefs, std::string_view key) {
-    const IntOption& o = option(key);
-    return std::clamp(prefs.find(key) ? prefs.readInt(key) : o.defaultValue, o.low, o.high);
-}
+int value(const platform::PrefsStore& prefs, std::string_view key) { return option(key).read(prefs); }
 
 int step(platform::PrefsStore& prefs, std::string_view key, int delta) {
     const IntOption& o = option(key);

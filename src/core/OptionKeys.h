@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/PrefsKeys.h"
+#include "platform/prefs/StoredSetting.h"
 
 namespace platform {
 class PrefsStore;
@@ -15,11 +16,8 @@ struct BusGains;
 // keys is among them, so putting the options back never touches progress.
 namespace core::options {
 
-struct IntOption {
-    std::string_view key;
-    int defaultValue;
-    int low, high;  // a stored value outside them (a hand-edited file) is held to them
-};
+// An option's key, default and range; what the store holds is read by StoredSetting's one rule.
+using IntOption = platform::StoredSetting;
 
 inline constexpr std::string_view kMusicVolume = "options.musicVolume";
 inline constexpr std::string_view kEffectsVolume = "options.effectsVolume";
@@ -51,7 +49,8 @@ inline constexpr std::array<IntOption, 8> kIntOptions = {{
     {kQuality, QualityNotMeasured, QualityNotMeasured, QualityHigh},  // measured again on the next start
 }};
 
-// A stored option: its default while unset, held to its range. `key` must be one of kIntOptions.
+// A stored option: its default while unset or not an int, held to its range (StoredSetting's
+// rule). `key` must be one of kIntOptions.
 int value(const platform::PrefsStore& prefs, std::string_view key);
 // Moves a stored option by `delta` within its range; returns the new value.
 int step(platform::PrefsStore& prefs, std::string_view key, int delta);

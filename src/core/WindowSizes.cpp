@@ -2,10 +2,15 @@
 
 #include "core/OptionKeys.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/system/Log.h"
+
+#include <algorithm>
+#include <string>
 
 namespace core::options {
 namespace {
 long area(WindowSize s) { return static_cast<long>(s.width) * s.height; }
+std::string text(WindowSize s) { return std::to_string(s.width) + " x " + std::to_string(s.height); }
 }  // namespace
 
 WindowSize nextWindowSize(WindowSize now, WindowSize desktop, int direction) {
@@ -20,6 +25,32 @@ WindowSize nextWindowSize(WindowSize now, WindowSize desktop, int direction) {
         if (direction > 0) break;
     }
     return best;
+}
+
+WindowSize firstWindowSize(WindowSize desktop) {
+    if (desktop.width <= 0 || desktop.height <= 0) return kFirstWindowSize;
+    if (kFirstWindowSize.width <= desktop.width && kFirstWindowSize.height <= desktop.height) return kFirstWindowSize;
+    const int steps = std::min(desktop.width / 16, desktop.height / 9);  // exactly 16:9
+    return {16 * steps, 9 * steps};
+}
+
+WindowSize heldWindowSize(WindowSize wanted, WindowSize desktop) {
+    const auto hold = [](int size, int smallest, int most) {
+        return most > 0 ? std::clamp(size, std::min(smallest, most), most) : std::max(size, smallest);
+    };
+    return {hold(wanted.width, kSmallestWindowSize.width, desktop.width),
+            hold(wanted.height, kSmallestWindowSize.height, desktop.height)};
+}
+
+WindowSize chosenWindowSizeWithin(const platform::PrefsStore& prefs, WindowSize desktop) {
+    const WindowSize chosen = chosenWindowSize(prefs);
+    if (chosen.width == 0) return chosen;
+    const WindowSize held = heldWindowSize(chosen, desktop);
+    if (held != chosen)
+        platform::Log::write("display: the stored window size " + text(chosen) + " is outside " +
+                             text(kSmallestWindowSize) + " .. " + text(desktop) + " (the usable desktop); opening " +
+                             text(held));
+    return held;
 }
 
 WindowSize chosenWindowSize(const platform::PrefsStore& prefs) {

@@ -24,8 +24,24 @@ inline constexpr std::array<WindowSize, 14> kWindowSizes = {{
 // (a window the player resized by hand).
 WindowSize nextWindowSize(WindowSize now, WindowSize desktop, int direction);
 
+// The window of a first start, while the player has chosen no size.
+inline constexpr WindowSize kFirstWindowSize{1280, 720};
+// The smallest window the layout is made for (16:9).
+inline constexpr WindowSize kSmallestWindowSize{640, 360};
+
+// One rule for the size a window opens at, within `desktop`, the usable part of the screen
+// ({0, 0} while it is not known: then only the smallest size holds). It is never larger than the
+// desktop, and at least kSmallestWindowSize where the desktop has room for it.
+// The first start's size: kFirstWindowSize where it fits, else the largest 16:9 size that does.
+WindowSize firstWindowSize(WindowSize desktop);
+// `wanted` (a stored size, which a hand-edited file may have made anything) held to the rule.
+WindowSize heldWindowSize(WindowSize wanted, WindowSize desktop);
+
 // The size the player chose, or {0, 0} while they have not.
 WindowSize chosenWindowSize(const platform::PrefsStore& prefs);
+// The chosen size held to the rule, with a log line when that changed it; {0, 0} while none is
+// chosen.
+WindowSize chosenWindowSizeWithin(const platform::PrefsStore& prefs, WindowSize desktop);
 void chooseWindowSize(platform::PrefsStore& prefs, WindowSize size);
 
 }  // namespace core::options

@@ -19,7 +19,7 @@ void DisplayModeToggle::reflect(platform::Reflection& r) {
 int DisplayModeToggle::shown() const {
     const platform::System::WindowState& w = platform::Engine::current().system().window();
     if (w.known) return w.fullScreen ? options::DisplayFullScreen : options::DisplayWindowed;
-    return prefs().readInt(options::kDisplayFullScreen);
+    return options::value(prefs(), options::kDisplayFullScreen);
 }
 
 void DisplayModeToggle::Toggle() {

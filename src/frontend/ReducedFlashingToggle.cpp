@@ -1,5 +1,6 @@
 #include "frontend/ReducedFlashingToggle.h"
 
+#include "core/OptionKeys.h"
 #include "core/PrefsKeys.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/reflect/Reflection.h"
@@ -14,13 +15,13 @@ void ReducedFlashingToggle::reflect(platform::Reflection& r) {
 }
 
 void ReducedFlashingToggle::Toggle() {
-    prefs().writeInt(keys::kReducedFlashing, prefs().readInt(keys::kReducedFlashing) == 1 ? 0 : 1);
+    prefs().writeInt(keys::kReducedFlashing, core::options::value(prefs(), keys::kReducedFlashing) == 1 ? 0 : 1);
     frame();
 }
 
 void ReducedFlashingToggle::frame() {
     if (!caption) return;
-    const bool on = prefs().readInt(keys::kReducedFlashing) == 1;
+    const bool on = core::options::value(prefs(), keys::kReducedFlashing) == 1;
     const bool turkish = keys::turkishChosen(prefs());
     if (turkish) caption->setText(on ? "Az yanıp sönme: AÇIK" : "Az yanıp sönme: KAPALI");
     else caption->setText(on ? "Reduced flashing: ON" : "Reduced flashing: OFF");

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/OptionKeys.h"
 #include "core/PrefsKeys.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/scene/SceneObject.h"
@@ -28,7 +29,7 @@ void BlinkingLamps::show(bool on) {
 }
 
 double BlinkingLamps::phase() const {
-    return prefs().readInt(core::keys::kReducedFlashing) == 1 ? kReducedPhaseSeconds : kPhaseSeconds;
+    return core::options::value(prefs(), core::keys::kReducedFlashing) == 1 ? kReducedPhaseSeconds : kPhaseSeconds;
 }
 
 }  // namespace vehicle

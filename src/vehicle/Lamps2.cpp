@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "core/OptionKeys.h"
 #include "core/PrefsKeys.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/reflect/Reflection.h"
@@ -74,6 +75,6 @@ void Lamps2::showAll(bool on) {
         if (const auto& lamp = this->*l) lamp->setActive(on);
 }
 
-bool Lamps2::reducedFlashing() const { return prefs().readInt(core::keys::kReducedFlashing) == 1; }
+bool Lamps2::reducedFlashing() const { return core::options::value(prefs(), core::keys::kReducedFlashing) == 1; }
 
 }  // namespace vehicle

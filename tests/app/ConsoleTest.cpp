@@ -90,6 +90,28 @@ TEST_F(ConsoleOnSandbox, BadLinesNameTheirProblem) {
     }
 }
 
+// A velocity is refused unless it is finite and at most 1000 m/s, so no position becomes NaN; one
+// just inside the bound leaves the car somewhere real.
+TEST_F(ConsoleOnSandbox, AVelocityIsFiniteAndWithinThePhysicalBound) {
+    for (const char* line : {"prefs set KontrollerFirst int 1", "prefs set StartGO int 1", "load OyunYedek", "frames 2"})
+        ASSERT_TRUE(console.run(line).ok()) << line;
+    const std::string refused = "velocity wants X Y Z in m/s, finite and at most 1000 m/s in all, not ";
+    struct Case { const char* values; std::string error; };
+    const Case cases[] = {{"0 1e6 0", refused + "0 1e+06 0"},
+                          {"600 600 600", refused + "600 600 600"},
+                          {"0 inf 0", "'inf' is not a number"},
+                          {"0 1e39 0", "'1e39' is not a number"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.values);
+        EXPECT_EQ(console.run(std::string("set Cars/test/PoliceCar1 velocity ") + c.values).error, c.error);
+    }
+    ASSERT_TRUE(console.run("set Cars/test/PoliceCar1 velocity 0 -577 577").ok());
+    ASSERT_TRUE(console.run("frames 60").ok());
+    const app::Console::Reply where = console.run("get Cars/test/PoliceCar1 position");
+    ASSERT_EQ(where.lines.size(), 1u);
+    EXPECT_EQ(where.lines[0].find("nan"), std::string::npos) << where.lines[0];
+}
+
 // A held press stays down across frames until released, like a finger on a slider or a pedal.
 TEST_F(ConsoleOnSandbox, AHeldPressLastsUntilReleased) {
     for (const char* line : {"hold UI/Volume 1410 540", "frames 10", "expect get UI/Volume value == 1"})

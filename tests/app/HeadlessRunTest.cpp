@@ -60,6 +60,8 @@ TEST_F(HeadlessRun, CommandLineMistakesGiveOneLineAndExitCode2) {
          "devriye: --screenshot-after wants finite non-negative SECONDS and FILE.png, not '-1'\n"},
         {{std::string("--b\x01\xff") + "\xc4\xb1"}, "devriye: unknown option '--b\\x01\\xffı' (try --help)\n"},
         {{"--windowd"}, "devriye: unknown option '--windowd'; did you mean --windowed?\n"},
+        {{"--data-dir", ""}, "devriye: --data-dir needs a directory, not an empty value\n"},
+        {{"--data-dir="}, "devriye: --data-dir needs a directory, not an empty value\n"},
         {{"--datadir=x"}, "devriye: unknown option '--datadir'; did you mean --data-dir?\n"},
         {{"--windowed=yes"}, "devriye: --windowed takes no value\n"},
         {{"--size=12x"}, "devriye: --size wants WIDTHxHEIGHT, such as 1280x720, not '12x'\n"},

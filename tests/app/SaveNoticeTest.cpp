@@ -44,4 +44,19 @@ TEST(SaveNotice, ShowsWhileSavingFailsInThePlayersLanguageAndGoesWithTheNextGood
     prefs_test::takePrefsLog();
 }
 
+// A directory the game may not write: the reason and a hint at --data-dir, in either language.
+TEST(SaveNotice, AReadOnlyDirectoryPointsAtDataDir) {
+    prefs_test::TempDir dir;
+    platform::PrefsStore prefs;
+    prefs.openReadOnly(dir.path(), "the data directory D is read-only (Read-only file system)");
+    EXPECT_EQ(app::SaveNotice::text(prefs), "Progress cannot be saved: the data directory D is read-only (Read-only file "
+                                            "system); start with --data-dir DIR to save elsewhere");
+    prefs.writeInt("dilSec", 1);
+    EXPECT_EQ(app::SaveNotice::text(prefs), "İlerleme kaydedilemiyor: the data directory D is read-only (Read-only file "
+                                            "system); başka bir yere kaydetmek için --data-dir DİZİN ile başlatın");
+    EXPECT_FALSE(prefs.close());  // what was written is lost
+    EXPECT_TRUE(fs::is_empty(dir.path()));
+    prefs_test::takePrefsLog();
+}
+
 }  // namespace

@@ -20,9 +20,9 @@ TEST(KeyTables, TheDefaultsClashNowhere) {
             }
 }
 
-// A written slot wins over the default, 0 included (an emptied slot); a value no key has binds
-// nothing rather than some unrelated key.
-TEST(KeyTables, AStoredSlotWinsAndADamagedOneBindsNothing) {
+// A written slot wins over the default, 0 included (an emptied slot); a value that is no key, or
+// is no int at all, keeps the default rather than leaving the action without its key.
+TEST(KeyTables, AStoredSlotWinsAndADamagedOneKeepsItsDefault) {
     platform::PrefsStore prefs;
     const platform::KeyBinding& brake = controls::kBrake;
     EXPECT_EQ(brake.prefsKey(0), "keys.driving.brake");
@@ -32,8 +32,12 @@ TEST(KeyTables, AStoredSlotWinsAndADamagedOneBindsNothing) {
     EXPECT_FALSE(brake.has(prefs, platform::scancode::letter('S')));
     for (int damaged : {-3, 5000}) {
         prefs.writeInt("keys.driving.brake", damaged);
-        EXPECT_EQ(brake.key(prefs, 0), 0) << damaged;
+        EXPECT_EQ(brake.key(prefs, 0), platform::scancode::kDown) << damaged;
     }
+    prefs.writeText("keys.driving.brake", "I");
+    prefs.writeFloat("keys.driving.brake.2", 12.0f);
+    EXPECT_EQ(brake.key(prefs, 0), platform::scancode::kDown);
+    EXPECT_EQ(brake.key(prefs, 1), platform::scancode::letter('S'));
     brake.reset(prefs);
     EXPECT_EQ(brake.key(prefs, 0), platform::scancode::kDown);
     EXPECT_EQ(brake.key(prefs, 1), platform::scancode::letter('S'));

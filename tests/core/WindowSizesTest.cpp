@@ -29,4 +29,26 @@ TEST(WindowSizes, StepThroughTheListedSizesThatFitTheDesktop) {
     }
 }
 
+// One rule for the size a window opens at: never past the usable desktop, at least 640 x 360
+// where it has room; the first start 1280 x 720 where that fits, else the largest 16:9 that does.
+TEST(WindowSizes, AWindowOpensWithinTheDesktopAndNoSmallerThanTheLayoutsSmallest) {
+    using options::WindowSize;
+    struct Case { WindowSize wanted, desktop, held, first; };
+    const Case cases[] = {
+        {{16384, 16384}, {1280, 720}, {1280, 720}, {1280, 720}},
+        {{1, 1}, {1920, 1080}, {640, 360}, {1280, 720}},
+        {{800, 500}, {1920, 1080}, {800, 500}, {1280, 720}},
+        {{1280, 720}, {1024, 768}, {1024, 720}, {1024, 576}},
+        {{1280, 720}, {1280, 680}, {1280, 680}, {1200, 675}},  // a panel takes 40 pixels
+        {{1, 1}, {600, 300}, {600, 300}, {528, 297}},          // a desktop below the smallest
+        {{1, 16384}, {0, 0}, {640, 16384}, {1280, 720}},       // no desktop known
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.wanted.width << "x" << c.wanted.height << " on " << c.desktop.width << "x"
+                                        << c.desktop.height);
+        EXPECT_EQ(options::heldWindowSize(c.wanted, c.desktop), c.held);
+        EXPECT_EQ(options::firstWindowSize(c.desktop), c.first);
+    }
+}
+
 }  // namespace

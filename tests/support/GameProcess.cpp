@@ -22,9 +22,11 @@ std::string slurp(const fs::path& file) {
     return s.str();
 }
 
-GameProcess::GameProcess(std::vector<std::string> args, fs::path scratch, std::vector<std::string> env, std::string tag)
+GameProcess::GameProcess(std::vector<std::string> args, fs::path scratch, std::vector<std::string> env, std::string tag,
+                         std::vector<std::string> launcher)
     : out_(scratch / (tag + ".stdout")), err_(scratch / (tag + ".stderr")) {
     args.insert(args.begin(), DEVRIYE_BINARY);
+    args.insert(args.begin(), launcher.begin(), launcher.end());
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -38,7 +40,15 @@ GameProcess::GameProcess(std::vector<std::string> args, fs::path scratch, std::v
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int spawned = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    for (const int sig : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&defaults, sig);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    const int spawned = posix_spawnp(&pid_, argv[0], &actions, &attributes, argv.data(), envp.data());
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     EXPECT_EQ(spawned, 0) << "cannot start " << argv[0];
     if (spawned != 0) pid_ = -1;
@@ -51,7 +61,10 @@ GameProcess::~GameProcess() {
 GameRun GameProcess::finish() {
     GameRun r;
     int status = 0;
-    if (pid_ > 0 && ::waitpid(pid_, &status, 0) == pid_ && WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
+    if (pid_ > 0 && ::waitpid(pid_, &status, 0) == pid_) {
+        if (WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
+        if (WIFSIGNALED(status)) r.signal = WTERMSIG(status);
+    }
     pid_ = -1;
     r.out = slurp(out_);
     r.err = slurp(err_);
@@ -64,6 +77,10 @@ void GameProcess::kill() {
     int status = 0;
     ::waitpid(pid_, &status, 0);
     pid_ = -1;
+}
+
+void GameProcess::signal(int sig) const {
+    if (pid_ > 0) ::kill(pid_, sig);
 }
 
 GameRun GameProcess::run(std::vector<std::string> args, const fs::path& scratch, std::vector<std::string> env) {

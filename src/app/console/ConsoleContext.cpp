@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Script.h"
+#include "platform/system/Signals.h"
 
 namespace app {
 
@@ -50,8 +51,12 @@ platform::Script& ConsoleContext::script(const platform::SceneObject& object, st
     throw ConsoleError("'" + object.path() + "' carries no " + std::string(className));
 }
 
-void ConsoleContext::runFrames(long n) const {
-    for (long i = 0; i < n; ++i) step_();
+bool ConsoleContext::runFrames(long n) const {
+    for (long i = 0; i < n; ++i) {
+        if (platform::Signals::quitSignal() != 0) return false;
+        step_();
+    }
+    return true;
 }
 
 std::vector<std::string> ConsoleContext::capture(std::string_view line) {

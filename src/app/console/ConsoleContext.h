@@ -36,7 +36,9 @@ public:
     static platform::Script& script(const platform::SceneObject& object, std::string_view className);
 
     // Runs n frames the way this console's host does (headless: 1/60 s of unscaled time each).
-    void runFrames(long n) const;
+    // Stops early, returning false, once a quit signal has come (see platform::Signals), so a
+    // long `frames` or `seconds` does not hold up the exit save.
+    bool runFrames(long n) const;
 
     // Prints one value line.
     void print(std::string line) { out_->push_back(std::move(line)); }

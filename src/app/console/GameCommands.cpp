@@ -39,7 +39,7 @@ void seconds(ConsoleContext& c, Args a) {
     // Frame times are floats summed into a double clock: a hair of slack keeps 60 frames of
     // 1/60 s counting as one second instead of asking for a 61st frame.
     const double until = c.engine().time().unscaledTime() + s - 1e-6;
-    while (c.engine().time().unscaledTime() < until) c.runFrames(1);
+    while (c.engine().time().unscaledTime() < until && c.runFrames(1)) {}
 }
 
 void findTag(ConsoleContext& c, Args a) {

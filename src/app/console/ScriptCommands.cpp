@@ -1,5 +1,9 @@
 #include "app/console/ScriptCommands.h"
 
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
 #include "app/console/ConsoleArgs.h"
 #include "app/console/ConsoleContext.h"
 #include "app/console/ConsoleError.h"
@@ -78,7 +82,15 @@ void set(ConsoleContext& c, Args a) {
         auto* body = object.get<platform::RigidBody>();
         if (!body) throw ConsoleError("'" + object.path() + "' has no rigid body");
         if (body->isKinematic()) throw ConsoleError("'" + object.path() + "' is kinematic: its script moves it");
-        body->setVelocity(glm::vec3(a.number(2), a.number(3), a.number(4)));
+        const glm::vec3 velocity(a.number(2), a.number(3), a.number(4));
+        // Past this, a step of 0.02 s carries a body more than 20 m, through the ground and into
+        // positions that are not numbers.
+        constexpr float kMaxSpeed = 1000;  // m/s, 3600 km/h: far beyond any car of the game
+        if (!std::isfinite(velocity.x) || !std::isfinite(velocity.y) || !std::isfinite(velocity.z) ||
+            glm::length(velocity) > kMaxSpeed)
+            throw ConsoleError("velocity wants X Y Z in m/s, finite and at most " + ConsoleFormat::number(kMaxSpeed) +
+                               " m/s in all, not " + ConsoleFormat::vector(velocity));
+        body->setVelocity(velocity);
     } else {
         const ScriptField f = scriptField(object, what);
         FieldText::write(*f.field, a, 2, c);

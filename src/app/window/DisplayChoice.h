@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "core/OptionKeys.h"
+#include "core/WindowSizes.h"
 
 namespace app {
 
@@ -20,8 +21,6 @@ public:
         Windowed = core::options::DisplayWindowed
     };
     static constexpr std::string_view kPrefsKey = core::options::kDisplayFullScreen;
-    static constexpr int kDefaultWidth = 1280;
-    static constexpr int kDefaultHeight = 720;
 
     DisplayChoice(const CommandLine& commandLine, int remembered);
 
@@ -40,8 +39,8 @@ public:
 private:
     bool fullScreen_ = false;
     bool playerChose_ = false;
-    int width_ = kDefaultWidth;
-    int height_ = kDefaultHeight;
+    int width_ = core::options::kFirstWindowSize.width;
+    int height_ = core::options::kFirstWindowSize.height;
 };
 
 }  // namespace app

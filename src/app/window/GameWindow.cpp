@@ -55,6 +55,12 @@ GameWindow::Size GameWindow::usableDesktop() const {
     return {r.w, r.h};
 }
 
+GameWindow::Size GameWindow::firstDesktop() {
+    SDL_Rect r{};
+    if (SDL_GetDisplayUsableBounds(0, &r) != 0) return {};
+    return {r.w, r.h};
+}
+
 void GameWindow::swap() { SDL_GL_SwapWindow(window_); }
 
 int GameWindow::drawableWidth() const {

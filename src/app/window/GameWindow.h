@@ -26,6 +26,9 @@ public:
     Size size() const;
     // The part of the window's display a window may use (without panels and docks).
     Size usableDesktop() const;
+    // The same for the display a new window opens on, before there is one; {0, 0} when unknown.
+    // Needs SDL's video started.
+    static Size firstDesktop();
 
     int drawableWidth() const;
     int drawableHeight() const;

@@ -38,6 +38,7 @@
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/PngFile.h"
 #include "platform/system/Log.h"
+#include "platform/system/Signals.h"
 #include "platform/ui/MenuNavigator.h"
 
 namespace app {
@@ -101,7 +102,7 @@ bool WindowedGame::prepare() {
     }
     // Logged only now: the log file opens with the data directory.
     platform::Log::write("first frame after " + std::to_string(firstFrame_) + " s");
-    display_ = std::make_unique<DisplayChoice>(commandLine_, engine_.prefs().readInt(DisplayChoice::kPrefsKey));
+    display_ = std::make_unique<DisplayChoice>(commandLine_, core::options::value(engine_.prefs(), DisplayChoice::kPrefsKey));
     // The window opened before the settings were read: it takes the remembered choice now.
     if (display_->fullScreen()) window_.setFullScreen(true);
     else if (commandLine_.width <= 0) showChosenSize();
@@ -140,7 +141,9 @@ void WindowedGame::drawSaveNotice(int width, int height) {
 }
 
 void WindowedGame::showChosenSize() {
-    const core::options::WindowSize chosen = core::options::chosenWindowSize(engine_.prefs());
+    const GameWindow::Size desktop = window_.usableDesktop();
+    const core::options::WindowSize chosen =
+        core::options::chosenWindowSizeWithin(engine_.prefs(), {desktop.width, desktop.height});
     const GameWindow::Size now = window_.size();
     if (chosen.width > 0 && (chosen.width != now.width || chosen.height != now.height))
         window_.setSize(chosen.width, chosen.height);
@@ -221,6 +224,7 @@ void WindowedGame::frame(float dt, bool mustDraw) {
             if (!display_->fullScreen()) showChosenSize();
         }
     }
+    if (platform::Signals::quitSignal() != 0) quit_ = true;
     if (quit_ && !mustDraw) return;  // a closing window shows nothing more
     reportWindow();
     drive();
@@ -279,6 +283,8 @@ int WindowedGame::run() {
 int runWindowed(const CommandLine& commandLine) {
     const Clock::time_point started = Clock::now();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // The game's own handlers (platform::Signals) see SIGTERM and SIGINT, SIGHUP too.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
         std::fprintf(stderr, "devriye: no display to open a window on (%s); run with --headless --script FILE instead\n",
@@ -290,8 +296,12 @@ int runWindowed(const CommandLine& commandLine) {
         // The window opens as the command line asks; a remembered choice (full screen, a window
         // size) follows as soon as the settings are read.
         const DisplayChoice early(commandLine, DisplayChoice::NotChosen);
+        const GameWindow::Size desktop = GameWindow::firstDesktop();
+        const core::options::WindowSize first = commandLine.width > 0
+            ? core::options::WindowSize{early.windowWidth(), early.windowHeight()}
+            : core::options::firstWindowSize({desktop.width, desktop.height});
         std::string error;
-        GameWindow window(early.windowWidth(), early.windowHeight(), early.fullScreen(), error);
+        GameWindow window(first.width, first.height, early.fullScreen(), error);
         if (!window.isOpen()) {
             std::fprintf(stderr, "devriye: cannot open an OpenGL 3.3 window (%s); run with --headless --script FILE instead\n",
                          error.c_str());

@@ -2,6 +2,7 @@
 
 #include "platform/input/Scancode.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/prefs/StoredSetting.h"
 
 namespace platform {
 
@@ -15,10 +16,8 @@ std::string KeyBinding::prefsKey(int slot) const {
 int KeyBinding::key(const PrefsStore& prefs, int slot) const {
     if (slot < 0 || slot >= kSlots) return scancode::kNone;
     const std::string k = prefsKey(slot);
-    if (!prefs.find(k)) return defaults[static_cast<std::size_t>(slot)];
-    // A damaged or hand-edited value binds nothing rather than some unrelated key.
-    const int code = prefs.readInt(k);
-    return code > scancode::kNone && code < scancode::kCount ? code : scancode::kNone;
+    // A scancode names a key: one out of range has no nearest key, and reads as the default.
+    return StoredSetting{k, defaults[static_cast<std::size_t>(slot)], scancode::kNone, scancode::kCount - 1, false}.read(prefs);
 }
 
 bool KeyBinding::has(const PrefsStore& prefs, int code) const {

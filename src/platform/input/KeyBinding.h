@@ -10,7 +10,7 @@ class PrefsStore;
 // One action the player can rebind, with up to two keys (scancodes, see Scancode.h). The player's
 // choice is kept in the preferences store under "keys.CONTEXT.ACTION" for the first key and
 // "keys.CONTEXT.ACTION.2" for the second, as an int scancode (0: no key); while a slot was never
-// written, its default holds. The strings point at constant tables.
+// written, or holds what is no scancode, its default holds (StoredSetting's rule). The strings point at constant tables.
 struct KeyBinding {
     static constexpr int kSlots = 2;
 

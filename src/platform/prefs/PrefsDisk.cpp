@@ -12,6 +12,7 @@
 
 #include "platform/prefs/PrefsFile.h"
 #include "platform/system/Log.h"
+#include "platform/system/PrivateFiles.h"
 
 namespace platform {
 namespace fs = std::filesystem;
@@ -21,31 +22,44 @@ constexpr std::string_view kTempName = "prefs.tmp";
 constexpr std::string_view kBackupTempName = "prefs.bak.tmp";
 
 // "prefs.tmp.<pid>": a second game on the same directory (one that ignores the lock, or a tool)
-// can never replace or delete this process's temporary file.
-fs::path ownTemp(const fs::path& dir, std::string_view name) {
+// can never replace or delete this process's temporary file. Should that name be taken during the
+// run, the save goes to "prefs.tmp.<pid>.<n>", the first free n.
+fs::path ownTemp(const fs::path& dir, std::string_view name, int n = 0) {
     std::string file(name);
     file += '.';
     file += std::to_string(::getpid());
+    if (n > 0) file += '.' + std::to_string(n);
     return dir / file;
 }
 
-// Removes the temporary files of saves that were cut off: those of processes that are gone, and
+// The process id in a temporary file's name after "<temp>.": "<pid>" or "<pid>.<n>"; 0 if none.
+int tempOwner(std::string_view name, std::string_view temp) {
+    if (name.size() <= temp.size() + 1 || !name.starts_with(temp) || name[temp.size()] != '.') return 0;
+    const char* end = name.data() + name.size();
+    int pid = 0;
+    const auto parsed = std::from_chars(name.data() + temp.size() + 1, end, pid);
+    if (parsed.ec != std::errc{} || pid <= 0) return 0;
+    if (parsed.ptr == end) return pid;
+    int n = 0;
+    const auto numbered = std::from_chars(parsed.ptr + 1, end, n);
+    return *parsed.ptr == '.' && parsed.ptr + 1 != end && numbered.ec == std::errc{} && numbered.ptr == end ? pid : 0;
+}
+
+// Removes the temporary files of saves that were cut off: those of processes that are gone, those
+// named after this process (a process that had its id before; this one has not saved yet), and
 // the unnumbered ones older versions left. The files they were meant to replace are still whole.
+// unlink never follows a link: a link planted there goes, and what it points at stays untouched.
 void removeLeftovers(const fs::path& dir) {
     std::error_code ec;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         for (const std::string_view temp : {kTempName, kBackupTempName}) {
-            if (name == temp) {
-                ::unlink(it->path().c_str());
-                continue;
-            }
-            if (name.size() <= temp.size() + 1 || !name.starts_with(temp) || name[temp.size()] != '.') continue;
-            const char* digits = name.data() + temp.size() + 1;
-            int pid = 0;
-            const auto parsed = std::from_chars(digits, name.data() + name.size(), pid);
-            if (parsed.ec != std::errc{} || parsed.ptr != name.data() + name.size() || pid <= 0) continue;
-            if (::kill(pid, 0) != 0 && errno == ESRCH) ::unlink(it->path().c_str());
+            const int pid = name == temp ? -1 : tempOwner(name, temp);
+            if (pid == 0 || (pid > 0 && pid != ::getpid() && !(::kill(pid, 0) != 0 && errno == ESRCH))) continue;
+            const bool link = it->is_symlink(ec);
+            if (::unlink(it->path().c_str()) == 0 && link)
+                Log::write("prefs: removed the symbolic link " + it->path().string() +
+                           " where a temporary save belongs, without following it");
         }
     }
 }
@@ -89,11 +103,11 @@ bool syncDirectory(const fs::path& dir) {
     return d.fd >= 0 && ::fsync(d.fd) == 0;
 }
 
-// Copies `from` to `to` (created or truncated), fsynced when asked.
+// Copies `from` to `to`, a new file, fsynced when asked.
 bool copyFile(const fs::path& from, const fs::path& to, bool sync) {
-    Fd in(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
+    Fd in(PrivateFiles::open(from, O_RDONLY));
     if (in.fd < 0) return false;
-    Fd out(::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    Fd out(PrivateFiles::open(to, O_WRONLY | O_CREAT | O_EXCL));
     if (out.fd < 0) return false;
     char buf[1 << 16];
     for (;;) {
@@ -142,29 +156,14 @@ struct FileRead {
 
 FileRead readPrefsFile(const fs::path& file) {
     FileRead r;
-    Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.fd < 0) {
-        if (errno == ENOENT) return r;
+    PrivateFiles::Read read = PrivateFiles::readRegular(file, {.maxBytes = PrefsDisk::kMaxFileBytes});
+    if (read.state == PrivateFiles::Read::Missing) return r;
+    if (read.state == PrivateFiles::Read::Refused) {
         r.state = FileRead::Unreadable;
-        r.reason = errnoText(errno);
+        r.reason = std::move(read.reason);
         return r;
     }
-    std::string bytes;
-    struct stat st {};
-    if (::fstat(fd.fd, &st) == 0 && st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
-    char buf[1 << 16];
-    for (;;) {
-        const ssize_t n = ::read(fd.fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            r.state = FileRead::Unreadable;
-            r.reason = errnoText(errno);
-            return r;
-        }
-        if (n == 0) break;
-        bytes.append(buf, static_cast<std::size_t>(n));
-    }
-    PrefsFile::Parsed parsed = PrefsFile::parse(bytes);
+    PrefsFile::Parsed parsed = PrefsFile::parse(read.bytes);
     if (!parsed.ok()) {
         r.state = FileRead::Damaged;
         r.reason = std::move(parsed.error);
@@ -191,7 +190,8 @@ struct KeptAside {
     std::string where;
 };
 
-KeptAside keepAside(const fs::path& file) {
+KeptAside keepAside(const fs::path& file, bool readOnly) {
+    if (readOnly) return {false, "was left in place, as the directory is read-only"};
     const std::string base = file.string() + ".damaged-" + utcStamp();
     std::string target = base;
     for (int n = 2; ::access(target.c_str(), F_OK) == 0 || errno != ENOENT; ++n) {
@@ -203,10 +203,25 @@ KeptAside keepAside(const fs::path& file) {
     return {true, target};
 }
 
+// A new file of this process's own, never one that is there already: something in the way (a
+// link planted after the start, which found none) is left as it is, and `tmp` becomes the next
+// free name. -1 with errno set when none can be made.
+int createTemp(const fs::path& dir, fs::path& tmp) {
+    for (int n = 0; n < 100; ++n) {
+        tmp = ownTemp(dir, kTempName, n);
+        const int fd = PrivateFiles::open(tmp, O_WRONLY | O_CREAT | O_EXCL);
+        if (fd >= 0 || errno != EEXIST) return fd;
+        Log::write("prefs: " + tmp.string() + " is in the way of the save; it is left as it is, not followed, and " +
+                   "the save goes to the next free name");
+    }
+    errno = EEXIST;
+    return -1;
+}
+
 }  // namespace
 
-PrefsDisk::Loaded PrefsDisk::load(const fs::path& dir) {
-    removeLeftovers(dir);
+PrefsDisk::Loaded PrefsDisk::load(const fs::path& dir, bool readOnly) {
+    if (!readOnly) removeLeftovers(dir);
 
     const fs::path mainPath = dir / kFileName;
     const fs::path bakPath = dir / kBackupName;
@@ -248,13 +263,13 @@ PrefsDisk::Loaded PrefsDisk::load(const fs::path& dir) {
         if (bak.state == FileRead::Good) {
             line += mainName + " was missing; loaded the backup " + bakName;
         } else {
-            const KeptAside b = keepAside(bakPath);
+            const KeptAside b = keepAside(bakPath, readOnly);
             line += mainName + " was missing and the backup " + bakName + " was damaged (" + bak.reason +
                     "); " + (b.moved ? "kept the backup as " + b.where : "the backup " + b.where) +
                     "; starting with an empty store";
         }
     } else {
-        const KeptAside m = keepAside(mainPath);
+        const KeptAside m = keepAside(mainPath, readOnly);
         loaded.mainFileIsGood = m.moved;
         const std::string keptMain = m.moved ? "kept it as " + m.where : "it " + m.where;
         line += mainName + " was damaged (" + main.reason + ")";
@@ -263,7 +278,7 @@ PrefsDisk::Loaded PrefsDisk::load(const fs::path& dir) {
         } else if (bak.state == FileRead::Missing) {
             line += " and there is no backup; " + keptMain + "; starting with an empty store";
         } else {
-            const KeptAside b = keepAside(bakPath);
+            const KeptAside b = keepAside(bakPath, readOnly);
             line += " and so was the backup " + bakName + " (" + bak.reason + "); ";
             if (m.moved && b.moved)
                 line += "kept them as " + m.where + " and " + b.where;
@@ -273,27 +288,26 @@ PrefsDisk::Loaded PrefsDisk::load(const fs::path& dir) {
         }
     }
     if (bak.state == FileRead::Good) loaded.entries = std::move(bak.entries);
-    syncDirectory(dir);  // the renames aside are part of what this line reports
+    if (!readOnly) syncDirectory(dir);  // the renames aside are part of what this line reports
     Log::write(line);
     return loaded;
 }
 
 bool PrefsDisk::save(const fs::path& dir, std::string_view bytes, const SaveOptions& options, std::string& error,
                      std::string* backupError) {
-    const fs::path tmp = ownTemp(dir, kTempName);
+    fs::path tmp = ownTemp(dir, kTempName);
     const auto fail = [&](std::string what) {
         error = std::move(what);
         ::unlink(tmp.c_str());
         return false;
     };
 
-    Fd fd(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (fd.fd < 0 && errno == ENOENT) {
-        std::error_code ec;
-        fs::create_directories(dir, ec);
-        fd.fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    Fd fd(createTemp(dir, tmp));
+    if (fd.fd < 0 && errno == ENOENT && PrivateFiles::makeDirectories(dir) == 0) fd.fd = createTemp(dir, tmp);
+    if (fd.fd < 0) {
+        error = "cannot create " + tmp.string() + ": " + errnoText(errno);
+        return false;  // nothing of this save's is there to remove
     }
-    if (fd.fd < 0) return fail("cannot create " + tmp.string() + ": " + errnoText(errno));
     if (!writeAll(fd.fd, bytes)) return fail("cannot write " + tmp.string() + ": " + errnoText(errno));
     if (options.sync && ::fdatasync(fd.fd) != 0) return fail("cannot sync " + tmp.string() + ": " + errnoText(errno));
     if (fd.release() != 0) return fail("cannot write " + tmp.string() + ": " + errnoText(errno));

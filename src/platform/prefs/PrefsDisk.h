@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -9,12 +10,16 @@ namespace platform {
 
 // The preferences files in the data directory: "prefs", its backup "prefs.bak" (the previous good
 // version), damaged files kept aside as "prefs.damaged-<UTC time>", and the temporary files of a
-// save in progress ("prefs.tmp.<pid>", "prefs.bak.tmp.<pid>": each process has its own). Called at start-up (load) and by the writer thread (save); not thread-safe
-// for one directory.
+// save in progress ("prefs.tmp.<pid>", "prefs.bak.tmp.<pid>": each process has its own). Every
+// file is opened by its own name without following a link there, and the files and directories
+// made here are the player's alone (see PrivateFiles). Called at start-up (load) and by the
+// writer thread (save); not thread-safe for one directory.
 class PrefsDisk {
 public:
     static constexpr std::string_view kFileName = "prefs";
     static constexpr std::string_view kBackupName = "prefs.bak";
+    // A save or backup that is larger, or is not a regular file, is not read: see Loaded::unreadable.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
 
     struct Loaded {
         PrefsMap entries;
@@ -24,7 +29,9 @@ public:
         // empty: the caller should save soon so that "prefs" is whole again.
         bool recovered = false;
         // Set when "prefs" or "prefs.bak" exists but cannot be read (permission denied, EIO, no
-        // descriptors left): "<file> cannot be read (<reason>)". Both files were left untouched
+        // descriptors left) or is not what a save can be (a symbolic link, which is never
+        // followed; a FIFO, a device or anything else that is not a regular file; a file larger
+        // than kMaxFileBytes): "<file> cannot be read (<reason>)". Both files were left untouched
         // and must stay so: the caller must not save into this directory.
         std::string unreadable;
     };
@@ -33,8 +40,10 @@ public:
     // aside (never deleted) and exactly one log line says what was found and done. A file that
     // cannot be read is not damaged: nothing is moved, see Loaded::unreadable. A directory with
     // neither file (a fresh installation) loads empty and logs nothing. Removes the temporary
-    // files of cut-off saves whose process is gone.
-    static Loaded load(const std::filesystem::path& dir);
+    // files of cut-off saves whose process is gone, and those named after this process, which
+    // are an earlier process's with the same id: a process keeps one store per directory. `readOnly`: reads only, removing and moving
+    // nothing (a damaged file is reported and left in place).
+    static Loaded load(const std::filesystem::path& dir, bool readOnly = false);
 
     struct SaveOptions {
         bool sync = true;        // fsync the file and the directory (off only to measure the cost)

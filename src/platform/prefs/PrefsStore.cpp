@@ -7,6 +7,7 @@
 #include "platform/prefs/PrefsDisk.h"
 #include "platform/prefs/PrefsWriter.h"
 #include "platform/system/Log.h"
+#include "platform/system/PrivateFiles.h"
 
 namespace platform {
 
@@ -18,15 +19,27 @@ PrefsStore::~PrefsStore() { close(); }
 
 bool PrefsStore::open(const std::filesystem::path& dataDir) {
     close();
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
-    if (ec || !std::filesystem::is_directory(dataDir, ec)) {
+    if (const int err = PrivateFiles::makeDirectories(dataDir); err != 0) {
         Log::write("prefs: cannot create the data directory " + dataDir.string() + " (" +
-                   (ec ? ec.message() : std::string("it is not a directory")) +
+                   std::error_code(err, std::generic_category()).message() +
                    "); preferences are kept in memory only and will not be saved");
         return false;
     }
-    PrefsDisk::Loaded loaded = PrefsDisk::load(dataDir);
+    load(dataDir, PrefsDisk::load(dataDir), false);
+    return true;
+}
+
+void PrefsStore::openReadOnly(const std::filesystem::path& dataDir, std::string why) {
+    close();
+    std::error_code ec;
+    PrefsDisk::Loaded loaded = std::filesystem::is_directory(dataDir, ec) ? PrefsDisk::load(dataDir, true)
+                                                                        : PrefsDisk::Loaded{};
+    if (loaded.unreadable.empty()) loaded.unreadable = std::move(why);
+    load(dataDir, std::move(loaded), true);
+    Log::write("prefs: " + notSaving_ + "; nothing is written there and progress is not saved");
+}
+
+void PrefsStore::load(const std::filesystem::path& dataDir, PrefsDisk::Loaded loaded, bool readOnly) {
     entries_.clear();
     dirty_.clear();
     clearPending_ = false;
@@ -36,11 +49,11 @@ bool PrefsStore::open(const std::filesystem::path& dataDir) {
     lastProblem_.clear();
     lostWrites_ = false;
     notSaving_ = std::move(loaded.unreadable);
+    readOnly_ = readOnly;
     directory_ = dataDir;
     if (notSaving_.empty())
         writer_ = std::make_unique<PrefsWriter>(dataDir, std::move(loaded.entries), loaded.mainFileIsGood,
                                                 loaded.recovered);
-    return true;
 }
 
 bool PrefsStore::close() {

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/prefs/PrefsDisk.h"
 #include "platform/prefs/PrefsValue.h"
 
 namespace platform {
@@ -42,6 +43,13 @@ public:
     // When a save file exists but cannot be read, the store holds what could be read, saves
     // nothing (so neither file is touched) and saveProblem() says why; open() still returns true.
     bool open(const std::filesystem::path& dataDir);
+
+    // Loads what dataDir holds, if it exists, without creating, moving or removing anything
+    // there, and saves nothing: saveProblem() says `why` (or why a save file cannot be read).
+    // For a directory the game may not write to.
+    void openReadOnly(const std::filesystem::path& dataDir, std::string why);
+    // True after openReadOnly, until the next open.
+    bool readOnly() const { return readOnly_; }
 
     // Saves what was written, waits for that save (a failing one is retried for a short while)
     // and goes back to memory-only, keeping the values. True when everything written is on disk;
@@ -94,6 +102,7 @@ private:
     };
     using Entries = std::unordered_map<std::string, Slot, KeyHash, std::equal_to<>>;
 
+    void load(const std::filesystem::path& dataDir, PrefsDisk::Loaded loaded, bool readOnly);
     void changed(Entries::value_type& entry);
     void handOff();
 
@@ -106,6 +115,7 @@ private:
     bool lostWrites_ = false;      // written while not saving
     std::string lastProblem_;      // the writer's problem when it was closed
     std::filesystem::path directory_;
+    bool readOnly_ = false;
 };
 
 }  // namespace platform

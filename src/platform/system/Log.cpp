@@ -5,6 +5,11 @@
 #include <ctime>
 #include <mutex>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "platform/system/PrivateFiles.h"
+
 namespace platform {
 namespace {
 
@@ -74,15 +79,20 @@ std::vector<std::string> Log::takeNew() {
 bool Log::openFile(const std::filesystem::path& file) {
     LogState& s = state();
     std::lock_guard lock(s.mutex);
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
+    PrivateFiles::makeDirectories(file.parent_path());
     if (s.file) std::fclose(s.file);
+    s.file = nullptr;
     // Each run starts a fresh file; the previous run's is kept beside it, so two runs are kept.
+    // rename replaces a link at either name rather than following it.
     std::filesystem::path previous = file;
     previous += ".1";
+    std::error_code ec;
     std::filesystem::rename(file, previous, ec);
-    // "e": close-on-exec, so a launched browser does not inherit the log.
-    s.file = std::fopen(file.c_str(), "we");
+    // Close-on-exec, so a launched browser does not inherit the log.
+    if (const int fd = PrivateFiles::open(file, O_WRONLY | O_CREAT | O_TRUNC); fd >= 0) {
+        s.file = ::fdopen(fd, "w");
+        if (!s.file) ::close(fd);
+    }
     s.fileBytes = 0;
     s.path = s.file ? file : std::filesystem::path();
     return s.file != nullptr;

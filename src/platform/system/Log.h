@@ -16,9 +16,10 @@ public:
     // Lines written since the last call, oldest first.
     static std::vector<std::string> takeNew();
 
-    // Every later line also goes to this file (created with its folders), with its time in front,
-    // until the file holds kFileLimit bytes; the previous run's file is kept as FILE.1. False if
-    // it cannot be opened, in which case lines still reach the in-memory list.
+    // Every later line also goes to this file (created with its folders, for the player alone, and
+    // never through a link at its name), with its time in front, until the file holds kFileLimit
+    // bytes; the previous run's file is kept as FILE.1. False if it cannot be opened, in which
+    // case lines still reach the in-memory list.
     static bool openFile(const std::filesystem::path& file);
     static constexpr std::size_t kFileLimit = 1 << 20;
 

@@ -1,10 +1,10 @@
 #include "platform/system/SettingsFile.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 #include "platform/system/Log.h"
+#include "platform/system/PrivateFiles.h"
 #include "platform/system/System.h"
 
 namespace platform {
@@ -20,11 +20,15 @@ std::string_view trimmed(std::string_view s) {
 
 SettingsFile::Entries SettingsFile::read(const std::filesystem::path& file) {
     Entries entries;
-    std::ifstream in(file, std::ios::binary);
-    std::string text(kMaxFileBytes, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    if (text.size() == kMaxFileBytes && in.peek() != std::char_traits<char>::eof()) {
+    // A player's settings may well be a link into their dotfiles; what it leads to must still be
+    // a regular file.
+    PrivateFiles::Read read = PrivateFiles::readRegular(file, {.maxBytes = kMaxFileBytes, .followLink = true, .cutLonger = true});
+    if (read.state == PrivateFiles::Read::Refused) {
+        Log::write("settings: " + file.string() + " cannot be read (" + read.reason + "); it is ignored");
+        return entries;
+    }
+    std::string& text = read.bytes;
+    if (read.cut) {
         Log::write("settings: " + file.string() + " is longer than " + std::to_string(kMaxFileBytes / 1024) +
                    " KiB; the rest is ignored");
         text.resize(text.rfind('\n') == std::string::npos ? 0 : text.rfind('\n'));  // no half line

@@ -8,7 +8,8 @@
 namespace platform {
 
 // The player's small settings files: lines "name = value", "#" starting a comment line, blanks
-// ignored. A missing file reads as no entries.
+// ignored. A missing file reads as no entries, and so does one that is not a regular file (a
+// FIFO, a device: never waited on or read without end), with a log line.
 class SettingsFile {
 public:
     using Entries = std::vector<std::pair<std::string, std::string>>;

@@ -7,7 +7,7 @@ namespace platform {
 
 int Time::beginFrame(float unscaledDt) {
     ++frameCount_;
-    unscaledDeltaTime_ = std::max(0.0f, unscaledDt);
+    unscaledDeltaTime_ = std::isnan(unscaledDt) ? 0.0f : std::clamp(unscaledDt, 0.0f, kMaxRealFrame);
     unscaledTime_ += unscaledDeltaTime_;
     deltaTime_ = std::min(unscaledDeltaTime_, kMaxFrame) * timeScale_;
     time_ += deltaTime_;

@@ -6,10 +6,17 @@ namespace platform {
 // The game's clocks. Frame time is the real frame time (capped at kMaxFrame so a stall never
 // makes the game spiral) times the global time scale; physics runs in fixed kFixedStep steps
 // from an accumulator of scaled time. The scale is global and survives scene loads.
+//
+// A real frame time that is no number or negative counts as 0, and one above kMaxRealFrame
+// (infinity included) as kMaxRealFrame, before any clock sees it: a single bad frame can neither
+// leave a clock at infinity nor push it where adding a frame no longer moves it.
 class Time {
 public:
     static constexpr float kFixedStep = 0.02f;
     static constexpr float kMaxFrame = 0.1f;
+    // A minute: far above any real stall, so the frame-time display still shows each one as it
+    // was, and far below where a double clock stops counting frames.
+    static constexpr float kMaxRealFrame = 60.0f;
 
     // Seconds of game time this frame (kFixedStep while a physics step runs).
     float deltaTime() const { return inPhysicsStep_ ? kFixedStep : deltaTime_; }
