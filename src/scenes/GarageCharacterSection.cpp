@@ -17,9 +17,11 @@ namespace {
 
 using platform::SceneObject;
 
-// Beside the car's nose, facing the garage menu's camera, so the section needs no camera move.
-constexpr glm::vec3 kStand{3.6f, 0, 3.55f};
-constexpr glm::vec3 kStandHeading{0, 22, 0};
+// Off the plinth beyond the car's tail, facing the overview: every shop's close-up looks at the
+// car from the near side or an end and passes him by, and the overview, where the character tab
+// takes the camera, shows him whole beside the car.
+constexpr glm::vec3 kStand{-3.5f, 0, 2.5f};
+constexpr glm::vec3 kStandHeading{0, 60, 0};
 constexpr glm::vec4 kArrowColor{0.92f, 0.94f, 1, 0.9f};
 
 SceneObject& arrow(SceneObject& panel, std::string name, const char* sprite, glm::vec2 at) {
