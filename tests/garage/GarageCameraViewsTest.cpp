@@ -132,6 +132,21 @@ TEST_F(GarageCameraViews, TheOfficerIsNeverBetweenAShopsCameraAndTheCar) {
     }
 }
 
+// The character tab takes the camera back to the overview, and the officer walks back into it:
+// on the screen and clear of the menus, so the browser shows whom it chooses.
+TEST_F(GarageCameraViews, TheOfficerWalksBackIntoViewForTheCharacterBrowser) {
+    openShop("AnimStickers");
+    run("press GarageCanvas/Menus/GarageMenu/CharacterTab");
+    run("frames 900");
+    const Box officer = drawnBox(object("CharacterStand"));
+    const glm::vec3 centre = onScreen((officer.min + officer.max) / 2.0f);
+    ASSERT_GT(centre.z, 0);
+    EXPECT_TRUE(centre.x > 0 && centre.x < static_cast<float>(engine.system().screenWidth()) && centre.y > 0 &&
+                centre.y < static_cast<float>(engine.system().screenHeight()));
+    const auto& events = engine.scenes().running()->system<platform::EventSystem>();
+    EXPECT_EQ(events.hitTest({centre.x, centre.y}), nullptr) << "no menu covers him";
+}
+
 // The plate shop shows the plate the typed text goes on: whole on the screen, facing the camera,
 // in the middle half of the screen's height, large enough to read and clear of every menu.
 TEST_F(GarageCameraViews, ThePlateShopFramesThePlate) {
