@@ -100,6 +100,7 @@ protected:
         const glm::vec3 ndc = glm::vec3(clip) / clip.w;
         return {(ndc.x * 0.5f + 0.5f) * w, (0.5f - ndc.y * 0.5f) * h, clip.w};
     }
+    void expectPlateFramed();
     glm::vec3 cameraAt() { return platform::Camera::main(*engine.scenes().running())->object().transform().position(); }
 
     app::Console console{engine};
@@ -148,8 +149,17 @@ TEST_F(GarageCameraViews, TheOfficerWalksBackIntoViewForTheCharacterBrowser) {
 }
 
 // The plate shop shows the plate the typed text goes on: whole on the screen, facing the camera,
-// in the middle half of the screen's height, large enough to read and clear of every menu.
+// in the middle half of the screen's height, large enough to read and clear of every menu, on a
+// wide screen and a square one.
 TEST_F(GarageCameraViews, ThePlateShopFramesThePlate) {
+    for (const glm::ivec2 size : {glm::ivec2(1920, 1080), glm::ivec2(1024, 768)}) {
+        SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
+        engine.system().setScreenSize(size.x, size.y);
+        expectPlateFramed();
+    }
+}
+
+void GarageCameraViews::expectPlateFramed() {
     openShop("AnimPlate");
     const SceneObject& plate = object("GarageCar/FrontPlate");
     const Box box = drawnBox(plate);
