@@ -8,6 +8,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/GarageScene.h"
 #include "scenes/GarageShopContext.h"
 #include "scenes/SceneParts.h"
 #include "scenes/UiParts.h"
@@ -19,10 +20,10 @@ namespace {
 
 using platform::SceneObject;
 
-// In view of the overview, where the character tab takes the camera: off the plinth by the nose,
-// facing the camera. While a shop's close-up is open the officer walks aside, off to the near
-// right where no close-up looks (the back-window view sees him far beyond the car).
-constexpr glm::vec3 kStand{4.0f, 0, 3.9f};
+// In view of the overview, where the character tab takes the camera: on the plinth by the nose,
+// facing the camera. While a shop's close-up is open the officer walks aside, down to the floor
+// at the near right where no close-up looks (the back-window view sees him far beyond the car).
+constexpr glm::vec3 kStand{3.6f, kGaragePlinthHeight, 3.55f};
 constexpr float kStandHeading = 22;
 constexpr glm::vec3 kAside{7, 0, 6};
 constexpr glm::vec4 kArrowColor{0.92f, 0.94f, 1, 0.9f};
