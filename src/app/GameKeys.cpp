@@ -80,8 +80,11 @@ bool GameKeys::key(const SDL_Event& e) {
             if (!e.key.repeat && scene->system<platform::KeyCapture>().take(code)) return true;
             platform::EventSystem& events = scene->system<platform::EventSystem>();
             if (events.focusedField()) {
+                // Typing goes to the field, not to shortcuts or the car; the menu keys that edit
+                // nothing (Esc, Tab, Up, Down) leave the field.
                 if (auto k = editKey(code)) events.editKey(*k);
-                return true;  // typing goes to the field, not to shortcuts or the car
+                else if (auto m = menuKey(e.key.keysym)) scene->system<platform::MenuNavigator>().handle(*m);
+                return true;
             }
             // An open menu has the arrows, Tab, Enter and Esc; a held Esc backs out only once.
             if (auto k = menuKey(e.key.keysym); k && (*k != MenuKey::Back || !e.key.repeat))

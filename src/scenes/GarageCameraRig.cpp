@@ -29,10 +29,11 @@ constexpr vec3 kLookOrigin{0, 1.0f, 0};
 constexpr vec3 kCarMiddle{0, 0.6f, 0};
 constexpr float kMenuSeconds = 0.3f;
 
-// The operation of each section tab, in GarageSection order; none keeps the camera where it is.
+// The operation of each section tab, in GarageSection order. The character tab goes back to the
+// overview, the one view that shows the officer.
 constexpr std::array<const char*, kGarageSectionCount> kSectionOperations = {
     "AnimColors", "AnimWindow", "AnimSpoilers", "AnimWheels", "AnimPlate",
-    "AnimStickers", "AnimCamber", "AnimBackDetail", "AnimLightColor", nullptr};
+    "AnimStickers", "AnimCamber", "AnimBackDetail", "AnimLightColor", "BackDon"};
 
 platform::Animation& menuAnimation(SceneObject& sections, const char* name, platform::AnimatedProperty property,
                                    glm::vec3 from, glm::vec3 to) {
@@ -68,8 +69,10 @@ void buildMarkers(const GarageShopContext& c, garage::ZarvoColor& z) {
 }
 
 void bindButtons(const GarageShopContext& c, garage::ZarvoColor& z) {
-    for (std::size_t i = 0; i < c.sections.size(); ++i)
-        if (kSectionOperations[i]) ui::onClick(*c.sections[i].tab, z, kSectionOperations[i]);
+    for (std::size_t i = 0; i < c.sections.size(); ++i) {
+        ui::onClick(*c.sections[i].tab, z, kSectionOperations[i]);
+        ui::onClick(*c.sections[i].close, z, "BackDon");
+    }
     ui::onClick(c.garageButton, z, "GarageHareket");
     ui::onClick(c.backButton, z, "BackDon");
 }

@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "garage/CharacterStandWalk.h"
+#include "garage/ZarvoColor.h"
 #include "platform/character/WalkCycle.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/GarageScene.h"
 #include "scenes/GarageShopContext.h"
 #include "scenes/SceneParts.h"
 #include "scenes/UiParts.h"
@@ -17,9 +20,12 @@ namespace {
 
 using platform::SceneObject;
 
-// Beside the car's nose, facing the garage menu's camera, so the section needs no camera move.
-constexpr glm::vec3 kStand{3.6f, 0, 3.55f};
-constexpr glm::vec3 kStandHeading{0, 22, 0};
+// In view of the overview, where the character tab takes the camera: on the plinth by the nose,
+// facing the camera. While a shop's close-up is open the officer walks aside, down to the floor
+// at the near right where no close-up looks (the back-window view sees him far beyond the car).
+constexpr glm::vec3 kStand{3.6f, kGaragePlinthHeight, 3.55f};
+constexpr float kStandHeading = 22;
+constexpr glm::vec3 kAside{7, 0, 6};
 constexpr glm::vec4 kArrowColor{0.92f, 0.94f, 1, 0.9f};
 
 SceneObject& arrow(SceneObject& panel, std::string name, const char* sprite, glm::vec2 at) {
@@ -35,7 +41,12 @@ void buildCharacterSection(const GarageShopContext& c) {
     auto& browser = panel.add<vehicle::CharacterSelect>();
     SceneObject& stand = c.scene.create("CharacterStand");
     stand.transform().setPosition(kStand);
-    stand.transform().setEulerAngles(kStandHeading);
+    stand.transform().setEulerAngles({0, kStandHeading, 0});
+    auto& walk = stand.add<garage::CharacterStandWalk>();
+    walk.view = *c.sections[static_cast<std::size_t>(GarageSection::Paint)].panel->get<garage::ZarvoColor>();
+    walk.shown = kStand;
+    walk.shownHeading = kStandHeading;
+    walk.aside = kAside;
     for (int n = 0; n < kWalkerCount; ++n) {
         const WalkerModelParts model = buildWalkerModel(stand, n);
         model.model.add<platform::WalkCycle>().clips = model.clips;

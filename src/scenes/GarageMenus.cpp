@@ -92,6 +92,9 @@ constexpr float kSlideSeconds = 0.3f;
 // How far right of its place a section panel rests: off the screen at any aspect up to 32:9, and
 // near enough that its slide is seen.
 constexpr float kOutOfView = 2400;
+// A section panel's close button: beside its top left corner, clear of what the shops put in it.
+constexpr vec2 kCloseAt{-560, -520};
+constexpr vec2 kCloseSize{110, 110};
 
 // The game's logo: a police badge, the light bar's red and blue, the name in the heavy weight and
 // the subtitle in the regular one.
@@ -229,7 +232,11 @@ SceneObject& fillGarageMenu(SceneObject& g, SceneObject& sections, core::Garage&
         SceneObject& panel = sectionPanel(sections, std::string(t.panel));
         slides.panels[i] = *panel.get<platform::Animation>();
         onClickSlide(tab, slides, "slide in " + std::string(t.panel), [&slides, i] { slides.open(i); });
-        slots[i] = {tab, panel};
+        // Built before the shops fill the panel, so a dialogue they open over it covers it.
+        SceneObject& close = ui::button(panel, "CloseButton", "X", kCloseAt, kCloseSize, ui::kDangerColor).object;
+        ui::onBack(close);
+        onClickSlide(close, slides, "slide out " + std::string(t.panel), [&slides] { slides.closeAll(); });
+        slots[i] = {tab, panel, close};
     }
     const ui::ButtonParts backParts =
         textButton(g, "BackButton", 7, {-1060, 620}, language, {400, 115}, ui::kDangerColor);

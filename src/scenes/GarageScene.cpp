@@ -32,8 +32,9 @@ struct RoomBox {
 };
 // The car stands side-on to the overview with its nose towards +x, so the close-ups find their
 // parts: the spoiler and back-window stations look at its tail from -x, the plate and light
-// stations at its nose from +x, the wheel and camber stations at its near (left) side.
-constexpr glm::vec3 kCarSpot{0.8f, 0, 2.7f};
+// stations at its nose from +x, the wheel and camber stations at its near (left) side. It stands
+// on a plinth, which lifts the front plate towards the middle of the plate station's view.
+constexpr glm::vec3 kCarSpot{0.8f, kGaragePlinthHeight, 2.7f};
 constexpr glm::vec3 kCarHeading{0, 90, 0};  // the model faces +z
 // The showroom around the car's turntable.
 constexpr RoomBox kRoom[] = {
@@ -50,8 +51,8 @@ void buildRoom(platform::Scene& scene) {
                 {0, 0, 1});
     auto& wall = makeMaterial(scene, "GarageWall", {0.28f, 0.3f, 0.36f, 1});
     for (const RoomBox& b : kRoom) addMeshPart(room, b.name, Mesh::box(b.size), wall, b.position);
-    addMeshPart(room, "Turntable", Mesh::cylinder(6, 0.08f), makeMaterial(scene, "Turntable", {0.15f, 0.15f, 0.17f, 1}),
-                kCarSpot + glm::vec3(0, 0.04f, 0));
+    addMeshPart(room, "Turntable", Mesh::cylinder(6, kGaragePlinthHeight), makeMaterial(scene, "Turntable", {0.15f, 0.15f, 0.17f, 1}),
+                {kCarSpot.x, kGaragePlinthHeight / 2, kCarSpot.z});
     auto& lampLook = makeMaterial(scene, "CeilingLamp", {1, 1, 0.92f, 1});
     int i = 0;
     for (glm::vec3 p : kCeilingLamps) {

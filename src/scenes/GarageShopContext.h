@@ -23,6 +23,9 @@ struct GarageSectionSlot {
     // Empty panel for the shop to fill, and to carry the shop's scripts: active from the scene's
     // start, out of view until its tab slides it in.
     platform::Ref<platform::SceneObject> panel;
+    // The panel's close button: its click already slides the panel out, and Esc presses it while
+    // the panel is the one in view.
+    platform::Ref<platform::SceneObject> close;
 };
 
 // What the garage scene builder hands the shops when it calls buildGarageShops: everything is

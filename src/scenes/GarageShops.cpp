@@ -5,6 +5,7 @@
 
 #include "core/CoinFormat.h"
 #include "frontend/LanguageTexts.h"
+#include "garage/CamberReadout.h"
 #include "garage/LightColors.h"
 #include "garage/LookColors.h"
 #include "garage/RotateWithSlider.h"
@@ -23,6 +24,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "scenes/GarageCameraRig.h"
@@ -40,9 +42,12 @@ using platform::SceneObject;
 using shopui::MenuItem;
 namespace cat = garage::catalogues;
 
-// The camber sliders' range, degrees.
+// The camber sliders' range and the step of one Left or Right key press, degrees.
 constexpr float kCamberMin = -15;
 constexpr float kCamberMax = 15;
+constexpr float kCamberStep = 0.5f;
+// The value's place on the slider's caption row, at its right end.
+constexpr glm::vec2 kCamberReadoutOffset{300, -110};
 constexpr int kPlateCharacters = 10;
 constexpr int kBackTextCharacters = 16;
 
@@ -191,6 +196,15 @@ void buildWheelsAndCamber(const GarageShopContext& c, const Shared& s, GarageSho
         auto& r = s2->object().add<garage::RotateWithSlider>();
         r.sayi = which;
         r.slider = *s2;
+        s2->keyStep = kCamberStep;
+        const glm::vec2 at = s2->object().get<platform::RectTransform>()->anchoredPosition + kCamberReadoutOffset;
+        platform::Text& value = ui::label(camber, s2->object().name() + "Value", "", at, {200, 80}, 56);
+        value.bold = true;
+        value.setColor(ui::kAccentColor);
+        value.alignment = platform::TextAnchor::MiddleRight;
+        auto& readout = s2->object().add<garage::CamberReadout>();
+        readout.slider = *s2;
+        readout.readout = value;
     }
 }
 

@@ -76,6 +76,15 @@ void type(ConsoleContext& c, Args a) {
     field->setText(a.rest(1));
 }
 
+// Characters typed on the keyboard, as the window's text input brings them: into the field being
+// edited, at its caret. (`type` sets a field's whole text instead.)
+void typeKeys(ConsoleContext& c, Args a) {
+    if (a.size() == 0) a.usageError();
+    platform::EventSystem& e = events(c);
+    if (!e.focusedField()) throw ConsoleError("no input field is being edited, so the text goes nowhere");
+    e.textInput(a.rest(0));
+}
+
 // Presses held across commands by `hold`, each on a pointer of its own so a joystick and a pedal
 // can be held at once, by the element's path.
 class HeldPresses {
@@ -161,6 +170,7 @@ void registerUiCommands(ConsoleRegistry& r) {
     });
     r.addCommand("drag", "drag PATH X Y", drag);
     r.addCommand("type", "type PATH TEXT", type);
+    r.addCommand("text", "text TEXT", typeKeys);
     r.addCommand("pad", "pad BUTTON", padButton);
     r.addCommand("focus", "focus", [](ConsoleContext& c, Args a) {
         a.requireCount(0);

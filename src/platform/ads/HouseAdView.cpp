@@ -1,16 +1,18 @@
 #include "platform/ads/HouseAdView.h"
-#include "platform/ui/PointerOnly.h"
 
 #include <string>
 
 #include "platform/ads/AdSettings.h"
 #include "platform/engine/Engine.h"
+#include "platform/input/KeyShortcut.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventBindings.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/MenuNavigator.h"
+#include "platform/ui/PointerOnly.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -89,6 +91,8 @@ SceneObject& HouseAdView::buildInterstitial(Scene& scene, const HouseAdCard& car
         if (onClose) onClose();
     });
     label(close, "X", 90, {1, 1, 1, 1});
+    // Esc and the pad's B close the advert, and only the advert: it is the panel on top.
+    close.add<KeyShortcut>(MenuNavigator::bindingOf(MenuNavigator::Key::Back));
     return root;
 }
 

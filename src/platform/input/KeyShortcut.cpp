@@ -33,7 +33,7 @@ bool KeyShortcut::fire(const Scene& scene, std::string heldBy, Matches matches) 
     scene.forEachObject([&](SceneObject& o) {
         if (!o.activeInHierarchy()) return;
         const KeyShortcut* k = o.get<KeyShortcut>();
-        if (!k || !k->enabled() || !matches(k->binding)) return;
+        if (!k || !k->enabled() || !matches(k->binding, o)) return;
         const EventBindings* b = o.get<EventBindings>();
         const Button* button = o.get<Button>();
         if (b && b->enabled() && (!button || button->clickable())) target = &o;
@@ -52,16 +52,20 @@ bool KeyShortcut::fire(const Scene& scene, std::string heldBy, Matches matches) 
 
 bool KeyShortcut::press(const Scene& scene, int scancode) {
     const PrefsStore& prefs = Engine::current().prefs();
-    return fire(scene, keyHold(scancode), [&](const KeyBinding& b) { return b.has(prefs, scancode); });
+    return fire(scene, keyHold(scancode), [&](const KeyBinding& b, const SceneObject&) { return b.has(prefs, scancode); });
 }
 
-bool KeyShortcut::pressAction(const Scene& scene, const KeyBinding& action) {
-    return fire(scene, "action", [&](const KeyBinding& b) { return b.sameAction(action); });
+bool KeyShortcut::pressAction(const Scene& scene, const KeyBinding& action,
+                              const std::function<bool(const SceneObject&)>& reachable) {
+    return fire(scene, "action", [&](const KeyBinding& b, const SceneObject& o) {
+        return b.sameAction(action) && (!reachable || reachable(o));
+    });
 }
 
 bool KeyShortcut::pressPad(const Scene& scene, std::string_view buttonName) {
     if (buttonName.empty()) return false;
-    return fire(scene, padHold(buttonName), [&](const KeyBinding& b) { return samePad(b.padButton, buttonName); });
+    return fire(scene, padHold(buttonName),
+                [&](const KeyBinding& b, const SceneObject&) { return samePad(b.padButton, buttonName); });
 }
 
 bool KeyShortcut::release(const Scene& scene, int scancode) { return letGo(scene, keyHold(scancode)); }

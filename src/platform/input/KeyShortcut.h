@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,7 @@
 namespace platform {
 
 class Scene;
+class SceneObject;
 
 // Lets a key, or a game pad's button, stand in for a click on a UI element: pressing it runs the
 // click bindings of the EventBindings on this component's object, as a click there would (a
@@ -27,8 +29,10 @@ public:
     // Fires the shortcut for a key (a scancode) pressed in a scene: the last listening one in
     // scene order (the one drawn on top) whose action has that key now. Returns whether one fired.
     static bool press(const Scene& scene, int scancode);
-    // The same for the shortcuts of one action, whatever its keys (a menu's Back from the pad).
-    static bool pressAction(const Scene& scene, const KeyBinding& action);
+    // The same for the shortcuts of one action, whatever its keys (a menu's Back from the pad),
+    // among the objects `reachable` accepts (all when it is empty).
+    static bool pressAction(const Scene& scene, const KeyBinding& action,
+                            const std::function<bool(const SceneObject&)>& reachable = {});
     // The same for a pad button, by its name ("a", "x", "dpleft"), without regard to case.
     static bool pressPad(const Scene& scene, std::string_view buttonName);
     // The key let go: ends the press of every holding shortcut that this key pressed, wherever it
@@ -38,6 +42,7 @@ public:
     static bool releasePad(const Scene& scene, std::string_view buttonName);
 
 private:
+    // Matches(const KeyShortcut&, const SceneObject&): whether this shortcut is the one meant.
     template <class Matches>
     static bool fire(const Scene& scene, std::string heldBy, Matches matches);
     static bool letGo(const Scene& scene, const std::string& heldBy);

@@ -58,6 +58,10 @@ public:
     void editKey(InputField::Key key);
     // The input field being edited, or nullptr.
     InputField* focusedField() const;
+    // Starts editing a field, as a press on it does (the menu keys reach a field this way).
+    void edit(InputField& field) { focus(&field); }
+    // Ends the editing of the field being edited, if any, keeping what was typed.
+    void endEditing() { focus(nullptr); }
 
     // The topmost raycast target at a screen point, or nullptr.
     SceneObject* hitTest(glm::vec2 screen) const;

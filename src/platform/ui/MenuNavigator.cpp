@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "platform/engine/Engine.h"
 #include "platform/input/KeyShortcut.h"
@@ -11,8 +12,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/PointerOnly.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 
 namespace platform {
 namespace {
@@ -25,19 +28,33 @@ bool insidePointerOnly(const SceneObject& o) {
 
 glm::vec2 centreOf(const SceneObject& o) { return *EventSystem::screenCentre(o); }
 
+template <class T>
+T* enabledOn(const SceneObject& o) {
+    T* c = o.get<T>();
+    return c && c->enabled() ? c : nullptr;
+}
+
+bool takesFocus(const SceneObject& o) {
+    if (const Button* b = enabledOn<Button>(o)) return b->clickable();
+    return enabledOn<Slider>(o) || enabledOn<InputField>(o);
+}
+
 constexpr float kOffToTheSide = 1e6f;  // pixels: more than any screen is wide
+
+UiRect wholeScreen() {
+    const System& sys = Engine::current().system();
+    return {0, 0, static_cast<float>(sys.screenWidth()), static_cast<float>(sys.screenHeight())};
+}
 
 }  // namespace
 
 std::vector<SceneObject*> MenuNavigator::candidates() const {
-    const System& sys = Engine::current().system();
-    const UiRect screen{0, 0, static_cast<float>(sys.screenWidth()), static_cast<float>(sys.screenHeight())};
+    const UiRect screen = wholeScreen();
     std::vector<SceneObject*> buttons;
     std::vector<glm::vec2> centres;
     for (const Canvas* canvas : Canvas::inDrawOrder(scene_))
         canvas->forEachInDrawOrder([&](SceneObject& o) {
-            const Button* b = o.get<Button>();
-            if (!b || !b->enabled() || !b->clickable() || !o.get<RectTransform>()) return;
+            if (!takesFocus(o) || !o.get<RectTransform>()) return;
             const glm::vec2 at = centreOf(o);
             if (!screen.contains(at) || insidePointerOnly(o)) return;
             buttons.push_back(&o);
@@ -72,8 +89,22 @@ void MenuNavigator::focus(SceneObject& element) {
 }
 
 bool MenuNavigator::handle(Key key) {
+    EventSystem& events = scene_.system<EventSystem>();
+    if (InputField* editing = events.focusedField()) {
+        switch (key) {
+            case Key::Left: editing->key(InputField::Key::Left); return true;
+            case Key::Right: editing->key(InputField::Key::Right); return true;
+            case Key::Press: case Key::Back: events.endEditing(); return true;
+            default: events.endEditing(); break;  // and the focus moves on
+        }
+    }
     // Without a menu open, Esc and B are the scene's own shortcuts (Esc pauses, B may release).
-    if (key == Key::Back) return menuOpen() && KeyShortcut::pressAction(scene_, bindingOf(Key::Back));
+    // A way back under a dialogue or an advert is out of a finger's reach, and so out of Esc's.
+    if (key == Key::Back)
+        return menuOpen() && KeyShortcut::pressAction(scene_, bindingOf(Key::Back), [&](const SceneObject& o) {
+                   const std::optional<glm::vec2> at = EventSystem::screenCentre(o);
+                   return at && wholeScreen().contains(*at) && events.receiverAt(*at) == &o;
+               });
     const std::vector<SceneObject*> all = candidates();
     if (all.empty()) return false;
     SceneObject* current = focused();
@@ -82,12 +113,21 @@ bool MenuNavigator::handle(Key key) {
         focus(*all.front());
         return true;
     }
+    if (Slider* slider = enabledOn<Slider>(*current)) {
+        if (key == Key::Press) return true;
+        if (key == Key::Left || key == Key::Right) {
+            slider->step(key == Key::Left ? -1 : 1);
+            return true;
+        }
+    }
     if (key == Key::Press) {
-        scene_.system<EventSystem>().tapAt(centreOf(*current));
+        events.tapAt(centreOf(*current));
         shown_ = true;  // the tap does not count as the player's pointer
         return true;
     }
     move(key, all, *current);
+    if (SceneObject* now = focused(); now && now != current)
+        if (InputField* field = enabledOn<InputField>(*now)) events.edit(*field);
     return true;  // at the menu's edge the key is still the menu's
 }
 

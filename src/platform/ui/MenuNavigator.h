@@ -14,15 +14,22 @@ class SceneObject;
 
 // Works a scene's menus from the keyboard or a pad. Get it with scene.system<MenuNavigator>().
 //
-// The focus rests on one element that can take it: an active, clickable Button whose centre is on
-// the screen and not covered by anything else there (the hit test at its centre reaches it), and
-// that is not inside a PointerOnly group. A menu is open for the keys while some element can take
-// the focus; then the keys below are the menu's and the driving controls do not see them.
+// The focus rests on one element that can take it: an active, clickable Button, an enabled Slider
+// or an enabled InputField, whose centre is on the screen and not covered by anything else there
+// (the hit test at its centre reaches it), and that is not inside a PointerOnly group. A menu is
+// open for the keys while some element can take the focus; then the keys below are the menu's and
+// the driving controls do not see them.
 //
 // The first direction key shows the focus on the first such element in drawing order; later ones
 // move it to the nearest element that way. Press is a pointer press and release at the focused
 // element's centre, exactly as a click there: whatever is topmost there receives it. Back fires
-// the key shortcut of the "menus.back" binding while a menu is open. A pointer press hides the focus again.
+// the key shortcut of the "menus.back" binding while a menu is open: the one drawn on top. A
+// pointer press hides the focus again.
+//
+// On a slider, Left and Right step its value (Slider::step) and Press does nothing. A text field
+// that the focus moves onto starts editing, so typing goes straight in, and Press starts it again;
+// while it is edited, Left and Right move its caret, Back and Press end the editing (what was
+// typed stays) and leave the focus on it, and Up, Down, Next and Previous end it and move on.
 class MenuNavigator final : public SceneSystem {
 public:
     enum class Key { Up, Down, Left, Right, Next, Previous, Press, Back };

@@ -50,6 +50,19 @@ void Slider::setValueFromScreenX(float screenX) {
     setValue(min_ + t * (max_ - min_));
 }
 
+void Slider::step(int steps) {
+    if (steps == 0) return;
+    float size = keyStep > 0 ? keyStep : std::abs(max_ - min_) / 10;
+    if (wholeNumbers_) size = std::max(1.0f, std::round(size));
+    if (size <= 0) return;
+    // Onto the grid of steps from minValue: a value between two grid points (dragged there) goes
+    // to the next one that way, not a whole step past it.
+    constexpr float kOnGrid = 1e-4f;
+    const float at = (value_ - min_) / size;
+    const float from = steps > 0 ? std::floor(at + kOnGrid) : std::ceil(at - kOnGrid);
+    setValue(min_ + (from + static_cast<float>(steps)) * size);
+}
+
 void Slider::placeParts() {
     const float t = normalizedValue();
     if (RectTransform* fill = fillRect.get()) fill->anchorMax.x = t;

@@ -11,7 +11,8 @@ class RectTransform;
 
 // A horizontal slider. The value always lies in [minValue, maxValue] (and is whole when
 // wholeNumbers is set). Pressing or dragging on the slider sets the value from the pointer's x
-// across the slider's own rectangle, left edge minValue, right edge maxValue.
+// across the slider's own rectangle, left edge minValue, right edge maxValue; with the menu focus
+// on it, Left and Right step it (MenuNavigator).
 class Slider final : public Component {
 public:
     float value() const { return value_; }
@@ -32,6 +33,12 @@ public:
     float normalizedValue() const;
     // The value a pointer at screen x points at (EventSystem side).
     void setValueFromScreenX(float screenX);
+
+    // The change of one Left or Right key press; 0 for a tenth of the range (whole numbers step
+    // by at least 1).
+    float keyStep = 0;
+    // Moves the value by `steps` key steps (negative: towards minValue), as setValue does.
+    void step(int steps);
 
     // Runs fn(newValue) after each change of the value, in the order added; skipped once owner
     // is destroyed.

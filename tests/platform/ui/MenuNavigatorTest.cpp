@@ -109,6 +109,22 @@ TEST_F(MenuNavigation, BackFiresEscAndOnlyOpenMenusTakeTheKeys) {
     EXPECT_EQ(nav().focused(), nullptr);
 }
 
+// Esc presses the way back drawn on top that a finger could reach: one later in scene order but
+// covered by a dialogue's shade, or slid off the screen, is passed over.
+TEST_F(MenuNavigation, BackPassesOverAWayBackThatIsCoveredOrOffTheScreen) {
+    const Levels f = build();
+    SceneObject& ui = *f.back->parent();
+    for (auto [name, at] : {std::pair{"CoveredBack", glm::vec2(1500, 1000)}, std::pair{"AwayBack", glm::vec2(5000, 1000)}}) {
+        SceneObject& o = element(ui, name, at, {200, 200});
+        o.add<Image>();
+        o.add<Button>().bindings().bindOperation(PointerEventType::Click, *f.panel, "Open");
+        o.add<KeyShortcut>(MenuNavigator::bindingOf(MenuNavigator::Key::Back));
+    }
+    element(ui, "Shade", {1400, 900}, {400, 400}).add<Image>();
+    EXPECT_TRUE(nav().handle(Key::Back));
+    EXPECT_EQ(f.panel->calls, std::vector<std::string>{"Close"});
+}
+
 // When the focused element's menu closes, the focus moves to the menu on top and comes back once
 // that closes again.
 TEST_F(MenuNavigation, TheFocusFollowsAMenuThatOpensAndReturnsWhenItCloses) {

@@ -72,4 +72,26 @@ TEST_F(SliderTest, PressingAndDraggingFollowThePointersX) {
     EXPECT_EQ(changes, (std::vector<float>{-4, 4, 8}));
 }
 
+// A key step goes to the next point of the step grid from the minimum, so a dragged value lands
+// back on the grid; the ends hold.
+TEST_F(SliderTest, KeyStepsWalkTheGridFromTheMinimumAndStopAtTheEnds) {
+    struct Case { float keyStep; bool whole; float from; int steps; float value; };
+    const Case cases[] = {
+        {0.5f, false, 0, 3, 1.5f},     {0.5f, false, 1.5f, -4, -0.5f},  // on the grid: whole steps
+        {0.5f, false, 3.27f, 1, 3.5f}, {0.5f, false, 3.27f, -1, 3},     // between points: the next one
+        {0.5f, false, 14.8f, 1, 15},   {0.5f, false, -15, -1, -15},     // the ends hold
+        {0, false, 0, 1, 3},           {0, true, 0, 1, 3},              // a tenth of the range of 30
+        {0.2f, true, 4, 1, 5},                                         // whole numbers step by 1 at least
+    };
+    build(-15, 15, false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " by " << c.steps << " of " << c.keyStep);
+        slider->setWholeNumbers(c.whole);
+        slider->keyStep = c.keyStep;
+        slider->setValue(c.from);
+        slider->step(c.steps);
+        EXPECT_FLOAT_EQ(slider->value(), c.value);
+    }
+}
+
 }  // namespace
