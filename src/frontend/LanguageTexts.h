@@ -96,7 +96,7 @@ inline constexpr std::array<TextPair, 11> kPoliceTexts = {{
 
 // Every other caption the scenes show, by its English text; LanguageArayuz puts them in the
 // chosen language. Names, numbers and symbols ("@", "D", "R", "X", "?") are the same in both.
-inline constexpr std::array<TextPair, 45> kInterfaceTexts = {{
+inline constexpr std::array<TextPair, 47> kInterfaceTexts = {{
     {"OK", "TAMAM"},
     {"CHARACTER", "KARAKTER"},
     {"BACK", "GERİ"},
@@ -142,6 +142,8 @@ inline constexpr std::array<TextPair, 45> kInterfaceTexts = {{
     {"Language: chosen in the garage, applies on the next load", "Dil: garajda seçilir, sonraki yüklemede geçerli olur"},
     {"KEYS", "TUŞLAR"},
     {"RESET", "SIFIRLA"},
+    {"Walks when you step out of the car", "Araçtan inince bu karakterle yürürsün"},
+    {"DEVRIYE", "DEVRİYE"},  // the name, written as each language writes its capitals
 }};
 
 }  // namespace frontend

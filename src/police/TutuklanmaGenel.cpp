@@ -14,6 +14,10 @@ namespace {
 
 namespace names = core::names;
 
+// The car vanishes on an arrest and drives off on a release: the player is told why.
+constexpr frontend::TextPair kArrested{"Driver arrested: the car is towed away", "Sürücü tutuklandı, araç çekiliyor"};
+constexpr frontend::TextPair kReleased{"Driver released with a warning", "Sürücü uyarıyla serbest bırakıldı"};
+
 traffic::Waypoints* driverOf(const platform::Ref<platform::SceneObject>& car) {
     return car ? car->get<traffic::Waypoints>() : nullptr;
 }
@@ -52,6 +56,7 @@ void TutuklanmaGenel::reflect(platform::Reflection& r) {
     r.field("Memleket", Memleket);
     r.field("Yas", Yas);
     r.field("Gecerlilik", Gecerlilik);
+    r.field("notice", notice);
 }
 
 void TutuklanmaGenel::start() {
@@ -110,7 +115,9 @@ void TutuklanmaGenel::Arrest() {
     if (Kelepce) Kelepce->play();
     closeMenu();
     if (KenaraCekk) KenaraCekk->setActive(false);
-    if (obje2) obje2->destroy();
+    if (!obje2) return;
+    obje2->destroy();
+    if (notice) notice->show(kArrested);
 }
 
 // The button stays: a released car still in the sensor can be pulled over again at once.
@@ -119,6 +126,7 @@ void TutuklanmaGenel::SerbestBirak() {
     if (click) click->play();
     closeMenu();
     driveOn(obje2);
+    if (obje2 && notice) notice->show(kReleased);
 }
 
 }  // namespace police

@@ -1,4 +1,5 @@
 #pragma once
+#include "frontend/TimedCaption.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/SceneObject.h"
@@ -10,7 +11,7 @@ namespace police {
 
 // The pull-over controller of the world scene: stops the traffic car in the active police car's
 // sensor, opens the arrest menu with a randomly drawn exchange (and, mostly, a licence), and
-// arrests the driver (the car is destroyed) or releases the car.
+// arrests the driver (the car is destroyed) or releases the car, saying which on the screen.
 class TutuklanmaGenel final : public platform::Script {
 public:
     std::string_view className() const override { return "TutuklanmaGenel"; }
@@ -33,6 +34,7 @@ public:
     platform::Ref<platform::Text> Yas;
     platform::Ref<platform::Text> Gecerlilik;
     int sayi = 0;  // the exchange drawn at the last pull-over, 1..10
+    platform::Ref<frontend::TimedCaption> notice;  // says what an arrest or a release did; may be empty
 
     // Bound to the pull-over button. Does nothing without a sensor and body, or with no car in
     // range. Pressing it again while the menu is open stops the car in range again and draws anew.

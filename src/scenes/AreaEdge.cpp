@@ -69,12 +69,13 @@ void bank(SceneObject& edge, const std::string& name, glm::vec2 centre, glm::vec
 
 }  // namespace
 
-void buildAreaEdge(SceneObject& area) {
+void buildAreaEdge(SceneObject& area, float ground) {
     Extent e;
     grow(area, area, e);
     if (e.empty()) return;
     const glm::vec2 lo = e.lo - kMargin, hi = e.hi + kMargin;
     SceneObject& edge = area.addChild("Edge");
+    edge.transform().setLocalPosition({0, ground, 0});
     platform::Material* looks[3];
     for (int i = 0; i < 3; ++i)
         looks[i] = &makeMaterial(area.scene(), area.name() + "Hill" + std::to_string(i), kHillColors[i]);

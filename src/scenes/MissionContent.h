@@ -7,12 +7,15 @@
 #include "levels/MissionTable.h"
 
 // What each mission holds: groups of suspects on the map's loops, or a patrol of points to
-// reach in order. One row a mission; the mission builder reads nothing else.
+// reach in order. One row a mission; the mission builder reads nothing else. The player keeps the
+// scene's heading (+z) wherever a mission puts the car, so each mission's first suspect, or first
+// patrol point, is placed ahead of that heading from the mission's start.
 namespace scenes {
 
 struct SuspectGroup {
     const char* route;  // a loop of the mission map
     int count;          // spread evenly round the loop
+    float from = 0;     // where the first of them starts, a fraction of the loop's length
 };
 
 struct MissionContent {

@@ -57,7 +57,7 @@ void buildSuspects(const MissionLevelsContext& c, const SuspectScene& shared, Sc
             plan.arabaHP = static_cast<float>(content.hitPoints);
             plan.maxKacOlsun *= 1 + kFleeGainPerMission * static_cast<float>(mission);
             // Spread evenly round the loop.
-            const float start = static_cast<float>(i) / static_cast<float>(g.count);
+            const float start = g.from + static_cast<float>(i) / static_cast<float>(g.count);
             goal.suspects.emplace_back(buildSuspectCar(shared, group, "Suclu" + std::to_string(++n), plan, loop, start));
         }
     }

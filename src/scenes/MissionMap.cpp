@@ -11,6 +11,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/scene/Scene.h"
+#include "scenes/AreaEdge.h"
 #include "scenes/SceneParts.h"
 
 namespace scenes {
@@ -206,11 +207,14 @@ std::vector<vec3> lanePoints(const Loop& loop) {
 }  // namespace
 
 MissionMapParts buildMissionMap(platform::Scene& scene) {
-    SceneObject& map = scene.create("MissionMap");
-    SceneObject& terrain = addEmpty(map, "Terrain", {0, kMissionGround, 0});
+    // The ground is an object of its own, as in the world scene: the area's edge rings what the
+    // map draws, not the grass under it and beyond.
+    SceneObject& terrain = scene.create("Terrain");
+    terrain.transform().setPosition({0, kMissionGround, 0});
     terrain.add<platform::GroundCollider>();
     addMeshPart(terrain, "Grass", Mesh::plane(3200, 3200), makeMaterial(scene, "MissionGrass", {0.36f, 0.5f, 0.27f, 1}),
                 {1050, -0.01f, 1300});
+    SceneObject& map = scene.create("MissionMap");
     SceneObject& sun = addEmpty(map, "Sun", vec3(0), {50, 150, 0});
     auto& light = sun.add<platform::Light>();
     light.type = platform::Light::Type::Directional;
@@ -225,6 +229,7 @@ MissionMapParts buildMissionMap(platform::Scene& scene) {
     buildIndustry(map, scene);
     buildCountryside(map, scene);
     buildPoliceStation(map, scene);
+    buildAreaEdge(map, kMissionGround);
 
     MissionMapParts parts{map, {}};
     for (const Loop& loop : loops()) parts.routes[loop.name] = lanePoints(loop);

@@ -22,7 +22,8 @@ struct MissionMapParts {
 };
 
 // A 2 km open map around the mission list's starts: a ring of highway, a small town in the
-// south-east, an industrial estate with a raised loading platform, farmland and hills.
+// south-east, an industrial estate with a raised loading platform, farmland and hills, ringed by
+// the same edge as the world's areas.
 MissionMapParts buildMissionMap(platform::Scene& scene);
 
 }  // namespace scenes

@@ -39,11 +39,14 @@ void buildMissionMenuScene(platform::Scene& scene) {
     canvas.add<platform::Canvas>().smallestSize = ui::kSmallestCanvas;
     SceneObject& box = ui::panel(canvas, "Box", {0, 0}, {1500, 1100}).object();
     ui::label(box, "Title", "MISSIONS", {0, -430}, {1400, 160}, 130).bold = true;
-    // The total in the title bar and again on the card, as the mission list keeps it.
-    SceneObject& bar = ui::panel(canvas, "CoinBar", {960, -600}, {480, 110}, {0.02f, 0.03f, 0.06f, 1}).object();
+    // The total in the title bar and again on the card, as the mission list keeps it. Where the
+    // garage shows the player's coins, this bar is labelled: these are the missions' own.
+    SceneObject& bar = ui::panel(canvas, "CoinBar", {940, -590}, {520, 150}, {0.02f, 0.03f, 0.06f, 1}).object();
     ui::pin(bar, ui::Pin::TopRight);
-    ui::panel(bar, "CoinIcon", {-170, 0}, {70, 70}, ui::kAccentColor).sprite = "iconCoin";
-    coins.coin = ui::label(bar, "Coins", "0", {50, 0}, {320, 100}, 64);
+    platform::Text& barLabel = ui::label(bar, "CoinsLabel", "Mission coins", {0, -42}, {500, 50}, 40);
+    barLabel.setColor({0.75f, 0.78f, 0.85f, 1});
+    ui::panel(bar, "CoinIcon", {-190, 22}, {60, 60}, ui::kAccentColor).sprite = "iconCoin";
+    coins.coin = ui::label(bar, "Coins", "0", {40, 22}, {360, 80}, 60);
     ui::label(box, "CoinsLabel", "Mission coins", {-200, -230}, {600, 100}, 64);
     platform::Text& total = ui::label(box, "Coins", "0", {250, -230}, {400, 100}, 80);
     total.bold = true;

@@ -3,16 +3,20 @@
 #include <string>
 
 #include "core/SceneNames.h"
+#include "frontend/TimedCaption.h"
 #include "levels/LevelNew.h"
 #include "levels/ParkScript.h"
 #include "levels/ParkingLayouts.h"
 #include "levels/ParkingLevels.h"
+#include "platform/carkit/CarRig.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/Materials.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scene.h"
+#include "scenes/CaptionBanner.h"
 #include "scenes/ParkingMap.h"
+#include "scenes/PoliceCarModel.h"
 #include "scenes/SceneParts.h"
 
 namespace scenes {
@@ -21,6 +25,10 @@ namespace {
 using levels::ParkingObstacle;
 using platform::Mesh;
 using platform::SceneObject;
+
+constexpr frontend::TextPair kParkingHint{"Stop in the yellow bay with all four corners inside it",
+                                         "Sarı alanda dört köşesi de içeride kalacak şekilde dur"};
+constexpr float kHintSeconds = 10;
 
 constexpr float kSensorHeight = 2;  // covers the car's body, which rides 0.3 m to 1.05 m up
 
@@ -56,11 +64,16 @@ void buildObstacle(SceneObject& level, int n, const ParkingObstacle& o) {
     }
 }
 
-// The bay: its zone's trigger, a coloured floor and four corner sensors, each reaching the
-// margin plus kCornerReach in from its corner, so a car anywhere inside touches all four.
+// The bay, sized from the car as it looks: its zone's trigger, a coloured floor and four corner
+// sensors. The sensors feel the car's solid body, which sits inside the paintwork, so each reaches
+// in from its corner by the margin, that inset and kCornerReach: a car that looks inside the bay
+// touches all four, wherever in it it stands.
 void buildBay(SceneObject& level, int n, const levels::ParkingLayout& layout, const LevelWiring& wiring) {
     platform::Scene& scene = level.scene();
-    const glm::vec2 size{kCarWidth + layout.margin, kCarLength + layout.margin};
+    const glm::vec2 car{kPoliceCarBody.x, kPoliceCarBody.z};
+    const glm::vec3 solid = platform::carkit::CarRigLayout{}.bodySize;
+    const glm::vec2 inset = (car - glm::vec2(solid.x, solid.z)) / 2.0f;
+    const glm::vec2 size = car + layout.margin;
     SceneObject& bay = addEmpty(level, "Bay", {layout.bay.x, 0, layout.bay.z}, {0, layout.bay.yaw, 0});
     auto& zone = bay.add<platform::BoxCollider>(glm::vec3(size.x, kSensorHeight, size.y));
     zone.isTrigger = true;
@@ -74,23 +87,26 @@ void buildBay(SceneObject& level, int n, const levels::ParkingLayout& layout, co
     park.script = wiring.car;
     park.FinishMenu = wiring.finishMenu;
     park.carRig = wiring.carBody;
-    const float reach = layout.margin + kCornerReach;
+    const glm::vec2 reach = layout.margin + inset + kCornerReach;
     std::array<platform::Ref<levels::Park1>*, 4> corners = {&park.Park1, &park.Park2, &park.Park3, &park.Park4};
     int k = 0;
     for (float sx : {-1.0f, 1.0f})
         for (float sz : {-1.0f, 1.0f}) {
             SceneObject& corner = addEmpty(bay, "Corner" + std::to_string(k + 1),
-                                           {sx * (size.x - reach) / 2, kSensorHeight / 2, sz * (size.y - reach) / 2});
-            corner.add<platform::BoxCollider>(glm::vec3(reach, kSensorHeight, reach)).isTrigger = true;
+                                           {sx * (size.x - reach.x) / 2, kSensorHeight / 2, sz * (size.y - reach.y) / 2});
+            corner.add<platform::BoxCollider>(glm::vec3(reach.x, kSensorHeight, reach.y)).isTrigger = true;
             *corners[static_cast<std::size_t>(k++)] = corner.add<levels::Park1>();
         }
 }
 
 }  // namespace
 
-SceneObject& buildParkingLevels(platform::Scene& scene, const LevelWiring& wiring) {
+SceneObject& buildParkingLevels(platform::Scene& scene, const LevelWiring& wiring, SceneObject& captions) {
     SceneObject& container = scene.create("ParkLevel");
     container.transform().setPosition(kParkingLotCentre);
+    frontend::TimedCaption& hint = buildCaptionBanner(captions, "ParkingHint", container);
+    hint.seconds = kHintSeconds;
+    hint.atStart = kParkingHint;
     auto& builder = container.add<levels::ParkingLevels>();
     for (int n = 1; n <= levels::kLevelCount; ++n) {
         const levels::ParkingLayout& layout = levels::kParkingLayouts[static_cast<std::size_t>(n - 1)];

@@ -21,10 +21,10 @@ using platform::Mesh;
 using platform::SceneObject;
 namespace names = core::names;
 
-// The body's box, in metres: the car stands on y = 0 and faces +z; its right side is +x.
-constexpr float kWidth = 1.9f;
-constexpr float kHeight = 1.45f;
-constexpr float kLength = 4.7f;
+// The body's box (its right side is +x).
+constexpr float kWidth = kPoliceCarBody.x;
+constexpr float kHeight = kPoliceCarBody.y;
+constexpr float kLength = kPoliceCarBody.z;
 constexpr float kWheelDiameter = 0.7f;
 constexpr float kTrackHalf = 0.8f;  // wheel centre from the middle, across
 constexpr float kAxleZ = 1.45f;     // wheel centre from the middle, along

@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
 
+#include <glm/vec3.hpp>
+
 #include "platform/scene/Handle.h"
 #include "scenes/PoliceCarFlashers.h"
 
@@ -16,6 +18,8 @@ inline constexpr int kSpoilerModels = 13;  // spoiler N is spoilers[N - 1]; item
 inline constexpr int kStickerSets = 13;    // sticker N is stickers[N - 1]; item 0 is "none"
 inline constexpr int kRimSets = 14;        // rim set W is rims[W]; set 0 is the default rims
 inline constexpr int kWheelCorners = 4;    // FL, FR, BL, BR, in core::names::kWheelPositions order
+// The body as it looks, in metres: width, height, length. The car stands on y = 0, faces +z.
+inline constexpr glm::vec3 kPoliceCarBody{1.9f, 1.45f, 4.7f};
 
 // What buildPoliceCarModel made, so the scene builders can wire the scripts that show, hide and
 // recolour the car's parts. Every reference is valid for the life of the scene.

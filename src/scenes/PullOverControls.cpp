@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "police/Tutuklanma.h"
 #include "police/TutuklanmaGenel.h"
+#include "scenes/CaptionBanner.h"
 #include "scenes/UiParts.h"
 #include "vehicle/PoliceCarLookup.h"
 
@@ -137,6 +138,7 @@ void buildPullOverControls(platform::Scene& scene, SceneObject& scripts, SceneOb
     controller.click = sound(scripts, "click");
 
     controller.ArrestMenu = arrestMenu(menus, controller, captions);
+    controller.notice = buildCaptionBanner(menus, "PullOverNotice", scripts);
     ui::ButtonParts pullOver =
         ui::button(panel, "KenaraCekButton", captions.english(kPullOver), {430, -600}, {560, 140}, kPullOverColor);
     ui::pin(pullOver.object, ui::Pin::Top);

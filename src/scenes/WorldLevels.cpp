@@ -66,7 +66,7 @@ void buildWorldLevels(platform::Scene& scene, SceneObject& scripts, core::Genel&
                        sound(sounds, "finish")};
     GateList gates;
     genel.CheckpointLevel = buildCityCheckpointLevels(scene, wiring, gates);
-    genel.ParkLevel = buildParkingLevels(scene, wiring);
+    genel.ParkLevel = buildParkingLevels(scene, wiring, menus.dashboard);
     auto& series = scripts.add<levels::CheckpointGenel>();
     series.Loading = genel.Loading;
     buildRaceTrackLevels(*genel.RaceTrackMap, series, wiring, gates);

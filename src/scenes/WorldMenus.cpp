@@ -10,6 +10,7 @@
 #include "core/SceneNames.h"
 #include "frontend/LanguageOyun.h"
 #include "frontend/LanguageTexts.h"
+#include "levels/FinishBalance.h"
 #include "platform/anim/Animation.h"
 #include "platform/input/KeyShortcut.h"
 #include "platform/scene/SceneObject.h"
@@ -105,9 +106,16 @@ SceneObject& buildCrashMenu(SceneObject& canvas, core::Genel& genel, frontend::L
 SceneObject& buildFinishMenu(SceneObject& canvas, core::Genel& genel, frontend::LanguageOyun& language) {
     // The levels add their buttons between Continue and Garage.
     SceneObject& box = menuPanel(canvas, "FinishMenu", 10, {1200, 900}, language);
-    platform::Text& reward = ui::label(box, "Reward", "0", {0, -140}, {800, 120}, 90);
+    // The reward beside the coin, and under it the balance it went into.
+    ui::panel(box, "Coin", {-110, -195}, {90, 90}, ui::kAccentColor).sprite = "iconCoin";
+    platform::Text& reward = ui::label(box, "Reward", "0", {210, -195}, {500, 110}, 90);
+    reward.alignment = platform::TextAnchor::MiddleLeft;
+    reward.bold = true;
     reward.setColor(ui::kAccentColor);
     reward.object().setTag(std::string(core::names::kTagLevelCoin));
+    platform::Text& balance = ui::label(box, "Balance", "", {0, -100}, {1100, 70}, 52);
+    balance.setColor({0.8f, 0.82f, 0.88f, 1});
+    box.parent()->add<levels::FinishBalance>().balance = balance;
     menuButton(box, "ContinueButton", 11, {0, 20}, genel, "Continue", language, ui::kAccentColor);
     menuButton(box, "GarageButton", 12, {0, 320}, genel, "Garage", language, ui::kDangerColor);
     box.parent()->add<core::FinishMenu>();

@@ -22,8 +22,8 @@ struct AdSettings {
     std::string bannerUnitId = "house-banner-1";
     std::array<HouseAdCard, 3> cards = {{
         {"Moto Devriye", "https://devriye.example/store/moto"},
-        {"Itfaiye 112", "https://devriye.example/store/itfaiye"},
-        {"Park Ustasi", "https://devriye.example/store/park"},
+        {"İtfaiye 112", "https://devriye.example/store/itfaiye"},
+        {"Park Ustası", "https://devriye.example/store/park"},
     }};
     float loadDelaySeconds = 1.5f;  // real seconds from a load request to the fill
     bool failLoads = false;         // every load fails, as with no network: nothing is shown
