@@ -61,7 +61,8 @@ SceneObject& buildDashboard(SceneObject& canvas, core::Genel& genel) {
     SceneObject& pause = pauseParts.object;
     ui::pin(pause, ui::Pin::TopRight);
     ui::onClick(pause, genel, "Pause");
-    pause.add<platform::KeyShortcut>(core::controls::kPause);
+    // Esc pauses over the crash and finish menus too, though they cover the button.
+    pause.add<platform::KeyShortcut>(core::controls::kPause).worksWhenCovered = true;
     SceneObject& exitCar = ui::button(dash, "ExitCarButton", "EXIT", {1160, -440}, {150, 110}).object;
     ui::pin(exitCar, ui::Pin::TopRight);
     ui::onClick(exitCar, genel, "ArabadanIn");
