@@ -29,6 +29,8 @@ public:
         glm::vec2 boxAt{0, 0};
     };
 
+    // Set while building the scene: the layout keeps its place in the list from the first time
+    // the dialogue opens.
     Ref<RectTransform> dialogueBox;
     std::vector<Companion> companions;  // the first one open wins
 
