@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <btBulletDynamicsCommon.h>
-#include <BulletCollision/CollisionShapes/btStaticPlaneShape.h>
 
 #include <map>
 #include <memory>
@@ -16,6 +15,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/physics/detail/ShapeFactory.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
@@ -105,20 +105,7 @@ private:
     }
     btCollisionShape* shapeOf(const Collider& c) {
         const ColliderShape& s = c.shape();
-        std::unique_ptr<btCollisionShape> made;
-        switch (s.kind) {
-            case ColliderShape::Kind::Box: made = std::make_unique<btBoxShape>(btVector3(s.size.x, s.size.y, s.size.z) / 2); break;
-            case ColliderShape::Kind::Sphere: made = std::make_unique<btSphereShape>(s.radius); break;
-            case ColliderShape::Kind::Capsule: made = std::make_unique<btCapsuleShape>(s.radius, s.height - 2 * s.radius); break;
-            case ColliderShape::Kind::Ground: made = std::make_unique<btStaticPlaneShape>(btVector3(0, 1, 0), 0); break;
-            case ColliderShape::Kind::ConvexHull: {
-                auto hull = std::make_unique<btConvexHullShape>();
-                for (glm::vec3 p : s.points) hull->addPoint(btVector3(p.x, p.y, p.z), false);
-                hull->recalcLocalAabb();
-                made = std::move(hull);
-                break;
-            }
-        }
+        std::unique_ptr<btCollisionShape> made = physics_detail::makeShape(s, glm::vec3(1.0f));
         shapes_.push_back(std::move(made));
         return shapes_.back().get();
     }

@@ -55,7 +55,7 @@ MissionHudParts buildMissionHud(SceneObject& canvas, levels::LevelsOyun& list, l
     SceneObject& dashboard = ui::fill(canvas, "Dashboard");
     SceneObject& pauseButton = ui::button(dashboard, "PauseButton", "II", {1160, -610}, {150, 130}).object;
     ui::onClick(pauseButton, pause, "Pause");
-    pauseButton.add<platform::KeyShortcut>(core::controls::kPause);
+    pauseButton.add<platform::KeyShortcut>(core::controls::kPause).worksWhenCovered = true;
     ui::pin(pauseButton, ui::Pin::TopRight);
     platform::Text& progress = buildMissionPanel(canvas, list);
 

@@ -125,7 +125,7 @@ void buildOnFoot(platform::Scene& scene, core::Genel& genel, const PlayerCarPart
     // The dashboard and its pause button are off while walking: the walking controls bring their own.
     SceneObject& pause = ui::button(canvas, "PauseButton", "II", {1160, -610}, {150, 130}).object;
     ui::onClick(pause, genel, "Pause");
-    pause.add<platform::KeyShortcut>(core::controls::kWalkPause);
+    pause.add<platform::KeyShortcut>(core::controls::kWalkPause).worksWhenCovered = true;
     SceneObject& getIn = ui::button(canvas, "GetInButton", "GET IN", {0, 420}, {420, 160}, kGetInColor).object;
     getIn.add<platform::KeyShortcut>(core::controls::kGetIn);
     ui::keyCaption(getIn, {-175, -52}, 30);

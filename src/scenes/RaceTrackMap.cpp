@@ -8,6 +8,7 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "platform/physics/BoxesCollider.h"
 #include "platform/render/Material.h"
 #include "platform/scene/Scene.h"
 #include "scenes/SceneParts.h"
@@ -25,6 +26,7 @@ constexpr float kRadius = 70;         // of the two bends
 constexpr int kBendSegments = 14;
 constexpr float kTrackWidth = 16;
 constexpr float kBarrierOffset = kTrackWidth / 2 + 0.6f;
+constexpr glm::vec2 kBarrierSection{0.6f, 1.0f};  // width, height
 
 // The centre line, driven anticlockwise seen from above, starting on the south straight heading
 // -x, back to its start.
@@ -45,21 +47,39 @@ std::vector<glm::vec2> centreLine() {
     return points;
 }
 
-// A box lying between two ground points, `overlap` longer so neighbouring pieces meet in bends.
+// A drawn box lying between two ground points, `overlap` longer so neighbouring pieces meet in
+// bends.
 void boxBetween(SceneObject& parent, std::string name, glm::vec2 a, glm::vec2 b, glm::vec2 crossSection, float y,
-                Material& look, bool solid, float overlap) {
+                Material& look, float overlap) {
     const glm::vec2 d = b - a;
     const float yaw = glm::degrees(std::atan2(d.x, d.y));
     const glm::vec2 mid = (a + b) * 0.5f;
     const glm::vec3 size{crossSection.x, crossSection.y, glm::length(d) + overlap};
-    const glm::vec3 at{mid.x, y, mid.y};
-    if (solid)
-        addSolidBox(parent, std::move(name), size, look, at, {0, yaw, 0});
-    else
-        addMeshPart(parent, std::move(name), Mesh::box(size), look, at, {0, yaw, 0});
+    addMeshPart(parent, std::move(name), Mesh::box(size), look, {mid.x, y, mid.y}, {0, yaw, 0});
 }
 
 constexpr float kSpawnAhead = 20;  // of the centre line's first point, along the south straight
+
+// One side's barrier as a single collider, so a car scraping along it stays in one contact: a
+// box per stretch of the centre line, exactly as long as the stretch. Where two meet in a bend
+// the boxes overlap on the inside and leave a shallow notch on the outside, so no corner sticks
+// out of the face for a car to catch on (the drawn boxes run on past the joints instead, to close
+// the notch to the eye).
+void barrierCollider(SceneObject& barriers, const std::string& name, const std::vector<glm::vec2>& line, float side) {
+    std::vector<platform::ColliderShape::BoxPiece> pieces;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const glm::vec2 a = line[i], b = line[(i + 1) % line.size()];
+        const glm::vec2 d = b - a;
+        // The centre line comes back to its start: its last stretch has no length.
+        if (glm::length(d) < 1e-3f) continue;
+        const glm::vec2 normal = glm::vec2(d.y, -d.x) / glm::length(d);
+        const glm::vec2 mid = (a + b) * 0.5f + normal * side * kBarrierOffset;
+        pieces.push_back({{kBarrierSection.x, kBarrierSection.y, glm::length(d)},
+                          {mid.x, kBarrierSection.y / 2, mid.y},
+                          {0, glm::degrees(std::atan2(d.x, d.y)), 0}});
+    }
+    addEmpty(barriers, name, {0, 0, 0}).add<platform::BoxesCollider>(std::move(pieces));
+}
 
 // The lap as driven from the spawn back to it.
 std::vector<glm::vec2> lapFromSpawn() {
@@ -110,11 +130,12 @@ RaceTrackParts buildRaceTrackMap(platform::Scene& scene) {
         const glm::vec2 dir = glm::normalize(b - a);
         const glm::vec2 normal{dir.y, -dir.x};
         const std::string n = std::to_string(i + 1);
-        boxBetween(track, "Piece" + n, a, b, {kTrackWidth, 0.02f}, 0.01f, asphalt, false, 3);
+        boxBetween(track, "Piece" + n, a, b, {kTrackWidth, 0.02f}, 0.01f, asphalt, 3);
         for (float side : {-1.0f, 1.0f})
             boxBetween(barriers, (side < 0 ? "Inner" : "Outer") + n, a + normal * side * kBarrierOffset,
-                       b + normal * side * kBarrierOffset, {0.6f, 1.0f}, 0.5f, i % 2 ? red : white, true, 2.5f);
+                       b + normal * side * kBarrierOffset, kBarrierSection, kBarrierSection.y / 2, i % 2 ? red : white, 2.5f);
     }
+    for (float side : {-1.0f, 1.0f}) barrierCollider(barriers, side < 0 ? "Inner" : "Outer", line, side);
     const glm::vec2 start = line[0] + glm::vec2(-kSpawnAhead, 0);
     addMeshPart(map, "StartLine", Mesh::box({2, 0.02f, kTrackWidth}),
                 makeMaterial(scene, "StartLine", {1, 1, 1, 1}, "checker"),

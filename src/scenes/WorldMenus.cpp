@@ -16,6 +16,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerOnly.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/SideBySide.h"
 #include "platform/ui/Text.h"
 #include "scenes/LoadingOverlay.h"
 #include "scenes/OptionsPanel.h"
@@ -62,7 +64,8 @@ SceneObject& buildDashboard(SceneObject& canvas, core::Genel& genel) {
     SceneObject& pause = pauseParts.object;
     ui::pin(pause, ui::Pin::TopRight);
     ui::onClick(pause, genel, "Pause");
-    pause.add<platform::KeyShortcut>(core::controls::kPause);
+    // Esc pauses over the crash and finish menus too, though they cover the button.
+    pause.add<platform::KeyShortcut>(core::controls::kPause).worksWhenCovered = true;
     // Below the screen's middle, where the rear-view mirror of the driver's seat never reaches.
     SceneObject& exitCar = ui::button(dash, "ExitCarButton", "EXIT", {1160, -40}, {150, 110}).object;
     ui::pin(exitCar, ui::Pin::Right);
@@ -95,8 +98,18 @@ SceneObject& buildPauseMenu(SceneObject& canvas, core::Genel& genel, frontend::L
     return *box.parent();
 }
 
+// The rating prompt's box and the crash menu's stand side by side when a crash opens both: the
+// reference canvas holds the two with a gap on any window.
+constexpr vec2 kRatePromptSize{1200, 640};
+constexpr vec2 kCrashMenuSize{1200, 700};
+constexpr float kSideBySideGap = 60;
+constexpr float kPromptBesideCrash = (kCrashMenuSize.x + kSideBySideGap) / 2;
+constexpr float kCrashBesidePrompt = -(kRatePromptSize.x + kSideBySideGap) / 2;
+// Beside the licence check: below the licence card, to the right of its two buttons.
+constexpr vec2 kPromptBesideLicence{640, 370};
+
 SceneObject& buildCrashMenu(SceneObject& canvas, core::Genel& genel, frontend::LanguageOyun& language) {
-    SceneObject& box = menuPanel(canvas, "CrashMenu", 7, {1200, 700}, language);
+    SceneObject& box = menuPanel(canvas, "CrashMenu", 7, kCrashMenuSize, language);
     box.get<platform::Image>()->setColor({0.35f, 0.04f, 0.04f, 1});
     menuButton(box, "RetryButton", 8, {0, 0}, genel, "Retry", language);
     menuButton(box, "GarageButton", 9, {0, 180}, genel, "Garage", language, ui::kDangerColor);
@@ -122,10 +135,14 @@ SceneObject& buildFinishMenu(SceneObject& canvas, core::Genel& genel, frontend::
     return *box.parent();
 }
 
-SceneObject& buildRatePrompt(SceneObject& canvas, core::Genel& genel) {
+SceneObject& buildRatePrompt(SceneObject& canvas, core::Genel& genel, SceneObject& crashMenu) {
     SceneObject& panel = ui::fill(canvas, "RatePrompt");
     panel.add<platform::Image>().setColor({0, 0, 0, 0.55f});
-    SceneObject& box = ui::panel(panel, "Box", {0, 0}, {1200, 640}).object();
+    SceneObject& box = ui::panel(panel, "Box", {0, 0}, kRatePromptSize).object();
+    auto& layout = panel.add<platform::SideBySide>();
+    layout.dialogueBox = box.get<platform::RectTransform>();
+    layout.companions.push_back(
+        {crashMenu, {kPromptBesideCrash, 0}, crashMenu.child("Box")->get<platform::RectTransform>(), {kCrashBesidePrompt, 0}});
     ui::label(box, "Title", "RATE US", {0, -200}, {1100, 140}, 100).bold = true;
     ui::label(box, "Message", "Enjoying the patrol? Tell us!", {0, -50}, {1100, 100}, 60);
     for (auto [name, caption, at, operation] :
@@ -178,7 +195,7 @@ WorldMenuParts buildWorldMenus(SceneObject& canvas, core::Genel& genel, frontend
     SceneObject& controlPrompt = buildControlPrompt(canvas, language);
     SceneObject& crash = buildCrashMenu(canvas, genel, language);
     SceneObject& finish = buildFinishMenu(canvas, genel, language);
-    SceneObject& rate = buildRatePrompt(canvas, genel);
+    SceneObject& rate = buildRatePrompt(canvas, genel, crash);
     // Above the crash and finish menus: Escape pauses over them, and Continue goes back to them.
     buildPauseMenu(canvas, genel, language, controlPrompt);
     SceneObject& black = buildBlackScreen(canvas, genel);
@@ -190,6 +207,10 @@ WorldMenuParts buildWorldMenus(SceneObject& canvas, core::Genel& genel, frontend
     genel.ButonlarCanvas = equipment;
     genel.KarakterCanvas = character;
     return {canvas, dashboard, controls, equipment, police, character, crash, finish, rate, controlPrompt, black};
+}
+
+void placeRatePromptBesideLicenceCheck(const WorldMenuParts& menus, SceneObject& licenceMenu) {
+    menus.ratePrompt.get<platform::SideBySide>()->companions.push_back({licenceMenu, kPromptBesideLicence, {}, {0, 0}});
 }
 
 }  // namespace scenes

@@ -34,4 +34,9 @@ struct WorldMenuParts {
 // prompt, black screen and loading overlay, wired to `genel` and to the 13 texts of `language`.
 WorldMenuParts buildWorldMenus(platform::SceneObject& canvas, core::Genel& genel, frontend::LanguageOyun& language);
 
+// The rating prompt, opening while the licence check is, stands clear of its card and buttons
+// and lets presses through to them. Call it once the licence menu is built, before the scene
+// goes live.
+void placeRatePromptBesideLicenceCheck(const WorldMenuParts& menus, platform::SceneObject& licenceMenu);
+
 }  // namespace scenes

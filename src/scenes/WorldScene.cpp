@@ -135,6 +135,7 @@ void buildWorldScene(platform::Scene& scene) {
     player.car.get<core::RateUs>()->rate = menus.ratePrompt;
     buildWorldLevels(scene, scripts, genel, player, menus);
     buildPoliceWork(scene, scripts, menus.equipment, menus.policeMenus, player.car, carCamera, canvas);
+    placeRatePromptBesideLicenceCheck(menus, *menus.policeMenus.child("ArrestMenu"));
 }
 
 }  // namespace scenes

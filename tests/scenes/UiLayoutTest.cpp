@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventBindings.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
@@ -32,6 +33,9 @@ struct Shape {
 constexpr Shape kShapes[] = {
     {"4:3", 1024, 768}, {"16:10", 1280, 800}, {"16:9", 1280, 720}, {"21:9", 2560, 1080}, {"portrait", 720, 1280},
 };
+
+// The menus the rating prompt can open over.
+constexpr const char* kUnderThePrompt[] = {"WorldCanvas/CrashMenu", "WorldCanvas/PoliceMenus/ArrestMenu"};
 
 // A screen of the game: console lines that open it from a fresh store ("show PATH" switches a
 // panel on that the game opens from deep inside a run), and the menu whose pressables must all be
@@ -92,6 +96,9 @@ const std::vector<Screen>& screens() {
         world({"click KontrolSec1.ArrowSec", "show WorldCanvas/CrashMenu"}, "WorldCanvas/CrashMenu");
         world({"click KontrolSec1.ArrowSec", "show WorldCanvas/FinishMenu"}, "WorldCanvas/FinishMenu");
         world({"click KontrolSec1.ArrowSec", "show WorldCanvas/RatePrompt"}, "WorldCanvas/RatePrompt");
+        for (const char* under : kUnderThePrompt)
+            world({"click KontrolSec1.ArrowSec", std::string("show ") + under, "show WorldCanvas/RatePrompt", "frames 1"},
+                  "WorldCanvas/RatePrompt");
         s.push_back({"Menu", {}, "MenuCanvas/Box"});
         s.push_back({"Gorevler", {"click MissionPause.Pause"}, "MissionCanvas/PauseMenu"});
         s.push_back({"Gorevler", {"click MissionPause.Pause", "press MissionCanvas/PauseMenu/Box/OptionsButton"},
@@ -222,6 +229,34 @@ TEST_F(UiLayout, EveryPressableIsWholeOnScreenAndClearOfTheOthersAtEveryShape) {
             for (const std::string& line : screen.open)
                 if (!line.starts_with("prefs")) run(line);
             check(screen, shape);
+        }
+}
+
+// The rating prompt open together with the crash menu or the licence check: every button of
+// both takes a press at its centre, so neither hides the other's.
+TEST_F(UiLayout, ThePromptAndTheMenuUnderItKeepEveryButtonPressable) {
+    for (const Shape& shape : kShapes)
+        for (const char* under : kUnderThePrompt) {
+            SCOPED_TRACE(testing::Message() << shape.name << " " << under);
+            engine.system().setScreenSize(shape.width, shape.height);
+            engine.system().setUiScale(1);
+            for (const std::string& line : {std::string("prefs clear"), std::string("prefs set StartGO int 1"),
+                                            std::string("load OyunYedek"), std::string("frames 2"),
+                                            std::string("click KontrolSec1.ArrowSec"), "show " + std::string(under),
+                                            std::string("show WorldCanvas/RatePrompt"), std::string("frames 1")})
+                run(line);
+            platform::Scene& scene = *engine.scenes().running();
+            int buttons = 0;
+            const auto check = [&](auto& self, SceneObject& o) -> void {
+                if (const auto* b = o.get<platform::Button>(); b && o.activeInHierarchy() && b->clickable()) {
+                    ++buttons;
+                    const glm::vec2 centre = *platform::EventSystem::screenCentre(o);
+                    EXPECT_EQ(scene.system<platform::EventSystem>().receiverAt(centre), &o) << o.path() << " is covered";
+                }
+                for (const auto& child : o.children()) self(self, *child);
+            };
+            for (const char* menu : {under, "WorldCanvas/RatePrompt"}) check(check, *scene.findAny(menu));
+            EXPECT_GE(buttons, 4);
         }
 }
 

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventBindings.h"
+#include "platform/ui/EventSystem.h"
 
 namespace platform {
 namespace {
@@ -25,10 +27,17 @@ std::string padHold(std::string_view button) {
     return "pad " + name;
 }
 
+// Whether a press at the element's centre would reach it, as the shortcut's click stands in
+// for one.
+bool withinReach(Scene& scene, SceneObject& element) {
+    const std::optional<glm::vec2> centre = EventSystem::screenCentre(element);
+    return !centre || scene.system<EventSystem>().receiverAt(*centre) == &element;
+}
+
 }  // namespace
 
 template <class Matches>
-bool KeyShortcut::fire(const Scene& scene, std::string heldBy, Matches matches) {
+bool KeyShortcut::fire(Scene& scene, std::string heldBy, Matches matches) {
     SceneObject* target = nullptr;
     scene.forEachObject([&](SceneObject& o) {
         if (!o.activeInHierarchy()) return;
@@ -36,7 +45,8 @@ bool KeyShortcut::fire(const Scene& scene, std::string heldBy, Matches matches) 
         if (!k || !k->enabled() || !matches(k->binding, o)) return;
         const EventBindings* b = o.get<EventBindings>();
         const Button* button = o.get<Button>();
-        if (b && b->enabled() && (!button || button->clickable())) target = &o;
+        if (b && b->enabled() && (!button || button->clickable()) && (k->worksWhenCovered || withinReach(scene, o)))
+            target = &o;
     });
     if (!target) return false;
     KeyShortcut& shortcut = *target->get<KeyShortcut>();
@@ -50,31 +60,31 @@ bool KeyShortcut::fire(const Scene& scene, std::string heldBy, Matches matches) 
     return true;
 }
 
-bool KeyShortcut::press(const Scene& scene, int scancode) {
+bool KeyShortcut::press(Scene& scene, int scancode) {
     const PrefsStore& prefs = Engine::current().prefs();
     return fire(scene, keyHold(scancode), [&](const KeyBinding& b, const SceneObject&) { return b.has(prefs, scancode); });
 }
 
-bool KeyShortcut::pressAction(const Scene& scene, const KeyBinding& action,
+bool KeyShortcut::pressAction(Scene& scene, const KeyBinding& action,
                               const std::function<bool(const SceneObject&)>& reachable) {
     return fire(scene, "action", [&](const KeyBinding& b, const SceneObject& o) {
         return b.sameAction(action) && (!reachable || reachable(o));
     });
 }
 
-bool KeyShortcut::pressPad(const Scene& scene, std::string_view buttonName) {
+bool KeyShortcut::pressPad(Scene& scene, std::string_view buttonName) {
     if (buttonName.empty()) return false;
     return fire(scene, padHold(buttonName),
                 [&](const KeyBinding& b, const SceneObject&) { return samePad(b.padButton, buttonName); });
 }
 
-bool KeyShortcut::release(const Scene& scene, int scancode) { return letGo(scene, keyHold(scancode)); }
+bool KeyShortcut::release(Scene& scene, int scancode) { return letGo(scene, keyHold(scancode)); }
 
-bool KeyShortcut::releasePad(const Scene& scene, std::string_view buttonName) {
+bool KeyShortcut::releasePad(Scene& scene, std::string_view buttonName) {
     return !buttonName.empty() && letGo(scene, padHold(buttonName));
 }
 
-bool KeyShortcut::letGo(const Scene& scene, const std::string& heldBy) {
+bool KeyShortcut::letGo(Scene& scene, const std::string& heldBy) {
     std::vector<SceneObject*> held;
     scene.forEachObject([&](SceneObject& o) {
         const KeyShortcut* k = o.get<KeyShortcut>();

@@ -21,9 +21,12 @@ struct ColliderEntry;
 // move; colliders of the same body never report each other. After each physics step, the
 // enabled scripts on the collider's object and on its body's object get triggerEnter then
 // triggerStay on the first step of an overlap, triggerStay on each later step and triggerExit
-// once when it ends; two solid colliders that start touching get collisionEnter. A collider that
-// leaves the world (its object deactivated or destroyed, the collider disabled) ends its
-// overlaps at once: the other side gets triggerExit inside that call.
+// once when it ends; two solid colliders that start touching get collisionEnter, once per
+// contact: a contact lasts until they have been apart for PhysicsWorld::kApartSteps steps in a
+// row, so a scrape along a wall is one collision. A collider that leaves the world (its object
+// deactivated or destroyed, the collider disabled) ends its overlaps and contacts at once: the
+// other side gets triggerExit inside that call, and touching again after it returns is a new
+// collisionEnter.
 class Collider : public Component {
 public:
     const ColliderShape& shape() const { return shape_; }

@@ -21,6 +21,12 @@ namespace physics_detail { class BulletWorld; }
 // and collision callbacks (see Collider).
 class PhysicsWorld final : public SceneSystem {
 public:
+    // Two solid colliders are in contact from the step they first touch until they have been
+    // apart for this many steps in a row (0.06 s): a car sliding along a wall loses touch for a
+    // step now and then as the solver pushes it off, and that must not count as a new collision.
+    // A bounce that keeps them apart longer does. Triggers end the step their overlap does.
+    static constexpr int kApartSteps = 3;
+
     explicit PhysicsWorld(Scene& scene);
     ~PhysicsWorld() override;
 

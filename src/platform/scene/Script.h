@@ -22,6 +22,10 @@ class Time;
 // - physicsStep: each fixed 0.02 s step; frame: each frame; followFrame: after frame and the
 //   timed sequences, for cameras; gui: each immediate-mode drawing pass.
 // - trigger and collision hooks after each physics step; removed: before destruction.
+//   collisionEnter comes once per contact of two solid colliders: a contact ends only after
+//   they have been apart for 3 physics steps in a row (PhysicsWorld::kApartSteps), so a body
+//   scraping along a wall, which the solver lets lose touch for a step now and then, collides
+//   once. Triggers enter, stay and exit by the step, with no such grace.
 // A disabled script, or one on an inactive object, gets no callbacks at all.
 class Script : public Component {
 public:

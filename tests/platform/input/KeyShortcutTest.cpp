@@ -6,6 +6,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventBindings.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiFixture.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -82,6 +84,39 @@ TEST_F(KeyShortcutTest, APadButtonPressesTheElementThatNamesIt) {
     EXPECT_EQ(fired, std::vector<std::string>{"Right"});
     EXPECT_FALSE(platform::KeyShortcut::pressPad(s, "y"));
     EXPECT_FALSE(platform::KeyShortcut::pressPad(s, "")) << "an unnamed button presses nothing";
+}
+
+// A key reaches its element only where a pointer could: a menu's backdrop drawn over the
+// equipment bar takes the radio's key with the presses, except from a shortcut marked to work
+// covered (the pause key); closing the menu gives the keys back.
+class CoveredShortcut : public uitest::UiFixture {};
+
+TEST_F(CoveredShortcut, ACoveredElementIsOutOfItsKeysReach) {
+    std::vector<std::string> fired;
+    platform::SceneObject* menu = nullptr;
+    platform::Scene& s = load([&](platform::Scene& s) {
+        platform::SceneObject& ui = canvas(s, "UI");
+        auto button = [&](const char* name, glm::vec2 at, const KeyBinding& key) -> platform::KeyShortcut& {
+            platform::SceneObject& o = element(ui, name, at, {200, 200});
+            o.add<platform::Image>();
+            auto& b = o.add<platform::Button>();
+            b.bindings().bindHandler(PointerEventType::Click, b, name, [&fired, name] { fired.push_back(name); });
+            return o.add<platform::KeyShortcut>(key);
+        };
+        button("Radio", {100, 100}, kHelp);
+        button("Pause", {2200, 100}, kPause).worksWhenCovered = true;
+        menu = &element(ui, "Menu", {0, 0}, {2560, 1440});
+        menu->add<platform::Image>();  // the dimmed backdrop, a raycast target
+        menu->setActive(false);
+    });
+    EXPECT_TRUE(platform::KeyShortcut::press(s, sc::letter('H')));
+    menu->setActive(true);
+    EXPECT_FALSE(platform::KeyShortcut::press(s, sc::letter('H'))) << "covered by the menu";
+    EXPECT_FALSE(platform::KeyShortcut::pressAction(s, kHelp));
+    EXPECT_TRUE(platform::KeyShortcut::press(s, sc::kEscape)) << "the pause key works over menus";
+    menu->setActive(false);
+    EXPECT_TRUE(platform::KeyShortcut::press(s, sc::letter('H')));
+    EXPECT_EQ(fired, (std::vector<std::string>{"Radio", "Pause", "Radio"}));
 }
 
 }  // namespace

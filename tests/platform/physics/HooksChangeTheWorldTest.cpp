@@ -179,7 +179,8 @@ TEST_F(HooksChangeTheWorld, AnyHookMaySwitchOffReshowDestroyOrCreateAnything) {
                 build(on, target, action);
                 steps(2);
                 moveCar(kFar);
-                steps(2);
+                // Long enough apart for the shell's contact with the wall to end.
+                steps(PhysicsWorld::kApartSteps);
                 ASSERT_TRUE(outcome.fired);
                 const std::set<std::string> gone = action == Action::Off || action == Action::Destroy
                                                        ? subtree(target, on)

@@ -93,7 +93,7 @@ private:
     std::vector<std::unique_ptr<BodyEntry>> bodies_;
     std::vector<Vehicle> vehicles_;
     int nextBodyId_ = 1;
-    PairTracker pairs_;
+    PairTracker pairs_{PhysicsWorld::kApartSteps};
     std::vector<ContactEvent> events_;
 
     int delivering_ = 0;  // nesting depth of contact deliveries

@@ -12,11 +12,13 @@ void PairTracker::touch(Collider& a, Collider& b, bool trigger) {
     auto [it, inserted] = index_.try_emplace(key(&a, &b), pairs_.size());
     if (inserted) {
         // The trigger's side hears of an overlap first.
-        if (b.isTrigger && !a.isTrigger) pairs_.push_back({&b, &a, trigger, true, true});
-        else pairs_.push_back({&a, &b, trigger, true, true});
+        if (b.isTrigger && !a.isTrigger) pairs_.push_back({&b, &a, trigger, true, true, 0});
+        else pairs_.push_back({&a, &b, trigger, true, true, 0});
         return;
     }
-    pairs_[it->second].seen = true;
+    Pair& p = pairs_[it->second];
+    p.seen = true;
+    p.apart = 0;
 }
 
 void PairTracker::finish(std::vector<ContactEvent>& out) {
@@ -25,7 +27,7 @@ void PairTracker::finish(std::vector<ContactEvent>& out) {
     for (std::size_t i = 0; i < pairs_.size(); ++i) {
         Pair& p = pairs_[i];
         if (!p.seen) {
-            ended.push_back(i);
+            if (p.trigger || ++p.apart >= apartSteps_) ended.push_back(i);
             continue;
         }
         if (p.trigger) {

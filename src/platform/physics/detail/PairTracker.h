@@ -23,9 +23,13 @@ struct ContactEvent {
 // Each step: begin(), then touch() for every pair found overlapping (triggers) or touching
 // (solids), then finish() lists what to report, the trigger's side of a pair first: for each
 // pair still found, enter (the first time) then stay for triggers, or enter for solids that just
-// met; then an exit for each trigger pair no longer found.
+// met; then an exit for each trigger pair no longer found. A solid pair ends only once it has
+// gone unfound for `apartSteps` steps in a row: the solver lets a body sliding along another
+// lose touch for a step now and then, and one scrape is one collision.
 class PairTracker {
 public:
+    explicit PairTracker(int apartSteps) : apartSteps_(apartSteps) {}
+
     void begin();
     void touch(Collider& a, Collider& b, bool trigger);
     void finish(std::vector<ContactEvent>& out);
@@ -44,6 +48,7 @@ private:
         bool trigger;
         bool seen;     // found this step
         bool fresh;    // found for the first time this step
+        int apart;     // solids: steps in a row not found
     };
     struct Key {
         const Collider* low;
@@ -59,6 +64,7 @@ private:
     static Key key(const Collider* a, const Collider* b) { return a < b ? Key{a, b} : Key{b, a}; }
     void eraseAt(std::size_t i);
 
+    int apartSteps_;
     std::vector<Pair> pairs_;
     std::unordered_map<Key, std::size_t, KeyHash> index_;
 };

@@ -5,7 +5,24 @@
 #include <BulletCollision/CollisionShapes/btConvexHullShape.h>
 #include <BulletCollision/CollisionShapes/btStaticPlaneShape.h>
 
+#include "platform/scene/Transform.h"
+
 namespace platform::physics_detail {
+namespace {
+
+// A compound owns none of its children; this one keeps its pieces for as long as it lives.
+class OwningCompound final : public btCompoundShape {
+public:
+    void add(const btTransform& pose, std::unique_ptr<btCollisionShape> piece) {
+        addChildShape(pose, piece.get());
+        pieces_.push_back(std::move(piece));
+    }
+
+private:
+    std::vector<std::unique_ptr<btCollisionShape>> pieces_;
+};
+
+}  // namespace
 
 std::unique_ptr<btCollisionShape> makeShape(const ColliderShape& shape, glm::vec3 scale) {
     scale = glm::abs(scale);
@@ -25,6 +42,13 @@ std::unique_ptr<btCollisionShape> makeShape(const ColliderShape& shape, glm::vec
             for (glm::vec3 p : shape.points) hull->addPoint(toBt(p * scale), false);
             hull->recalcLocalAabb();
             return hull;
+        }
+        case ColliderShape::Kind::Boxes: {
+            auto compound = std::make_unique<OwningCompound>();
+            for (const ColliderShape::BoxPiece& piece : shape.pieces)
+                compound->add(toBt(piece.center * scale, Transform::quatFromEuler(piece.euler)),
+                              std::make_unique<btBoxShape>(toBt(0.5f * piece.size * scale)));
+            return compound;
         }
         case ColliderShape::Kind::Ground:
             break;
