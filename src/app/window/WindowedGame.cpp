@@ -4,9 +4,12 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include <SDL.h>
 
@@ -35,6 +38,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/render/UiFontFiles.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/PngFile.h"
 #include "platform/system/Log.h"
@@ -51,8 +55,9 @@ double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(
 // Everything that lives while the window is open, built in the order the first frames need it.
 class WindowedGame {
 public:
-    WindowedGame(const CommandLine& commandLine, GameWindow& window, Clock::time_point started, double firstFrame)
-        : commandLine_(commandLine), window_(window), started_(started), firstFrame_(firstFrame),
+    WindowedGame(const CommandLine& commandLine, GameWindow& window, platform::UiFontFiles font, Clock::time_point started,
+                 double firstFrame)
+        : commandLine_(commandLine), window_(window), font_(std::move(font)), started_(started), firstFrame_(firstFrame),
           engine_(platform::Engine::Options{.headless = false}), console_(engine_), overlay_(console_),
           keys_(engine_, driver_), input_(engine_, overlay_, driver_, keys_) {}
 
@@ -75,6 +80,7 @@ private:
 
     const CommandLine& commandLine_;
     GameWindow& window_;
+    platform::UiFontFiles font_;
     Clock::time_point started_;
     double firstFrame_;  // seconds from start to the first presented frame
     GameSetup setup_;  // before the engine: the directory stays locked until the last save is done
@@ -113,7 +119,7 @@ bool WindowedGame::prepare() {
         pendingScreenshot_ = std::string(a[0]);
     });
     keys_.registerCommand(console_.registry());
-    renderer_ = std::make_unique<platform::GlRenderer>();
+    renderer_ = std::make_unique<platform::GlRenderer>(font_);
     audio_ = std::make_unique<platform::AudioDevice>();
     const std::string first(core::names::kGarageScene);
     if (!engine_.scenes().loadNow(first)) {
@@ -278,6 +284,16 @@ int WindowedGame::run() {
 
 int runWindowed(const CommandLine& commandLine) {
     const Clock::time_point started = Clock::now();
+    // Without a font every text of the game would be blank: better not to start.
+    const std::optional<platform::UiFontFiles> font = platform::UiFontFiles::find();
+    if (!font) {
+        if (const char* chosen = std::getenv("DEVRIYE_FONT"); chosen && *chosen)
+            std::fprintf(stderr, "devriye: the font DEVRIYE_FONT names, '%s', cannot be read\n", chosen);
+        else
+            std::fprintf(stderr, "devriye: no UI font with Turkish letters found (DejaVu Sans is looked for through "
+                                 "fontconfig); install it (Debian: fonts-dejavu-core) or name a .ttf file in DEVRIYE_FONT\n");
+        return 1;
+    }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
@@ -299,7 +315,7 @@ int runWindowed(const CommandLine& commandLine) {
             // Something on screen before anything heavy is built.
             platform::GlRenderer::clear(window.drawableWidth(), window.drawableHeight());
             window.swap();
-            WindowedGame game(commandLine, window, started, secondsSince(started));
+            WindowedGame game(commandLine, window, *font, started, secondsSince(started));
             code = game.run();
         }
     }
