@@ -1,8 +1,23 @@
 #include "app/window/GameWindow.h"
 
+#include <cstdlib>
+#include <string_view>
+
 #include <SDL.h>
 
 namespace app {
+
+bool GameWindow::drawsNowhere() {
+    const char* d = SDL_GetCurrentVideoDriver();
+    const std::string_view driver = d ? d : "";
+    return driver == "offscreen" || driver == "dummy";
+}
+
+bool GameWindow::driverAskedFor() {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const char* d = SDL_GetCurrentVideoDriver();
+    return asked && d && SDL_strcasecmp(asked, d) == 0;
+}
 
 GameWindow::GameWindow(int width, int height, bool fullScreen, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {

@@ -50,6 +50,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int kDefaultFrameRate = 60;
 
+const char* orUnset(const char* value) { return value && *value ? value : "unset"; }
+
 double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 
 // Everything that lives while the window is open, built in the order the first frames need it.
@@ -112,7 +114,9 @@ bool WindowedGame::prepare() {
     if (display_->fullScreen()) window_.setFullScreen(true);
     else if (commandLine_.width <= 0) showChosenSize();
     windowed_ = window_.size();
-    if (core::options::value(engine_.prefs(), core::options::kQuality) == core::options::QualityNotMeasured)
+    // A driver that shows nothing says nothing of what a screen can draw: no preset is measured there.
+    if (core::options::value(engine_.prefs(), core::options::kQuality) == core::options::QualityNotMeasured &&
+        !GameWindow::drawsNowhere())
         probe_ = std::make_unique<QualityProbe>();
     console_.registry().addCommand("screenshot", "screenshot FILE.png", [this](ConsoleContext&, const ConsoleArgs& a) {
         a.requireCount(1);
@@ -296,9 +300,15 @@ int runWindowed(const CommandLine& commandLine) {
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
-        std::fprintf(stderr, "devriye: no display to open a window on (%s); run with --headless --script FILE instead\n",
-                     SDL_GetError());
+    const bool videoUp = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) == 0;
+    if (!videoUp || (GameWindow::drawsNowhere() && !GameWindow::driverAskedFor())) {
+        const std::string why = videoUp ? std::string("SDL found only its ") + SDL_GetCurrentVideoDriver() + " driver"
+                                        : SDL_GetError();
+        std::fprintf(stderr,
+                     "devriye: no display to open a window on (DISPLAY=%s, WAYLAND_DISPLAY=%s: %s); run with "
+                     "--headless --script FILE instead\n",
+                     orUnset(std::getenv("DISPLAY")), orUnset(std::getenv("WAYLAND_DISPLAY")), why.c_str());
+        SDL_Quit();
         return 1;
     }
     int code = 1;
