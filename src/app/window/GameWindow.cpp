@@ -2,8 +2,11 @@
 
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #include <SDL.h>
+
+#include "app/window/GameIcon.h"
 
 namespace app {
 
@@ -38,8 +41,18 @@ GameWindow::GameWindow(int width, int height, bool fullScreen, std::string& erro
         error = SDL_GetError();
         return;
     }
+    showIcon();
     // Vsync where the driver offers it; the frame limiter holds the rate either way.
     SDL_GL_SetSwapInterval(1);
+}
+
+void GameWindow::showIcon() {
+    constexpr int kSize = 64;
+    std::vector<unsigned char> rgba = paintGameIcon(kSize);
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), kSize, kSize, 32, kSize * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!icon) return;
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
 }
 
 GameWindow::~GameWindow() {

@@ -39,6 +39,8 @@ public:
     unsigned id() const;
 
 private:
+    void showIcon();
+
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool videoStarted_ = false;

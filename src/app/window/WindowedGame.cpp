@@ -27,6 +27,7 @@
 #include "app/window/FrameLimiter.h"
 #include "app/window/QualityProbe.h"
 #include "app/window/GameWindow.h"
+#include "app/window/PadMappings.h"
 #include "app/window/RenderScaleGovernor.h"
 #include "app/window/WindowInput.h"
 #include "core/OptionKeys.h"
@@ -109,6 +110,7 @@ bool WindowedGame::prepare() {
     }
     // Logged only now: the log file opens with the data directory.
     platform::Log::write("first frame after " + std::to_string(firstFrame_) + " s");
+    addPlayerPadMappings(commandLine_);
     display_ = std::make_unique<DisplayChoice>(commandLine_, engine_.prefs().readInt(DisplayChoice::kPrefsKey));
     // The window opened before the settings were read: it takes the remembered choice now.
     if (display_->fullScreen()) window_.setFullScreen(true);
