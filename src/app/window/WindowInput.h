@@ -5,6 +5,7 @@ union SDL_Event;
 
 namespace platform {
 class Engine;
+class Scene;
 }
 
 namespace app {
@@ -18,7 +19,8 @@ class GameKeys;
 // sees), the console overlay (the key left of 1 unless rebound opens it; it then owns the
 // keyboard), the focused input field's typing, the game's keys (GameKeys: editing keys, the menus'
 // keys while a menu is open, key shortcuts, the driving controls), mouse and touch as pointer
-// events at drawable pixels, and the pads (the menus' d-pad, left stick, A and B).
+// events at drawable pixels, and the pads (the menus' d-pad, left stick, A and B). Losing the
+// focus lets go of every key and pauses a run that shows no menu.
 class WindowInput {
 public:
     WindowInput(platform::Engine& engine, ConsoleOverlay& console, DriverControls& driver, GameKeys& keys)
@@ -33,6 +35,7 @@ public:
 
 private:
     bool key(const SDL_Event& e, Outcome& out);
+    void focusLost(platform::Scene* scene);
     void pointer(const SDL_Event& e, float pixelRatio, int width, int height);
     bool padButton(Uint8 button);
     void stick(Uint8 axis, Sint16 value);
