@@ -1,13 +1,17 @@
 # Shared set-up for scripts/play and scripts/test: Debian packages, then an incremental build.
 # Sourced, not run.
 
-# Everything the build, the game and the tests use from Debian.
+# What building and playing the game use from Debian.
 DEVRIYE_PACKAGES=(
     cmake ninja-build g++ pkg-config ccache
-    libgtest-dev libgmock-dev libbenchmark-dev
-    libglm-dev libbullet-dev libsdl2-dev libstb-dev libunistring-dev
+    libglm-dev libbullet-dev libsdl2-dev libstb-dev libunistring-dev libfontconfig-dev
     libgl1-mesa-dev libgl1-mesa-dri
-    fonts-dejavu-core xvfb xauth xdotool locales
+    fonts-dejavu-core
+)
+# What only the tests and benchmarks use besides.
+DEVRIYE_TEST_PACKAGES=(
+    libgtest-dev libgmock-dev libbenchmark-dev
+    xvfb xauth xdotool locales
     desktop-file-utils appstream man-db
 )
 
@@ -15,10 +19,11 @@ DEVRIYE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 devriye_say() { echo "$(basename "$0"): $*" >&2; }
 
-# Installs the packages that are not installed yet; runs apt-get only when one is missing.
+# devriye_install_packages PACKAGE...: installs those not installed yet; runs apt-get only when
+# one is missing.
 devriye_install_packages() {
     local missing=() p
-    for p in "${DEVRIYE_PACKAGES[@]}"; do
+    for p; do
         if [[ $(dpkg-query -W -f='${Status}' "$p" 2>/dev/null) != "install ok installed" ]]; then
             missing+=("$p")
         fi
@@ -37,12 +42,21 @@ devriye_install_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# devriye_build DIR BUILD_TYPE [CMAKE OPTIONS...]: configures DIR once, then builds incrementally.
+# devriye_build DIR BUILD_TYPE [-DNAME=VALUE...]: configures DIR once (again only when the
+# cache holds another value for one of the options), then builds incrementally.
 devriye_build() {
-    local dir=$DEVRIYE_ROOT/$1 type=$2
+    local dir=$DEVRIYE_ROOT/$1 type=$2 o
     shift 2
     if [[ ! -f $dir/CMakeCache.txt ]]; then
         cmake -S "$DEVRIYE_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@"
+    else
+        for o; do
+            o=${o#-D}
+            if ! grep -q "^${o%%=*}:[A-Z]*=${o#*=}\$" "$dir/CMakeCache.txt"; then
+                cmake -S "$DEVRIYE_ROOT" -B "$dir" "$@" >/dev/null
+                break
+            fi
+        done
     fi
     cmake --build "$dir" --parallel "$(nproc)"
 }

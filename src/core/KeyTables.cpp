@@ -121,7 +121,7 @@ std::optional<Holder> rebind(platform::PrefsStore& prefs, const Context& context
 }
 
 std::string keyCaption(int code) {
-    const std::string name = sc::name(code);
+    const std::string name = sc::label(code);
     return name.empty() ? "-" : name;
 }
 

@@ -98,7 +98,7 @@ std::optional<Holder> holderOf(const platform::PrefsStore& prefs, const Context&
 std::optional<Holder> rebind(platform::PrefsStore& prefs, const Context& context, const Action& action, int slot,
                              int code);
 
-// A key's name for the player ("W", "Left Shift"), "-" for no key.
+// A key's name for the player, as the current layout labels it ("W", "Left Shift"), "-" for no key.
 std::string keyCaption(int code);
 
 // Writes every binding's defaults.

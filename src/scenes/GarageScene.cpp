@@ -10,6 +10,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/scene/Scene.h"
+#include "platform/system/PreferredLanguage.h"
 #include "scenes/GarageCharacterSection.h"
 #include "scenes/GarageMenus.h"
 #include "scenes/GarageShops.h"
@@ -84,6 +85,8 @@ void buildGarageScene(platform::Scene& scene) {
     scripts.add<diagnostics::FpsBelirt>();
     auto& garage = scripts.add<core::Garage>();
     auto& language = scripts.add<frontend::Language>();
+    // The very first start speaks the desktop's language; later ones the one stored.
+    language.lang = platform::desktopPrefersTurkish() ? 1.0f : 0.0f;
     scripts.add<frontend::LanguageArayuz>();
     auto& click = scripts.add<platform::SoundSource>();
     click.clip = "click";

@@ -1,8 +1,26 @@
 #include "app/window/GameWindow.h"
 
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
 #include <SDL.h>
 
+#include "app/window/GameIcon.h"
+
 namespace app {
+
+bool GameWindow::drawsNowhere() {
+    const char* d = SDL_GetCurrentVideoDriver();
+    const std::string_view driver = d ? d : "";
+    return driver == "offscreen" || driver == "dummy";
+}
+
+bool GameWindow::driverAskedFor() {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const char* d = SDL_GetCurrentVideoDriver();
+    return asked && d && SDL_strcasecmp(asked, d) == 0;
+}
 
 GameWindow::GameWindow(int width, int height, bool fullScreen, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -23,8 +41,18 @@ GameWindow::GameWindow(int width, int height, bool fullScreen, std::string& erro
         error = SDL_GetError();
         return;
     }
+    showIcon();
     // Vsync where the driver offers it; the frame limiter holds the rate either way.
     SDL_GL_SetSwapInterval(1);
+}
+
+void GameWindow::showIcon() {
+    constexpr int kSize = 64;
+    std::vector<unsigned char> rgba = paintGameIcon(kSize);
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), kSize, kSize, 32, kSize * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!icon) return;
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
 }
 
 GameWindow::~GameWindow() {

@@ -16,6 +16,11 @@ public:
     ~GameWindow();
 
     bool isOpen() const { return context_ != nullptr; }
+    // Whether SDL's video runs on a driver that shows nothing (offscreen, dummy): SDL falls back
+    // on one where no display answers.
+    static bool drawsNowhere();
+    // Whether SDL_VIDEODRIVER asks for the driver in use.
+    static bool driverAskedFor();
     void setFullScreen(bool on);
     // Resizes the window (in the desktop's units) and centres it on its display.
     void setSize(int width, int height);
@@ -37,6 +42,8 @@ public:
     unsigned id() const;
 
 private:
+    void showIcon();
+
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool videoStarted_ = false;

@@ -58,13 +58,22 @@ std::string_view padButtonName(const SDL_Event& e) {
 
 }  // namespace
 
+void WindowInput::focusLost(platform::Scene* scene) {
+    driver_.releaseAll();
+    // A run left behind another window waits in its pause menu, as if the player had paused it;
+    // any menu or prompt already open keeps the game where it is.
+    if (!scene || scene->system<platform::MenuNavigator>().menuOpen()) return;
+    if (!platform::KeyShortcut::pressAction(*scene, core::controls::kPause))
+        platform::KeyShortcut::pressAction(*scene, core::controls::kWalkPause);
+}
+
 WindowInput::Outcome WindowInput::handle(const SDL_Event& e, float pixelRatio, int width, int height) {
     Outcome out;
     platform::Scene* scene = engine_.scenes().running();
     switch (e.type) {
         case SDL_QUIT: out.quit = true; break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) driver_.releaseAll();
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focusLost(scene);
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:

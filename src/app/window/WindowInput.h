@@ -22,7 +22,8 @@ class GameKeys;
 // events at drawable pixels, and the pads (the menus' d-pad, left stick, A and B). Keys and pads
 // (a stick or trigger once it leaves its rest) count as the player working the game by keys,
 // mouse and finger presses as by pointer (InputStyle), which the touch controls follow; a menu
-// worked by keys presses its buttons without counting as a pointer.
+// worked by keys presses its buttons without counting as a pointer. Losing the
+// focus lets go of every key and pauses a run that shows no menu.
 class WindowInput {
 public:
     WindowInput(platform::Engine& engine, ConsoleOverlay& console, DriverControls& driver, GameKeys& keys)
@@ -37,6 +38,7 @@ public:
 
 private:
     bool key(const SDL_Event& e, Outcome& out);
+    void focusLost(platform::Scene* scene);
     void pointer(const SDL_Event& e, float pixelRatio, int width, int height);
     void pointerUsed(platform::Scene& scene);
     bool padButton(Uint8 button);

@@ -4,9 +4,12 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include <SDL.h>
 
@@ -24,6 +27,7 @@
 #include "app/window/FrameLimiter.h"
 #include "app/window/QualityProbe.h"
 #include "app/window/GameWindow.h"
+#include "app/window/PadMappings.h"
 #include "app/window/RenderScaleGovernor.h"
 #include "app/window/WindowInput.h"
 #include "core/OptionKeys.h"
@@ -35,6 +39,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/render/UiFontFiles.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/PngFile.h"
 #include "platform/system/Log.h"
@@ -47,13 +52,16 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int kDefaultFrameRate = 60;
 
+const char* orUnset(const char* value) { return value && *value ? value : "unset"; }
+
 double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 
 // Everything that lives while the window is open, built in the order the first frames need it.
 class WindowedGame {
 public:
-    WindowedGame(const CommandLine& commandLine, GameWindow& window, Clock::time_point started, double firstFrame)
-        : commandLine_(commandLine), window_(window), started_(started), firstFrame_(firstFrame),
+    WindowedGame(const CommandLine& commandLine, GameWindow& window, platform::UiFontFiles font, Clock::time_point started,
+                 double firstFrame)
+        : commandLine_(commandLine), window_(window), font_(std::move(font)), started_(started), firstFrame_(firstFrame),
           engine_(platform::Engine::Options{.headless = false}), console_(engine_), overlay_(console_),
           keys_(engine_, driver_), input_(engine_, overlay_, driver_, keys_) {}
 
@@ -76,6 +84,7 @@ private:
 
     const CommandLine& commandLine_;
     GameWindow& window_;
+    platform::UiFontFiles font_;
     Clock::time_point started_;
     double firstFrame_;  // seconds from start to the first presented frame
     GameSetup setup_;  // before the engine: the directory stays locked until the last save is done
@@ -102,19 +111,22 @@ bool WindowedGame::prepare() {
     }
     // Logged only now: the log file opens with the data directory.
     platform::Log::write("first frame after " + std::to_string(firstFrame_) + " s");
+    addPlayerPadMappings(commandLine_);
     display_ = std::make_unique<DisplayChoice>(commandLine_, core::options::value(engine_.prefs(), DisplayChoice::kPrefsKey));
     // The window opened before the settings were read: it takes the remembered choice now.
     if (display_->fullScreen()) window_.setFullScreen(true);
     else if (commandLine_.width <= 0) showChosenSize();
     windowed_ = window_.size();
-    if (core::options::value(engine_.prefs(), core::options::kQuality) == core::options::QualityNotMeasured)
+    // A driver that shows nothing says nothing of what a screen can draw: no preset is measured there.
+    if (core::options::value(engine_.prefs(), core::options::kQuality) == core::options::QualityNotMeasured &&
+        !GameWindow::drawsNowhere())
         probe_ = std::make_unique<QualityProbe>();
     console_.registry().addCommand("screenshot", "screenshot FILE.png", [this](ConsoleContext&, const ConsoleArgs& a) {
         a.requireCount(1);
         pendingScreenshot_ = std::string(a[0]);
     });
     keys_.registerCommand(console_.registry());
-    renderer_ = std::make_unique<platform::GlRenderer>();
+    renderer_ = std::make_unique<platform::GlRenderer>(font_);
     audio_ = std::make_unique<platform::AudioDevice>();
     const std::string first(core::names::kGarageScene);
     if (!engine_.scenes().loadNow(first)) {
@@ -282,13 +294,29 @@ int WindowedGame::run() {
 
 int runWindowed(const CommandLine& commandLine) {
     const Clock::time_point started = Clock::now();
+    // Without a font every text of the game would be blank: better not to start.
+    const std::optional<platform::UiFontFiles> font = platform::UiFontFiles::find();
+    if (!font) {
+        if (const char* chosen = std::getenv("DEVRIYE_FONT"); chosen && *chosen)
+            std::fprintf(stderr, "devriye: the font DEVRIYE_FONT names, '%s', cannot be read\n", chosen);
+        else
+            std::fprintf(stderr, "devriye: no UI font with Turkish letters found (DejaVu Sans is looked for through "
+                                 "fontconfig); install it (Debian: fonts-dejavu-core) or name a .ttf file in DEVRIYE_FONT\n");
+        return 1;
+    }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     // The game's own handlers (platform::Signals) see SIGTERM and SIGINT, SIGHUP too.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
-        std::fprintf(stderr, "devriye: no display to open a window on (%s); run with --headless --script FILE instead\n",
-                     SDL_GetError());
+    const bool videoUp = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) == 0;
+    if (!videoUp || (GameWindow::drawsNowhere() && !GameWindow::driverAskedFor())) {
+        const std::string why = videoUp ? std::string("SDL found only its ") + SDL_GetCurrentVideoDriver() + " driver"
+                                        : SDL_GetError();
+        std::fprintf(stderr,
+                     "devriye: no display to open a window on (DISPLAY=%s, WAYLAND_DISPLAY=%s: %s); run with "
+                     "--headless --script FILE instead\n",
+                     orUnset(std::getenv("DISPLAY")), orUnset(std::getenv("WAYLAND_DISPLAY")), why.c_str());
+        SDL_Quit();
         return 1;
     }
     int code = 1;
@@ -309,7 +337,7 @@ int runWindowed(const CommandLine& commandLine) {
             // Something on screen before anything heavy is built.
             platform::GlRenderer::clear(window.drawableWidth(), window.drawableHeight());
             window.swap();
-            WindowedGame game(commandLine, window, started, secondsSince(started));
+            WindowedGame game(commandLine, window, *font, started, secondsSince(started));
             code = game.run();
         }
     }

@@ -15,9 +15,19 @@ std::string name(int code) {
     return SDL_GetScancodeName(static_cast<SDL_Scancode>(code));
 }
 
+std::string label(int code) {
+    if (code <= kNone || code >= kCount) return {};
+    const SDL_Keycode key = SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(code));
+    const char* printed = key == SDLK_UNKNOWN ? "" : SDL_GetKeyName(key);
+    return *printed ? printed : name(code);
+}
+
 int fromName(std::string_view name) {
     if (name.empty()) return kNone;
-    return SDL_GetScancodeFromName(std::string(name).c_str());
+    const std::string text(name);
+    if (const SDL_Scancode place = SDL_GetScancodeFromName(text.c_str()); place != SDL_SCANCODE_UNKNOWN) return place;
+    const SDL_Keycode key = SDL_GetKeyFromName(text.c_str());
+    return key == SDLK_UNKNOWN ? kNone : SDL_GetScancodeFromKey(key);
 }
 
 }  // namespace platform::scancode

@@ -28,7 +28,11 @@ inline constexpr int kCount = 512;  // every scancode is below this
 // The key's name as the window names its place ("W", "Up", "Space", "Keypad Enter"); the empty
 // text for none or an unknown one.
 std::string name(int code);
-// The key that `name` names, without regard to case; kNone when none does.
+// What the current keyboard layout prints on the key ("Z" for the place of Y on a German
+// layout, "Ö" on a Turkish one); `name` where the layout says nothing (no window yet, headless).
+std::string label(int code);
+// The key that `name` names (a place's name or, failing that, a label of the current layout),
+// without regard to case; kNone when none does.
 int fromName(std::string_view name);
 
 }  // namespace platform::scancode

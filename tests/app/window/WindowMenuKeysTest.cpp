@@ -1,5 +1,6 @@
 // The window's keys and pad on the real world scene: Esc opens the pause menu and closes it again,
-// the d-pad, stick and A work an open menu, and without a menu open the arrows drive the car.
+// the d-pad, stick and A work an open menu, without a menu open the arrows drive the car, and
+// losing the focus pauses.
 #include <SDL.h>
 
 #include <gtest/gtest.h>
@@ -18,6 +19,12 @@ protected:
         e.type = SDL_CONTROLLERAXISMOTION;
         e.caxis.axis = SDL_CONTROLLER_AXIS_LEFTY;
         e.caxis.value = y;
+        input.handle(e, 1, 1280, 720);
+    }
+    void focusLost() {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
         input.handle(e, 1, 1280, 720);
     }
     std::string focus() {
@@ -46,6 +53,17 @@ TEST_F(WindowMenuKeys, EscTogglesThePauseMenuWhoseButtonsThePadWorks) {
     EXPECT_EQ(engine.time().timeScale(), 0);
     tap(SDL_SCANCODE_ESCAPE);
     EXPECT_EQ(engine.time().timeScale(), 1);
+}
+
+TEST_F(WindowMenuKeys, LosingTheFocusPausesARunOnceAndLetsGoOfTheKeys) {
+    hold(SDL_SCANCODE_UP, true);
+    focusLost();
+    keys.drive();
+    EXPECT_EQ(engine.time().timeScale(), 0) << "the pause menu opened";
+    EXPECT_EQ(driver.input().throttle, 0);
+    focusLost();
+    EXPECT_EQ(engine.time().timeScale(), 0) << "an open menu stays open";
+    run("expect get WorldCanvas/PauseMenu active == true");
 }
 
 TEST_F(WindowMenuKeys, AnOpenMenuTakesTheArrowsFromTheCar) {

@@ -26,10 +26,8 @@ glm::vec4 unpack(std::uint32_t rgba) {
 
 }  // namespace
 
-std::string GlRenderer::defaultFontPath() { return DEVRIYE_FONT; }
-
-GlRenderer::GlRenderer(const std::string& fontPath)
-    : atlas_(std::make_unique<UiAtlas>(fontPath)), quads_(std::make_unique<QuadBatch>()),
+GlRenderer::GlRenderer(const UiFontFiles& font)
+    : atlas_(std::make_unique<UiAtlas>(font)), quads_(std::make_unique<QuadBatch>()),
       meshes_(std::make_unique<MeshLibrary>()), textures_(std::make_unique<TextureLibrary>()),
       frame_(std::make_unique<FrameContents>()) {
     atlasTexture_ = GlTexture::upload(UiAtlas::kWidth, UiAtlas::kHeight, 1, atlas_->pixels().data(), false);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/render/RenderSettings.h"
+#include "platform/render/UiFontFiles.h"
 
 namespace platform {
 
@@ -23,9 +24,7 @@ struct FrameContents;
 // OpenGL 3.3 core context for its whole life.
 class GlRenderer {
 public:
-    explicit GlRenderer(const std::string& fontPath = defaultFontPath());
-    // The UI font the build was configured with (DejaVu Sans).
-    static std::string defaultFontPath();
+    explicit GlRenderer(const UiFontFiles& font = UiFontFiles::find().value_or(UiFontFiles{}));
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
     ~GlRenderer();

@@ -33,24 +33,19 @@ std::vector<unsigned char> readFile(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::string boldPath(const std::string& path) {
-    const auto dot = path.rfind(".ttf");
-    return dot == std::string::npos ? path : path.substr(0, dot) + "-Bold" + path.substr(dot);
-}
-
 float smooth(float signedDistance) { return std::clamp(0.5f - signedDistance, 0.0f, 1.0f); }
 
 }  // namespace
 
-UiAtlas::UiAtlas(const std::string& fontPath) : pixels_(static_cast<std::size_t>(kWidth) * kHeight, 0) {
-    bakeFont(fontPath);
+UiAtlas::UiAtlas(const UiFontFiles& font) : pixels_(static_cast<std::size_t>(kWidth) * kHeight, 0) {
+    bakeFont(font);
     drawSprites();
 }
 
-void UiAtlas::bakeFont(const std::string& fontPath) {
-    std::vector<unsigned char> faces[2] = {readFile(fontPath), readFile(boldPath(fontPath))};
+void UiAtlas::bakeFont(const UiFontFiles& font) {
+    std::vector<unsigned char> faces[2] = {readFile(font.regular), readFile(font.bold)};
     if (faces[0].empty()) {
-        Log::write("UI font '" + fontPath + "' cannot be read: texts will not show");
+        Log::write("UI font '" + font.regular + "' cannot be read: texts will not show");
         return;
     }
     if (faces[1].empty()) faces[1] = faces[0];

@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/render/UiFontFiles.h"
+
 namespace platform {
 
 // One single-channel coverage texture holding everything flat the renderer draws: the glyphs of
@@ -27,10 +29,9 @@ public:
         float border;  // nine-slice corner size as a fraction of the sprite; 0 stretches it whole
     };
 
-    // Reads the font (its bold face is the same path with "-Bold" before ".ttf"; the regular one
-    // stands in when that is missing). A missing font leaves the atlas without glyphs and says so
-    // in the log: texts then draw nothing, the rest of the UI still does.
-    explicit UiAtlas(const std::string& fontPath);
+    // Reads the font's two faces. A font that cannot be read leaves the atlas without glyphs and
+    // says so in the log: texts then draw nothing, the rest of the UI still does.
+    explicit UiAtlas(const UiFontFiles& font);
 
     // The glyph of a code point; '?' for one the font lacks; nullptr only without a font.
     const Glyph* glyph(char32_t codePoint, bool bold) const;
@@ -56,7 +57,7 @@ public:
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
 
 private:
-    void bakeFont(const std::string& fontPath);
+    void bakeFont(const UiFontFiles& font);
     void drawSprites();
     void drawIcons(const std::function<void(const char*, float, const std::function<float(float, float)>&)>& add);
 

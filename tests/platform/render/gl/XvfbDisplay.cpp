@@ -12,6 +12,8 @@
 namespace testsupport {
 
 XvfbDisplay::XvfbDisplay() {
+    // The window must open on this X display, whatever driver the caller's environment names.
+    setenv("SDL_VIDEODRIVER", "x11", 1);
     if (const char* d = std::getenv("DISPLAY"); d && *d) {
         available_ = true;
         return;
