@@ -24,6 +24,11 @@ namespace names = core::names;
 // The body's box, in metres: the car stands on y = 0 and faces +z; its right side is +x.
 constexpr float kWidth = 1.9f;
 constexpr float kHeight = 1.45f;
+constexpr float kClearance = 0.12f;  // from the ground to the bottom of the body
+static_assert(kPoliceCarMiddle == kClearance + kHeight / 2);
+// Where the chase view aims: the road 4 m ahead of the bumper, so it looks down the lane over the
+// roof rather than down at the car.
+constexpr glm::vec3 kLookAt{0, 0, 6.5f};
 constexpr float kLength = 4.7f;
 constexpr float kWheelDiameter = 0.7f;
 constexpr float kTrackHalf = 0.8f;  // wheel centre from the middle, across
@@ -64,7 +69,7 @@ std::size_t lampIndex(std::string_view name) {
 void buildBody(SceneObject& car, platform::Scene& scene, const Materials& m) {
     auto& lampGlass = makeMaterial(scene, "PoliceLampGlass", {0.95f, 0.9f, 0.8f, 1});
     SceneObject& body =
-        addMeshPart(car, "Paintwork", Mesh::carBody({kWidth, kHeight, kLength}), m.paint, {0, kHeight / 2 + 0.12f, 0});
+        addMeshPart(car, "Paintwork", Mesh::carBody({kWidth, kHeight, kLength}), m.paint, {0, kPoliceCarMiddle, 0});
     auto* r = body.get<platform::MeshRenderer>();
     r->materials.push_back(platform::Ref<Material>(m.glass));
     r->materials.push_back(platform::Ref<Material>(lampGlass));
@@ -246,7 +251,7 @@ PoliceCarParts buildPoliceCarModel(SceneObject& car, const PoliceCarOptions& opt
     buildRimSets(car, scene, m, options, parts);
     buildPlates(car, m, parts);
     buildLivery(car);
-    parts.lookAt = platform::Ref<SceneObject>(addEmpty(car, std::string(names::kLookAtName), {0, 1.1f, 1.2f}));
+    parts.lookAt = platform::Ref<SceneObject>(addEmpty(car, std::string(names::kLookAtName), kLookAt));
     return parts;
 }
 

@@ -17,6 +17,10 @@ inline constexpr int kStickerSets = 13;    // sticker N is stickers[N - 1]; item
 inline constexpr int kRimSets = 14;        // rim set W is rims[W]; set 0 is the default rims
 inline constexpr int kWheelCorners = 4;    // FL, FR, BL, BR, in core::names::kWheelPositions order
 
+// The middle of the body above the car's origin (the car stands on its origin), metres: where the
+// chase view's height counts from.
+inline constexpr float kPoliceCarMiddle = 0.12f + 1.45f / 2;
+
 // What buildPoliceCarModel made, so the scene builders can wire the scripts that show, hide and
 // recolour the car's parts. Every reference is valid for the life of the scene.
 struct PoliceCarParts {
