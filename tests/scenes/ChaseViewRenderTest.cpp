@@ -51,7 +51,7 @@ constexpr Ahead kAhead[] = {
 
 // The share of the car ahead, as the view would show it with nothing in front of it, that must
 // show past the police car and the HUD.
-constexpr float kMustShow = 0.8f;
+constexpr float kMustShow = 0.9f;
 
 bool isTurned(const SceneObject& o) {
     const float z = std::fmod(std::abs(o.transform().eulerAngles().z), 360.0f);
