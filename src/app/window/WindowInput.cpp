@@ -64,7 +64,7 @@ WindowInput::Outcome WindowInput::handle(const SDL_Event& e, float pixelRatio, i
     switch (e.type) {
         case SDL_QUIT: out.quit = true; break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) driver_.releaseAll();
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) letGoOfKeys();
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
@@ -122,7 +122,7 @@ bool WindowInput::key(const SDL_Event& e, Outcome& out) {
         if (down && !e.key.repeat) {
             console_.toggle();
             swallowConsoleKey_ = true;
-            driver_.releaseAll();
+            letGoOfKeys();
         }
         return true;
     }
@@ -132,6 +132,11 @@ bool WindowInput::key(const SDL_Event& e, Outcome& out) {
         return true;
     }
     return keys_.key(e);
+}
+
+void WindowInput::letGoOfKeys() {
+    driver_.releaseAll();
+    if (platform::Scene* scene = engine_.scenes().running()) platform::KeyShortcut::releaseAll(*scene);
 }
 
 bool WindowInput::padButton(Uint8 button) {

@@ -36,6 +36,8 @@ private:
     void pointer(const SDL_Event& e, float pixelRatio, int width, int height);
     bool padButton(Uint8 button);
     void stick(Uint8 axis, Sint16 value);
+    // Whatever keys hold goes, when their releases will not reach the game.
+    void letGoOfKeys();
 
     platform::Engine& engine_;
     ConsoleOverlay& console_;

@@ -64,17 +64,25 @@ bool KeyShortcut::pressPad(const Scene& scene, std::string_view buttonName) {
     return fire(scene, padHold(buttonName), [&](const KeyBinding& b) { return samePad(b.padButton, buttonName); });
 }
 
-bool KeyShortcut::release(const Scene& scene, int scancode) { return letGo(scene, keyHold(scancode)); }
-
-bool KeyShortcut::releasePad(const Scene& scene, std::string_view buttonName) {
-    return !buttonName.empty() && letGo(scene, padHold(buttonName));
+bool KeyShortcut::release(const Scene& scene, int scancode) {
+    return letGo(scene, [key = keyHold(scancode)](const std::string& by) { return by == key; });
 }
 
-bool KeyShortcut::letGo(const Scene& scene, const std::string& heldBy) {
+bool KeyShortcut::releasePad(const Scene& scene, std::string_view buttonName) {
+    return !buttonName.empty() &&
+           letGo(scene, [button = padHold(buttonName)](const std::string& by) { return by == button; });
+}
+
+void KeyShortcut::releaseAll(const Scene& scene) {
+    letGo(scene, [](const std::string& by) { return !by.empty(); });
+}
+
+template <class Matches>
+bool KeyShortcut::letGo(const Scene& scene, Matches heldBy) {
     std::vector<SceneObject*> held;
     scene.forEachObject([&](SceneObject& o) {
         const KeyShortcut* k = o.get<KeyShortcut>();
-        if (k && k->heldBy_ == heldBy) held.push_back(&o);
+        if (k && heldBy(k->heldBy_)) held.push_back(&o);
     });
     // The bindings may switch objects: collected first, then released.
     for (SceneObject* o : held) {

@@ -36,11 +36,15 @@ public:
     static bool release(const Scene& scene, int scancode);
     // The same for a pad button.
     static bool releasePad(const Scene& scene, std::string_view buttonName);
+    // Lets go of every held shortcut, as when the keys stop reaching the game (the window lost
+    // the focus, the console took the keyboard): a key let go meanwhile never says so.
+    static void releaseAll(const Scene& scene);
 
 private:
     template <class Matches>
     static bool fire(const Scene& scene, std::string heldBy, Matches matches);
-    static bool letGo(const Scene& scene, const std::string& heldBy);
+    template <class Matches>
+    static bool letGo(const Scene& scene, Matches heldBy);
     std::string heldBy_;  // what pressed a holding shortcut ("key 44", "pad a"); empty when not held
 };
 
