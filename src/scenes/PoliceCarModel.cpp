@@ -24,17 +24,18 @@ namespace names = core::names;
 // The body's box, in metres: the car stands on y = 0 and faces +z; its right side is +x.
 constexpr float kWidth = 1.9f;
 constexpr float kHeight = 1.45f;
-constexpr float kClearance = 0.12f;  // from the ground to the bottom of the body
-static_assert(kPoliceCarMiddle == kClearance + kHeight / 2);
-// Where the chase view aims: the road 4 m ahead of the bumper, so it looks down the lane over the
-// roof rather than down at the car.
-constexpr glm::vec3 kLookAt{0, 0, 6.5f};
 constexpr float kLength = 4.7f;
 constexpr float kWheelDiameter = 0.7f;
 constexpr float kTrackHalf = 0.8f;  // wheel centre from the middle, across
 constexpr float kAxleZ = 1.45f;     // wheel centre from the middle, along
 constexpr float kBootTopY = 1.0f;
 constexpr float kBootZ = -1.95f;
+constexpr float kClearance = 0.12f;  // from the ground to the bottom of the body
+static_assert(kPoliceCarMiddle == kClearance + kHeight / 2);
+
+// Where the chase view aims: the road 4 m ahead of the bumper, so it looks down the lane over the
+// roof rather than down at the car.
+constexpr glm::vec3 kLookAt{0, 0, 6.5f};
 
 struct Materials {
     Material& paint;
