@@ -20,6 +20,7 @@ constexpr Action kDriving[] = {
     {&kDriveGear, "Drive gear", "İleri vites", "RB", "RB"},
     {&kReverseGear, "Reverse gear", "Geri vites", "LB", "LB"},
     {&kCameraView, "Camera view", "Kamera görünümü", "", ""},
+    {&kLookBack, "Look back (hold)", "Arkaya bak (basılı tut)", "RS press", "RS'ye bas"},
     {&kGetOut, "Get out", "Araçtan in", "", ""},
     {&kPause, "Pause", "Duraklat", "", ""},
 };

@@ -30,6 +30,7 @@ inline constexpr KeyBinding kHandbrake{"driving", "handbrake", {sc::kSpace}};
 inline constexpr KeyBinding kDriveGear{"driving", "driveGear", {sc::letter('E')}};
 inline constexpr KeyBinding kReverseGear{"driving", "reverseGear", {sc::letter('Q'), sc::letter('R')}};
 inline constexpr KeyBinding kCameraView{"driving", "view", {sc::letter('C')}};
+inline constexpr KeyBinding kLookBack{"driving", "lookBack", {sc::letter('B')}, "rightstick"};
 inline constexpr KeyBinding kGetOut{"driving", "getOut", {sc::letter('F')}};
 inline constexpr KeyBinding kPause{"driving", "pause", {sc::kEscape}};
 

@@ -68,7 +68,7 @@ void buildSuspects(const MissionLevelsContext& c, const SuspectScene& shared, Sc
 void buildMissionLevels(const MissionLevelsContext& c) {
     SceneObject& missions = c.scene.create("Missions");
     platform::Material& markerLook = makeMaterial(c.scene, "PatrolPoint", {1, 0.85f, 0.1f, 1});
-    SceneObject& arrows = addEmpty(c.playerCar, "SuspectArrows", {0, 2.6f, 0});
+    SceneObject& arrows = addEmpty(c.playerCar, "SuspectArrows", {0, kSuspectArrowsHeight, 0});
     SceneObject& overlay = buildBustedOverlay(c.scene, c.language);
     for (int m = 1; m <= levels::kMissionCount; ++m) {
         const MissionContent& content = missionContent()[static_cast<std::size_t>(m - 1)];

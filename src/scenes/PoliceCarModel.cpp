@@ -30,6 +30,12 @@ constexpr float kTrackHalf = 0.8f;  // wheel centre from the middle, across
 constexpr float kAxleZ = 1.45f;     // wheel centre from the middle, along
 constexpr float kBootTopY = 1.0f;
 constexpr float kBootZ = -1.95f;
+constexpr float kClearance = 0.12f;  // from the ground to the bottom of the body
+static_assert(kPoliceCarMiddle == kClearance + kHeight / 2);
+
+// Where the chase view aims: the road 4 m ahead of the bumper, so it looks down the lane over the
+// roof rather than down at the car.
+constexpr glm::vec3 kLookAt{0, 0, 6.5f};
 
 struct Materials {
     Material& paint;
@@ -64,7 +70,7 @@ std::size_t lampIndex(std::string_view name) {
 void buildBody(SceneObject& car, platform::Scene& scene, const Materials& m) {
     auto& lampGlass = makeMaterial(scene, "PoliceLampGlass", {0.95f, 0.9f, 0.8f, 1});
     SceneObject& body =
-        addMeshPart(car, "Paintwork", Mesh::carBody({kWidth, kHeight, kLength}), m.paint, {0, kHeight / 2 + 0.12f, 0});
+        addMeshPart(car, "Paintwork", Mesh::carBody({kWidth, kHeight, kLength}), m.paint, {0, kPoliceCarMiddle, 0});
     auto* r = body.get<platform::MeshRenderer>();
     r->materials.push_back(platform::Ref<Material>(m.glass));
     r->materials.push_back(platform::Ref<Material>(lampGlass));
@@ -246,7 +252,7 @@ PoliceCarParts buildPoliceCarModel(SceneObject& car, const PoliceCarOptions& opt
     buildRimSets(car, scene, m, options, parts);
     buildPlates(car, m, parts);
     buildLivery(car);
-    parts.lookAt = platform::Ref<SceneObject>(addEmpty(car, std::string(names::kLookAtName), {0, 1.1f, 1.2f}));
+    parts.lookAt = platform::Ref<SceneObject>(addEmpty(car, std::string(names::kLookAtName), kLookAt));
     return parts;
 }
 

@@ -21,6 +21,10 @@ inline constexpr int kWheelCorners = 4;    // FL, FR, BL, BR, in core::names::kW
 // The body as it looks, in metres: width, height, length. The car stands on y = 0, faces +z.
 inline constexpr glm::vec3 kPoliceCarBody{1.9f, 1.45f, 4.7f};
 
+// The middle of the body above the car's origin (the car stands on its origin), metres: where the
+// chase view's height counts from.
+inline constexpr float kPoliceCarMiddle = 0.12f + 1.45f / 2;
+
 // What buildPoliceCarModel made, so the scene builders can wire the scripts that show, hide and
 // recolour the car's parts. Every reference is valid for the life of the scene.
 struct PoliceCarParts {

@@ -32,6 +32,10 @@ struct SuspectPlan {
     float arabaHP;
 };
 
+// How high the suspects' arrows hang over the player's car, metres above its origin: above the
+// chase view, so they show against the sky and never across the road ahead.
+inline constexpr float kSuspectArrowsHeight = 3.2f;
+
 // What every suspect of a scene shares.
 struct SuspectScene {
     platform::Scene& scene;

@@ -33,7 +33,7 @@ constexpr std::array<FreeDriveSuspect, 3> kSuspects = {{
 SuspectCarsParts buildSuspectCars(platform::Scene& scene, SceneObject& playerCar, SceneObject& carViews,
                                   SceneObject& drivingInterface, frontend::LanguagePolis& language) {
     SceneObject& suspects = scene.create("SucluCars");
-    SceneObject& arrows = addEmpty(playerCar, "SuspectArrows", {0, 2.1f, 0});
+    SceneObject& arrows = addEmpty(playerCar, "SuspectArrows", {0, kSuspectArrowsHeight, 0});
     const SuspectScene shared{scene, arrows, buildBustedOverlay(scene, language), carViews, drivingInterface};
     for (const FreeDriveSuspect& s : kSuspects)
         buildSuspectCar(shared, suspects, s.name, s.plan, traffic::LaneGraph::carLoop(s.loop), s.start);

@@ -41,9 +41,19 @@ void ChaseCameraExtension::PressedGasNO() { gasPress = false; }
 void ChaseCameraExtension::PressedBrake() { brakePress = true; }
 void ChaseCameraExtension::PressedBrakeNO() { brakePress = false; }
 
+glm::vec3 ChaseCameraExtension::aimPoint() const {
+    const glm::vec3 ahead = oyuncuLookAt->transform().position();
+    if (!camera->looksBack() || !oyuncu) return ahead;
+    // The same point mirrored to the car's back, so the look-back sees as far down the road.
+    const platform::Transform& car = oyuncu->transform();
+    glm::vec3 local = car.inverseTransformPoint(ahead);
+    local.z = -local.z;
+    return car.transformPoint(local);
+}
+
 void ChaseCameraExtension::followFrame() {
     if (!camera) return;
-    if (oyuncuLookAt) camera->transform().lookAt(oyuncuLookAt->transform().position());
+    if (oyuncuLookAt) camera->transform().lookAt(aimPoint());
     platform::carkit::CarController* car = camera->playerCar.get();
     if (!car || !car->object().activeInHierarchy()) return;
     FollowView view{camera->followDistance, camera->followHeight};

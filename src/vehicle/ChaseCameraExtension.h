@@ -6,8 +6,9 @@
 namespace vehicle {
 
 // The game's additions to the car package's chase camera, on the same object after it: binds
-// the camera to the police car "whichCar" names, aims the view at the car's look-at point, and
-// sets the follow distance and height every frame from the mode and the pedals.
+// the camera to the police car "whichCar" names, aims the view at the car's look-at point (while
+// the camera looks back, at that point mirrored behind the car), and sets the follow distance and
+// height every frame from the mode and the pedals.
 class ChaseCameraExtension final : public platform::Script {
 public:
     std::string_view className() const override { return "ChaseCameraExtension"; }
@@ -31,6 +32,7 @@ protected:
     void followFrame() override;
 
 private:
+    glm::vec3 aimPoint() const;  // needs oyuncuLookAt
     bool gasPress = false;
     bool brakePress = false;
 };

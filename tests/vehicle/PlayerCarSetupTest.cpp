@@ -1,3 +1,4 @@
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 #include "core/ArabaCrash.h"
@@ -110,6 +111,26 @@ TEST_F(PlayerCarSetupTest, ParkingFixesTheViewAndOtherModesFollowThePedals) {
             EXPECT_NEAR(ext.camera->followDistance, 5.0f + 1.5f * 0.4f + 1.0f * 0.1f, 0.03f);  // half a second
             EXPECT_FLOAT_EQ(ext.camera->followHeight, 1.71f);
         }
+    }
+}
+
+// The look-back sees as far down the road behind as the chase view does ahead; let go, the view
+// aims at the look-at point again.
+TEST_F(PlayerCarSetupTest, TheLookBackAimsAtTheLookAtPointMirroredBehindTheCar) {
+    platform::Scene& s = loadAs("OyunYedek");
+    auto& ext = extension(s);
+    const platform::Transform& car = s.findAny("Cars/test/PoliceCar1")->transform();
+    const platform::Transform& view = ext.camera->transform();
+    auto aimsAt = [&](glm::vec3 point) { return glm::dot(view.forward(), glm::normalize(point - view.position())); };
+    const glm::vec3 lookAt = ext.oyuncuLookAt->transform().localPosition();
+    ASSERT_GT(lookAt.z, 1) << "the look-at point lies ahead of the car";
+    for (bool back : {false, true, false}) {
+        SCOPED_TRACE(back ? "held" : "let go");
+        if (back) ext.camera->LookBackON();
+        else ext.camera->LookBackOFF();
+        frames(1);
+        EXPECT_GT(aimsAt(car.transformPoint({lookAt.x, lookAt.y, back ? -lookAt.z : lookAt.z})), 0.9999f);
+        EXPECT_EQ(glm::dot(view.position() - car.position(), car.forward()) > 0, back) << "on the side it looks from";
     }
 }
 

@@ -59,7 +59,7 @@ std::string_view padButtonName(const SDL_Event& e) {
 }  // namespace
 
 void WindowInput::focusLost(platform::Scene* scene) {
-    driver_.releaseAll();
+    letGoOfKeys();
     // A run left behind another window waits in its pause menu, as if the player had paused it;
     // any menu or prompt already open keeps the game where it is.
     if (!scene || scene->system<platform::MenuNavigator>().menuOpen()) return;
@@ -134,7 +134,7 @@ bool WindowInput::key(const SDL_Event& e, Outcome& out) {
         if (down && !e.key.repeat) {
             console_.toggle();
             swallowConsoleKey_ = true;
-            driver_.releaseAll();
+            letGoOfKeys();
         }
         return true;
     }
@@ -144,6 +144,11 @@ bool WindowInput::key(const SDL_Event& e, Outcome& out) {
         return true;
     }
     return keys_.key(e);
+}
+
+void WindowInput::letGoOfKeys() {
+    driver_.releaseAll();
+    if (platform::Scene* scene = engine_.scenes().running()) platform::KeyShortcut::releaseAll(*scene);
 }
 
 bool WindowInput::padButton(Uint8 button) {

@@ -43,6 +43,8 @@ private:
     void pointerUsed(platform::Scene& scene);
     bool padButton(Uint8 button);
     void stick(Uint8 axis, Sint16 value);
+    // Whatever keys hold goes, when their releases will not reach the game.
+    void letGoOfKeys();
 
     platform::Engine& engine_;
     ConsoleOverlay& console_;

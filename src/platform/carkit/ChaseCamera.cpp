@@ -21,6 +21,10 @@ void ChaseCamera::reflect(Reflection& r) {
     r.field("followDistance", followDistance);
     r.field("followHeight", followHeight);
     r.field("lookHeight", lookHeight);
+    r.field("pivotHeight", pivotHeight);
+    r.field("lookBack", lookBack);
+    r.operation("LookBackON", this, &ChaseCamera::LookBackON);
+    r.operation("LookBackOFF", this, &ChaseCamera::LookBackOFF);
 }
 
 std::optional<glm::vec3> ChaseCamera::wantedOffset() const {
@@ -31,7 +35,8 @@ std::optional<glm::vec3> ChaseCamera::wantedOffset() const {
     // Nose straight up or down: keep the heading the camera has.
     if (glm::length(heading) < 1e-3f) heading = glm::vec3(transform().forward().x, 0, transform().forward().z);
     if (glm::length(heading) < 1e-3f) heading = glm::vec3(0, 0, 1);
-    return -glm::normalize(heading) * followDistance + glm::vec3(0, followHeight, 0);
+    const float behind = lookBack ? -followDistance : followDistance;
+    return -glm::normalize(heading) * behind + glm::vec3(0, pivotHeight + followHeight, 0);
 }
 
 void ChaseCamera::placeAt(glm::vec3 offset, float turn) {
@@ -59,6 +64,7 @@ void ChaseCamera::snap() {
     const std::optional<glm::vec3> wanted = wantedOffset();
     if (!wanted) return;
     offset_ = *wanted;
+    placedLookingBack_ = lookBack;
     placeAt(offset_, 1);
 }
 
@@ -70,7 +76,7 @@ void ChaseCamera::followFrame() {
     const std::optional<glm::vec3> wanted = wantedOffset();
     if (!wanted) return;
     const glm::vec3 place = playerCar.get()->transform().position() + offset_;
-    if (glm::distance(place, transform().position()) > snapDistance) {
+    if (glm::distance(place, transform().position()) > snapDistance || lookBack != placedLookingBack_) {
         snap();
         return;
     }

@@ -78,17 +78,25 @@ bool KeyShortcut::pressPad(Scene& scene, std::string_view buttonName) {
                 [&](const KeyBinding& b, const SceneObject&) { return samePad(b.padButton, buttonName); });
 }
 
-bool KeyShortcut::release(Scene& scene, int scancode) { return letGo(scene, keyHold(scancode)); }
-
-bool KeyShortcut::releasePad(Scene& scene, std::string_view buttonName) {
-    return !buttonName.empty() && letGo(scene, padHold(buttonName));
+bool KeyShortcut::release(Scene& scene, int scancode) {
+    return letGo(scene, [key = keyHold(scancode)](const std::string& by) { return by == key; });
 }
 
-bool KeyShortcut::letGo(Scene& scene, const std::string& heldBy) {
+bool KeyShortcut::releasePad(Scene& scene, std::string_view buttonName) {
+    return !buttonName.empty() &&
+           letGo(scene, [button = padHold(buttonName)](const std::string& by) { return by == button; });
+}
+
+void KeyShortcut::releaseAll(Scene& scene) {
+    letGo(scene, [](const std::string& by) { return !by.empty(); });
+}
+
+template <class Matches>
+bool KeyShortcut::letGo(Scene& scene, Matches heldBy) {
     std::vector<SceneObject*> held;
     scene.forEachObject([&](SceneObject& o) {
         const KeyShortcut* k = o.get<KeyShortcut>();
-        if (k && k->heldBy_ == heldBy) held.push_back(&o);
+        if (k && heldBy(k->heldBy_)) held.push_back(&o);
     });
     // The bindings may switch objects: collected first, then released.
     for (SceneObject* o : held) {

@@ -47,12 +47,16 @@ public:
     static bool release(Scene& scene, int scancode);
     // The same for a pad button.
     static bool releasePad(Scene& scene, std::string_view buttonName);
+    // Lets go of every held shortcut, as when the keys stop reaching the game (the window lost
+    // the focus, the console took the keyboard): a key let go meanwhile never says so.
+    static void releaseAll(Scene& scene);
 
 private:
     // Matches(const KeyShortcut&, const SceneObject&): whether this shortcut is the one meant.
     template <class Matches>
     static bool fire(Scene& scene, std::string heldBy, Matches matches);
-    static bool letGo(Scene& scene, const std::string& heldBy);
+    template <class Matches>
+    static bool letGo(Scene& scene, Matches heldBy);
     std::string heldBy_;  // what pressed a holding shortcut ("key 44", "pad a"); empty when not held
 };
 

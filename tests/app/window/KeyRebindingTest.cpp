@@ -89,7 +89,8 @@ TEST_F(KeyRebinding, AKeyAnotherActionHasIsRefusedNamingIt) {
         {"menus", "back", 0, SDL_SCANCODE_GRAVE, "console.open"},
         {"onFoot", "jump", 1, SDL_SCANCODE_J, ""},
         {"menus", "press", 0, SDL_SCANCODE_W, ""},
-        {"driving", "handbrake", 1, SDL_SCANCODE_B, ""},
+        {"driving", "handbrake", 1, SDL_SCANCODE_B, "driving.lookBack"},
+        {"driving", "handbrake", 1, SDL_SCANCODE_N, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.context << "." << c.action << " <- " << SDL_GetScancodeName(c.key));

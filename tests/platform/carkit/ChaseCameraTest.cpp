@@ -124,6 +124,29 @@ TEST_F(ChaseCameraTest, TellsItsCameraToFollowTheCarAndForgetsItWhenSwitchedOff)
     EXPECT_FALSE(view->follows) << "a switched-off chase view no longer follows the car";
 }
 
+// The height counts from the pivot; looking back stands as far ahead, facing back, and both ways
+// it cuts at once rather than swinging round through the car.
+TEST_F(ChaseCameraTest, LooksBackFromAheadWhileHeldAndCutsBothWays) {
+    loadCar([&](Scene& s) {
+        camera = &s.create("CarCamera").add<ChaseCamera>();
+        camera->playerCar = Ref<CarController>(car);
+        camera->followDistance = 5;
+        camera->followHeight = 2;
+        camera->pivotHeight = 0.8f;
+    });
+    steps(100);
+    for (bool back : {true, false}) {
+        SCOPED_TRACE(back ? "held" : "let go");
+        if (back) camera->LookBackON();
+        else camera->LookBackOFF();
+        steps(1);
+        const glm::vec3 offset = offsetFromCar(*camera, *car);
+        EXPECT_NEAR(offset.z, back ? 5.0f : -5.0f, 0.05f);
+        EXPECT_NEAR(offset.y, 2.8f, 0.05f);
+        EXPECT_EQ(glm::dot(camera->transform().forward(), car->transform().forward()) < 0, back) << "faces the car";
+    }
+}
+
 TEST_F(ChaseCameraTest, JumpsAfterTheCarWhenItIsPlacedFarAway) {
     loadWithCamera();
     car->transform().setPosition(glm::vec3(500, 0, 500));

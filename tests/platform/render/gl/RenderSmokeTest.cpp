@@ -191,14 +191,8 @@ float brightnessAt(const std::vector<std::uint8_t>& rgba, int width, int height,
     return 0.3f * p[0] + 0.59f * p[1] + 0.11f * p[2];
 }
 
-class RenderSmoke : public ::testing::Test {
+class RenderSmoke : public testsupport::DrawingTest {
 protected:
-    static void SetUpTestSuite() { display_ = new testsupport::XvfbDisplay; }
-    static void TearDownTestSuite() { delete display_; }
-    void SetUp() override {
-        if (!display_->available()) GTEST_SKIP() << display_->why();
-        testsupport::ignoreSystemLeaksAtExit();
-    }
     // Opens a window and draws one frame of a fixture scene into `pixels`.
     void draw(void (*build)(Scene&)) {
         std::string error;
@@ -216,14 +210,12 @@ protected:
         pixels = GlRenderer::readPixels(w, h);
     }
 
-    static testsupport::XvfbDisplay* display_;
     std::unique_ptr<app::GameWindow> window_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<GlRenderer> renderer_;
     int w = 0, h = 0;
     std::vector<std::uint8_t> pixels;
 };
-testsupport::XvfbDisplay* RenderSmoke::display_ = nullptr;
 
 TEST_F(RenderSmoke, AFixtureSceneDrawsItsWorldAndItsTextsWhereTheLayoutPutsThem) {
     ASSERT_NO_FATAL_FAILURE(draw(buildFixture));

@@ -9,6 +9,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/SystemLeaks.h"
+
 namespace testsupport {
 
 XvfbDisplay::XvfbDisplay() {
@@ -65,6 +67,13 @@ XvfbDisplay::~XvfbDisplay() {
         waitpid(pid_, nullptr, 0);
         unsetenv("DISPLAY");
     }
+}
+
+XvfbDisplay* DrawingTest::display_ = nullptr;
+
+void DrawingTest::SetUp() {
+    if (!display_->available()) GTEST_SKIP() << display_->why();
+    ignoreSystemLeaksAtExit();
 }
 
 }  // namespace testsupport

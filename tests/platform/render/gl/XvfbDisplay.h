@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include <gtest/gtest.h>
+
 namespace testsupport {
 
 // A display for tests that draw: the one in DISPLAY when set, else a private Xvfb started on a
@@ -20,6 +22,21 @@ private:
     bool available_ = false;
     std::string why_;
     int pid_ = 0;
+};
+
+// A suite of tests that draw: one display for the whole suite, and each test skipped, saying why,
+// where there is none.
+class DrawingTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { display_ = new XvfbDisplay; }
+    static void TearDownTestSuite() {
+        delete display_;
+        display_ = nullptr;
+    }
+    void SetUp() override;
+
+private:
+    static XvfbDisplay* display_;
 };
 
 }  // namespace testsupport
