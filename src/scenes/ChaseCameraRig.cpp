@@ -18,6 +18,7 @@ namespace {
 // 10 m to the horizon in the band between the roof and the top of the view, and the whole car
 // below it.
 constexpr float kChaseFieldOfView = 55;
+constexpr float kChaseMinHorizontalFieldOfView = 69.5f;  // just under 55 degrees up and down at 4:3
 
 }  // namespace
 
@@ -27,6 +28,8 @@ ChaseCameraRig buildChaseCameraRig(platform::Scene& scene, glm::vec3 at) {
     mainCamera.setTag(platform::Camera::kMainCameraTag);
     auto& camera = mainCamera.add<platform::Camera>();
     camera.setFieldOfView(kChaseFieldOfView);
+    // As wide as at 4:3 however narrow the window: in portrait the car would fill the width.
+    camera.minHorizontalFieldOfView = kChaseMinHorizontalFieldOfView;
     auto& chase = mainCamera.add<platform::carkit::ChaseCamera>();
     chase.pivotHeight = kPoliceCarMiddle;
     auto& extension = mainCamera.add<vehicle::ChaseCameraExtension>();

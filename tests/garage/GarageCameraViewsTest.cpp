@@ -91,7 +91,7 @@ protected:
         const platform::Camera& camera = *platform::Camera::main(*engine.scenes().running());
         const float w = static_cast<float>(engine.system().screenWidth());
         const float h = static_cast<float>(engine.system().screenHeight());
-        const glm::mat4 projection = glm::perspective(glm::radians(camera.fieldOfView()), w / h, camera.nearClip(),
+        const glm::mat4 projection = glm::perspective(glm::radians(camera.verticalFieldOfView(w / h)), w / h, camera.nearClip(),
                                                       camera.farClip());
         // As the renderer sees from a camera: along its +z, and GL's view looks down -z.
         const glm::mat4 view = glm::scale(glm::mat4(1), glm::vec3(1, 1, -1)) *

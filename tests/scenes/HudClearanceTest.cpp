@@ -48,8 +48,8 @@ std::optional<glm::vec2> project(const SceneObject& cameraObject, glm::vec3 worl
     const platform::Transform& t = cameraObject.transform();
     const glm::vec3 local = glm::inverse(t.rotation()) * (world - t.position());
     if (local.z <= camera.nearClip()) return std::nullopt;
-    const float f = 1 / std::tan(glm::radians(camera.fieldOfView()) / 2);
     const float aspect = static_cast<float>(shape.width) / static_cast<float>(shape.height);
+    const float f = 1 / std::tan(glm::radians(camera.verticalFieldOfView(aspect)) / 2);
     const glm::vec2 ndc{local.x / local.z * f / aspect, local.y / local.z * f};
     return glm::vec2((ndc.x + 1) / 2 * static_cast<float>(shape.width), (1 - ndc.y) / 2 * static_cast<float>(shape.height));
 }

@@ -1,11 +1,22 @@
 #include "platform/render/Camera.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <glm/trigonometric.hpp>
 
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 
 namespace platform {
+
+float Camera::verticalFieldOfView(float aspect) const {
+    if (minHorizontalFieldOfView <= 0 || aspect <= 0) return fov_;
+    const float halfHorizontal = std::atan(std::tan(glm::radians(fov_) / 2) * aspect);
+    const float minHalf = glm::radians(minHorizontalFieldOfView) / 2;
+    if (halfHorizontal >= minHalf) return fov_;
+    return glm::degrees(2 * std::atan(std::tan(minHalf) / aspect));
+}
 namespace {
 // The first enabled camera on an active object, or nullptr.
 Camera* liveCameraOn(const SceneObject& o) {

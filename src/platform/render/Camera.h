@@ -26,6 +26,13 @@ public:
     void setNearClip(float n) { near_ = n; }
     float fieldOfView() const { return fov_; }  // vertical, degrees
     void setFieldOfView(float degrees) { fov_ = degrees; }
+    // The vertical field of view a target of this width / height draws with: fieldOfView(), or
+    // wider where the view would otherwise be narrower than minHorizontalFieldOfView.
+    float verticalFieldOfView(float aspect) const;
+
+    // Degrees; 0 for none. A narrow (portrait) window then widens the view upwards and
+    // downwards instead of closing it in at the sides.
+    float minHorizontalFieldOfView = 0;
 
     float depth = 0;                     // lower draws first
     glm::vec4 clearColor{0.5f, 0.7f, 0.9f, 1};

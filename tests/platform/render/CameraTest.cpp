@@ -1,4 +1,9 @@
 #include "platform/render/Camera.h"
+
+#include <cmath>
+
+#include <glm/trigonometric.hpp>
+
 #include "support/EngineFixture.h"
 
 using namespace platform;
@@ -43,6 +48,17 @@ TEST_F(CameraTest, CamerasDrawByDepthThenSceneOrder) {
         c->depth = -1;
     });
     EXPECT_EQ(Camera::inDepthOrder(*engine.scenes().running()), (std::vector<Camera*>{c, b, a}));
+}
+
+TEST(CameraView, ANarrowTargetWidensTheViewUpAndDownToKeepItsLeastWidth) {
+    Camera camera;
+    camera.setFieldOfView(55);
+    EXPECT_FLOAT_EQ(camera.verticalFieldOfView(9.0f / 16), 55) << "no least width: the vertical view stays";
+    camera.minHorizontalFieldOfView = 69.5f;
+    EXPECT_FLOAT_EQ(camera.verticalFieldOfView(16.0f / 9), 55);
+    EXPECT_FLOAT_EQ(camera.verticalFieldOfView(4.0f / 3), 55);
+    const float portrait = camera.verticalFieldOfView(9.0f / 16);
+    EXPECT_NEAR(2 * glm::degrees(std::atan(std::tan(glm::radians(portrait) / 2) * 9.0f / 16)), 69.5f, 1e-3f);
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ SceneRenderer::ViewSetup SceneRenderer::setUp(const FrameContents& frame, std::s
     const Viewport vp{static_cast<int>(r.x * width), static_cast<int>((1 - r.y - r.w) * height),
                       std::max(1, static_cast<int>(r.z * width)), std::max(1, static_cast<int>(r.w * height))};
     const float aspect = static_cast<float>(vp.width) / static_cast<float>(vp.height);
-    const glm::mat4 projection = glm::perspective(glm::radians(cam.fieldOfView()), aspect, cam.nearClip(), cam.farClip());
+    const glm::mat4 projection = glm::perspective(glm::radians(cam.verticalFieldOfView(aspect)), aspect, cam.nearClip(), cam.farClip());
     return {vp, projection * viewOf(view.world), glm::vec3(view.world[3])};
 }
 
