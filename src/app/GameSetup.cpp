@@ -9,10 +9,25 @@
 #include "platform/prefs/DataDir.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/system/Log.h"
+#include "platform/system/SettingsFile.h"
 #include "platform/system/Signals.h"
 #include "scenes/Scenes.h"
 
 namespace app {
+namespace {
+
+// The settings go to a file people may edit: in the config directory, or beside the saves when
+// --data-dir names where everything goes.
+void keepSettingsApart(platform::PrefsStore& prefs, const CommandLine& commandLine, const std::filesystem::path& dir) {
+    const std::filesystem::path file = commandLine.dataDir ? dir / GameSetup::kSettingsFileName
+                                                           : platform::SettingsFile::playerFile(GameSetup::kSettingsFileName);
+    if (file.empty()) return;
+    platform::SettingsKeys keys;
+    for (const std::string_view prefix : core::options::kSettingsPrefixes) keys.prefixes.emplace_back(prefix);
+    prefs.keepSettingsIn(file, std::move(keys));
+}
+
+}  // namespace
 
 std::string GameSetup::prepare(platform::Engine& engine, const CommandLine& commandLine) {
     std::optional<std::filesystem::path> override;
@@ -25,6 +40,7 @@ std::string GameSetup::prepare(platform::Engine& engine, const CommandLine& comm
     if (lock.readOnly.empty()) platform::Log::openFile(dir / "devriye.log");
     else platform::Log::echoToStderr(true);
     platform::Log::write(std::string("Devriye ") + DEVRIYE_VERSION + ", data directory: " + dir.string());
+    keepSettingsApart(engine.prefs(), commandLine, dir);
     if (!lock.readOnly.empty()) engine.prefs().openReadOnly(dir, std::move(lock.readOnly));
     else if (!engine.prefs().open(dir)) return "cannot keep saves in '" + dir.string() + "'";
     if (commandLine.resetOptions) {

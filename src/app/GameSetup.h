@@ -32,6 +32,8 @@ public:
     // returns kUnsavedExit.
     static int finish(platform::Engine& engine, std::ostream& err);
     static constexpr int kUnsavedExit = 3;
+    // The settings file's name, in the config directory (or the --data-dir directory).
+    static constexpr const char* kSettingsFileName = "settings";
 
 private:
     platform::DataDirLock lock_;

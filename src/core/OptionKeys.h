@@ -19,6 +19,10 @@ namespace core::options {
 // An option's key, default and range; what the store holds is read by StoredSetting's one rule.
 using IntOption = platform::StoredSetting;
 
+// The families of the keys above, which live in the settings file people may edit rather than
+// with the progress.
+inline constexpr std::array<std::string_view, 3> kSettingsPrefixes = {"options.", "display.", "keys."};
+
 inline constexpr std::string_view kMusicVolume = "options.musicVolume";
 inline constexpr std::string_view kEffectsVolume = "options.effectsVolume";
 // The player's display choice, shared by F11 and the options panel: 0 not chosen, 1 full screen,

@@ -210,7 +210,7 @@ TEST(HostileData, ADirectoryTheGameMayNotWriteIsPlayedOnAndLeftAsItWas) {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(data)) names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"devriye.log", "lock", "prefs", "prefs.bak"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"devriye.log", "lock", "prefs", "prefs.bak", "settings"}));
 
     // A lock file that cannot be written, in a directory that can, still locks: the game saves.
     fs::permissions(data, fs::perms::owner_all);

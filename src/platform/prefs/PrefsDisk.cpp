@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <charconv>
 #include <ctime>
+#include <initializer_list>
 #include <system_error>
 
 #include <fcntl.h>
@@ -49,11 +50,11 @@ int tempOwner(std::string_view name, std::string_view temp) {
 // named after this process (a process that had its id before; this one has not saved yet), and
 // the unnumbered ones older versions left. The files they were meant to replace are still whole.
 // unlink never follows a link: a link planted there goes, and what it points at stays untouched.
-void removeLeftovers(const fs::path& dir) {
+void removeLeftovers(const fs::path& dir, std::initializer_list<std::string_view> temps) {
     std::error_code ec;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        for (const std::string_view temp : {kTempName, kBackupTempName}) {
+        for (const std::string_view temp : temps) {
             const int pid = name == temp ? -1 : tempOwner(name, temp);
             if (pid == 0 || (pid > 0 && pid != ::getpid() && !(::kill(pid, 0) != 0 && errno == ESRCH))) continue;
             const bool link = it->is_symlink(ec);
@@ -206,9 +207,9 @@ KeptAside keepAside(const fs::path& file, bool readOnly) {
 // A new file of this process's own, never one that is there already: something in the way (a
 // link planted after the start, which found none) is left as it is, and `tmp` becomes the next
 // free name. -1 with errno set when none can be made.
-int createTemp(const fs::path& dir, fs::path& tmp) {
+int createTemp(const fs::path& dir, std::string_view tempName, fs::path& tmp) {
     for (int n = 0; n < 100; ++n) {
-        tmp = ownTemp(dir, kTempName, n);
+        tmp = ownTemp(dir, tempName, n);
         const int fd = PrivateFiles::open(tmp, O_WRONLY | O_CREAT | O_EXCL);
         if (fd >= 0 || errno != EEXIST) return fd;
         Log::write("prefs: " + tmp.string() + " is in the way of the save; it is left as it is, not followed, and " +
@@ -221,7 +222,7 @@ int createTemp(const fs::path& dir, fs::path& tmp) {
 }  // namespace
 
 PrefsDisk::Loaded PrefsDisk::load(const fs::path& dir, bool readOnly) {
-    if (!readOnly) removeLeftovers(dir);
+    if (!readOnly) removeLeftovers(dir, {kTempName, kBackupTempName});
 
     const fs::path mainPath = dir / kFileName;
     const fs::path bakPath = dir / kBackupName;
@@ -295,34 +296,50 @@ PrefsDisk::Loaded PrefsDisk::load(const fs::path& dir, bool readOnly) {
 
 bool PrefsDisk::save(const fs::path& dir, std::string_view bytes, const SaveOptions& options, std::string& error,
                      std::string* backupError) {
-    fs::path tmp = ownTemp(dir, kTempName);
+    if (backupError) backupError->clear();
+    return replace(dir, kFileName, kTempName, bytes, options.sync, error, [&] {
+        if (!options.keepBackup) return;
+        std::string backup = backUpCurrent(dir, options.sync);
+        if (backupError) *backupError = std::move(backup);
+    });
+}
+
+bool PrefsDisk::replaceFile(const fs::path& dir, std::string_view name, std::string_view bytes, std::string& error) {
+    const std::string temp = std::string(name) + ".tmp";
+    return replace(dir, name, temp, bytes, true, error, [] {});
+}
+
+void PrefsDisk::removeCutOffReplaces(const fs::path& dir, std::string_view name) {
+    const std::string temp = std::string(name) + ".tmp";
+    removeLeftovers(dir, {temp});
+}
+
+template <class BeforeRename>
+bool PrefsDisk::replace(const fs::path& dir, std::string_view name, std::string_view tempName, std::string_view bytes,
+                        bool sync, std::string& error, BeforeRename beforeRename) {
+    fs::path tmp = ownTemp(dir, tempName);
     const auto fail = [&](std::string what) {
         error = std::move(what);
         ::unlink(tmp.c_str());
         return false;
     };
 
-    Fd fd(createTemp(dir, tmp));
-    if (fd.fd < 0 && errno == ENOENT && PrivateFiles::makeDirectories(dir) == 0) fd.fd = createTemp(dir, tmp);
+    Fd fd(createTemp(dir, tempName, tmp));
+    if (fd.fd < 0 && errno == ENOENT && PrivateFiles::makeDirectories(dir) == 0) fd.fd = createTemp(dir, tempName, tmp);
     if (fd.fd < 0) {
         error = "cannot create " + tmp.string() + ": " + errnoText(errno);
         return false;  // nothing of this save's is there to remove
     }
     if (!writeAll(fd.fd, bytes)) return fail("cannot write " + tmp.string() + ": " + errnoText(errno));
-    if (options.sync && ::fdatasync(fd.fd) != 0) return fail("cannot sync " + tmp.string() + ": " + errnoText(errno));
+    if (sync && ::fdatasync(fd.fd) != 0) return fail("cannot sync " + tmp.string() + ": " + errnoText(errno));
     if (fd.release() != 0) return fail("cannot write " + tmp.string() + ": " + errnoText(errno));
 
-    if (options.keepBackup) {
-        std::string backup = backUpCurrent(dir, options.sync);
-        if (backupError) *backupError = std::move(backup);
-    } else if (backupError) {
-        backupError->clear();
-    }
+    beforeRename();
 
-    const fs::path main = dir / kFileName;
-    if (::rename(tmp.c_str(), main.c_str()) != 0)
-        return fail("cannot replace " + main.string() + ": " + errnoText(errno));
-    if (options.sync && !syncDirectory(dir))
+    const fs::path target = dir / name;
+    if (::rename(tmp.c_str(), target.c_str()) != 0)
+        return fail("cannot replace " + target.string() + ": " + errnoText(errno));
+    if (sync && !syncDirectory(dir))
         return fail("cannot sync the directory " + dir.string() + ": " + errnoText(errno));
     return true;
 }

@@ -59,6 +59,18 @@ public:
     // save then goes ahead and the older backup stays), else emptied.
     static bool save(const std::filesystem::path& dir, std::string_view bytes, const SaveOptions& options,
                      std::string& error, std::string* backupError = nullptr);
+
+    // Makes `bytes` the new dir/name as save does "prefs" (through "<name>.tmp.<pid>", fsynced,
+    // renamed over it, the directory fsynced; the directory made if it has gone), with no backup.
+    static bool replaceFile(const std::filesystem::path& dir, std::string_view name, std::string_view bytes,
+                            std::string& error);
+    // Removes what replaceFile left of dir/name when it was cut off (as load does for "prefs").
+    static void removeCutOffReplaces(const std::filesystem::path& dir, std::string_view name);
+
+private:
+    template <class BeforeRename>
+    static bool replace(const std::filesystem::path& dir, std::string_view name, std::string_view tempName,
+                        std::string_view bytes, bool sync, std::string& error, BeforeRename beforeRename);
 };
 
 }  // namespace platform

@@ -39,7 +39,41 @@ void PrefsStore::openReadOnly(const std::filesystem::path& dataDir, std::string 
     Log::write("prefs: " + notSaving_ + "; nothing is written there and progress is not saved");
 }
 
+void PrefsStore::keepSettingsIn(std::filesystem::path file, SettingsKeys keys) {
+    settingsFile_ = std::move(file);
+    settingsKeys_ = std::move(keys);
+}
+
+std::optional<SettingsFilePlace> PrefsStore::loadSettings(PrefsDisk::Loaded& loaded, bool readOnly) const {
+    if (settingsFile_.empty()) return std::nullopt;
+    const std::string name = settingsFile_.string();
+    if (!readOnly) PrefsDisk::removeCutOffReplaces(settingsFile_.parent_path(), settingsFile_.filename().string());
+    PrivateFiles::Read read = PrivateFiles::readRegular(settingsFile_, {.maxBytes = kMaxSettingsBytes});
+    SettingsFilePlace place{settingsFile_, settingsKeys_, {}, {}};
+    if (read.state == PrivateFiles::Read::Refused) {
+        Log::write("settings: " + name + " cannot be read (" + read.reason +
+                   "); it is left as it is, and the settings stay with the progress for this run");
+        return std::nullopt;
+    }
+    if (read.state == PrivateFiles::Read::Missing) {
+        // A new file, or a game that kept its settings with the progress until now: they move over.
+        const SettingsText::Parsed header = SettingsText::parse(SettingsText::kHeader, settingsKeys_);
+        place.lines = header.lines;
+        loaded.recovered = true;  // written at once
+        if (!readOnly) Log::write("settings: " + name + " is new; the settings are kept there from now on");
+        return place;
+    }
+    SettingsText::Parsed parsed = SettingsText::parse(read.bytes, settingsKeys_);
+    for (const std::string& line : parsed.ignored) Log::write("settings: " + name + ", " + line + "; it is left as it is");
+    std::erase_if(loaded.entries, [&](const auto& entry) { return settingsKeys_.covers(entry.first); });
+    for (auto& [key, value] : parsed.entries) loaded.entries.insert_or_assign(key, std::move(value));
+    place.lines = std::move(parsed.lines);
+    place.onDisk = std::move(read.bytes);
+    return place;
+}
+
 void PrefsStore::load(const std::filesystem::path& dataDir, PrefsDisk::Loaded loaded, bool readOnly) {
+    std::optional<SettingsFilePlace> settings = loadSettings(loaded, readOnly);
     entries_.clear();
     dirty_.clear();
     clearPending_ = false;
@@ -53,7 +87,7 @@ void PrefsStore::load(const std::filesystem::path& dataDir, PrefsDisk::Loaded lo
     directory_ = dataDir;
     if (notSaving_.empty())
         writer_ = std::make_unique<PrefsWriter>(dataDir, std::move(loaded.entries), loaded.mainFileIsGood,
-                                                loaded.recovered);
+                                                loaded.recovered, std::move(settings));
 }
 
 bool PrefsStore::close() {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -9,6 +10,7 @@
 
 #include "platform/prefs/PrefsDisk.h"
 #include "platform/prefs/PrefsValue.h"
+#include "platform/prefs/SettingsText.h"
 
 namespace platform {
 
@@ -43,6 +45,15 @@ public:
     // When a save file exists but cannot be read, the store holds what could be read, saves
     // nothing (so neither file is touched) and saveProblem() says why; open() still returns true.
     bool open(const std::filesystem::path& dataDir);
+
+    // From the next open on, the keys `keys` covers live in `file`, a plain text file people may
+    // edit (SettingsText), and no longer with the progress. At open the file's values win; where
+    // the file is missing it is made from what the progress file held (a game that kept its
+    // settings there before); where it exists but cannot be read, the keys stay with the progress
+    // for that run and the file is left alone. Lines it cannot use are named in the log.
+    void keepSettingsIn(std::filesystem::path file, SettingsKeys keys);
+    // A longer settings file is not read (see keepSettingsIn).
+    static constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
 
     // Loads what dataDir holds, if it exists, without creating, moving or removing anything
     // there, and saves nothing: saveProblem() says `why` (or why a save file cannot be read).
@@ -103,6 +114,8 @@ private:
     using Entries = std::unordered_map<std::string, Slot, KeyHash, std::equal_to<>>;
 
     void load(const std::filesystem::path& dataDir, PrefsDisk::Loaded loaded, bool readOnly);
+    // Merges the settings file into what was loaded; the place to write it, when it can be.
+    std::optional<SettingsFilePlace> loadSettings(PrefsDisk::Loaded& loaded, bool readOnly) const;
     void changed(Entries::value_type& entry);
     void handOff();
 
@@ -116,6 +129,8 @@ private:
     std::string lastProblem_;      // the writer's problem when it was closed
     std::filesystem::path directory_;
     bool readOnly_ = false;
+    std::filesystem::path settingsFile_;  // empty: the settings stay with the progress
+    SettingsKeys settingsKeys_;
 };
 
 }  // namespace platform

@@ -27,11 +27,13 @@ void apply(PrefsMap& map, PrefsChanges& changes) {
 
 }  // namespace
 
-PrefsWriter::PrefsWriter(std::filesystem::path dir, PrefsMap onDisk, bool keepBackup, bool saveNow)
+PrefsWriter::PrefsWriter(std::filesystem::path dir, PrefsMap onDisk, bool keepBackup, bool saveNow,
+                         std::optional<SettingsFilePlace> settings)
     : dir_(std::move(dir)),
       saveNow_(saveNow),
       onDisk_(std::move(onDisk)),
       keepBackup_(keepBackup),
+      settings_(std::move(settings)),
       thread_([this] { run(); }) {}
 
 PrefsWriter::~PrefsWriter() {
@@ -116,12 +118,33 @@ void PrefsWriter::retryUntilGivenUp(std::unique_lock<std::mutex>& lock) {
                problem() + "); the changes since the last good save are lost");
 }
 
+// The settings go first: should the save stop between the two files, the settings file already
+// holds what "prefs" may still hold too, and the file wins when the game next starts.
+bool PrefsWriter::saveSettings(const PrefsMap& entries, std::string& error) {
+    const std::string bytes = SettingsText::serialize(settings_->lines, entries, settings_->keys);
+    if (bytes == settings_->onDisk) return true;
+    if (!PrefsDisk::replaceFile(settings_->file.parent_path(), settings_->file.filename().string(), bytes, error))
+        return false;
+    settings_->onDisk = bytes;
+    return true;
+}
+
 bool PrefsWriter::saveOnDisk() {
-    const std::string bytes = PrefsFile::serialize(onDisk_);
     std::string error, backupError;
+    bool settingsSaved = true;
+    PrefsMap progress, settings;
+    if (settings_) {
+        for (const auto& [key, value] : onDisk_) (settings_->keys.holds(key, value) ? settings : progress).emplace(key, value);
+        settingsSaved = saveSettings(settings, error);
+    }
+    const std::string bytes = PrefsFile::serialize(settings_ ? progress : onDisk_);
     PrefsDisk::SaveOptions options;
     options.keepBackup = keepBackup_;
-    const bool ok = PrefsDisk::save(dir_, bytes, options, error, &backupError);
+    std::string progressError;
+    const bool progressSaved = PrefsDisk::save(dir_, bytes, options, progressError, &backupError);
+    if (progressSaved) keepBackup_ = true;  // what is in "prefs" now is known good
+    const bool ok = progressSaved && settingsSaved;
+    if (error.empty()) error = std::move(progressError);
     if (!backupError.empty() && !backupFailing_)
         Log::write("prefs: could not keep the previous save as the backup (" + backupError +
                    "); the older backup stays");
@@ -131,7 +154,6 @@ bool PrefsWriter::saveOnDisk() {
         problem_ = ok ? std::string() : error;
     }
     if (ok) {
-        keepBackup_ = true;  // what is in "prefs" now is known good
         if (failing_) Log::write("prefs: saved to " + (dir_ / PrefsDisk::kFileName).string() + " again");
     } else if (!failing_) {
         Log::write("prefs: could not save the preferences (" + error +

@@ -5,14 +5,17 @@
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "platform/prefs/PrefsValue.h"
+#include "platform/prefs/SettingsText.h"
 
 namespace platform {
+
 
 // What changed in the store since the previous hand-off: first a clear, if there was one, then
 // the latest value of every key written after it.
@@ -32,8 +35,10 @@ class PrefsWriter {
 public:
     // Starts the thread. `onDisk` is what the directory holds now; `keepBackup` is false when the
     // current "prefs" is a damaged file that must not become the backup; `saveNow` asks for one
-    // save at once (after a recovery, so that "prefs" is whole again).
-    PrefsWriter(std::filesystem::path dir, PrefsMap onDisk, bool keepBackup, bool saveNow);
+    // save at once (after a recovery, so that "prefs" is whole again). With `settings`, the keys
+    // it holds go to that file instead of "prefs", written first, through the same atomic steps.
+    PrefsWriter(std::filesystem::path dir, PrefsMap onDisk, bool keepBackup, bool saveNow,
+                std::optional<SettingsFilePlace> settings = std::nullopt);
 
     // stop(), if it has not run.
     ~PrefsWriter();
@@ -67,6 +72,7 @@ private:
     void run();
     void retryUntilGivenUp(std::unique_lock<std::mutex>& lock);
     bool saveOnDisk();  // writer thread: serializes onDisk_ and saves it; logs changes of outcome
+    bool saveSettings(const PrefsMap& entries, std::string& error);  // writer thread
 
     const std::filesystem::path dir_;
     mutable std::mutex mutex_;
@@ -81,6 +87,7 @@ private:
     bool keepBackup_;
     bool failing_ = false;          // writer thread only (and after the join): the last save failed
     bool backupFailing_ = false;    // writer thread only: the last backup step failed
+    std::optional<SettingsFilePlace> settings_;  // writer thread only, after construction
     std::string problem_;           // guarded by mutex_: why the last save failed
     std::thread thread_;            // last: starts when everything above exists
 };
