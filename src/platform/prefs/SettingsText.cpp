@@ -5,14 +5,12 @@
 #include <cmath>
 #include <set>
 
+#include "platform/system/SettingsFile.h"
+
 namespace platform {
 namespace {
 
-std::string_view trim(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
-}
+std::string_view trim(std::string_view s) { return SettingsFile::trimmed(s); }
 
 bool hasControlByte(std::string_view s) {
     return std::any_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });

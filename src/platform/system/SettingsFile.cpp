@@ -8,15 +8,12 @@
 #include "platform/system/System.h"
 
 namespace platform {
-namespace {
 
-std::string_view trimmed(std::string_view s) {
+std::string_view SettingsFile::trimmed(std::string_view s) {
     const auto first = s.find_first_not_of(" \t\r");
     if (first == std::string_view::npos) return {};
     return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
 }
-
-}  // namespace
 
 SettingsFile::Entries SettingsFile::read(const std::filesystem::path& file) {
     Entries entries;

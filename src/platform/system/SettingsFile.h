@@ -22,6 +22,8 @@ public:
     // Every entry in file order (so a later line for the same name wins when applied in order),
     // from the first kMaxFileBytes of the file.
     static Entries read(const std::filesystem::path& file);
+    // `s` without the spaces, tabs and carriage returns at its ends.
+    static std::string_view trimmed(std::string_view s);
 
     // $XDG_CONFIG_HOME/devriye/<fileName> (when set and absolute), else ~/.config/devriye/<fileName>;
     // empty when neither can be known.
