@@ -80,7 +80,7 @@ inline constexpr glm::vec4 kNavy{0.07f, 0.1f, 0.25f, 1};
 // three go round the south-west corner and the city's edge, asleep out there until the player
 // comes (the activation volumes cover the middle and the strips). The lane the free-drive car
 // stands in (avenue 2 northbound between streets 1 and 2) is on no loop's west side, so no
-// traffic queues behind a parked player at the start; five loops turn north into avenue 2 at
+// traffic queues behind a parked player at the start; three loops turn north into avenue 2 at
 // street 2, just ahead of it.
 inline constexpr std::array<CarRoute, 32> kCarRoutes = {{
     {CarKind::Taxi, kTaxiYellow, {1, 1, 3, 3}, 0.1f, 13},
@@ -101,7 +101,7 @@ inline constexpr std::array<CarRoute, 32> kCarRoutes = {{
     {CarKind::Saloon, kSilver, {1, 0, 4, 1}, 0.75f, 13},
     {CarKind::Hatchback, kBlack, {1, 4, 4, 5}, 0.45f, 12},
     {CarKind::Van, kRed, {1, 2, 2, 4}, 0.9f, 12},
-    {CarKind::Saloon, kGreen, {2, 2, 3, 3}, 0.65f, 13},
+    {CarKind::Saloon, kGreen, {1, 2, 3, 3}, 0.65f, 13},
     {CarKind::Hatchback, kSilver, {1, 2, 3, 4}, 0.65f, 12},
     {CarKind::Saloon, kBlue, {0, 0, 2, 2}, 0.97f, 13},
     {CarKind::Saloon, kBeige, {3, 2, 4, 3}, 0.05f, 13},
@@ -113,7 +113,7 @@ inline constexpr std::array<CarRoute, 32> kCarRoutes = {{
     {CarKind::Truck, kOrange, {2, 2, 4, 4}, 0.1f, 11},
     {CarKind::Saloon, kSilver, {3, 1, 4, 2}, 0.0f, 13},
     {CarKind::Hatchback, kBeige, {1, 2, 3, 3}, 0.05f, 12},
-    {CarKind::Saloon, kGreen, {2, 2, 3, 4}, 0.75f, 13},
+    {CarKind::Saloon, kGreen, {2, 3, 4, 4}, 0.75f, 13},
     {CarKind::Van, kBlue, {2, 3, 4, 4}, 0.25f, 12},
 }};
 
