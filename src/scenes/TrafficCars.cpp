@@ -30,14 +30,15 @@ constexpr float kSensorWidth = 2;
 constexpr float kSensorHeight = 1.6f;
 constexpr float kTurnRate = 4;  // DonusHizi: a car is square to its lane again soon after a turn
 
-// The fixed activation volumes keep the middle of the city living: the blocks between the inner
-// avenues and streets, and the police station's streets where the player starts. Fixed volumes
-// pair only with what moves, so they cost nothing while nothing is near; the one that rides on
-// the player's car meets every building it covers each step, so it reaches only a little past
-// the 100 m view: a car that drives out of it goes to sleep out of sight.
+// The fixed activation volumes keep the middle of the city living: two crossed bands, one over
+// streets 1 to 4 from edge to edge and one over avenues 1 to 4, so every loop that keeps to the
+// middle or to the edge strips beside it stays awake, and only the outer corners sleep. Fixed
+// volumes pair only with what moves, so they cost nothing while nothing is near; the one that
+// rides on the player's car meets every building it covers each step, so it reaches only a
+// little past the 100 m view: a car that drives out of it goes to sleep out of sight.
 constexpr glm::vec3 kFixedVolumes[][2] = {
-    {{30, 5, 60}, {380, 10, 380}},
-    {{-30, 5, -60}, {240, 10, 200}},
+    {{30, 5, 60}, {620, 10, 380}},
+    {{30, 5, 60}, {380, 10, 620}},
 };
 constexpr glm::vec3 kTravellingVolume{240, 30, 240};
 // The taxi's zone: the street north of the square, on its loop.

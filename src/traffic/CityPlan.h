@@ -74,41 +74,47 @@ inline constexpr glm::vec4 kOrange{0.9f, 0.42f, 0.08f, 1};
 inline constexpr glm::vec4 kBeige{0.8f, 0.72f, 0.55f, 1};
 inline constexpr glm::vec4 kNavy{0.07f, 0.1f, 0.25f, 1};
 
-// The lane the free-drive car stands in (avenue 2 northbound between streets 1 and 2) is on no
-// loop's west side, so no traffic queues behind a parked player at the start.
+// Most loops run round the blocks in the middle of the city (between avenues and streets 1 and
+// 4), side by side so that the streets there have traffic both ways; one loop on each edge strip
+// beside the middle brings the other way to the outer avenues and streets of the middle, and
+// three go round the south-west corner and the city's edge, asleep out there until the player
+// comes (the activation volumes cover the middle and the strips). The lane the free-drive car
+// stands in (avenue 2 northbound between streets 1 and 2) is on no loop's west side, so no
+// traffic queues behind a parked player at the start; three loops turn north into avenue 2 at
+// street 2, just ahead of it.
 inline constexpr std::array<CarRoute, 32> kCarRoutes = {{
     {CarKind::Taxi, kTaxiYellow, {1, 1, 3, 3}, 0.1f, 13},
-    {CarKind::Saloon, kSilver, {0, 0, 2, 2}, 0.2f, 13},
+    {CarKind::Saloon, kSilver, {0, 0, 2, 2}, 0.05f, 13},
     {CarKind::Hatchback, kRed, {2, 2, 4, 4}, 0.6f, 12},
-    {CarKind::Truck, kWhite, {0, 0, 5, 5}, 0.05f, 11},
-    {CarKind::Saloon, kBlack, {3, 0, 5, 2}, 0.3f, 13},
-    {CarKind::Van, kWhite, {0, 2, 2, 5}, 0.4f, 12},
+    {CarKind::Truck, kWhite, {0, 0, 5, 5}, 0.02f, 11},
+    {CarKind::Saloon, kBlack, {1, 1, 2, 2}, 0.3f, 13},
+    {CarKind::Van, kWhite, {1, 1, 3, 2}, 0.4f, 12},
     {CarKind::Hatchback, kBlue, {3, 1, 4, 2}, 0.5f, 12},
-    {CarKind::Saloon, kBeige, {1, 3, 3, 5}, 0.7f, 13},
-    {CarKind::Saloon, kNavy, {3, 3, 5, 5}, 0.15f, 13},
-    {CarKind::Hatchback, kGreen, {0, 1, 1, 2}, 0.35f, 12},
-    {CarKind::Van, kSilver, {1, 0, 4, 1}, 0.8f, 12},
-    {CarKind::Saloon, kRed, {4, 0, 5, 3}, 0.55f, 13},
-    {CarKind::Hatchback, kOrange, {0, 4, 3, 5}, 0.25f, 12},
-    {CarKind::Saloon, kWhite, {1, 1, 3, 3}, 0.6f, 13},
-    {CarKind::Truck, kBlue, {0, 0, 5, 5}, 0.55f, 11},
-    {CarKind::Saloon, kSilver, {3, 2, 5, 4}, 0.75f, 13},
-    {CarKind::Hatchback, kBlack, {1, 2, 2, 4}, 0.45f, 12},
-    {CarKind::Van, kRed, {0, 3, 2, 5}, 0.9f, 12},
-    {CarKind::Saloon, kGreen, {2, 3, 4, 5}, 0.05f, 13},
-    {CarKind::Hatchback, kSilver, {4, 1, 5, 5}, 0.65f, 12},
-    {CarKind::Saloon, kBlue, {0, 0, 2, 2}, 0.7f, 13},
-    {CarKind::Saloon, kBeige, {3, 0, 5, 2}, 0.8f, 13},
-    {CarKind::Hatchback, kWhite, {2, 2, 4, 4}, 0.1f, 12},
-    {CarKind::Van, kNavy, {1, 0, 4, 1}, 0.3f, 12},
-    {CarKind::Saloon, kOrange, {3, 3, 5, 5}, 0.65f, 13},
-    {CarKind::Hatchback, kRed, {0, 2, 2, 5}, 0.85f, 12},
-    {CarKind::Saloon, kBlack, {1, 3, 3, 5}, 0.2f, 13},
-    {CarKind::Truck, kOrange, {0, 1, 3, 4}, 0.5f, 11},
+    {CarKind::Saloon, kBeige, {1, 2, 2, 3}, 0.7f, 13},
+    {CarKind::Saloon, kNavy, {2, 2, 3, 3}, 0.15f, 13},
+    {CarKind::Hatchback, kGreen, {3, 2, 4, 3}, 0.35f, 12},
+    {CarKind::Van, kSilver, {1, 3, 2, 4}, 0.8f, 12},
+    {CarKind::Saloon, kRed, {2, 3, 3, 4}, 0.55f, 13},
+    {CarKind::Hatchback, kOrange, {3, 3, 4, 4}, 0.25f, 12},
+    {CarKind::Saloon, kWhite, {0, 1, 1, 4}, 0.6f, 13},
+    {CarKind::Truck, kBlue, {4, 1, 5, 4}, 0.55f, 11},
+    {CarKind::Saloon, kSilver, {1, 0, 4, 1}, 0.75f, 13},
+    {CarKind::Hatchback, kBlack, {1, 4, 4, 5}, 0.45f, 12},
+    {CarKind::Van, kRed, {1, 2, 2, 4}, 0.9f, 12},
+    {CarKind::Saloon, kGreen, {1, 2, 3, 3}, 0.65f, 13},
+    {CarKind::Hatchback, kSilver, {1, 2, 3, 4}, 0.65f, 12},
+    {CarKind::Saloon, kBlue, {0, 0, 2, 2}, 0.97f, 13},
+    {CarKind::Saloon, kBeige, {3, 2, 4, 3}, 0.05f, 13},
+    {CarKind::Hatchback, kWhite, {1, 2, 2, 3}, 0.1f, 12},
+    {CarKind::Van, kNavy, {1, 1, 3, 2}, 0.25f, 12},
+    {CarKind::Saloon, kOrange, {3, 1, 4, 3}, 0.65f, 13},
+    {CarKind::Hatchback, kRed, {2, 3, 3, 4}, 0.95f, 12},
+    {CarKind::Saloon, kBlack, {1, 1, 3, 3}, 0.6f, 13},
+    {CarKind::Truck, kOrange, {2, 2, 4, 4}, 0.1f, 11},
     {CarKind::Saloon, kSilver, {3, 1, 4, 2}, 0.0f, 13},
-    {CarKind::Hatchback, kBeige, {4, 0, 5, 3}, 0.05f, 12},
-    {CarKind::Saloon, kGreen, {0, 4, 3, 5}, 0.75f, 13},
-    {CarKind::Van, kBlue, {3, 2, 5, 4}, 0.25f, 12},
+    {CarKind::Hatchback, kBeige, {1, 2, 3, 3}, 0.05f, 12},
+    {CarKind::Saloon, kGreen, {2, 3, 4, 4}, 0.75f, 13},
+    {CarKind::Van, kBlue, {2, 3, 4, 4}, 0.25f, 12},
 }};
 
 // One pedestrian: a loop of blocks walked on the pavements inside it, a walking speed (metres
