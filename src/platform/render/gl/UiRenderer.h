@@ -20,8 +20,9 @@ class TextureLibrary;
 // Draws a scene's screen-space UI over the world, canvas by canvas in drawing order: images
 // (plain, sprite masks, nine-sliced rounded panels, camera pictures, partly filled bars), texts,
 // buttons with their hover, pressed and disabled looks and the menu focus's ring, and a blinking
-// caret in the focused input field, an input method's composition underlined; touch controls faded as UiVisibility says;
-// then the immediate-mode labels on top. Elements turn by their local z rotation.
+// caret in the focused input field, with an input method's composition underlined; touch controls
+// faded as UiVisibility says; then the immediate-mode labels on top. Elements turn by their local
+// z rotation.
 class UiRenderer {
 public:
     UiRenderer(const UiAtlas& atlas, GLuint atlasTexture, QuadBatch& quads)
