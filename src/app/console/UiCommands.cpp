@@ -85,6 +85,15 @@ void typeKeys(ConsoleContext& c, Args a) {
     e.textInput(a.rest(0));
 }
 
+// An input method's composition, as the window brings it: shown at the caret of the field being
+// edited, its cursor at the end unless given; without a text the composition ends.
+void compose(ConsoleContext& c, Args a) {
+    a.requireCount(0, 2);
+    platform::EventSystem& e = events(c);
+    if (!e.focusedField()) throw ConsoleError("no input field is being edited, so the composition goes nowhere");
+    e.compose(a.size() > 0 ? a[0] : "", a.size() > 1 ? a.integer(1) : -1);
+}
+
 // Presses held across commands by `hold`, each on a pointer of its own so a joystick and a pedal
 // can be held at once, by the element's path.
 class HeldPresses {
@@ -171,6 +180,7 @@ void registerUiCommands(ConsoleRegistry& r) {
     r.addCommand("drag", "drag PATH X Y", drag);
     r.addCommand("type", "type PATH TEXT", type);
     r.addCommand("text", "text TEXT", typeKeys);
+    r.addCommand("compose", "compose [TEXT [CURSOR]]", compose);
     r.addCommand("pad", "pad BUTTON", padButton);
     r.addCommand("focus", "focus", [](ConsoleContext& c, Args a) {
         a.requireCount(0);

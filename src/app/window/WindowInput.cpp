@@ -1,5 +1,7 @@
 #include "app/window/WindowInput.h"
 
+#include <cmath>
+
 #include <SDL.h>
 
 #include "app/GameKeys.h"
@@ -12,7 +14,9 @@
 #include "platform/prefs/PrefsStore.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/MenuNavigator.h"
+#include "platform/ui/RectTransform.h"
 
 namespace app {
 namespace {
@@ -58,6 +62,12 @@ std::string_view padButtonName(const SDL_Event& e) {
 
 }  // namespace
 
+WindowInput::WindowInput(platform::Engine& engine, ConsoleOverlay& console, DriverControls& driver, GameKeys& keys)
+    : engine_(engine), console_(console), driver_(driver), keys_(keys) {
+    // A long composition in one event, with its cursor, instead of in pieces.
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+}
+
 void WindowInput::focusLost(platform::Scene* scene) {
     letGoOfKeys();
     // A run left behind another window waits in its pause menu, as if the player had paused it;
@@ -87,6 +97,11 @@ WindowInput::Outcome WindowInput::handle(const SDL_Event& e, float pixelRatio, i
             }
             if (console_.isOpen()) console_.type(e.text.text);
             else if (scene) scene->system<platform::EventSystem>().textInput(e.text.text);
+            break;
+        case SDL_TEXTEDITING: compose(scene, e.edit.text, e.edit.start); break;
+        case SDL_TEXTEDITING_EXT:
+            compose(scene, e.editExt.text, e.editExt.start);
+            SDL_free(e.editExt.text);  // SDL's copy of a long composition is the receiver's to free
             break;
         case SDL_CONTROLLERBUTTONDOWN:
             engine_.inputStyle().keysUsed();
@@ -144,6 +159,36 @@ bool WindowInput::key(const SDL_Event& e, Outcome& out) {
         return true;
     }
     return keys_.key(e);
+}
+
+void WindowInput::compose(platform::Scene* scene, const char* text, Sint32 cursor) {
+    if (scene && !console_.isOpen()) scene->system<platform::EventSystem>().compose(text, cursor);
+}
+
+void WindowInput::followTextInput(float pixelRatio) {
+    platform::Scene* scene = engine_.scenes().running();
+    platform::InputField* field =
+        scene && !console_.isOpen() ? scene->system<platform::EventSystem>().focusedField() : nullptr;
+    // Another field (or the console) gets a fresh input method: what it was composing for the
+    // last one is never committed into the next.
+    if (field != editing_.get() && SDL_IsTextInputActive()) SDL_StopTextInput();
+    editing_ = field;
+    const bool wanted = field || console_.isOpen();
+    const bool running = SDL_IsTextInputActive();
+    if (wanted && !running) {
+        SDL_StartTextInput();
+        inputRect_.reset();  // placed afresh for the new start
+    }
+    if (!wanted && running) SDL_StopTextInput();
+    const platform::RectTransform* rt = field ? field->object().get<platform::RectTransform>() : nullptr;
+    if (!rt) return;
+    const platform::UiRect r = rt->screenRect();
+    const auto units = [&](float pixels) { return static_cast<int>(std::lround(pixels / pixelRatio)); };
+    const SDL_Rect place{units(r.x), units(r.y), units(r.width), units(r.height)};
+    // Placing it costs the input method a message: only when it moves.
+    if (inputRect_ && SDL_RectEquals(&*inputRect_, &place)) return;
+    inputRect_ = place;
+    SDL_SetTextInputRect(&place);
 }
 
 void WindowInput::letGoOfKeys() {

@@ -1,10 +1,16 @@
 #pragma once
+#include <optional>
+
+#include <SDL_rect.h>
 #include <SDL_stdinc.h>
+
+#include "platform/scene/Handle.h"
 
 union SDL_Event;
 
 namespace platform {
 class Engine;
+class InputField;
 class Scene;
 }  // namespace platform
 
@@ -23,11 +29,11 @@ class GameKeys;
 // (a stick or trigger once it leaves its rest) count as the player working the game by keys,
 // mouse and finger presses as by pointer (InputStyle), which the touch controls follow; a menu
 // worked by keys presses its buttons without counting as a pointer. Losing the
-// focus lets go of every key and pauses a run that shows no menu.
+// focus lets go of every key and pauses a run that shows no menu. An input method's composition
+// goes to the field being edited (the open console takes committed text only).
 class WindowInput {
 public:
-    WindowInput(platform::Engine& engine, ConsoleOverlay& console, DriverControls& driver, GameKeys& keys)
-        : engine_(engine), console_(console), driver_(driver), keys_(keys) {}
+    WindowInput(platform::Engine& engine, ConsoleOverlay& console, DriverControls& driver, GameKeys& keys);
 
     struct Outcome {
         bool quit = false;
@@ -35,10 +41,15 @@ public:
     };
     // `pixelRatio` is drawable pixels per window coordinate; `width`, `height` the drawable size.
     Outcome handle(const SDL_Event& e, float pixelRatio, int width, int height);
+    // Once a frame, after the frame ran: SDL's text input runs only while a field is edited or
+    // the console is open, so an input method never takes the game's keys; the input method's
+    // candidate window opens by the field being edited.
+    void followTextInput(float pixelRatio);
 
 private:
     bool key(const SDL_Event& e, Outcome& out);
     void focusLost(platform::Scene* scene);
+    void compose(platform::Scene* scene, const char* text, Sint32 cursor);
     void pointer(const SDL_Event& e, float pixelRatio, int width, int height);
     void pointerUsed(platform::Scene& scene);
     bool padButton(Uint8 button);
@@ -52,6 +63,8 @@ private:
     GameKeys& keys_;
     bool swallowConsoleKey_ = false;  // the text event of the key that opened the console
     bool stickLeansX_ = false, stickLeansY_ = false;  // the left stick counted as a press until it rests
+    platform::Ref<platform::InputField> editing_;  // the field text input last started for; may be empty
+    std::optional<SDL_Rect> inputRect_;  // where the candidate window was last placed, window units
 };
 
 }  // namespace app

@@ -241,6 +241,7 @@ void WindowedGame::frame(float dt, bool mustDraw) {
     reportWindow();
     drive();
     engine_.frame(dt);
+    input_.followTextInput(window_.pixelRatio());
     audio_->update(engine_.scenes().running(), engine_.listenerVolume(), core::options::busGains(engine_.prefs()));
     applyDisplayRequests();
     if (engine_.system().quitRequested()) quit_ = true;

@@ -178,6 +178,10 @@ void EventSystem::editKey(InputField::Key key) {
     if (InputField* f = focusedField()) f->key(key);
 }
 
+void EventSystem::compose(std::string_view utf8, int cursor) {
+    if (InputField* f = focusedField()) f->compose(utf8, cursor);
+}
+
 std::optional<glm::vec2> EventSystem::screenCentre(const SceneObject& element) {
     const RectTransform* rt = element.get<RectTransform>();
     if (!rt) return std::nullopt;

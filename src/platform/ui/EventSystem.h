@@ -56,6 +56,8 @@ public:
     // Typed text and editing keys, to the focused input field (nothing if none is focused).
     void textInput(std::string_view utf8);
     void editKey(InputField::Key key);
+    // An input method's composition, to the focused input field (see InputField::compose).
+    void compose(std::string_view utf8, int cursor);
     // The input field being edited, or nullptr.
     InputField* focusedField() const;
     // Starts editing a field, as a press on it does (the menu keys reach a field this way).

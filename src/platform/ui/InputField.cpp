@@ -10,8 +10,32 @@ void InputField::replace(std::string text, std::size_t caret, bool notify) {
     const bool changed = text != text_;
     text_ = std::move(text);
     caret_ = caret;
-    if (Text* shown = textComponent.get()) shown->setText(text_);
+    composition_.clear();
+    show();
     if (changed && notify) changed_.run(text_);
+}
+
+void InputField::show() {
+    if (Text* shown = textComponent.get()) shown->setText(shownText());
+}
+
+std::string InputField::shownText() const {
+    if (composition_.empty()) return text_;
+    std::string s = text_;
+    s.insert(caret_, composition_);
+    return s;
+}
+
+void InputField::compose(std::string_view utf8Text, int cursor) {
+    composition_ = utf8::sanitized(utf8Text);
+    compositionCursor_ = cursor < 0 ? composition_.size() : utf8::prefixBytes(composition_, static_cast<std::size_t>(cursor));
+    show();
+}
+
+void InputField::dropComposition() {
+    if (composition_.empty()) return;
+    composition_.clear();
+    show();
 }
 
 void InputField::assign(std::string_view text, bool notify) {
@@ -22,17 +46,28 @@ void InputField::assign(std::string_view text, bool notify) {
     replace(std::move(s), end, notify);
 }
 
-void InputField::setCaret(std::size_t byteOffset) { caret_ = utf8::floorBoundary(text_, byteOffset); }
+void InputField::setCaret(std::size_t byteOffset) { moveCaret(utf8::floorBoundary(text_, byteOffset)); }
+
+void InputField::moveCaret(std::size_t byteOffset) {
+    caret_ = byteOffset;
+    dropComposition();
+}
 
 void InputField::focus() {
     focused_ = true;
-    caret_ = text_.size();
+    moveCaret(text_.size());
 }
 
 void InputField::endEdit() {
     if (!focused_) return;
     focused_ = false;
+    dropComposition();
     ended_.run(text_);
+}
+
+void InputField::onDeactivated() {
+    focused_ = false;
+    dropComposition();
 }
 
 void InputField::insert(std::string_view utf8Text) {
@@ -48,7 +83,10 @@ void InputField::insert(std::string_view utf8Text) {
             piece.resize(end > caret_ ? end - caret_ : 0);
         }
     }
-    if (piece.empty()) return;
+    if (piece.empty()) {
+        dropComposition();  // a commit that does not fit still ends the composition
+        return;
+    }
     std::string s = text_;
     s.insert(caret_, piece);
     replace(std::move(s), caret_ + piece.size(), true);
@@ -70,12 +108,13 @@ void InputField::deleteForward() {
     replace(std::move(s), caret_, true);
 }
 
-void InputField::caretLeft() { caret_ = utf8::previous(text_, caret_); }
-void InputField::caretRight() { caret_ = utf8::next(text_, caret_); }
-void InputField::caretHome() { caret_ = 0; }
-void InputField::caretEnd() { caret_ = text_.size(); }
+void InputField::caretLeft() { moveCaret(utf8::previous(text_, caret_)); }
+void InputField::caretRight() { moveCaret(utf8::next(text_, caret_)); }
+void InputField::caretHome() { moveCaret(0); }
+void InputField::caretEnd() { moveCaret(text_.size()); }
 
 void InputField::key(Key k) {
+    if (!composition_.empty() && k != Key::Submit) return;
     switch (k) {
         case Key::Backspace: backspace(); break;
         case Key::Delete: deleteForward(); break;

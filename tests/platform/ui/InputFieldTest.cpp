@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFixture.h"
@@ -113,6 +115,68 @@ TEST_F(InputFieldTest, TypingGoesToTheFocusedFieldUntilEditingEnds) {
     events().textInput("y");
     EXPECT_EQ(field->text(), "İ");
     EXPECT_EQ(ended, (std::vector<std::string>{"İ", "İ"}));
+}
+
+// An input method's composition shows at the caret and is not the text: no edit, no limit, no
+// handler sees it until the commit, which the limit then cuts as it cuts typing.
+TEST_F(InputFieldTest, ACompositionShowsAtTheCaretUntilItIsCommitted) {
+    field->characterLimit = 6;
+    field->setText("34 AB");
+    changes.clear();
+    events().tapAt({100, 50});
+    events().editKey(InputField::Key::Left);
+    events().compose("şe", 1);
+    EXPECT_EQ(field->text(), "34 AB");
+    EXPECT_EQ(shown->text(), "34 AşeB");
+    EXPECT_EQ(field->compositionCursor(), 2u);  // after ş, two bytes in
+    events().editKey(InputField::Key::Backspace);  // the input method's key while it composes
+    events().editKey(InputField::Key::Left);
+    EXPECT_EQ(field->text(), "34 AB");
+    EXPECT_EQ(shown->text(), "34 AşeB");
+    EXPECT_TRUE(changes.empty());
+
+    events().textInput("şe");  // the commit: one letter fits
+    EXPECT_EQ(field->text(), "34 AşB");
+    EXPECT_EQ(field->composition(), "");
+    EXPECT_EQ(shown->text(), "34 AşB");
+    events().compose("x", -1);  // a full field still shows what is being composed
+    EXPECT_EQ(shown->text(), "34 AşxB");
+    events().textInput("x");  // nothing fits, and the composition is over
+    EXPECT_EQ(field->text(), "34 AşB");
+    EXPECT_EQ(shown->text(), "34 AşB");
+    EXPECT_EQ(changes, std::vector<std::string>{"34 AşB"});
+}
+
+TEST_F(InputFieldTest, TheCompositionCursorCountsCodePoints) {
+    struct Case { int cursor; std::size_t bytes; };
+    constexpr Case kCases[] = {{-1, 5}, {0, 0}, {1, 2}, {2, 3}, {3, 5}, {9, 5}};  // ç a ğ: 2, 1, 2 bytes
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.cursor);
+        field->compose("çağ", c.cursor);
+        EXPECT_EQ(field->compositionCursor(), c.bytes);
+    }
+}
+
+// Whatever ends the editing, the composition goes, and the end-edit handlers see the text alone.
+TEST_F(InputFieldTest, EndingTheEditDropsTheComposition) {
+    field->setText("06");
+    const std::function<void()> ends[] = {
+        [&] { events().editKey(InputField::Key::Submit); },
+        [&] { events().tapAt({100, 550}); },  // the other field
+        [&] { field->object().setActive(false); },
+    };
+    for (const auto& end : ends) {
+        events().tapAt({100, 50});
+        events().compose("ğ", -1);
+        EXPECT_EQ(shown->text(), "06ğ");
+        end();
+        field->object().setActive(true);
+        EXPECT_EQ(field->composition(), "");
+        EXPECT_EQ(shown->text(), "06");
+        events().compose("ü", -1);  // this field is not edited now: not shown in it
+        EXPECT_EQ(shown->text(), "06");
+    }
+    EXPECT_EQ(ended, (std::vector<std::string>{"06", "06"}));  // deactivation ends no edit
 }
 
 }  // namespace

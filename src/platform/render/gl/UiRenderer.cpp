@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -111,7 +112,7 @@ void UiRenderer::element(const SceneObject& o, TextureLibrary& textures, double 
     if (const Image* img = o.get<Image>(); img && img->enabled()) image(o, r, m, scale, shown, textures);
     if (&o == focused_) focusRing(r, m, scale, seconds);
     if (const Text* t = o.get<Text>(); t && t->enabled()) text(o, r, m, scale, shown);
-    if (const InputField* f = o.get<InputField>(); f && f->enabled() && f->focused()) caret(o, seconds);
+    if (const InputField* f = o.get<InputField>(); f && f->enabled() && f->focused()) editing(o, seconds);
 }
 
 void UiRenderer::image(const SceneObject& o, const UiRect& full, const glm::mat3& m, float scale, float shown,
@@ -198,17 +199,26 @@ void UiRenderer::text(const SceneObject& o, const UiRect& r, const glm::mat3& m,
         rect({q.x0, q.y0, q.x1 - q.x0, q.y1 - q.y0}, {q.u0, q.v0}, {q.u1, q.v1}, color, m);
 }
 
-void UiRenderer::caret(const SceneObject& o, double seconds) {
-    if (std::fmod(seconds, 1.0) >= 0.5) return;  // blinks: half a second on, half off
+void UiRenderer::editing(const SceneObject& o, double seconds) {
     const InputField& f = *o.get<InputField>();
     const Text* shown = f.textComponent.get();
     const RectTransform* rt = shown ? shown->object().get<RectTransform>() : nullptr;
     if (!rt) return;
     const Canvas* canvas = rt->canvas();
     const TextLayout layout(atlas_, {shown->fontSize * (canvas ? canvas->scaleFactor() : 1), shown->bold, shown->alignment, false});
-    const UiRect c = layout.caret(f.text(), f.caret(), rt->screenRect());
+    const std::string text = f.shownText();
+    const UiRect box = rt->screenRect();
     const glm::vec2 white{atlas_.whiteU(), atlas_.whiteV()};
-    rect({c.x, c.y, std::max(2.0f, layout.lineHeight() * 0.06f), c.height}, white, white, shown->color(), glm::mat3(1));
+    const float thickness = std::max(2.0f, layout.lineHeight() * 0.06f);
+    if (!f.composition().empty()) {
+        // Underlined and steady: the composition is not the field's text yet.
+        const UiRect from = layout.caret(text, f.caret(), box);
+        const UiRect to = layout.caret(text, f.caret() + f.composition().size(), box);
+        rect({from.x, from.y + from.height - thickness, to.x - from.x, thickness}, white, white, shown->color(), glm::mat3(1));
+    }
+    if (std::fmod(seconds, 1.0) >= 0.5) return;  // the caret blinks: half a second on, half off
+    const UiRect c = layout.caret(text, f.caret() + f.compositionCursor(), box);
+    rect({c.x, c.y, thickness, c.height}, white, white, shown->color(), glm::mat3(1));
 }
 
 void UiRenderer::labels(const Gui& gui) {

@@ -20,8 +20,9 @@ class TextureLibrary;
 // Draws a scene's screen-space UI over the world, canvas by canvas in drawing order: images
 // (plain, sprite masks, nine-sliced rounded panels, camera pictures, partly filled bars), texts,
 // buttons with their hover, pressed and disabled looks and the menu focus's ring, and a blinking
-// caret in the focused input field; touch controls faded as UiVisibility says;
-// then the immediate-mode labels on top. Elements turn by their local z rotation.
+// caret in the focused input field, with an input method's composition underlined; touch controls
+// faded as UiVisibility says; then the immediate-mode labels on top. Elements turn by their local
+// z rotation.
 class UiRenderer {
 public:
     UiRenderer(const UiAtlas& atlas, GLuint atlasTexture, QuadBatch& quads)
@@ -46,7 +47,8 @@ private:
     void nineSlice(const UiAtlas::Sprite& s, const UiRect& r, float corner, glm::vec4 color, const glm::mat3& m);
     void focusRing(const UiRect& r, const glm::mat3& m, float scale, double seconds);
     void text(const SceneObject& o, const UiRect& r, const glm::mat3& m, float scale, float shown);
-    void caret(const SceneObject& o, double seconds);
+    // The caret of the field being edited, and the underline of its composition.
+    void editing(const SceneObject& o, double seconds);
     void labels(const Gui& gui);
     void rect(const UiRect& r, glm::vec2 uv0, glm::vec2 uv1, glm::vec4 color, const glm::mat3& m, GLuint texture = 0);
 
