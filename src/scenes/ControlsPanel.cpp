@@ -22,7 +22,7 @@ constexpr vec2 kBoxSize{2300, 1160};
 constexpr vec2 kTabSize{400, 100};
 constexpr float kTabGap = 40;
 constexpr float kTabsY = -390;
-// Two columns of rows, each row: the action, its two keys and the pad's control.
+// Two columns of rows, each row: the action, its two keys and the pad's control or button.
 constexpr float kColumnX = 570;
 constexpr float kFirstRowY = -280;
 constexpr float kRowStep = 100;
@@ -56,7 +56,14 @@ frontend::ControlsPage::Row row(SceneObject& box, frontend::ControlsPage& page, 
         ui::onClick(key.object, page, names[slot] + n);
         r.keys[static_cast<std::size_t>(slot)] = key.caption;
     }
+    // The fixed control and the button for one the player may choose share a place: the page
+    // shows the one the action has.
     r.pad = ui::label(o, "Pad", "", {460, 0}, kPadSize, kKeyFont);
+    ui::ButtonParts pad = ui::button(o, "PadButton", "", {460, 0}, kPadSize);
+    pad.caption.fontSize = kKeyFont;
+    ui::onClick(pad.object, page, "Pad" + n);
+    r.padButton = pad.object;
+    r.padButtonCaption = pad.caption;
     return r;
 }
 

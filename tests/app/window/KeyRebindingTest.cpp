@@ -173,7 +173,7 @@ TEST_F(KeyRebinding, ResetAndResetOptionsGiveTheDefaultsBack) {
     EXPECT_EQ(text("Row2/Key/Text"), "I");
     run("press WorldCanvas/ControlsPanel/Box/ResetButton");
     EXPECT_EQ(text("Row2/Key/Text"), "Down");
-    EXPECT_EQ(text("Message"), "Every key is back to its default");
+    EXPECT_EQ(text("Message"), "Every key and button is back to its default");
     EXPECT_EQ(brakeKey(0), SDL_SCANCODE_DOWN);
     EXPECT_EQ(controls::kSiren1.key(engine.prefs(), 0), SDL_SCANCODE_1);
 
