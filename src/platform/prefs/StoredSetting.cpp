@@ -50,7 +50,8 @@ std::string StoredName::resolve(const PrefsValue* stored) const {
     const std::string fallback = "; using its default '" + std::string(defaultValue) + "'";
     const std::string* text = std::get_if<std::string>(stored);
     if (!text) {
-        reportOnce(key, what + "a " + std::string(typeName(typeOf(*stored))) + ", not a text" + fallback);
+        const PrefsType type = typeOf(*stored);
+        reportOnce(key, what + (type == PrefsType::Int ? "an " : "a ") + std::string(typeName(type)) + ", not a text" + fallback);
         return std::string(defaultValue);
     }
     if (std::find(names.begin(), names.end(), *text) != names.end()) return *text;
