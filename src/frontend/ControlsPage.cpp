@@ -21,8 +21,8 @@ namespace pad = platform::padbutton;
 namespace {
 
 // "Siren 1" for a key, "Siren 1 (pad)" for the pad button.
-std::string placeName(std::string_view action, bool pad, std::string_view padWord) {
-    return std::string(action) + (pad ? " (" + std::string(padWord) + ")" : "");
+std::string placeName(std::string_view action, bool forPad, std::string_view padWord) {
+    return std::string(action) + (forPad ? " (" + std::string(padWord) + ")" : "");
 }
 
 // The refusal of a key or button, `english` and `turkish` its names: one of another context is
