@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include <SDL_gamecontroller.h>
 #include <gtest/gtest.h>
 
 #include "core/KeyTables.h"
@@ -64,6 +65,18 @@ TEST(KeyTables, TheDefaultPadButtonsClashOnlyWhereTheArrestMenuCoversTheSiren) {
     }
     const std::pair<int, std::string> carX{controls::findContext("police")->screen, "x"};
     EXPECT_EQ(byScreen[carX], (std::vector<std::string>{"siren1", "arrest"}));
+}
+
+// Every button a binding may take is one SDL names, and the panel has a caption for it in both
+// languages.
+TEST(KeyTables, EveryBindableButtonIsOneSdlNamesWithACaption) {
+    for (std::string_view button : platform::padbutton::storable()) {
+        if (button.empty()) continue;
+        const std::string name(button);
+        EXPECT_NE(SDL_GameControllerGetButtonFromString(name.c_str()), SDL_CONTROLLER_BUTTON_INVALID) << name;
+        EXPECT_NE(controls::padButtonCaption(button, false), "-") << name;
+        EXPECT_NE(controls::padButtonCaption(button, true), "-") << name;
+    }
 }
 
 // The stored pad button follows the one rule: a known name wins, the empty text is no button, and
