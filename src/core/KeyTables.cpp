@@ -16,27 +16,27 @@ constexpr Action kDriving[] = {
     {&kBrake, "Brake", "Fren", "LT", "LT"},
     {&kSteerLeft, "Steer left", "Sola dön", "LS ←", "LS ←"},
     {&kSteerRight, "Steer right", "Sağa dön", "LS →", "LS →"},
-    {&kHandbrake, "Handbrake", "El freni", "A", "A"},
-    {&kDriveGear, "Drive gear", "İleri vites", "RB", "RB"},
-    {&kReverseGear, "Reverse gear", "Geri vites", "LB", "LB"},
+    {&kHandbrake, "Handbrake", "El freni", "", ""},
+    {&kDriveGear, "Drive gear", "İleri vites", "", ""},
+    {&kReverseGear, "Reverse gear", "Geri vites", "", ""},
     {&kCameraView, "Camera view", "Kamera görünümü", "", ""},
-    {&kLookBack, "Look back (hold)", "Arkaya bak (basılı tut)", "RS press", "RS'ye bas"},
+    {&kLookBack, "Look back (hold)", "Arkaya bak (basılı tut)", "", ""},
     {&kGetOut, "Get out", "Araçtan in", "", ""},
     {&kPause, "Pause", "Duraklat", "", ""},
 };
 
 constexpr Action kPolice[] = {
-    {&kSiren1, "Siren 1", "Siren 1", "X", "X"},
+    {&kSiren1, "Siren 1", "Siren 1", "", ""},
     {&kSiren2, "Siren 2", "Siren 2", "", ""},
     {&kRadio, "Radio", "Telsiz", "", ""},
-    {&kLightBar, "Light bar", "Tepe lambası", "Y", "Y"},
+    {&kLightBar, "Light bar", "Tepe lambası", "", ""},
     {&kFlashers, "Flashers", "Flaşörler", "", ""},
-    {&kLeftSignal, "Left indicator", "Sol sinyal", "D-pad ←", "Yön ←"},
-    {&kHazard, "Hazard lights", "Dörtlüler", "D-pad ↓", "Yön ↓"},
-    {&kRightSignal, "Right indicator", "Sağ sinyal", "D-pad →", "Yön →"},
-    {&kPullOver, "Pull over", "Kenara çek", "D-pad ↑", "Yön ↑"},
-    {&kArrest, "Arrest", "Tutukla", "X", "X"},
-    {&kRelease, "Release", "Serbest bırak", "B", "B"},
+    {&kLeftSignal, "Left indicator", "Sol sinyal", "", ""},
+    {&kHazard, "Hazard lights", "Dörtlüler", "", ""},
+    {&kRightSignal, "Right indicator", "Sağ sinyal", "", ""},
+    {&kPullOver, "Pull over", "Kenara çek", "", ""},
+    {&kArrest, "Arrest", "Tutukla", "", ""},
+    {&kRelease, "Release", "Serbest bırak", "", ""},
 };
 
 constexpr Action kOnFoot[] = {
@@ -46,7 +46,7 @@ constexpr Action kOnFoot[] = {
     {&kWalkRight, "Walk right", "Sağa yürü", "LS →", "LS →"},
     {&kTurnLeft, "Turn left", "Sola bak", "RS ←", "RS ←"},
     {&kTurnRight, "Turn right", "Sağa bak", "RS →", "RS →"},
-    {&kJump, "Jump", "Zıpla", "A", "A"},
+    {&kJump, "Jump", "Zıpla", "", ""},
     {&kGetIn, "Get in", "Araca bin", "", ""},
     {&kWalkPause, "Pause", "Duraklat", "", ""},
 };
@@ -64,6 +64,32 @@ constexpr Action kMenus[] = {
 constexpr Action kConsoleActions[] = {
     {&kConsole, "Open the console", "Konsolu aç", "", ""},
     {&kFullScreen, "Full screen (also Alt+Enter)", "Tam ekran (Alt+Enter da)", "", ""},
+};
+
+struct PadCaption {
+    std::string_view button, english, turkish;
+};
+
+constexpr PadCaption kPadCaptions[] = {
+    {"a", "A", "A"},
+    {"b", "B", "B"},
+    {"x", "X", "X"},
+    {"y", "Y", "Y"},
+    {"start", "Start", "Start"},
+    {"leftstick", "LS press", "LS'ye bas"},
+    {"rightstick", "RS press", "RS'ye bas"},
+    {"leftshoulder", "LB", "LB"},
+    {"rightshoulder", "RB", "RB"},
+    {"dpup", "D-pad ↑", "Yön ↑"},
+    {"dpdown", "D-pad ↓", "Yön ↓"},
+    {"dpleft", "D-pad ←", "Yön ←"},
+    {"dpright", "D-pad →", "Yön →"},
+    {"misc1", "Misc", "Ek tuş"},
+    {"paddle1", "P1", "P1"},
+    {"paddle2", "P2", "P2"},
+    {"paddle3", "P3", "P3"},
+    {"paddle4", "P4", "P4"},
+    {"touchpad", "Touchpad", "Dokunmatik"},
 };
 
 enum Screen { kCarScreen, kWalkingScreen, kMenuScreen, kEveryScreen };
@@ -97,21 +123,30 @@ std::size_t mostActions() {
     return most;
 }
 
+namespace {
+
+// The first action live together with `context` that `holds` says has the key or button.
+template <class Holds>
+std::optional<Holder> firstLive(const Context& context, Holds holds) {
+    for (const Context& c : kContexts) {
+        if (c.screen != context.screen && !c.everywhere && !context.everywhere) continue;
+        for (const Action& a : c.actions)
+            if (holds(a)) return Holder{&c, &a};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<Holder> holderOf(const platform::PrefsStore& prefs, const Context& context, const Action& action,
                                int slot, int code) {
     if (code == platform::scancode::kNone) return std::nullopt;
-    for (const Context& c : kContexts) {
-        if (c.screen != context.screen && !c.everywhere && !context.everywhere) continue;
-        for (const Action& a : c.actions) {
-            if (&a != &action) {
-                if (a.binding->has(prefs, code)) return Holder{&c, &a};
-                continue;
-            }
-            for (int other = 0; other < KeyBinding::kSlots; ++other)
-                if (other != slot && a.binding->key(prefs, other) == code) return Holder{&c, &a};
-        }
-    }
-    return std::nullopt;
+    return firstLive(context, [&](const Action& a) {
+        if (&a != &action) return a.binding->has(prefs, code);
+        for (int other = 0; other < KeyBinding::kSlots; ++other)
+            if (other != slot && a.binding->key(prefs, other) == code) return true;
+        return false;
+    });
 }
 
 std::optional<Holder> rebind(platform::PrefsStore& prefs, const Context& context, const Action& action, int slot,
@@ -119,6 +154,30 @@ std::optional<Holder> rebind(platform::PrefsStore& prefs, const Context& context
     if (auto holder = holderOf(prefs, context, action, slot, code)) return holder;
     action.binding->set(prefs, slot, code);
     return std::nullopt;
+}
+
+std::optional<Holder> padHolderOf(const platform::PrefsStore& prefs, const Context& context, const Action& action,
+                                  std::string_view button) {
+    if (button.empty() || action.binding->hasPad(prefs, button)) return std::nullopt;
+    return firstLive(context, [&](const Action& a) { return a.binding->hasPad(prefs, button); });
+}
+
+std::optional<Holder> rebindPad(platform::PrefsStore& prefs, const Context& context, const Action& action,
+                                std::string_view button) {
+    if (auto holder = padHolderOf(prefs, context, action, button)) return holder;
+    action.binding->setPad(prefs, button);
+    return std::nullopt;
+}
+
+std::string padButtonCaption(std::string_view button, bool turkish) {
+    for (const PadCaption& c : kPadCaptions)
+        if (c.button == button) return std::string(turkish ? c.turkish : c.english);
+    return "-";
+}
+
+std::string padCaption(const platform::PrefsStore& prefs, const Action& action, bool turkish) {
+    if (action.binding->hasPadButton()) return padButtonCaption(action.binding->padButton(prefs), turkish);
+    return std::string(turkish ? action.padTurkish : action.padEnglish);
 }
 
 std::string keyCaption(int code) {

@@ -15,7 +15,9 @@ class PrefsStore;
 // own context and of those live at the same time: driving and police work share the car's
 // screen, walking and the menus each have the keyboard to themselves, and the console and window
 // context is live everywhere, so its keys are checked against every context. Stored as
-// KeyBinding says: "keys.driving.throttle" = scancode.
+// KeyBinding says: "keys.driving.throttle" = scancode. Pad buttons follow the same rule, each
+// against the pad buttons of the same actions; the pad's sticks and triggers, and its menu
+// buttons (the d-pad, A and B in an open menu), are fixed.
 namespace core::controls {
 
 using platform::KeyBinding;
@@ -26,9 +28,9 @@ inline constexpr KeyBinding kThrottle{"driving", "throttle", {sc::kUp, sc::lette
 inline constexpr KeyBinding kBrake{"driving", "brake", {sc::kDown, sc::letter('S')}};
 inline constexpr KeyBinding kSteerLeft{"driving", "steerLeft", {sc::kLeft, sc::letter('A')}};
 inline constexpr KeyBinding kSteerRight{"driving", "steerRight", {sc::kRight, sc::letter('D')}};
-inline constexpr KeyBinding kHandbrake{"driving", "handbrake", {sc::kSpace}};
-inline constexpr KeyBinding kDriveGear{"driving", "driveGear", {sc::letter('E')}};
-inline constexpr KeyBinding kReverseGear{"driving", "reverseGear", {sc::letter('Q'), sc::letter('R')}};
+inline constexpr KeyBinding kHandbrake{"driving", "handbrake", {sc::kSpace}, "a"};
+inline constexpr KeyBinding kDriveGear{"driving", "driveGear", {sc::letter('E')}, "rightshoulder"};
+inline constexpr KeyBinding kReverseGear{"driving", "reverseGear", {sc::letter('Q'), sc::letter('R')}, "leftshoulder"};
 inline constexpr KeyBinding kCameraView{"driving", "view", {sc::letter('C')}};
 inline constexpr KeyBinding kLookBack{"driving", "lookBack", {sc::letter('B')}, "rightstick"};
 inline constexpr KeyBinding kGetOut{"driving", "getOut", {sc::letter('F')}};
@@ -66,7 +68,9 @@ inline constexpr KeyBinding kFullScreen{"console", "fullScreen", {sc::function(1
 struct Action {
     const KeyBinding* binding;
     std::string_view english, turkish;
-    std::string_view padEnglish, padTurkish;  // the pad's control for it, read-only; empty for none
+    // The pad's fixed control for it (a trigger, a stick, a menu button), empty for none; left
+    // empty where the binding has a pad button of its own, which padCaption names.
+    std::string_view padEnglish, padTurkish;
 };
 
 struct Context {
@@ -99,10 +103,24 @@ std::optional<Holder> holderOf(const platform::PrefsStore& prefs, const Context&
 std::optional<Holder> rebind(platform::PrefsStore& prefs, const Context& context, const Action& action, int slot,
                              int code);
 
+// The same for pad buttons: who else, live together with `context` as above, has the pad button
+// `button` now. Nothing for the button `action` has already, or for none.
+std::optional<Holder> padHolderOf(const platform::PrefsStore& prefs, const Context& context, const Action& action,
+                                  std::string_view button);
+// Binds a pad button (a name PadButton knows) to an action that has one, unless a holder has it.
+std::optional<Holder> rebindPad(platform::PrefsStore& prefs, const Context& context, const Action& action,
+                                std::string_view button);
+
+// A pad button's name for the player ("X", "D-pad ←", "RS press"), "-" for none.
+std::string padButtonCaption(std::string_view button, bool turkish);
+// The pad's control for an action as the KEYS panel shows it: the button bound now where it can
+// be rebound, else the fixed control.
+std::string padCaption(const platform::PrefsStore& prefs, const Action& action, bool turkish);
+
 // A key's name for the player, as the current layout labels it ("W", "Left Shift"), "-" for no key.
 std::string keyCaption(int code);
 
-// Writes every binding's defaults.
+// Writes every binding's defaults, keys and pad buttons.
 void resetAll(platform::PrefsStore& prefs);
 
 }  // namespace core::controls

@@ -5,6 +5,7 @@
 #include "core/KeyTables.h"
 #include "core/PrefsKeys.h"
 #include "platform/input/KeyCapture.h"
+#include "platform/input/PadButton.h"
 #include "platform/input/Scancode.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/reflect/Reflection.h"
@@ -15,6 +16,27 @@ namespace frontend {
 
 namespace controls = core::controls;
 namespace sc = platform::scancode;
+namespace pad = platform::padbutton;
+
+namespace {
+
+// "Siren 1" for a key, "Siren 1 (pad)" for the pad button.
+std::string placeName(std::string_view action, bool forPad, std::string_view padWord) {
+    return std::string(action) + (forPad ? " (" + std::string(padWord) + ")" : "");
+}
+
+// The refusal of a key or button, `english` and `turkish` its names: one of another context is
+// named with it, as those are the ones live everywhere.
+std::pair<std::string, std::string> usedBy(const controls::Holder& holder, const controls::Context& context,
+                                           const std::string& english, const std::string& turkish) {
+    const bool elsewhere = holder.context != &context;
+    return {english + " is already used by " + std::string(holder.action->english) +
+                (elsewhere ? " (" + std::string(holder.context->english) + ")" : ""),
+            turkish + " zaten " + std::string(holder.action->turkish) +
+                (elsewhere ? " (" + std::string(holder.context->turkish) + ")" : "") + " için kullanılıyor"};
+}
+
+}  // namespace
 
 void ControlsPage::reflect(platform::Reflection& r) {
     r.operation("Reset", this, &ControlsPage::Reset);
@@ -23,6 +45,7 @@ void ControlsPage::reflect(platform::Reflection& r) {
     for (int i = 0; i < static_cast<int>(controls::mostActions()); ++i) {
         r.operation("Key" + std::to_string(i + 1), [this, i] { choose(i, 0); });
         r.operation("SecondKey" + std::to_string(i + 1), [this, i] { choose(i, 1); });
+        r.operation("Pad" + std::to_string(i + 1), [this, i] { choose(i, kPadSlot); });
     }
     r.field("page", page);
     r.field("message", message);
@@ -32,7 +55,7 @@ void ControlsPage::Reset() {
     scene().system<platform::KeyCapture>().cancel();
     waitingRow_ = -1;
     controls::resetAll(prefs());
-    say("Every key is back to its default", "Tüm tuşlar varsayılana döndü");
+    say("Every key and button is back to its default", "Tüm tuşlar varsayılana döndü");
 }
 
 void ControlsPage::show(int context) {
@@ -46,40 +69,68 @@ void ControlsPage::show(int context) {
 void ControlsPage::choose(int row, int slot) {
     const controls::Context& context = controls::contexts()[static_cast<std::size_t>(page)];
     if (row < 0 || row >= static_cast<int>(context.actions.size())) return;
+    const controls::Action& action = context.actions[static_cast<std::size_t>(row)];
+    if (slot == kPadSlot && !action.binding->hasPadButton()) return;
     waitingRow_ = row;
     waitingSlot_ = slot;
-    scene().system<platform::KeyCapture>().wait(*this, [this](int code) { take(code); });
-    const controls::Action& action = context.actions[static_cast<std::size_t>(row)];
-    say("Press a key for " + std::string(action.english) + " (Esc cancels, Delete clears)",
-        std::string(action.turkish) + " için bir tuşa bas (Esc iptal eder, Delete siler)");
+    scene().system<platform::KeyCapture>().wait(*this, [this](const platform::KeyCapture::Press& p) { return take(p); });
+    if (slot == kPadSlot)
+        say("Press a pad button for " + std::string(action.english) + " (Esc or the pad's Back cancels, Delete clears)",
+            std::string(action.turkish) +
+                " için kumandada bir tuşa bas (Esc ya da kumandanın Back tuşu iptal eder, Delete siler)");
+    else
+        say("Press a key for " + std::string(action.english) + " (Esc cancels, Delete clears)",
+            std::string(action.turkish) + " için bir tuşa bas (Esc iptal eder, Delete siler)");
 }
 
-void ControlsPage::take(int code) {
+bool ControlsPage::take(const platform::KeyCapture::Press& press) {
+    const bool forPad = waitingSlot_ == kPadSlot;
+    // A press of the other kind is let pass (the wait goes on), except the ways out: Esc and
+    // Delete from the keyboard, and the pad's B, or its Back while a pad button is awaited.
+    const bool givesUp = press.scancode == sc::kEscape || pad::names(press.padButton, forPad ? pad::kGiveUp : "b");
+    const bool clears = press.scancode == sc::kDelete;
+    const std::string_view button = pad::find(press.padButton);
+    if (!givesUp && !clears && (forPad ? button.empty() : press.scancode == sc::kNone)) return false;
     const int row = waitingRow_;
     waitingRow_ = -1;
     const controls::Context& context = controls::contexts()[static_cast<std::size_t>(page)];
-    if (row < 0 || row >= static_cast<int>(context.actions.size())) return;
-    if (code == sc::kEscape) {
-        say("Nothing changed", "Değişiklik yapılmadı");
-        return;
-    }
+    if (row < 0 || row >= static_cast<int>(context.actions.size())) return true;
     const controls::Action& action = context.actions[static_cast<std::size_t>(row)];
-    if (code == sc::kDelete) {  // the way to leave an action with one key, or none
-        action.binding->set(prefs(), waitingSlot_, sc::kNone);
-        say(std::string(action.english) + ": -", std::string(action.turkish) + ": -");
-        return;
+    const std::string english = placeName(action.english, forPad, "pad");
+    const std::string turkish = placeName(action.turkish, forPad, "kumanda");
+    if (givesUp) {
+        say("Nothing changed", "Değişiklik yapılmadı");
+    } else if (clears) {  // the way to leave an action with one key, or none
+        if (forPad) action.binding->setPad(prefs(), "");
+        else action.binding->set(prefs(), waitingSlot_, sc::kNone);
+        say(english + ": -", turkish + ": -");
+    } else if (forPad) {
+        takePad(context, action, button);
+    } else {
+        takeKey(context, action, press.scancode);
     }
+    return true;
+}
+
+void ControlsPage::takeKey(const controls::Context& context, const controls::Action& action, int code) {
     const std::string key = controls::keyCaption(code);
     if (const auto holder = controls::rebind(prefs(), context, action, waitingSlot_, code)) {
-        // A key of another context is named with it: those are the keys live everywhere.
-        const bool elsewhere = holder->context != &context;
-        say(key + " is already used by " + std::string(holder->action->english) +
-                (elsewhere ? " (" + std::string(holder->context->english) + ")" : ""),
-            key + " zaten " + std::string(holder->action->turkish) +
-                (elsewhere ? " (" + std::string(holder->context->turkish) + ")" : "") + " için kullanılıyor");
+        auto [english, turkish] = usedBy(*holder, context, key, key);
+        say(std::move(english), std::move(turkish));
         return;
     }
     say(std::string(action.english) + ": " + key, std::string(action.turkish) + ": " + key);
+}
+
+void ControlsPage::takePad(const controls::Context& context, const controls::Action& action, std::string_view button) {
+    const std::string english = controls::padButtonCaption(button, false);
+    const std::string turkish = controls::padButtonCaption(button, true);
+    if (const auto holder = controls::rebindPad(prefs(), context, action, button)) {
+        auto [refusedEnglish, refusedTurkish] = usedBy(*holder, context, english, turkish);
+        say(std::move(refusedEnglish), std::move(refusedTurkish));
+        return;
+    }
+    say(placeName(action.english, true, "pad") + ": " + english, placeName(action.turkish, true, "kumanda") + ": " + turkish);
 }
 
 void ControlsPage::say(std::string english, std::string turkish) {
@@ -114,7 +165,16 @@ void ControlsPage::frame() {
         if (!used) continue;
         const controls::Action& a = context.actions[i];
         if (r.action) r.action->setText(std::string(turkish ? a.turkish : a.english));
-        if (r.pad) r.pad->setText(std::string(turkish ? a.padTurkish : a.padEnglish));
+        const bool choosable = a.binding->hasPadButton();
+        if (r.pad) {
+            r.pad->object().setActive(!choosable);
+            r.pad->setText(std::string(turkish ? a.padTurkish : a.padEnglish));
+        }
+        if (r.padButton) r.padButton->setActive(choosable);
+        if (r.padButtonCaption && choosable) {
+            const bool waiting = waitingRow_ == static_cast<int>(i) && waitingSlot_ == kPadSlot;
+            r.padButtonCaption->setText(waiting ? "..." : controls::padCaption(prefs(), a, turkish));
+        }
         for (int slot = 0; slot < platform::KeyBinding::kSlots; ++slot) {
             const platform::Ref<platform::Text>& caption = r.keys[static_cast<std::size_t>(slot)];
             if (!caption) continue;

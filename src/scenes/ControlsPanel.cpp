@@ -22,15 +22,17 @@ constexpr vec2 kBoxSize{2300, 1160};
 constexpr vec2 kTabSize{400, 100};
 constexpr float kTabGap = 40;
 constexpr float kTabsY = -390;
-// Two columns of rows, each row: the action, its two keys and the pad's control.
+// Two columns of rows, each row: the action, its two keys and the pad's control or button.
 constexpr float kColumnX = 570;
 constexpr float kFirstRowY = -280;
 constexpr float kRowStep = 100;
 constexpr vec2 kRowSize{1100, 90};
 constexpr vec2 kActionSize{400, 88};
 constexpr vec2 kKeySize{240, 88};
-constexpr vec2 kPadSize{160, 88};
+constexpr float kPadX = 470;
+constexpr vec2 kPadSize{180, 88};
 constexpr float kKeyFont = 40;
+constexpr float kPadButtonFont = 36;  // "LS press", "D-pad ←" and the like on one line
 
 std::string tabName(std::string_view context) {
     std::string name(context);
@@ -56,7 +58,14 @@ frontend::ControlsPage::Row row(SceneObject& box, frontend::ControlsPage& page, 
         ui::onClick(key.object, page, names[slot] + n);
         r.keys[static_cast<std::size_t>(slot)] = key.caption;
     }
-    r.pad = ui::label(o, "Pad", "", {460, 0}, kPadSize, kKeyFont);
+    // The fixed control and the button for one the player may choose share a place: the page
+    // shows the one the action has.
+    r.pad = ui::label(o, "Pad", "", {kPadX, 0}, kPadSize, kKeyFont);
+    ui::ButtonParts pad = ui::button(o, "PadButton", "", {kPadX, 0}, kPadSize);
+    pad.caption.fontSize = kPadButtonFont;
+    ui::onClick(pad.object, page, "Pad" + n);
+    r.padButton = pad.object;
+    r.padButtonCaption = pad.caption;
     return r;
 }
 

@@ -8,8 +8,8 @@ class SceneObject;
 namespace scenes {
 
 // The KEYS panel, a hidden full-screen child "ControlsPanel" of `canvas`: a tab per context
-// of the key bindings, each action's two keys as buttons that rebind them, the pad's controls
-// beside them, a line for what happened, RESET and BACK. BACK (or Esc) hides it and shows
+// of the key bindings, each action's two keys as buttons that rebind them, the pad's control
+// beside them (a button that rebinds it where it is a pad button), a line for what happened, RESET and BACK. BACK (or Esc) hides it and shows
 // `returnTo`.
 platform::SceneObject& buildControlsPanel(platform::SceneObject& canvas, platform::SceneObject& returnTo);
 

@@ -10,6 +10,7 @@
 #include "app/console/ConsoleError.h"
 #include "app/console/ConsoleRegistry.h"
 #include "platform/engine/Engine.h"
+#include "platform/input/KeyCapture.h"
 #include "platform/input/KeyShortcut.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
@@ -144,13 +145,15 @@ std::optional<MenuKey> menuButtonNamed(std::string_view name) {
     return std::nullopt;
 }
 
-// A pad button pressed and let go as the window passes it on: an open menu takes its buttons
-// first (B fires the way back), then the shortcuts; an error when nothing takes it. (Keys go
-// through the game's whole key path: see GameKeys.)
+// A pad button pressed and let go as the window passes it on: the KEYS panel waiting for a press
+// takes every button, then an open menu takes its buttons (B fires the way back), then the
+// shortcuts; an error when nothing takes it. (Keys go through the game's whole key path: see
+// GameKeys.)
 void padButton(ConsoleContext& c, Args a) {
     a.requireCount(1);
     platform::Scene& scene = c.scene();
     c.engine().inputStyle().keysUsed();
+    if (scene.system<platform::KeyCapture>().takePad(a[0])) return;
     if (const std::optional<MenuKey> k = menuButtonNamed(a[0]))
         if (scene.system<platform::MenuNavigator>().handle(*k)) return;
     if (!platform::KeyShortcut::pressPad(scene, a[0]))

@@ -30,6 +30,11 @@ constexpr const platform::KeyBinding* kHeldActions[] = {
 
 }  // namespace
 
+std::string_view DriverControls::padButtonName(const SDL_Event& e) {
+    const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(e.cbutton.button));
+    return name ? name : "";
+}
+
 DriverControls::DriverControls(bool openDevices) {
     if (!openDevices || SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) return;
     for (int i = 0; i < SDL_NumSensors() && !accelerometer_; ++i)
@@ -68,10 +73,12 @@ bool DriverControls::handle(const SDL_Event& e) {
                 pads_.erase(it);
             }
             return true;
-        case SDL_CONTROLLERBUTTONDOWN:
-            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_RIGHTSHOULDER) gearUp_ = true;
-            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_LEFTSHOULDER) gearDown_ = true;
+        case SDL_CONTROLLERBUTTONDOWN: {
+            const platform::PrefsStore& prefs = platform::Engine::current().prefs();
+            if (core::controls::kDriveGear.hasPad(prefs, padButtonName(e))) gearUp_ = true;
+            if (core::controls::kReverseGear.hasPad(prefs, padButtonName(e))) gearDown_ = true;
             return true;
+        }
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             const int code = e.key.keysym.scancode;
@@ -113,11 +120,14 @@ platform::carkit::CarInput DriverControls::input() const {
     in.throttle = held(kThrottle);
     in.brake = held(kBrake);
     in.handbrake = held(kHandbrake);
+    const std::string handbrakeButton = kHandbrake.padButton(platform::Engine::current().prefs());
+    const SDL_GameControllerButton handbrake =
+        handbrakeButton.empty() ? SDL_CONTROLLER_BUTTON_INVALID : SDL_GameControllerGetButtonFromString(handbrakeButton.c_str());
     for (const auto& [id, pad] : pads_) {
         in.throttle += std::max(0.0f, axis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT));
         in.brake += std::max(0.0f, axis(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT));
         in.steer += deadZone(axis(pad, SDL_CONTROLLER_AXIS_LEFTX));
-        if (SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_A)) in.handbrake = 1;
+        if (handbrake != SDL_CONTROLLER_BUTTON_INVALID && SDL_GameControllerGetButton(pad, handbrake)) in.handbrake = 1;
     }
     in.throttle = std::clamp(in.throttle, 0.0f, 1.0f);
     in.brake = std::clamp(in.brake, 0.0f, 1.0f);

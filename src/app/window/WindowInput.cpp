@@ -54,12 +54,6 @@ std::optional<MenuKey> padKey(Uint8 button) {
 constexpr Sint16 kStickPress = 20000;
 constexpr Sint16 kStickRest = 8000;
 
-// SDL's name of a pad button ("x", "dpleft"), or the empty text for one it does not name.
-std::string_view padButtonName(const SDL_Event& e) {
-    const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(e.cbutton.button));
-    return name ? name : "";
-}
-
 }  // namespace
 
 WindowInput::WindowInput(platform::Engine& engine, ConsoleOverlay& console, DriverControls& driver, GameKeys& keys)
@@ -107,12 +101,13 @@ WindowInput::Outcome WindowInput::handle(const SDL_Event& e, float pixelRatio, i
             engine_.inputStyle().keysUsed();
             // An open menu takes the d-pad, A and B; else a pad button bound to an on-screen button
             // presses that; the rest drive the car.
-            if (padButton(e.cbutton.button)) break;
-            if (!scene || console_.isOpen() || !platform::KeyShortcut::pressPad(*scene, padButtonName(e))) driver_.handle(e);
+            if (padButton(e)) break;
+            if (!scene || console_.isOpen() || !platform::KeyShortcut::pressPad(*scene, DriverControls::padButtonName(e)))
+                driver_.handle(e);
             break;
         case SDL_CONTROLLERBUTTONUP:
             // The end of a held button's press (the jump); other releases are the driver's.
-            if (!scene || !platform::KeyShortcut::releasePad(*scene, padButtonName(e))) driver_.handle(e);
+            if (!scene || !platform::KeyShortcut::releasePad(*scene, DriverControls::padButtonName(e))) driver_.handle(e);
             break;
         case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP: case SDL_MOUSEMOTION:
         case SDL_FINGERDOWN: case SDL_FINGERUP: case SDL_FINGERMOTION:
@@ -196,19 +191,13 @@ void WindowInput::letGoOfKeys() {
     if (platform::Scene* scene = engine_.scenes().running()) platform::KeyShortcut::releaseAll(*scene);
 }
 
-bool WindowInput::padButton(Uint8 button) {
+bool WindowInput::padButton(const SDL_Event& e) {
     platform::Scene* scene = engine_.scenes().running();
-    if (scene && !console_.isOpen()) {
-        // Pads are not rebound: while a key is awaited, B gives up waiting and the rest wait too.
-        platform::KeyCapture& capture = scene->system<platform::KeyCapture>();
-        if (capture.waiting()) {
-            if (button == SDL_CONTROLLER_BUTTON_B) capture.take(SDL_SCANCODE_ESCAPE);
-            return true;
-        }
-    }
-    const std::optional<MenuKey> k = padKey(button);
-    if (!scene || console_.isOpen() || !k) return false;
-    return scene->system<platform::MenuNavigator>().handle(*k);
+    if (!scene || console_.isOpen()) return false;
+    // The KEYS panel waiting for a key or a pad button has every button, the ones that give up too.
+    if (scene->system<platform::KeyCapture>().takePad(DriverControls::padButtonName(e))) return true;
+    const std::optional<MenuKey> k = padKey(e.cbutton.button);
+    return k && scene->system<platform::MenuNavigator>().handle(*k);
 }
 
 // The left stick moves the focus one step each time it leans past kStickPress.

@@ -25,7 +25,8 @@ class GameKeys;
 // sees), the console overlay (the key left of 1 unless rebound opens it; it then owns the
 // keyboard), the focused input field's typing, the game's keys (GameKeys: editing keys, the menus'
 // keys while a menu is open, key shortcuts, the driving controls), mouse and touch as pointer
-// events at drawable pixels, and the pads (the menus' d-pad, left stick, A and B). Keys and pads
+// events at drawable pixels, and the pads (a pad button the controls panel waits for, the menus'
+// d-pad, left stick, A and B, then the shortcuts and the driver by the buttons bound now). Keys and pads
 // (a stick or trigger once it leaves its rest) count as the player working the game by keys,
 // mouse and finger presses as by pointer (InputStyle), which the touch controls follow; a menu
 // worked by keys presses its buttons without counting as a pointer. Losing the
@@ -52,7 +53,8 @@ private:
     void compose(platform::Scene* scene, const char* text, Sint32 cursor);
     void pointer(const SDL_Event& e, float pixelRatio, int width, int height);
     void pointerUsed(platform::Scene& scene);
-    bool padButton(Uint8 button);
+    // A pad button's press for the KEYS panel or an open menu; returns whether one took it.
+    bool padButton(const SDL_Event& e);
     void stick(Uint8 axis, Sint16 value);
     // Whatever keys hold goes, when their releases will not reach the game.
     void letGoOfKeys();

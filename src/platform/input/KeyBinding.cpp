@@ -1,5 +1,6 @@
 #include "platform/input/KeyBinding.h"
 
+#include "platform/input/PadButton.h"
 #include "platform/input/Scancode.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/prefs/StoredSetting.h"
@@ -29,8 +30,26 @@ bool KeyBinding::has(const PrefsStore& prefs, int code) const {
 
 void KeyBinding::set(PrefsStore& prefs, int slot, int code) const { prefs.writeInt(prefsKey(slot), code); }
 
+std::string KeyBinding::padPrefsKey() const { return prefsKey(0) + ".pad"; }
+
+std::string KeyBinding::padButton(const PrefsStore& prefs) const {
+    if (!hasPadButton()) return {};
+    const std::string k = padPrefsKey();
+    return StoredName{k, defaultPad, padbutton::storable()}.read(prefs);
+}
+
+bool KeyBinding::hasPad(const PrefsStore& prefs, std::string_view name) const {
+    const std::string_view button = padbutton::find(name);
+    return !button.empty() && padButton(prefs) == button;
+}
+
+void KeyBinding::setPad(PrefsStore& prefs, std::string_view name) const {
+    if (hasPadButton()) prefs.writeText(padPrefsKey(), padbutton::find(name));
+}
+
 void KeyBinding::reset(PrefsStore& prefs) const {
     for (int slot = 0; slot < kSlots; ++slot) set(prefs, slot, defaults[static_cast<std::size_t>(slot)]);
+    setPad(prefs, defaultPad);
 }
 
 }  // namespace platform

@@ -13,12 +13,17 @@ bool KeyCapture::waiting() const { return taker_ && !owner_.empty(); }
 
 bool KeyCapture::waitingFor(const Component& owner) const { return waiting() && owner_.handled() == &owner; }
 
-bool KeyCapture::take(int scancode) {
+bool KeyCapture::take(const Press& press) {
     if (!waiting()) return false;
-    // The taker may start another wait: it is moved out first.
+    // The taker may start another wait: it is moved out first, and put back only when it passed
+    // on the press and started none.
     Taker taker = std::move(taker_);
+    RefBase owner = owner_;
     cancel();
-    taker(scancode);
+    if (!taker(press) && !waiting()) {
+        taker_ = std::move(taker);
+        owner_ = owner;
+    }
     return true;
 }
 

@@ -14,12 +14,6 @@
 namespace platform {
 namespace {
 
-bool samePad(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
 std::string keyHold(int scancode) { return "key " + std::to_string(scancode); }
 std::string padHold(std::string_view button) {
     std::string name(button);
@@ -74,8 +68,9 @@ bool KeyShortcut::pressAction(Scene& scene, const KeyBinding& action,
 
 bool KeyShortcut::pressPad(Scene& scene, std::string_view buttonName) {
     if (buttonName.empty()) return false;
+    const PrefsStore& prefs = Engine::current().prefs();
     return fire(scene, padHold(buttonName),
-                [&](const KeyBinding& b, const SceneObject&) { return samePad(b.padButton, buttonName); });
+                [&](const KeyBinding& b, const SceneObject&) { return b.hasPad(prefs, buttonName); });
 }
 
 bool KeyShortcut::release(Scene& scene, int scancode) {

@@ -40,7 +40,8 @@ public:
     // among the objects `reachable` accepts (all when it is empty).
     static bool pressAction(Scene& scene, const KeyBinding& action,
                             const std::function<bool(const SceneObject&)>& reachable = {});
-    // The same for a pad button, by its name ("a", "x", "dpleft"), without regard to case.
+    // The same for a pad button, by its name ("a", "x", "dpleft"), without regard to case: the
+    // shortcuts whose action has that button now.
     static bool pressPad(Scene& scene, std::string_view buttonName);
     // The key let go: ends the press of every holding shortcut that this key pressed, wherever it
     // is now. Returns whether one was held.

@@ -39,6 +39,12 @@ std::string textOf(const PrefsValue& value) {
     return std::get<std::string>(value);
 }
 
+// "key = value", or "key =" for an empty text.
+std::string entryLine(std::string_view key, const PrefsValue& value) {
+    const std::string text = textOf(value);
+    return std::string(key) + (text.empty() ? " =" : " = " + text) + '\n';
+}
+
 // The key of an entry line, or nothing for a comment, a blank line or one without " = ".
 std::string_view entryKey(std::string_view line) {
     const std::string_view t = trim(line);
@@ -57,7 +63,7 @@ bool SettingsKeys::holds(std::string_view key, const PrefsValue& value) const {
     if (!covers(key)) return false;
     const std::string* text = std::get_if<std::string>(&value);
     // A text must read back as the same text: not a number, nothing a line loses.
-    return !text || (!text->empty() && !hasControlByte(*text) && trim(*text) == *text &&
+    return !text || (!hasControlByte(*text) && trim(*text) == *text &&
                      std::holds_alternative<std::string>(valueOf(*text)));
 }
 
@@ -98,11 +104,11 @@ std::string SettingsText::serialize(const std::vector<std::string>& lines, const
         }
         const auto it = entries.find(key);
         if (it == entries.end() || !keys.holds(key, it->second) || written.contains(key)) continue;
-        out += std::string(key) + " = " + textOf(it->second) + '\n';
+        out += entryLine(key, it->second);
         written.emplace(key);
     }
     for (const auto& [key, value] : entries)
-        if (keys.holds(key, value) && !written.contains(key)) out += key + " = " + textOf(value) + '\n';
+        if (keys.holds(key, value) && !written.contains(key)) out += entryLine(key, value);
     return out;
 }
 

@@ -44,4 +44,21 @@ int StoredSetting::resolve(const PrefsValue* stored) const {
 
 int StoredSetting::read(const PrefsStore& prefs) const { return resolve(prefs.find(key)); }
 
+std::string StoredName::resolve(const PrefsValue* stored) const {
+    if (!stored) return std::string(defaultValue);
+    const std::string what = "settings: " + std::string(key) + " holds ";
+    const std::string fallback = "; using its default '" + std::string(defaultValue) + "'";
+    const std::string* text = std::get_if<std::string>(stored);
+    if (!text) {
+        const PrefsType type = typeOf(*stored);
+        reportOnce(key, what + (type == PrefsType::Int ? "an " : "a ") + std::string(typeName(type)) + ", not a text" + fallback);
+        return std::string(defaultValue);
+    }
+    if (std::find(names.begin(), names.end(), *text) != names.end()) return *text;
+    reportOnce(key, what + "'" + *text + "', which names nothing here" + fallback);
+    return std::string(defaultValue);
+}
+
+std::string StoredName::read(const PrefsStore& prefs) const { return resolve(prefs.find(key)); }
+
 }  // namespace platform

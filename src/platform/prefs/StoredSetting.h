@@ -1,4 +1,6 @@
 #pragma once
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/prefs/PrefsValue.h"
@@ -28,6 +30,18 @@ struct StoredSetting {
     int resolve(const PrefsValue* stored) const;
     // resolve() of what the store holds under `key`.
     int read(const PrefsStore& prefs) const;
+};
+
+// The same rule for a setting kept as a text that names one of a few things (a pad button):
+// never written, of another type, or a text naming none of `names`: the default, logged once as
+// above. A name must be spelt as in `names`.
+struct StoredName {
+    std::string_view key;
+    std::string_view defaultValue;
+    std::span<const std::string_view> names;
+
+    std::string resolve(const PrefsValue* stored) const;
+    std::string read(const PrefsStore& prefs) const;
 };
 
 }  // namespace platform

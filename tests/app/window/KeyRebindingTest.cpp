@@ -173,15 +173,54 @@ TEST_F(KeyRebinding, ResetAndResetOptionsGiveTheDefaultsBack) {
     EXPECT_EQ(text("Row2/Key/Text"), "I");
     run("press WorldCanvas/ControlsPanel/Box/ResetButton");
     EXPECT_EQ(text("Row2/Key/Text"), "Down");
-    EXPECT_EQ(text("Message"), "Every key is back to its default");
+    EXPECT_EQ(text("Message"), "Every key and button is back to its default");
     EXPECT_EQ(brakeKey(0), SDL_SCANCODE_DOWN);
     EXPECT_EQ(controls::kSiren1.key(engine.prefs(), 0), SDL_SCANCODE_1);
 
     run("bind driving brake I");
+    run("bind driving handbrake.pad start");
     run("prefs set coin int 777");
     core::options::resetAll(engine.prefs());
     EXPECT_EQ(brakeKey(0), SDL_SCANCODE_DOWN);
+    EXPECT_EQ(controls::kHandbrake.padButton(engine.prefs()), "a");
     EXPECT_EQ(engine.prefs().readInt("coin"), 777) << "progress stays";
+}
+
+// The pad's own buttons, through the window: the KEYS panel takes the next pad button for the
+// action's pad place, B included (so the pad's Back gives up there); the gear buttons follow
+// their new button in the car, the old one no longer shifts.
+TEST_F(KeyRebinding, APadButtonChosenOnThePanelWorksTheGearAndTheOldOneNoLonger) {
+    openPanel();
+    EXPECT_EQ(text("Row7/Action"), "Reverse gear");
+    EXPECT_EQ(text("Row7/PadButton/Text"), "LB");
+    run("press WorldCanvas/ControlsPanel/Box/Row7/PadButton");
+    pad(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_EQ(text("Message"), "B is already used by Release (POLICE WORK)");
+    run("press WorldCanvas/ControlsPanel/Box/Row7/PadButton");
+    pad(SDL_CONTROLLER_BUTTON_GUIDE);
+    tap(SDL_SCANCODE_R);
+    EXPECT_EQ(text("Row7/PadButton/Text"), "...") << "neither the guide button nor a key is taken";
+    pad(SDL_CONTROLLER_BUTTON_BACK);
+    EXPECT_EQ(text("Message"), "Nothing changed");
+    EXPECT_TRUE(active(kPanel)) << "the Back that gave up does not close the panel too";
+    run("press WorldCanvas/ControlsPanel/Box/Row7/PadButton");
+    pad(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_EQ(text("Row7/PadButton/Text"), "Start");
+    EXPECT_EQ(engine.prefs().readText("keys.driving.reverseGear.pad"), "start");
+
+    for (int i = 0; i < 3; ++i) tap(SDL_SCANCODE_ESCAPE);
+    ASSERT_EQ(engine.time().timeScale(), 1);
+    const std::string reverseLamp = "Cars/test/PoliceCar1/Lights/ReverseSol";
+    pad(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+    keys.drive();
+    EXPECT_FALSE(active(reverseLamp)) << "the old button shifts no more";
+    pad(SDL_CONTROLLER_BUTTON_START);
+    keys.drive();
+    EXPECT_TRUE(active(reverseLamp));
+
+    EXPECT_EQ(console.run("bind driving reverseGear.pad y").error, "y is already used by police.lightBar");
+    EXPECT_EQ(console.run("bind driving reverseGear.pad guide").error, "unknown pad button 'guide'");
+    EXPECT_EQ(console.run("bind driving throttle.pad x").error, "driving.throttle has no pad button to bind");
 }
 
 }  // namespace

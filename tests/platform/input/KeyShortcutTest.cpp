@@ -70,8 +70,8 @@ TEST_F(KeyShortcutTest, TheKeyIsTheOneBoundNow) {
     EXPECT_TRUE(platform::KeyShortcut::pressAction(s, kHelp)) << "by action, whatever its keys";
 }
 
-// A pad button is matched against padButton only, so "x" the key and "x" the pad button can
-// press different things; an element with no pad button takes none.
+// A pad button is matched against the action's pad button bound now only, so "x" the key and
+// "x" the pad button can press different things; an element with no pad button takes none.
 TEST_F(KeyShortcutTest, APadButtonPressesTheElementThatNamesIt) {
     platform::Scene& s = load([this](platform::Scene& s) {
         shortcut(s, "Siren", kSiren);
@@ -84,6 +84,9 @@ TEST_F(KeyShortcutTest, APadButtonPressesTheElementThatNamesIt) {
     EXPECT_EQ(fired, std::vector<std::string>{"Right"});
     EXPECT_FALSE(platform::KeyShortcut::pressPad(s, "y"));
     EXPECT_FALSE(platform::KeyShortcut::pressPad(s, "")) << "an unnamed button presses nothing";
+    kSiren.setPad(engine.prefs(), "y");
+    EXPECT_FALSE(platform::KeyShortcut::pressPad(s, "x")) << "rebound, the old button is free";
+    EXPECT_TRUE(platform::KeyShortcut::pressPad(s, "y"));
 }
 
 // A key reaches its element only where a pointer could: a menu's backdrop drawn over the

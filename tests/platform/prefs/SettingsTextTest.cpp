@@ -52,9 +52,14 @@ TEST(SettingsText, WritingBackKeepsEveryLineInPlaceAndAddsNewKeysAtTheEnd) {
 }
 
 TEST(SettingsText, ATextALineCannotHoldStaysWithTheProgress) {
-    for (const char* text : {"", " padded", "two\nlines", "80", "1.5"})
+    for (const char* text : {" padded", "two\nlines", "80", "1.5"})
         EXPECT_FALSE(kKeys.holds("options.name", std::string(text))) << '"' << text << '"';
     EXPECT_TRUE(kKeys.holds("options.name", std::string("loud")));
+    EXPECT_TRUE(kKeys.holds("keys.driving.handbrake.pad", std::string())) << "a place left empty";
+    const PrefsMap empty{{"keys.driving.handbrake.pad", std::string()}};
+    const std::string file = SettingsText::serialize({}, empty, kKeys);
+    EXPECT_EQ(file, "keys.driving.handbrake.pad =\n");
+    EXPECT_EQ(SettingsText::parse(file, kKeys).entries, empty);
     EXPECT_FALSE(kKeys.holds("coin", 5));
 }
 
