@@ -90,14 +90,19 @@ constexpr Handled kHandled[] = {
     {SIGTERM, onQuit, SA_RESTART},
     {SIGINT, onQuit, SA_RESTART},
     {SIGHUP, onQuit, SA_RESTART},
-#ifndef DEVRIYE_SANITIZED
     {SIGSEGV, onCrash, kCrashFlags},
     {SIGBUS, onCrash, kCrashFlags},
     {SIGILL, onCrash, kCrashFlags},
     {SIGFPE, onCrash, kCrashFlags},
     {SIGABRT, onCrash, kCrashFlags},
-#endif
 };
+
+// The sanitizers catch crashes, on their own alternate stack, to report them in their words.
+#ifdef DEVRIYE_SANITIZED
+constexpr bool kCatchCrashes = false;
+#else
+constexpr bool kCatchCrashes = true;
+#endif
 
 void prepareForCrashes() {
     alignas(16) static char alternateStack[64 * 1024];
@@ -115,8 +120,9 @@ void prepareForCrashes() {
 }  // namespace
 
 void Signals::install() {
-    prepareForCrashes();
+    if (kCatchCrashes) prepareForCrashes();
     for (const Handled& h : kHandled) {
+        if (h.handler == onCrash && !kCatchCrashes) continue;
         struct sigaction now {};
         if (sigaction(h.signal, nullptr, &now) == 0 && now.sa_handler == SIG_IGN) continue;
         struct sigaction action {};
@@ -129,7 +135,8 @@ void Signals::install() {
 
 void Signals::reportCrashesTo(const std::filesystem::path& log) {
     const std::string text = log.string();
-    const int fd = log.empty() || text.size() >= sizeof crashTarget.log ? -1 : PrivateFiles::open(log, O_WRONLY | O_APPEND);
+    const bool fits = !log.empty() && text.size() < sizeof crashTarget.log;
+    const int fd = fits ? PrivateFiles::open(log, O_WRONLY | O_APPEND) : -1;
     const int previous = crashTarget.fd;
     // Standard error first, so a crash in between never writes through a closed descriptor.
     crashTarget.fd = STDERR_FILENO;
