@@ -17,8 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t kMaxFrames = 64;  // what the handler writes at most
-
 struct Frame {
     std::string raw;     // the handler's line
     std::string module;  // with `offset`: what addr2line can name
@@ -77,7 +75,7 @@ std::optional<Crash> lastCrash(std::string_view log) {
             inBacktrace = true;
         } else if (line == CrashReport::kEnd) {
             inBacktrace = false;
-        } else if (inBacktrace && crash->frames.size() < kMaxFrames) {
+        } else if (inBacktrace && crash->frames.size() < CrashReport::kMaxFrames) {
             crash->frames.push_back(parseFrame(line, crash->program));
         }
     }
@@ -111,20 +109,25 @@ void CrashReport::reportLastRun(const fs::path& previousLog, const fs::path& log
     const std::optional<Crash> crash = lastCrash(read.bytes);
     if (!crash) return;
 
-    // One addr2line run per module, for the frames that do not name their function already.
+    // One addr2line run per module, for the frames that do not name their function already. Only
+    // regular files are named: a module that is gone, or a FIFO a damaged log names, is not.
     std::map<std::string, std::vector<std::size_t>> unnamed;
-    for (std::size_t i = 0; i < crash->frames.size(); ++i)
-        if (!crash->frames[i].offset.empty()) unnamed[crash->frames[i].module].push_back(i);
+    for (std::size_t i = 0; i < crash->frames.size(); ++i) {
+        std::error_code ec;
+        const Frame& frame = crash->frames[i];
+        if (!frame.offset.empty() && fs::is_regular_file(frame.module, ec)) unnamed[frame.module].push_back(i);
+    }
     std::vector<std::string> named(crash->frames.size());
-    std::vector<std::string> commands;  // what would name them, while addr2line cannot be run
+    std::vector<std::string> commands;  // what would name them, once addr2line could not be run
     for (const auto& [module, frames] : unnamed) {
         std::vector<std::string> offsets;
         for (const std::size_t i : frames) offsets.push_back(crash->frames[i].offset);
-        if (const auto names = commands.empty() ? Addr2Line::describe(module, offsets) : std::nullopt) {
-            for (std::size_t k = 0; k < frames.size(); ++k) named[frames[k]] = (*names)[k];
-        } else {
+        const auto names = commands.empty() ? Addr2Line::describe(module, offsets) : std::nullopt;
+        if (!names) {
             commands.push_back(shellLine(Addr2Line::command(module, offsets)));
+            continue;
         }
+        for (std::size_t k = 0; k < frames.size(); ++k) named[frames[k]] = (*names)[k];
     }
 
     Log::write("the last run crashed on " + crash->signal + "; its backtrace, innermost frame first:");

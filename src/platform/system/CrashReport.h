@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <iosfwd>
 #include <string_view>
@@ -15,6 +16,7 @@ public:
     static constexpr std::string_view kBegin = "crashed on ";
     static constexpr std::string_view kProgram = " in ";
     static constexpr std::string_view kEnd = "end of the crash's backtrace";
+    static constexpr std::size_t kMaxFrames = 64;  // the frames the handler writes at most
 
     // When `previousLog` (the last run's log) holds a crash's backtrace: logs that the last run
     // crashed and each frame, named with addr2line (binutils) where it is installed and can name

@@ -67,8 +67,8 @@ void onCrash(int signal) {
     put(crashTarget.fd, CrashReport::kProgram);
     put(crashTarget.fd, crashTarget.program);
     put(crashTarget.fd, "\n");
-    void* frames[64];
-    backtrace_symbols_fd(frames, backtrace(frames, 64), crashTarget.fd);
+    void* frames[CrashReport::kMaxFrames];
+    backtrace_symbols_fd(frames, backtrace(frames, static_cast<int>(CrashReport::kMaxFrames)), crashTarget.fd);
     put(crashTarget.fd, CrashReport::kEnd);
     put(crashTarget.fd, "\n");
     // SA_RESETHAND gave the signal its default action back on entry; raised again, it is blocked
