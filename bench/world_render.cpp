@@ -147,7 +147,7 @@ void drivingView(benchmark::State& state, float renderScale, const RenderSetting
     engine.system().setScreenSize(window->drawableWidth(), window->drawableHeight());
     app::CommandLine commandLine;
     commandLine.dataDir = dir.string();
-    if (const std::string problem = setup.prepare(engine, commandLine); !problem.empty()) {
+    if (const std::string problem = setup.prepare(engine, commandLine, std::cerr); !problem.empty()) {
         state.SkipWithError(problem.c_str());
         return;
     }

@@ -162,8 +162,9 @@ const char* CommandLine::usage() {
            "  --version               print the version\n"
            "  --help                  print this help\n"
            "Options with a value also take the form --option=VALUE.\n"
-           "Saves, settings and the log live in $XDG_DATA_HOME/devriye/ (by default\n"
-           "~/.local/share/devriye/), or in the directory given with --data-dir.\n"
+           "Saves and settings live in $XDG_DATA_HOME/devriye/ (by default\n"
+           "~/.local/share/devriye/), the log in $XDG_STATE_HOME/devriye/ (by default\n"
+           "~/.local/state/devriye/); --data-dir DIR keeps them all in DIR.\n"
            "SIGTERM, SIGINT and SIGHUP quit through the exit save; a second one quits at once.\n";
 }
 

@@ -8,6 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/prefs/DataDir.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/system/CrashReport.h"
 #include "platform/system/Log.h"
 #include "platform/system/SettingsFile.h"
 #include "platform/system/Signals.h"
@@ -27,9 +28,26 @@ void keepSettingsApart(platform::PrefsStore& prefs, const CommandLine& commandLi
     prefs.keepSettingsIn(file, std::move(keys));
 }
 
+// Opens this run's log file (none: the empty path) and writes the run's first line. Without a
+// file the log goes to standard error. With one, crashes append their backtrace to it, and the
+// last run's crash is reported.
+void openLog(const std::filesystem::path& file, const std::filesystem::path& dataDir, std::ostream& err) {
+    const bool opened = !file.empty() && platform::Log::openFile(file);
+    platform::Log::echoToStderr(!opened);
+    platform::Log::write(std::string("Devriye ") + DEVRIYE_VERSION + ", data directory: " + dataDir.string());
+    if (!opened) {
+        if (!file.empty()) platform::Log::write("cannot write the log file " + file.string() + ": the log goes to standard error");
+        return;
+    }
+    platform::Signals::reportCrashesTo(file);
+    std::filesystem::path previous = file;
+    previous += ".1";
+    platform::CrashReport::reportLastRun(previous, file, err);
+}
+
 }  // namespace
 
-std::string GameSetup::prepare(platform::Engine& engine, const CommandLine& commandLine) {
+std::string GameSetup::prepare(platform::Engine& engine, const CommandLine& commandLine, std::ostream& err) {
     std::optional<std::filesystem::path> override;
     if (commandLine.dataDir) override = *commandLine.dataDir;
     const std::filesystem::path dir = platform::DataDir::resolve(override);
@@ -37,9 +55,8 @@ std::string GameSetup::prepare(platform::Engine& engine, const CommandLine& comm
     platform::DataDirLock::Result lock = lock_.acquire(dir);
     if (!lock.problem.empty()) return lock.problem;
     // Where nothing may be written, the log has standard error alone.
-    if (lock.readOnly.empty()) platform::Log::openFile(dir / "devriye.log");
-    else platform::Log::echoToStderr(true);
-    platform::Log::write(std::string("Devriye ") + DEVRIYE_VERSION + ", data directory: " + dir.string());
+    openLog(lock.readOnly.empty() ? platform::DataDir::resolveState(override) / "devriye.log" : std::filesystem::path(),
+            dir, err);
     keepSettingsApart(engine.prefs(), commandLine, dir);
     if (!lock.readOnly.empty()) engine.prefs().openReadOnly(dir, std::move(lock.readOnly));
     else if (!engine.prefs().open(dir)) return "cannot keep saves in '" + dir.string() + "'";

@@ -18,14 +18,16 @@ struct CommandLine;
 class GameSetup {
 public:
     // Resolves the data directory (`dataDir` from --data-dir, else the XDG default) and takes its
-    // lock, then appends the debug log to devriye.log there, logs which directory is used, opens
-    // the preferences store in it and registers the scenes. Returns one line naming the problem
+    // lock, then opens the debug log, devriye.log in the state directory (with --data-dir, in the
+    // data directory; where it cannot be written, the log goes to standard error), logs which
+    // directory is used and reports on `err` a crash of the last run, opens the preferences store
+    // in the data directory and registers the scenes. Returns one line naming the problem
     // when another game uses the directory (nothing in it is touched then) or saves cannot be kept
     // there, else the empty text. A directory that is read-only, or cannot be created for lack of
     // permission, is no problem: the game plays on it without writing anything (the store says
     // why progress is not saved) and the log goes to standard error only.
     // With --reset-options it then puts the options back to their defaults.
-    std::string prepare(platform::Engine& engine, const CommandLine& commandLine);
+    std::string prepare(platform::Engine& engine, const CommandLine& commandLine, std::ostream& err);
 
     // Closes the store, so the last changes are saved (a failing save is retried for a moment).
     // Returns 0 when everything is on disk; otherwise says on `err` that the changes are lost and

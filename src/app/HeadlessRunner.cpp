@@ -44,7 +44,7 @@ int HeadlessRunner::run(const CommandLine& commandLine, std::ostream& out, std::
     platform::Engine engine(platform::Engine::Options{.headless = true});
     // The screen a player's window of that size would give, so presses land where theirs would.
     if (commandLine.width > 0) engine.system().setScreenSize(commandLine.width, commandLine.height);
-    if (const std::string problem = setup.prepare(engine, commandLine); !problem.empty()) {
+    if (const std::string problem = setup.prepare(engine, commandLine, err); !problem.empty()) {
         err << "devriye: " << ErrorLine::printable(problem) << '\n';
         return 1;
     }

@@ -14,7 +14,8 @@ class SaveNotice {
 public:
     // "Progress cannot be saved: <why>" in the player's language ("dilSec": 1 Turkish, else
     // English), or the empty text while saving works. For a read-only data directory it ends in
-    // a hint at --data-dir.
+    // a hint at --data-dir; for one that could not be created (a read-only home), the reason
+    // names the directory above it that may not be written, in the player's language too.
     static std::string text(const platform::PrefsStore& prefs);
 
     // Prints the notice on `err` ("devriye: " first) when it differs from the last one printed.

@@ -158,6 +158,45 @@ TEST_F(HeadlessRun, LogLinesReachTheLogFileAndNeverStandardOutput) {
     EXPECT_THAT(log, testing::HasSubstr("Checkpoint: 3\n"));
 }
 
+// Without --data-dir the saves follow XDG_DATA_HOME and the log XDG_STATE_HOME (else the home's
+// .local/state), each in a directory of the player's alone; a log that cannot be written goes to
+// standard error and the game plays on.
+TEST_F(HeadlessRun, WithoutDataDirTheSavesAndTheLogFollowTheXdgDirectories) {
+    std::ofstream(dir / "file") << "not a directory";
+    struct Case {
+        const char* what;
+        std::string state;  // XDG_STATE_HOME
+        fs::path log;       // "": on standard error
+    };
+    const Case cases[] = {
+        {"XDG_STATE_HOME", (dir / "state").string(), dir / "state" / "devriye" / "devriye.log"},
+        {"empty XDG_STATE_HOME", "", dir / "home" / ".local" / "state" / "devriye" / "devriye.log"},
+        {"a file in the way", (dir / "file").string(), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path share = dir / "share";
+        const Result r = testsupport::GameProcess::run(
+            {"--headless", "--script", script("prefs set coin int 4\nprefs get coin\n").string()}, dir,
+            {"XDG_DATA_HOME=" + share.string(), "XDG_STATE_HOME=" + c.state, "HOME=" + (dir / "home").string()});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.out, "int 4\n");
+        EXPECT_TRUE(fs::exists(share / "devriye" / "prefs"));
+        EXPECT_FALSE(fs::exists(share / "devriye" / "devriye.log"));
+        const std::string started = "data directory: " + (share / "devriye").string() + "\n";
+        if (c.log.empty()) {
+            EXPECT_THAT(r.err, testing::HasSubstr(started));
+            EXPECT_THAT(r.err, testing::HasSubstr("cannot write the log file " + (dir / "file").string()));
+            continue;
+        }
+        EXPECT_EQ(r.err, "");
+        EXPECT_THAT(slurp(c.log), testing::HasSubstr(started));
+        for (const fs::path& made : {c.log.parent_path(), c.log.parent_path().parent_path()})
+            EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all) << made;
+        fs::remove_all(share);
+    }
+}
+
 TEST_F(HeadlessRun, AnUnusableDataDirectoryIsOneLineAndExitCode1) {
     std::ofstream(dir / "file") << "not a directory";
     const Result r = run({"--headless", "--data-dir", (dir / "file" / "data").string(), "--script",

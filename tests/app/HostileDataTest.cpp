@@ -195,7 +195,8 @@ TEST(HostileData, ADirectoryTheGameMayNotWriteIsPlayedOnAndLeftAsItWas) {
     const Case cases[] = {
         {data, "prefs get coin\n", 0, "int 2\n", "the data directory " + data.string() + " is read-only (Permission denied)"},
         {data, "prefs set coin int 9\n", kUnsavedExit, "", "the data directory " + data.string() + " is read-only"},
-        {data / "devriye", "prefs get coin\n", 0, "unset\n", "cannot create " + (data / "devriye").string() + " (Permission denied)"},
+        {data / "devriye", "prefs get coin\n", 0, "unset\n",
+         data.string() + " is read-only, so the data directory " + (data / "devriye").string() + " cannot be created"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.data.string() + ": " + c.script);
@@ -203,7 +204,7 @@ TEST(HostileData, ADirectoryTheGameMayNotWriteIsPlayedOnAndLeftAsItWas) {
         EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
         EXPECT_EQ(r.out, c.out);
         EXPECT_THAT(r.err, HasSubstr("devriye: Progress cannot be saved: " + c.why));
-        EXPECT_THAT(r.err, HasSubstr("start with --data-dir DIR to save elsewhere\n"));
+        EXPECT_THAT(r.err, HasSubstr("; start the game with --data-dir DIR to save in a directory you can write to\n"));
         EXPECT_THAT(r.err, HasSubstr("data directory: " + c.data.string() + "\n"));  // the log, on standard error
     }
     EXPECT_EQ(readBytes(data / "prefs"), prefs);

@@ -44,17 +44,39 @@ TEST(SaveNotice, ShowsWhileSavingFailsInThePlayersLanguageAndGoesWithTheNextGood
     prefs_test::takePrefsLog();
 }
 
-// A directory the game may not write: the reason and a hint at --data-dir, in either language.
+// A directory the game may not write, or cannot create (a read-only home): the reason and a hint
+// at --data-dir, in either language.
 TEST(SaveNotice, AReadOnlyDirectoryPointsAtDataDir) {
     prefs_test::TempDir dir;
-    platform::PrefsStore prefs;
-    prefs.openReadOnly(dir.path(), "the data directory D is read-only (Read-only file system)");
-    EXPECT_EQ(app::SaveNotice::text(prefs), "Progress cannot be saved: the data directory D is read-only (Read-only file "
-                                            "system); start with --data-dir DIR to save elsewhere");
-    prefs.writeInt("dilSec", 1);
-    EXPECT_EQ(app::SaveNotice::text(prefs), "İlerleme kaydedilemiyor: the data directory D is read-only (Read-only file "
-                                            "system); başka bir yere kaydetmek için --data-dir DİZİN ile başlatın");
-    EXPECT_FALSE(prefs.close());  // what was written is lost
+    const fs::path home = dir / "home";
+    const fs::path missing = home / ".local" / "share" / "devriye";
+    fs::create_directories(home);
+    struct Case {
+        fs::path data;
+        std::string english, turkish;
+    };
+    const Case cases[] = {
+        {dir.path(),
+         "Progress cannot be saved: the data directory D is read-only (Read-only file system); start the game with "
+         "--data-dir DIR to save in a directory you can write to",
+         "İlerleme kaydedilemiyor: the data directory D is read-only (Read-only file system); yazma izniniz olan bir "
+         "dizine kaydetmek için oyunu --data-dir DİZİN ile başlatın"},
+        {missing,
+         "Progress cannot be saved: " + home.string() + " is read-only, so the data directory " + missing.string() +
+             " cannot be created; start the game with --data-dir DIR to save in a directory you can write to",
+         "İlerleme kaydedilemiyor: " + home.string() + " salt okunur olduğundan veri dizini " + missing.string() +
+             " oluşturulamıyor; yazma izniniz olan bir dizine kaydetmek için oyunu --data-dir DİZİN ile başlatın"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.data);
+        platform::PrefsStore prefs;
+        prefs.openReadOnly(c.data, "the data directory D is read-only (Read-only file system)");
+        EXPECT_EQ(app::SaveNotice::text(prefs), c.english);
+        prefs.writeInt("dilSec", 1);
+        EXPECT_EQ(app::SaveNotice::text(prefs), c.turkish);
+        EXPECT_FALSE(prefs.close());  // what was written is lost
+    }
+    fs::remove_all(home);
     EXPECT_TRUE(fs::is_empty(dir.path()));
     prefs_test::takePrefsLog();
 }

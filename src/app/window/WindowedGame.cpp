@@ -105,7 +105,7 @@ private:
 };
 
 bool WindowedGame::prepare() {
-    if (const std::string problem = setup_.prepare(engine_, commandLine_); !problem.empty()) {
+    if (const std::string problem = setup_.prepare(engine_, commandLine_, std::cerr); !problem.empty()) {
         std::fprintf(stderr, "devriye: %s\n", ErrorLine::printable(problem).c_str());
         return false;
     }

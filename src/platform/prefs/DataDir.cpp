@@ -29,15 +29,25 @@ fs::path homeDir() {
     return ".";  // no home at all: the current directory, made absolute below
 }
 
-}  // namespace
-
-fs::path DataDir::resolve(const std::optional<fs::path>& override) {
+// The override, else the game's folder in the XDG base directory `variable` names, else in
+// `underHome` (".local/share") below the home directory.
+fs::path resolveXdg(const std::optional<fs::path>& override, const char* variable, const fs::path& underHome) {
     if (override && !override->empty()) return absoluteOf(*override);
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+    if (const char* xdg = std::getenv(variable); xdg && *xdg) {
         const fs::path p(xdg);
         if (p.is_absolute()) return (p / kAppDir).lexically_normal();
     }
-    return absoluteOf(homeDir() / ".local" / "share" / kAppDir);
+    return absoluteOf(homeDir() / underHome / kAppDir);
+}
+
+}  // namespace
+
+fs::path DataDir::resolve(const std::optional<fs::path>& override) {
+    return resolveXdg(override, "XDG_DATA_HOME", fs::path(".local") / "share");
+}
+
+fs::path DataDir::resolveState(const std::optional<fs::path>& override) {
+    return resolveXdg(override, "XDG_STATE_HOME", fs::path(".local") / "state");
 }
 
 }  // namespace platform

@@ -88,9 +88,10 @@ bool Log::openFile(const std::filesystem::path& file) {
     previous += ".1";
     std::error_code ec;
     std::filesystem::rename(file, previous, ec);
-    // Close-on-exec, so a launched browser does not inherit the log.
-    if (const int fd = PrivateFiles::open(file, O_WRONLY | O_CREAT | O_TRUNC); fd >= 0) {
-        s.file = ::fdopen(fd, "w");
+    // Close-on-exec, so a launched browser does not inherit the log. Appending, so a crash's
+    // backtrace written through another descriptor (Signals) is never overwritten.
+    if (const int fd = PrivateFiles::open(file, O_WRONLY | O_CREAT | O_TRUNC | O_APPEND); fd >= 0) {
+        s.file = ::fdopen(fd, "a");
         if (!s.file) ::close(fd);
     }
     s.fileBytes = 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <string>
 
 namespace platform {
@@ -11,22 +12,27 @@ namespace platform {
 // process at once, by that signal. A signal that was ignored when the game started (nohup, the
 // SIGINT of a background job) stays ignored.
 //
-// How a crash handler (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT) joins: its signals become rows
-// of kHandled in Signals.cpp with a handler of its own beside onQuit, and install() sets them up
-// with the rest. That handler may use async-signal-safe calls only: it writes its backtrace with
-// backtrace_symbols_fd to a descriptor opened before the crash, then restores the default action
-// and raises the signal again, so the process still ends by it. For a stack overflow its rows
-// add SA_ONSTACK to their flags, and install() gives the thread an alternate stack (sigaltstack)
-// first. Nothing here needs to change for that.
+// A crash (SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT) prints one line on standard error naming
+// the signal and the log, appends the raw backtrace (module and offset, one frame a line, between
+// CrashReport's markers) to the log, or to standard error while there is no log file, and then
+// ends the process by that same signal, so its exit status says what happened. The handler runs
+// on an alternate stack, so a stack overflow of the main thread is caught too; it uses
+// async-signal-safe calls only, on a descriptor and a message prepared before any crash. In the
+// sanitizer builds the sanitizers report crashes themselves, and these handlers are not installed.
 class Signals {
 public:
     // Installs every handler. Call once, first thing in main, before any thread starts.
     static void install();
 
+    // Crashes from now on append their backtrace to `log` (opened here, and named in the line on
+    // standard error); the empty path puts it on standard error. Call from the main thread at
+    // start-up, when the log file opens.
+    static void reportCrashesTo(const std::filesystem::path& log);
+
     // The quit signal that came first, or 0 while none has. Any thread.
     static int quitSignal();
 
-    // "SIGTERM", "SIGINT", "SIGHUP", else "signal N".
+    // "SIGTERM", "SIGSEGV" and so on for the signals handled here, else "signal N".
     static std::string name(int signal);
 };
 

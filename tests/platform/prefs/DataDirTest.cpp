@@ -6,31 +6,13 @@
 #include <string>
 
 #include "platform/prefs/DataDir.h"
+#include "support/ScopedEnv.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using platform::DataDir;
-
-// Sets or unsets an environment variable for its lifetime.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) setenv(name, value, 1);
-        else unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using testsupport::ScopedEnv;
 
 struct Case {
     const char* what;
@@ -39,6 +21,16 @@ struct Case {
     const char* home;
     fs::path expected;
 };
+
+template <std::size_t N>
+void expectResolved(fs::path (*resolve)(const std::optional<fs::path>&), const char* variable, const Case (&cases)[N]) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScopedEnv xdg(variable, c.xdg);
+        ScopedEnv home("HOME", c.home);
+        EXPECT_EQ(resolve(c.override), c.expected);
+    }
+}
 
 TEST(DataDir, FollowsTheOverrideThenXdgThenHome) {
     const fs::path cwd = fs::current_path();
@@ -52,12 +44,18 @@ TEST(DataDir, FollowsTheOverrideThenXdgThenHome) {
         {"empty XDG_DATA_HOME is ignored", std::nullopt, "", "/home/ali", "/home/ali/.local/share/devriye"},
         {"unset XDG_DATA_HOME", std::nullopt, nullptr, "/home/ali", "/home/ali/.local/share/devriye"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
-        ScopedEnv home("HOME", c.home);
-        EXPECT_EQ(DataDir::resolve(c.override), c.expected);
-    }
+    expectResolved(DataDir::resolve, "XDG_DATA_HOME", cases);
+}
+
+TEST(DataDir, TheLogFollowsTheOverrideThenXdgStateThenHome) {
+    const Case cases[] = {
+        {"override: the log stays beside the saves", fs::path("/srv/devriye-data"), "/xdg", "/home/ali",
+         "/srv/devriye-data"},
+        {"XDG_STATE_HOME", std::nullopt, "/xdg/state", "/home/ali", "/xdg/state/devriye"},
+        {"relative XDG_STATE_HOME is ignored", std::nullopt, "xdg/state", "/home/ali", "/home/ali/.local/state/devriye"},
+        {"unset XDG_STATE_HOME", std::nullopt, nullptr, "/home/ali", "/home/ali/.local/state/devriye"},
+    };
+    expectResolved(DataDir::resolveState, "XDG_STATE_HOME", cases);
 }
 
 TEST(DataDir, WithoutHomeUsesThePasswordDatabase) {
