@@ -1,14 +1,11 @@
 #include "XvfbDisplay.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,7 +40,9 @@ XvfbDisplay::XvfbDisplay() {
         dup2(null, STDOUT_FILENO);
         dup2(null, STDERR_FILENO);
         const std::string fd = std::to_string(fds[1]);
-        execl(xvfb, "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
+        // -noreset: a test that closes its window and opens another must not meet the server
+        // resetting after its last client left (under load that takes long enough to fail).
+        execl(xvfb, "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset",
               static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -60,29 +59,8 @@ XvfbDisplay::XvfbDisplay() {
         pid_ = 0;
         return;
     }
-    // Under a heavy load the first connection can still be refused for a moment after Xvfb
-    // names its display; a window opened then would fail.
-    if (!answers(number)) {
-        why_ = "Xvfb on :" + number + " does not take connections";
-        return;
-    }
     setenv("DISPLAY", (":" + number).c_str(), 1);
     available_ = true;
-}
-
-bool XvfbDisplay::answers(const std::string& number) {
-    const std::string path = "/tmp/.X11-unix/X" + number;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
-        const bool connected = fd >= 0 && connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-        if (fd >= 0) close(fd);
-        if (connected) return true;
-        usleep(50'000);
-    }
-    return false;
 }
 
 XvfbDisplay::~XvfbDisplay() {

@@ -19,9 +19,6 @@ public:
     const std::string& why() const { return why_; }
 
 private:
-    // Whether the display's socket takes a connection, tried for a few seconds.
-    static bool answers(const std::string& number);
-
     bool available_ = false;
     std::string why_;
     int pid_ = 0;
