@@ -162,9 +162,10 @@ const char* CommandLine::usage() {
            "  --version               print the version\n"
            "  --help                  print this help\n"
            "Options with a value also take the form --option=VALUE.\n"
-           "Saves and settings live in $XDG_DATA_HOME/devriye/ (by default\n"
-           "~/.local/share/devriye/), the log in $XDG_STATE_HOME/devriye/ (by default\n"
-           "~/.local/state/devriye/); --data-dir DIR keeps them all in DIR.\n"
+           "Saves live in $XDG_DATA_HOME/devriye/ (by default ~/.local/share/devriye/),\n"
+           "the settings in $XDG_CONFIG_HOME/devriye/settings (~/.config/devriye/), the log\n"
+           "in $XDG_STATE_HOME/devriye/ (~/.local/state/devriye/); --data-dir DIR keeps them\n"
+           "all in DIR.\n"
            "SIGTERM, SIGINT and SIGHUP quit through the exit save; a second one quits at once.\n";
 }
 
