@@ -33,6 +33,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "Smoke.h"
 
 namespace {
 
@@ -150,7 +151,7 @@ void BM_LitBoxesAndFullUi(benchmark::State& state) {
     state.counters["drawCalls"] = renderer.drawCalls();
     state.counters["instances"] = static_cast<double>(renderer.instances());
 }
-BENCHMARK(BM_LitBoxesAndFullUi)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_LitBoxesAndFullUi)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(bench::minSeconds(3));
 
 std::string gameBinary() { return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "devriye").string(); }
 
@@ -240,7 +241,7 @@ void BM_GameStartMemoryAndQuit(benchmark::State& state) {
     state.counters["quit_s"] = quit;
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_GameStartMemoryAndQuit)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_GameStartMemoryAndQuit)->Unit(benchmark::kSecond)->Iterations(bench::iterations(3))->UseRealTime();
 
 // The game left alone in the garage for ten seconds, once it has settled: the cores it keeps
 // busy, the frames it shows a second meanwhile and the render scale it picked to hold its rate.

@@ -15,6 +15,7 @@
 #include "platform/prefs/PrefsDisk.h"
 #include "platform/prefs/PrefsFile.h"
 #include "platform/prefs/PrefsStore.h"
+#include "Smoke.h"
 
 namespace {
 
@@ -157,7 +158,7 @@ void BM_EndFrameHandOff(benchmark::State& state) {
     }
 }
 // A fixed count: each iteration also waits for a save that the manual time leaves out.
-BENCHMARK(BM_EndFrameHandOff)->Arg(1)->Arg(20)->UseManualTime()->Iterations(3000);
+BENCHMARK(BM_EndFrameHandOff)->Arg(1)->Arg(20)->UseManualTime()->Iterations(bench::iterations(3000));
 
 // Frames as fast as they come, one write each, the writer saving with fsync behind them: most
 // endFrames find the writer busy and only keep the change for later.

@@ -24,6 +24,7 @@
 #include "platform/render/gl/GlShader.h"
 #include "platform/render/gl/GpuMesh.h"
 #include "platform/render/gl/MeshGeometry.h"
+#include "Smoke.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ void BM_BareGlFloor(benchmark::State& state) {
     });
     glDeleteBuffers(1, &buffer);
 }
-BENCHMARK(BM_BareGlFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_BareGlFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(bench::minSeconds(3));
 
 // The game's world in free drive, seen from the chase camera as the car drives off down the
 // street, the HUD over it, at a fixed render scale and with the given render settings.
@@ -176,7 +177,7 @@ void drivingView(benchmark::State& state, float renderScale, const RenderSetting
 
 // At a render scale (the argument, in percent), everything drawn.
 void BM_DrivingView(benchmark::State& state) { drivingView(state, static_cast<float>(state.range(0)) / 100, {}); }
-BENCHMARK(BM_DrivingView)->Arg(100)->Arg(75)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_DrivingView)->Arg(100)->Arg(75)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(bench::minSeconds(3));
 
 // At the full render scale with a quality preset's render settings (the argument: 1 low, 3 high;
 // medium draws what high does).
@@ -185,7 +186,7 @@ void BM_DrivingViewAtQuality(benchmark::State& state) {
     state.SetLabel(std::string(preset.english));
     drivingView(state, 1, preset.render);
 }
-BENCHMARK(BM_DrivingViewAtQuality)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_DrivingViewAtQuality)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(bench::minSeconds(3));
 
 }  // namespace
 

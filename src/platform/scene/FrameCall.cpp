@@ -5,10 +5,11 @@
 namespace platform {
 
 void FrameCall::followFrame() {
-    if (!target || !target->isActiveAndEnabled()) return;
-    if (resolvedFor_ != target.get()) {
-        resolvedFor_ = target.get();
-        const Reflection table = Reflection::of(*target);
+    Script* script = target.get();
+    if (!script || !script->isActiveAndEnabled()) return;
+    if (resolvedFor_ != script) {
+        resolvedFor_ = script;
+        const Reflection table = Reflection::of(*script);
         const Reflection::Operation* op = table.findOperation(operation);
         call_ = op ? op->call : std::function<void()>();
     }

@@ -1,7 +1,5 @@
 #include "platform/scene/Handle.h"
 
-#include <vector>
-
 namespace platform {
 namespace {
 
@@ -48,6 +46,13 @@ Handled* Handled::lookup(std::uint32_t index, std::uint32_t generation) {
     if (index >= t.slots.size()) return nullptr;
     const Slot& s = t.slots[index];
     return s.generation == generation ? s.live : nullptr;
+}
+
+std::vector<Handled*> Handled::everyLive() {
+    std::vector<Handled*> live;
+    for (const Slot& s : table().slots)
+        if (s.live) live.push_back(s.live);
+    return live;
 }
 
 }  // namespace platform

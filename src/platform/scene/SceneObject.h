@@ -77,6 +77,7 @@ public:
 private:
     friend class Scene;
     friend class Component;
+    friend Handled& standIn(const std::type_info& type, Handled* (*make)());
     void attach(std::unique_ptr<Component> c);
     void propagateActivation(bool active);
     // Scene start: activates the components of this subtree where it is active, in scene order.

@@ -40,10 +40,10 @@ XvfbDisplay::XvfbDisplay() {
         dup2(null, STDOUT_FILENO);
         dup2(null, STDERR_FILENO);
         const std::string fd = std::to_string(fds[1]);
-        // -noreset: a test that closes its window and opens another must not meet the server
-        // resetting after its last client left (under load that takes long enough to fail).
-        execl(xvfb, "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset",
-              static_cast<char*>(nullptr));
+        // -noreset: by default Xvfb resets when its last client leaves, and a window opened during
+        // the reset fails ("x11 not available"), as a test's second window often did.
+        execl(xvfb, "Xvfb", "-displayfd", fd.c_str(), "-noreset", "-screen", "0", "1920x1080x24", "-nolisten",
+              "tcp", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(fds[1]);
