@@ -70,9 +70,8 @@ TEST(QuitSignal, EachEndsAWindowedGameThroughTheExitSave) {
         SCOPED_TRACE(sig);
         prefs_test::TempDir dir;
         const fs::path data = dir / "data";
-        std::string ignoreLeaks = testsupport::kChildIgnoresSystemLeaks;
-        ignoreLeaks.pop_back();  // the shell form's trailing space
-        GameProcess game({"--windowed", "--data-dir", data.string()}, dir.path(), {ignoreLeaks, "SDL_AUDIODRIVER=dummy"});
+        GameProcess game({"--windowed", "--data-dir", data.string()}, dir.path(),
+                         {testsupport::kChildIgnoresSystemLeaksEnv, "SDL_AUDIODRIVER=dummy"});
         for (int i = 0; i < 20000 && readBytes(data / "devriye.log").find("interactive after") == std::string::npos; ++i)
             usleep(1000);
         ASSERT_THAT(readBytes(data / "devriye.log"), HasSubstr("interactive after"));

@@ -8,7 +8,9 @@ namespace testsupport {
 // fail it for them; every other test keeps the check.
 void ignoreSystemLeaksAtExit();
 
-// For a child process that opens a window: the environment assignment that does the same.
+// For a child process that opens a window: the environment entry that does the same, and its
+// form in front of a shell command.
+inline constexpr const char* kChildIgnoresSystemLeaksEnv = "LSAN_OPTIONS=detect_leaks=0";
 inline constexpr const char* kChildIgnoresSystemLeaks = "LSAN_OPTIONS=detect_leaks=0 ";
 
 }  // namespace testsupport

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "support/GameProcess.h"
+#include "support/SystemLeaks.h"
 
 namespace {
 
@@ -38,7 +39,8 @@ TEST_F(NoDisplay, AWindowedStartWithoutADisplayIsOneLineAndExit1) {
 TEST_F(NoDisplay, TheOffscreenDriverAskedForRunsAndStoresNoQualityPreset) {
     const testsupport::GameRun run = testsupport::GameProcess::run(
         {"--windowed", "--data-dir", (dir / "data").string(), "--screenshot-after", "1", (dir / "shot.png").string()},
-        dir, {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
+        dir, {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+              testsupport::kChildIgnoresSystemLeaksEnv});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(fs::exists(dir / "shot.png"));
     ASSERT_TRUE(fs::exists(dir / "data" / "prefs"));
