@@ -38,6 +38,17 @@ bool isGroundSlab(const FrameContents::Batch& b, const MeshInstance& m, const Wo
 
 float brightness(glm::vec3 c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
 
+// Whether a spot's cone misses the sphere round the box (a point light's never does).
+bool outsideCone(const FrameContents::PointLight& l, const WorldBox& box) {
+    if (!l.spot) return false;
+    const glm::vec3 v = box.centre - l.position;
+    const float radius = glm::length(box.half);
+    const float along = glm::dot(v, l.direction);
+    const float across = std::sqrt(std::max(glm::dot(v, v) - along * along, 0.0f));
+    const float sine = std::sqrt(std::max(1 - l.cosHalfAngle * l.cosHalfAngle, 0.0f));
+    return l.cosHalfAngle * across - along * sine > radius || along < -radius;
+}
+
 }  // namespace
 
 void DrawLists::build(const FrameContents& frame, const std::vector<Camera>& cameras, const glm::mat4* shadow,
@@ -78,24 +89,8 @@ void DrawLists::fillView(const FrameContents& frame, const Camera& camera, View&
             if (!frustum.intersects(box)) continue;
             MeshInstance copy = m;
             copy.emission.a = b.castShadows && !isGroundSlab(b, m, box) ? 1.0f : 0.0f;
-            // The strongest lamps at the copy's nearest point, by their fall-off there.
-            float weight[kLightsPerObject];
-            int taken = 0;
-            copy.lights = glm::vec4(-1);
-            for (std::size_t li = 0; li < view.lights.size(); ++li) {
-                const FrameContents::PointLight& l = *view.lights[li];
-                const float d = box.distanceTo(l.position);
-                if (d >= l.range) continue;
-                const float fall = 1 - d / l.range;
-                const float w = brightness(l.color) * fall * fall;
-                int at = taken < kLightsPerObject ? taken++ : kLightsPerObject;
-                if (at == kLightsPerObject) {
-                    at = static_cast<int>(std::min_element(weight, weight + kLightsPerObject) - weight);
-                    if (weight[at] >= w) continue;
-                }
-                weight[at] = w;
-                copy.lights[at] = static_cast<float>(li);
-            }
+            pickFor(box, view, false, copy.lights);
+            pickFor(box, view, true, copy.vertexLights);
             scratch_.push_back(copy);
             const glm::vec3 d = box.centre - camera.eye;
             sortKeys_.push_back((b.transparent ? -1.0f : 1.0f) * glm::dot(d, d));
@@ -105,6 +100,28 @@ void DrawLists::fillView(const FrameContents& frame, const Camera& camera, View&
         std::sort(order_.begin(), order_.end(), [this](std::size_t a, std::size_t c) { return sortKeys_[a] < sortKeys_[c]; });
         view.batches[bi] = {instances_.size(), order_.size()};
         for (std::size_t i : order_) instances_.push_back(scratch_[i]);
+    }
+}
+
+// The strongest lamps at the copy's nearest point, by their fall-off there.
+void DrawLists::pickFor(const WorldBox& box, const View& view, bool perVertex, glm::vec4& slots) {
+    float weight[kLightsPerObject];
+    int taken = 0;
+    slots = glm::vec4(-1);
+    for (std::size_t li = 0; li < view.lights.size(); ++li) {
+        const FrameContents::PointLight& l = *view.lights[li];
+        if (l.perVertex != perVertex) continue;
+        const float d = box.distanceTo(l.position);
+        if (d >= l.range || outsideCone(l, box)) continue;
+        const float fall = 1 - d / l.range;
+        const float w = brightness(l.color) * fall * fall;
+        int at = taken < kLightsPerObject ? taken++ : kLightsPerObject;
+        if (at == kLightsPerObject) {
+            at = static_cast<int>(std::min_element(weight, weight + kLightsPerObject) - weight);
+            if (weight[at] >= w) continue;
+        }
+        weight[at] = w;
+        slots[at] = static_cast<float>(li);
     }
 }
 

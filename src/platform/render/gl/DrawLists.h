@@ -7,12 +7,14 @@
 
 #include "platform/render/gl/FrameContents.h"
 #include "platform/render/gl/GpuMesh.h"
+#include "platform/render/gl/WorldBox.h"
 
 namespace platform {
 
 // What each camera draws of a gathered frame, and what casts into the sun's shadow map: copies
 // outside a view (beyond its far clip included) are left out of it, opaque ones go nearest first
-// and blended ones farthest first, and each copy carries the few lamps that reach it. Kept
+// and blended ones farthest first, and each copy carries the few lamps that reach it (a spot's
+// only when its cone does), those lit per pixel and those lit per vertex apart. Kept
 // between frames, so its lists grow to the scene once and are then only refilled.
 class DrawLists {
 public:
@@ -44,6 +46,8 @@ public:
 private:
     void pickLights(const FrameContents& frame, const Camera& camera, View& view, int maxLights);
     void fillView(const FrameContents& frame, const Camera& camera, View& view);
+    // Fills `slots` with the strongest of the view's lamps of the given kind that reach `box`.
+    static void pickFor(const WorldBox& box, const View& view, bool perVertex, glm::vec4& slots);
     void fillShadow(const FrameContents& frame, const glm::mat4& shadow);
 
     std::vector<MeshInstance> instances_;

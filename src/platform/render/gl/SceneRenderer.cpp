@@ -34,25 +34,24 @@ glm::mat4 viewOf(const glm::mat4& cameraWorld) {
     return glm::scale(glm::mat4(1), glm::vec3(1, 1, -1)) * glm::inverse(pose);
 }
 
-// The lit fragment program with its light count and the given switches defined after its
-// version line.
-std::string litFragment(std::initializer_list<std::string_view> switches) {
-    const std::string_view source = SceneShaders::kLitFragment;
+// A stage of the lit program with its light count, the given switches and the lamps' code after
+// its version line.
+std::string lit(std::string_view source, std::initializer_list<std::string_view> switches = {}) {
     const std::size_t line = source.find('\n') + 1;
     std::string defines = "#define MAX_LIGHTS " + std::to_string(SceneShaders::kMaxLights) + "\n";
     for (std::string_view name : switches) defines += "#define " + std::string(name) + " 1\n";
-    return std::string(source.substr(0, line)) + defines + std::string(source.substr(line));
+    return std::string(source.substr(0, line)) + defines + SceneShaders::kLamps + std::string(source.substr(line));
 }
 
 }  // namespace
 
 SceneRenderer::SceneRenderer(const UiAtlas& atlas, GLuint atlasTexture, QuadBatch& quads)
     : atlas_(atlas), atlasTexture_(atlasTexture), quads_(quads),
-      glossy_(std::make_unique<GlShader>("lit glossy", SceneShaders::kLitVertex, litFragment({"GLOSSY"}))),
-      matte_(std::make_unique<GlShader>("lit matte", SceneShaders::kLitVertex, litFragment({}))),
-      matteCutout_(std::make_unique<GlShader>("lit cutout", SceneShaders::kLitVertex, litFragment({"CUTOUT"}))),
+      glossy_(std::make_unique<GlShader>("lit glossy", lit(SceneShaders::kLitVertex), lit(SceneShaders::kLitFragment, {"GLOSSY"}))),
+      matte_(std::make_unique<GlShader>("lit matte", lit(SceneShaders::kLitVertex), lit(SceneShaders::kLitFragment))),
+      matteCutout_(std::make_unique<GlShader>("lit cutout", lit(SceneShaders::kLitVertex), lit(SceneShaders::kLitFragment, {"CUTOUT"}))),
       depth_(std::make_unique<GlShader>("depth", SceneShaders::kDepthVertex, SceneShaders::kDepthFragment)),
-      prepass_(std::make_unique<GlShader>("depth pre-pass", SceneShaders::kLitVertex, SceneShaders::kDepthFragment)) {
+      prepass_(std::make_unique<GlShader>("depth pre-pass", lit(SceneShaders::kLitVertex), SceneShaders::kDepthFragment)) {
     glGenBuffers(1, &instanceBuffer_);
 }
 
@@ -209,7 +208,9 @@ void SceneRenderer::setViewUniforms(GlShader& s, const FrameContents& frame, std
     s.set("uAmbient", kAmbient);
     s.set("uCameraPosition", setup.eye);
     s.set("uFogColor", glm::vec3(cam.clearColor));
-    s.set("uFogRange", glm::vec2(cam.farClip() * 0.45f, cam.farClip()));
+    const float fogStart = cam.farClip() * 0.45f, fogEnd = cam.farClip();
+    const float ramp = 1 / (fogEnd * fogEnd - fogStart * fogStart);
+    s.set("uFogRamp", glm::vec2(ramp, -fogStart * fogStart * ramp));
     s.set("uTexture", 0);
     s.set("uShadowMap", 1);
 
@@ -269,6 +270,7 @@ int SceneRenderer::drawMeshes(const FrameContents& frame, std::size_t view, bool
         program.set("uMapping", t ? 1 + static_cast<int>(t->mapping) : 0);
         program.set("uTileMetres", t ? t->tileMetres : 1.0f);
         program.set("uFlipU", t && t->mirrored ? 1 : 0);
+        program.set("uDoubleSided", b.mesh->doubleSided() ? 1 : 0);
         if (t) {
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, t->id);

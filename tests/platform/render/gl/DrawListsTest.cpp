@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -56,8 +58,13 @@ TEST(DrawLists, BlendedCopiesGoFarthestFirst) {
     EXPECT_EQ(drawn[2].z, 10);
 }
 
-FrameContents::PointLight lamp(glm::vec3 p, float range, float intensity = 1) {
-    return {p, glm::vec3(0, 0, 1), glm::vec3(intensity), range, -1, false};
+FrameContents::PointLight lamp(glm::vec3 p, float range, float intensity = 1, bool perVertex = false) {
+    return {p, glm::vec3(0, 0, 1), glm::vec3(intensity), range, -1, false, perVertex};
+}
+
+// A spot aiming along +z with a 40 degree cone.
+FrameContents::PointLight spot(glm::vec3 p, float range) {
+    return {p, glm::vec3(0, 0, 1), glm::vec3(1), range, std::cos(glm::radians(20.0f)), true, false};
 }
 
 TEST(DrawLists, EachCopyCarriesOnlyTheLampsThatReachItTheStrongestWhenMany) {
@@ -81,6 +88,28 @@ TEST(DrawLists, EachCopyCarriesOnlyTheLampsThatReachItTheStrongestWhenMany) {
     }
     for (float b : brightness) EXPECT_GT(b, 0.3f);
     EXPECT_EQ(far.lights, glm::vec4(-1));
+}
+
+// A spot lights a copy only where its cone reaches: ahead of it, not beside or behind it however
+// near. A lamp lit at the corners goes to the copy's other list, so it takes no pixel lamp's place.
+TEST(DrawLists, ASpotReachesOnlyWhatItsConeMeetsAndCornerLampsAreKeptApart) {
+    struct Case { glm::vec3 box; bool lit; };
+    constexpr Case kCases[] = {{{0, 0, 18}, true}, {{0, 0, 12}, true}, {{5, 0, 12}, false}, {{1.8f, 0, 12}, true},
+                               {{0, 0, 6}, false}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.box.x << " " << c.box.z);
+        FrameContents frame;
+        frame.batches.push_back(unitBoxes({at(c.box)}));
+        frame.lights.push_back(spot({0, 0, 8}, 20));
+        frame.lights.push_back(lamp({0, 3, 12}, 30, 1, true));
+        DrawLists lists;
+        lists.build(frame, {lookingAhead()}, nullptr, 16);
+        const MeshInstance& copy = lists.instances()[lists.view(0).batches[0].first];
+        EXPECT_EQ(copy.lights[0] >= 0, c.lit);
+        EXPECT_EQ(copy.lights[1], -1);
+        ASSERT_GE(copy.vertexLights[0], 0);
+        EXPECT_TRUE(lists.view(0).lights[static_cast<std::size_t>(copy.vertexLights[0])]->perVertex);
+    }
 }
 
 TEST(DrawLists, TheSunsCastersAreThoseInItsViewLessFlatSlabsOnTheGround) {
