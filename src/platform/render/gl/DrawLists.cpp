@@ -36,6 +36,15 @@ bool isGroundSlab(const FrameContents::Batch& b, const MeshInstance& m, const Wo
     return box.half.y * 2 <= DrawLists::kSlabThickness && box.centre.y + box.half.y <= DrawLists::kSlabTop && liesFlat(b, m);
 }
 
+// A batch and a matrix, hashed (FNV-1a over their bytes): the same copy in the same place hashes
+// the same from frame to frame, since its matrix is computed the same way each time.
+std::uint64_t placeOf(std::size_t batch, const glm::mat4& model) {
+    std::uint64_t h = 14695981039346656037ull ^ batch;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&model);
+    for (std::size_t i = 0; i < sizeof(model); ++i) h = (h ^ bytes[i]) * 1099511628211ull;
+    return h;
+}
+
 float brightness(glm::vec3 c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
 
 // Whether a spot's cone misses the sphere round the box (a point light's never does).
@@ -61,7 +70,10 @@ void DrawLists::build(const FrameContents& frame, const std::vector<Camera>& cam
         fillView(frame, cameras[i], views_[i]);
     }
     viewInstances_ = instances_.size();
-    shadow_.assign(frame.batches.size(), Range{});
+    still_.assign(frame.batches.size(), Range{});
+    moving_.assign(frame.batches.size(), Range{});
+    stillSignature_ = 0;
+    anyMoving_ = false;
     if (shadow) fillShadow(frame, *shadow);
 }
 
@@ -127,16 +139,32 @@ void DrawLists::pickFor(const WorldBox& box, const View& view, bool perVertex, g
 
 void DrawLists::fillShadow(const FrameContents& frame, const glm::mat4& shadow) {
     const Frustum sun(shadow);
+    std::swap(placed_, placedBefore_);
+    placed_.clear();
     for (std::size_t bi = 0; bi < frame.batches.size(); ++bi) {
         const FrameContents::Batch& b = frame.batches[bi];
         if (!b.castShadows) continue;
-        shadow_[bi].first = instances_.size();
+        scratch_.clear();
+        still_[bi].first = instances_.size();
         for (const MeshInstance& m : b.instances) {
             const WorldBox box = boxOf(b, m);
             if (isGroundSlab(b, m, box) || !sun.intersects(box)) continue;
-            instances_.push_back(m);
+            const std::uint64_t place = placeOf(bi, m.model);
+            const auto before = placedBefore_.find(place);
+            const int builds = before == placedBefore_.end() ? 1 : std::min(before->second + 1, kStillBuilds);
+            placed_[place] = builds;
+            if (builds >= kStillBuilds) {
+                instances_.push_back(m);
+                // A sum does not care in which order the still casters come.
+                stillSignature_ += place;
+            } else {
+                scratch_.push_back(m);
+            }
         }
-        shadow_[bi].count = instances_.size() - shadow_[bi].first;
+        still_[bi].count = instances_.size() - still_[bi].first;
+        moving_[bi] = {instances_.size(), scratch_.size()};
+        instances_.insert(instances_.end(), scratch_.begin(), scratch_.end());
+        anyMoving_ = anyMoving_ || !scratch_.empty();
     }
 }
 

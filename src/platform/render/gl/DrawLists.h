@@ -1,5 +1,7 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -11,7 +13,8 @@
 
 namespace platform {
 
-// What each camera draws of a gathered frame, and what casts into the sun's shadow map: copies
+// What each camera draws of a gathered frame, and what casts into the sun's shadow map (the
+// casters that have stood still for kStillBuilds builds apart from the rest): copies
 // outside a view (beyond its far clip included) are left out of it, opaque ones go nearest first
 // and blended ones farthest first, and each copy carries the few lamps that reach it (a spot's
 // only when its cone does), those lit per pixel and those lit per vertex apart. Kept
@@ -24,6 +27,9 @@ public:
     // own edge.
     static constexpr float kSlabThickness = 0.3f;
     static constexpr float kSlabTop = 0.6f;
+    // Builds a caster must stay in one place to count as still: a car that only pauses (a
+    // gear change, a bump) moves on before its shadow is worth caching.
+    static constexpr int kStillBuilds = 30;
 
     struct Range { std::size_t first = 0, count = 0; };
     struct Camera { glm::mat4 viewProjection; glm::vec3 eye; };
@@ -39,7 +45,13 @@ public:
 
     const std::vector<MeshInstance>& instances() const { return instances_; }
     const View& view(std::size_t i) const { return views_[i]; }
-    const std::vector<Range>& shadowCasters() const { return shadow_; }
+    // One range per frame batch each: the still casters, and the rest.
+    const std::vector<Range>& stillCasters() const { return still_; }
+    const std::vector<Range>& movingCasters() const { return moving_; }
+    bool anyMoving() const { return anyMoving_; }
+    // Names the still casters' meshes and places together: it changes when any of them moves,
+    // comes or goes.
+    std::uint64_t stillSignature() const { return stillSignature_; }
     // Copies drawn by the cameras, all views together.
     std::size_t viewInstances() const { return viewInstances_; }
 
@@ -52,7 +64,11 @@ private:
 
     std::vector<MeshInstance> instances_;
     std::vector<View> views_;
-    std::vector<Range> shadow_;
+    std::vector<Range> still_, moving_;
+    // Each caster's batch and place, hashed, and the builds running it has been there.
+    std::unordered_map<std::uint64_t, int> placed_, placedBefore_;
+    std::uint64_t stillSignature_ = 0;
+    bool anyMoving_ = false;
     std::vector<float> sortKeys_;
     std::vector<std::size_t> order_;
     std::vector<MeshInstance> scratch_;

@@ -142,8 +142,9 @@ int SceneRenderer::render(FrameContents& frame, TextureLibrary& textures, int sc
     return calls;
 }
 
+// The still casters go into the map's still layer only when it no longer holds them; the moving
+// ones go over a copy of it every frame.
 int SceneRenderer::drawShadows(const FrameContents& frame, const glm::mat4& viewProjection) {
-    shadow_.begin();
     depth_->use();
     depth_->set("uViewProjection", viewProjection);
     glEnable(GL_DEPTH_TEST);
@@ -153,13 +154,24 @@ int SceneRenderer::drawShadows(const FrameContents& frame, const glm::mat4& view
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(0.5f, 1.0f);
     int calls = 0;
-    const std::vector<DrawLists::Range>& casters = lists_.shadowCasters();
+    if (shadow_.beginStill(lists_.stillSignature())) calls += drawCasters(frame, lists_.stillCasters());
+    if (lists_.anyMoving()) {
+        shadow_.beginMoving();
+        calls += drawCasters(frame, lists_.movingCasters());
+    } else {
+        shadow_.stillOnly();
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    shadowsValid_ = true;
+    return calls;
+}
+
+int SceneRenderer::drawCasters(const FrameContents& frame, const std::vector<DrawLists::Range>& casters) {
+    int calls = 0;
     for (std::size_t i = 0; i < frame.batches.size(); ++i) {
         const FrameContents::Batch& b = frame.batches[i];
         calls += b.mesh->draw(b.part, instanceBuffer_, casters[i].first, casters[i].count);
     }
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    shadowsValid_ = true;
     return calls;
 }
 

@@ -54,6 +54,7 @@ private:
     void upload();
     void setViewUniforms(GlShader& s, const FrameContents& frame, std::size_t view, const ViewSetup& setup);
     int drawShadows(const FrameContents& frame, const glm::mat4& viewProjection);
+    int drawCasters(const FrameContents& frame, const std::vector<DrawLists::Range>& casters);
     int drawView(const FrameContents& frame, std::size_t view, const ViewSetup& setup);
     int drawDepthPrepass(const FrameContents& frame, std::size_t view, const glm::mat4& viewProjection);
     int drawMeshes(const FrameContents& frame, std::size_t view, bool transparent);

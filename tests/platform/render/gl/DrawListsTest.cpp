@@ -123,13 +123,44 @@ TEST(DrawLists, TheSunsCastersAreThoseInItsViewLessFlatSlabsOnTheGround) {
     const glm::mat4 sun = glm::ortho(-60.0f, 60.0f, -60.0f, 60.0f, 1.0f, 450.0f) *
                           glm::lookAt(glm::vec3(0, 200, 0), glm::vec3(0), glm::vec3(0, 0, 1));
     DrawLists lists;
-    lists.build(frame, {lookingAhead()}, &sun, 16);
-    const std::vector<glm::vec3> casters = drawnPositions(lists, lists.shadowCasters()[0]);
+    for (int i = 0; i < DrawLists::kStillBuilds; ++i) lists.build(frame, {lookingAhead()}, &sun, 16);
+    const std::vector<glm::vec3> casters = drawnPositions(lists, lists.stillCasters()[0]);
     ASSERT_EQ(casters.size(), 3u);
     EXPECT_EQ(casters[0].y, 0.5f);
     EXPECT_EQ(casters[1].y, 4);
     EXPECT_EQ(casters[2].x, 2);
-    EXPECT_EQ(lists.shadowCasters()[1].count, 0u);
+    EXPECT_EQ(lists.stillCasters()[1].count, 0u);
+    EXPECT_FALSE(lists.anyMoving());
+}
+
+// A caster in the same place for kStillBuilds builds is still; the still ones' signature changes
+// when one of them starts moving or settles, and not while only moving ones move.
+TEST(DrawLists, CastersThatStayPutAreKeptApartFromThoseThatMove) {
+    const glm::mat4 sun = glm::ortho(-60.0f, 60.0f, -60.0f, 60.0f, 1.0f, 450.0f) *
+                          glm::lookAt(glm::vec3(0, 200, 0), glm::vec3(0), glm::vec3(0, 0, 1));
+    struct Step { float carX; int builds; std::size_t still, moving; bool sameSignature; };
+    constexpr int kSettling = DrawLists::kStillBuilds - 1;
+    constexpr Step kSteps[] = {
+        {3, kSettling, 0, 2, true},  // nothing has stood long enough yet: nothing still
+        {3, 1, 2, 0, false},         // now both have
+        {3.2f, 1, 1, 1, false},      // the car drives off: it leaves the still layer
+        {3.4f, 1, 1, 1, true},       // and keeps driving: the still layer holds
+        {3.4f, kSettling - 1, 1, 1, true},  // it stops, not yet for long
+        {3.4f, 1, 2, 0, false},      // back in the still layer
+    };
+    DrawLists lists;
+    std::uint64_t signature = 0;
+    for (const Step& step : kSteps) {
+        SCOPED_TRACE(testing::Message() << "car at " << step.carX);
+        FrameContents frame;
+        frame.batches.push_back(unitBoxes({at({0, 0.5f, 0}), at({step.carX, 0.5f, 0})}));
+        for (int i = 0; i < step.builds; ++i) lists.build(frame, {lookingAhead()}, &sun, 16);
+        EXPECT_EQ(lists.stillCasters()[0].count, step.still);
+        EXPECT_EQ(lists.movingCasters()[0].count, step.moving);
+        EXPECT_EQ(lists.anyMoving(), step.moving > 0);
+        EXPECT_EQ(lists.stillSignature() == signature, step.sameSignature);
+        signature = lists.stillSignature();
+    }
 }
 
 }  // namespace
