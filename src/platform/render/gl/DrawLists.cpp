@@ -92,6 +92,7 @@ void DrawLists::pickLights(const FrameContents& frame, const Camera& camera, Vie
 void DrawLists::fillView(const FrameContents& frame, const Camera& camera, View& view) {
     const Frustum frustum(camera.viewProjection);
     view.batches.assign(frame.batches.size(), Range{});
+    view.pixelLit.assign(frame.batches.size(), 0);
     for (std::size_t bi = 0; bi < frame.batches.size(); ++bi) {
         const FrameContents::Batch& b = frame.batches[bi];
         scratch_.clear();
@@ -109,7 +110,14 @@ void DrawLists::fillView(const FrameContents& frame, const Camera& camera, View&
         }
         order_.resize(scratch_.size());
         std::iota(order_.begin(), order_.end(), std::size_t{0});
-        std::sort(order_.begin(), order_.end(), [this](std::size_t a, std::size_t c) { return sortKeys_[a] < sortKeys_[c]; });
+        const auto lit = [this](std::size_t i) { return scratch_[i].lights[0] >= 0; };
+        const std::size_t pixelLit = static_cast<std::size_t>(std::count_if(order_.begin(), order_.end(), lit));
+        const bool apart = !b.transparent;
+        std::sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t c) {
+            if (apart && lit(a) != lit(c)) return lit(a);
+            return sortKeys_[a] < sortKeys_[c];
+        });
+        view.pixelLit[bi] = apart || pixelLit == 0 ? pixelLit : order_.size();
         view.batches[bi] = {instances_.size(), order_.size()};
         for (std::size_t i : order_) instances_.push_back(scratch_[i]);
     }

@@ -35,6 +35,10 @@ public:
     struct Camera { glm::mat4 viewProjection; glm::vec3 eye; };
     struct View {
         std::vector<Range> batches;  // one per frame batch
+        // Per frame batch, how many of its copies carry lamps lit at each pixel: the first ones
+        // of its opaque range (nearest first among them), or all of a blended one if any do, so
+        // that blended copies keep their order.
+        std::vector<std::size_t> pixelLit;
         // The lamps whose light reaches into the view, nearest first: the indices the copies
         // carry point into this list.
         std::vector<const FrameContents::PointLight*> lights;

@@ -47,11 +47,15 @@ std::string lit(std::string_view source, std::initializer_list<std::string_view>
 
 SceneRenderer::SceneRenderer(const UiAtlas& atlas, GLuint atlasTexture, QuadBatch& quads)
     : atlas_(atlas), atlasTexture_(atlasTexture), quads_(quads),
-      glossy_(std::make_unique<GlShader>("lit glossy", lit(SceneShaders::kLitVertex), lit(SceneShaders::kLitFragment, {"GLOSSY"}))),
-      matte_(std::make_unique<GlShader>("lit matte", lit(SceneShaders::kLitVertex), lit(SceneShaders::kLitFragment))),
-      matteCutout_(std::make_unique<GlShader>("lit cutout", lit(SceneShaders::kLitVertex), lit(SceneShaders::kLitFragment, {"CUTOUT"}))),
       depth_(std::make_unique<GlShader>("depth", SceneShaders::kDepthVertex, SceneShaders::kDepthFragment)),
       prepass_(std::make_unique<GlShader>("depth pre-pass", lit(SceneShaders::kLitVertex), SceneShaders::kDepthFragment)) {
+    constexpr std::string_view kNames[kLooks] = {"GLOSSY", "MATTE", "CUTOUT"};
+    for (int look = 0; look < kLooks; ++look) {
+        const std::string name = "lit " + std::string(kNames[look]);
+        lit_[look][0] = std::make_unique<GlShader>(name, lit(SceneShaders::kLitVertex), lit(SceneShaders::kLitFragment, {kNames[look]}));
+        lit_[look][1] = std::make_unique<GlShader>(name + " with pixel lamps", lit(SceneShaders::kLitVertex),
+                                                   lit(SceneShaders::kLitFragment, {kNames[look], "PIXEL_LAMPS"}));
+    }
     glGenBuffers(1, &instanceBuffer_);
 }
 
@@ -185,7 +189,8 @@ int SceneRenderer::drawView(const FrameContents& frame, std::size_t index, const
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    for (GlShader* s : {glossy_.get(), matte_.get(), matteCutout_.get()}) setViewUniforms(*s, frame, index, setup);
+    for (auto& look : lit_)
+        for (auto& program : look) setViewUniforms(*program, frame, index, setup);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadow_.texture());
 
@@ -241,10 +246,10 @@ void SceneRenderer::setViewUniforms(GlShader& s, const FrameContents& frame, std
     }
 }
 
-GlShader& SceneRenderer::programFor(const FrameContents::Batch& b) const {
+GlShader& SceneRenderer::programFor(const FrameContents::Batch& b, bool pixelLamps) const {
     const auto* t = static_cast<const TextureLibrary::Texture*>(b.texture);
-    if (t && t->cutout) return *matteCutout_;
-    return b.glossy ? *glossy_ : *matte_;
+    const Look look = t && t->cutout ? MatteCutout : b.glossy ? Glossy : Matte;
+    return *lit_[look][pixelLamps ? 1 : 0];
 }
 
 // Opaque meshes lay down their depths first, so the costly lit pass shades each pixel once, not
@@ -275,23 +280,30 @@ int SceneRenderer::drawMeshes(const FrameContents& frame, std::size_t view, bool
         const FrameContents::Batch& b = frame.batches[i];
         const DrawLists::Range r = lists_.view(view).batches[i];
         if (b.transparent != transparent || !r.count) continue;
-        const auto* t = static_cast<const TextureLibrary::Texture*>(b.texture);
-        GlShader& program = programFor(b);
-        program.use();
-        program.set("uTextured", t ? 1 : 0);
-        program.set("uMapping", t ? 1 + static_cast<int>(t->mapping) : 0);
-        program.set("uTileMetres", t ? t->tileMetres : 1.0f);
-        program.set("uFlipU", t && t->mirrored ? 1 : 0);
-        program.set("uDoubleSided", b.mesh->doubleSided() ? 1 : 0);
-        if (t) {
-            glActiveTexture(GL_TEXTURE0);
-            glBindTexture(GL_TEXTURE_2D, t->id);
-        }
+        const std::size_t pixelLit = lists_.view(view).pixelLit[i];
         if (b.mesh->doubleSided()) glDisable(GL_CULL_FACE);
         else glEnable(GL_CULL_FACE);
-        calls += b.mesh->draw(b.part, instanceBuffer_, r.first, r.count);
+        calls += drawLit(b, true, r.first, pixelLit);
+        calls += drawLit(b, false, r.first + pixelLit, r.count - pixelLit);
     }
     return calls;
+}
+
+int SceneRenderer::drawLit(const FrameContents::Batch& b, bool pixelLamps, std::size_t first, std::size_t count) {
+    if (!count) return 0;
+    const auto* t = static_cast<const TextureLibrary::Texture*>(b.texture);
+    GlShader& program = programFor(b, pixelLamps);
+    program.use();
+    program.set("uTextured", t ? 1 : 0);
+    program.set("uMapping", t ? 1 + static_cast<int>(t->mapping) : 0);
+    program.set("uTileMetres", t ? t->tileMetres : 1.0f);
+    program.set("uFlipU", t && t->mirrored ? 1 : 0);
+    program.set("uDoubleSided", b.mesh->doubleSided() ? 1 : 0);
+    if (t) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, t->id);
+    }
+    return b.mesh->draw(b.part, instanceBuffer_, first, count);
 }
 
 int SceneRenderer::drawEffects(const FrameContents& frame, std::size_t view, const ViewSetup& setup) {

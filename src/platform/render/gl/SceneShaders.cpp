@@ -33,6 +33,7 @@ layout(location = 10) in vec4 iVertexLights;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
 uniform vec3 uSunDirection;  // towards the sun
+uniform vec3 uSunColor;
 uniform float uShadowTexel;  // metres one shadow-map texel covers
 uniform int uMapping;      // 0 none, 1 mesh uv, 2 per metre, 3 road
 uniform float uTileMetres;
@@ -49,6 +50,7 @@ out vec4 vShadow;
 flat out ivec4 vLightIndex;
 flat out int vLightCount;
 out vec3 vLamps;  // the ambient light and the lamps lit at the corners
+out vec3 vSun;    // the sun on the face, before its shadow: what the matte programs take
 // The depth pre-pass runs this same program's position, so its depths match the lit pass's exactly.
 invariant gl_Position;
 void main() {
@@ -86,6 +88,7 @@ void main() {
     // A face seen from behind (only double-sided meshes show one) is lit on the side in view.
     vec3 lit = uDoubleSided && dot(normal, uCameraPosition - world.xyz) < 0.0 ? -normal : normal;
     vLamps = uAmbient * (0.75 + 0.25 * lit.y);
+    vSun = uSunColor * max(dot(lit, uSunDirection), 0.0);
     for (int k = 0; k < 4; ++k)
         if (iVertexLights[k] >= 0.0) vLamps += lamp(int(iVertexLights[k]), world.xyz, lit);
     gl_Position = uViewProjection * world;
@@ -102,6 +105,7 @@ in vec4 vShadow;
 flat in ivec4 vLightIndex;  // the lamps that reach this object, first vLightCount of them
 flat in int vLightCount;
 in vec3 vLamps;
+in vec3 vSun;
 uniform bool uTextured;
 uniform sampler2D uTexture;
 uniform bool uShadows;
@@ -133,20 +137,25 @@ void main() {
 #endif
         base *= t;
     }
+#if defined(GLOSSY) || defined(PIXEL_LAMPS)
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
-    // Faces turned from the sun are in their own shade: no lookup for them.
+#endif
+#ifdef GLOSSY
+    // Faces turned from the sun are in their own shade, highlight and all.
     float facing = dot(n, uSunDirection);
     float shadow = facing > 0.0 ? sunShadow() : 0.0;
-    float diffuse = max(facing, 0.0) * shadow;
-    vec3 light = vLamps + uSunColor * diffuse;
-#ifdef GLOSSY
+    vec3 light = vLamps + uSunColor * (max(facing, 0.0) * shadow);
     vec3 halfway = normalize(uSunDirection + normalize(uCameraPosition - vWorld));
     vec3 shine = uSunColor * (pow(max(dot(n, halfway), 0.0), 48.0) * 0.35 * shadow);
 #else
+    // Matte faces are flat or nearly so: the sun's angle, taken at the corners, is theirs.
+    vec3 light = vLamps + vSun * sunShadow();
     vec3 shine = vec3(0.0);
 #endif
+#ifdef PIXEL_LAMPS
     for (int k = 0; k < vLightCount; ++k) light += lamp(vLightIndex[k], vWorld, n);
+#endif
     vec3 color = base.rgb * light + shine + vEmission;
 #ifdef GLOSSY
     // Glass, however light its tint, reflects the sky, more so at a glancing angle.

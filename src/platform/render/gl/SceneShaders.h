@@ -12,7 +12,8 @@ struct SceneShaders {
     // version line, with MAX_LIGHTS defined as kMaxLights.
     static const char* const kLamps;
     static const char* const kLitVertex;
-    // Define GLOSSY for the sun's highlight, CUTOUT for textures with holes.
+    // Define GLOSSY for the sun at each pixel and its highlight (else the sun's angle is the
+    // corners'), CUTOUT for textures with holes, PIXEL_LAMPS for the lamps lit at each pixel.
     static const char* const kLitFragment;
     static const char* const kDepthVertex;
     static const char* const kDepthFragment;

@@ -112,6 +112,24 @@ TEST(DrawLists, ASpotReachesOnlyWhatItsConeMeetsAndCornerLampsAreKeptApart) {
     }
 }
 
+// The copies a pixel lamp reaches come first in an opaque range, nearest first among each kind, to
+// be drawn by the program that lights them; blended copies keep their far-to-near order.
+TEST(DrawLists, CopiesLitPerPixelComeFirstWhereTheOrderAllows) {
+    for (const bool transparent : {false, true}) {
+        SCOPED_TRACE(transparent ? "blended" : "opaque");
+        FrameContents frame;
+        frame.batches.push_back(unitBoxes({at({0, 0, 10}), at({0, 0, 40}), at({0, 0, 30})}, transparent));
+        frame.lights.push_back(lamp({0, 2, 40}, 5));
+        DrawLists lists;
+        lists.build(frame, {lookingAhead()}, nullptr, 16);
+        const std::vector<glm::vec3> drawn = drawnPositions(lists, lists.view(0).batches[0]);
+        ASSERT_EQ(drawn.size(), 3u);
+        const std::vector<float> order = transparent ? std::vector<float>{40, 30, 10} : std::vector<float>{40, 10, 30};
+        for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(drawn[i].z, order[i]);
+        EXPECT_EQ(lists.view(0).pixelLit[0], transparent ? 3u : 1u);
+    }
+}
+
 TEST(DrawLists, TheSunsCastersAreThoseInItsViewLessFlatSlabsOnTheGround) {
     FrameContents frame;
     frame.batches.push_back(unitBoxes({at({0, 0.5f, 0}),            // a crate: casts
