@@ -61,13 +61,13 @@ bool outsideCone(const FrameContents::PointLight& l, const WorldBox& box) {
 }  // namespace
 
 void DrawLists::build(const FrameContents& frame, const std::vector<Camera>& cameras, const glm::mat4* shadow,
-                      int maxLights) {
+                      int maxLights, int pixelLamps) {
     instances_.clear();
     viewInstances_ = 0;
     views_.resize(cameras.size());
     for (std::size_t i = 0; i < cameras.size(); ++i) {
         pickLights(frame, cameras[i], views_[i], maxLights);
-        fillView(frame, cameras[i], views_[i]);
+        fillView(frame, cameras[i], views_[i], std::min(pixelLamps, kLightsPerObject));
     }
     viewInstances_ = instances_.size();
     still_.assign(frame.batches.size(), Range{});
@@ -89,7 +89,7 @@ void DrawLists::pickLights(const FrameContents& frame, const Camera& camera, Vie
     if (static_cast<int>(view.lights.size()) > maxLights) view.lights.resize(static_cast<std::size_t>(maxLights));
 }
 
-void DrawLists::fillView(const FrameContents& frame, const Camera& camera, View& view) {
+void DrawLists::fillView(const FrameContents& frame, const Camera& camera, View& view, int pixelLamps) {
     const Frustum frustum(camera.viewProjection);
     view.batches.assign(frame.batches.size(), Range{});
     view.pixelLit.assign(frame.batches.size(), 0);
@@ -102,8 +102,8 @@ void DrawLists::fillView(const FrameContents& frame, const Camera& camera, View&
             if (!frustum.intersects(box)) continue;
             MeshInstance copy = m;
             copy.emission.a = b.castShadows && !isGroundSlab(b, m, box) ? 1.0f : 0.0f;
-            pickFor(box, view, false, copy.lights);
-            pickFor(box, view, true, copy.vertexLights);
+            pickFor(box, view, false, pixelLamps, copy.lights);
+            pickFor(box, view, true, kLightsPerObject, copy.vertexLights);
             scratch_.push_back(copy);
             const glm::vec3 d = box.centre - camera.eye;
             sortKeys_.push_back((b.transparent ? -1.0f : 1.0f) * glm::dot(d, d));
@@ -124,7 +124,7 @@ void DrawLists::fillView(const FrameContents& frame, const Camera& camera, View&
 }
 
 // The strongest lamps at the copy's nearest point, by their fall-off there.
-void DrawLists::pickFor(const WorldBox& box, const View& view, bool perVertex, glm::vec4& slots) {
+void DrawLists::pickFor(const WorldBox& box, const View& view, bool perVertex, int most, glm::vec4& slots) {
     float weight[kLightsPerObject];
     int taken = 0;
     slots = glm::vec4(-1);
@@ -135,9 +135,9 @@ void DrawLists::pickFor(const WorldBox& box, const View& view, bool perVertex, g
         if (d >= l.range || outsideCone(l, box)) continue;
         const float fall = 1 - d / l.range;
         const float w = brightness(l.color) * fall * fall;
-        int at = taken < kLightsPerObject ? taken++ : kLightsPerObject;
-        if (at == kLightsPerObject) {
-            at = static_cast<int>(std::min_element(weight, weight + kLightsPerObject) - weight);
+        int at = taken < most ? taken++ : most;
+        if (at == most) {
+            at = static_cast<int>(std::min_element(weight, weight + most) - weight);
             if (weight[at] >= w) continue;
         }
         weight[at] = w;

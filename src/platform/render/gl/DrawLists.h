@@ -21,7 +21,7 @@ namespace platform {
 // between frames, so its lists grow to the scene once and are then only refilled.
 class DrawLists {
 public:
-    static constexpr int kLightsPerObject = 4;
+    static constexpr int kLightsPerObject = 4;  // of each kind, at most
     // Thinner than this (metres, top to bottom), no higher off the ground and lying flat, a mesh
     // is a slab lying on something (a road, a floor, a line): its shadow would be hidden by its
     // own edge.
@@ -44,8 +44,10 @@ public:
         std::vector<const FrameContents::PointLight*> lights;
     };
 
-    // `shadow` is the sun's view-projection, or null when nothing casts this frame.
-    void build(const FrameContents& frame, const std::vector<Camera>& cameras, const glm::mat4* shadow, int maxLights);
+    // `shadow` is the sun's view-projection, or null when nothing casts this frame. A copy takes at
+    // most `pixelLamps` of the lamps lit per pixel.
+    void build(const FrameContents& frame, const std::vector<Camera>& cameras, const glm::mat4* shadow, int maxLights,
+               int pixelLamps = kLightsPerObject);
 
     const std::vector<MeshInstance>& instances() const { return instances_; }
     const View& view(std::size_t i) const { return views_[i]; }
@@ -61,9 +63,9 @@ public:
 
 private:
     void pickLights(const FrameContents& frame, const Camera& camera, View& view, int maxLights);
-    void fillView(const FrameContents& frame, const Camera& camera, View& view);
+    void fillView(const FrameContents& frame, const Camera& camera, View& view, int pixelLamps);
     // Fills `slots` with the strongest of the view's lamps of the given kind that reach `box`.
-    static void pickFor(const WorldBox& box, const View& view, bool perVertex, glm::vec4& slots);
+    static void pickFor(const WorldBox& box, const View& view, bool perVertex, int most, glm::vec4& slots);
     void fillShadow(const FrameContents& frame, const glm::mat4& shadow);
 
     std::vector<MeshInstance> instances_;

@@ -34,11 +34,12 @@ glm::mat4 viewOf(const glm::mat4& cameraWorld) {
     return glm::scale(glm::mat4(1), glm::vec3(1, 1, -1)) * glm::inverse(pose);
 }
 
-// A stage of the lit program with its light count, the given switches and the lamps' code after
+// A stage of the lit program with its light counts, the given switches and the lamps' code after
 // its version line.
 std::string lit(std::string_view source, std::initializer_list<std::string_view> switches = {}) {
     const std::size_t line = source.find('\n') + 1;
-    std::string defines = "#define MAX_LIGHTS " + std::to_string(SceneShaders::kMaxLights) + "\n";
+    std::string defines = "#define MAX_LIGHTS " + std::to_string(SceneShaders::kMaxLights) + "\n#define PIXEL_LAMP_SLOTS " +
+                          std::to_string(SceneShaders::kPixelLamps) + "\n";
     for (std::string_view name : switches) defines += "#define " + std::string(name) + " 1\n";
     return std::string(source.substr(0, line)) + defines + SceneShaders::kLamps + std::string(source.substr(line));
 }
@@ -53,7 +54,7 @@ SceneRenderer::SceneRenderer(const UiAtlas& atlas, GLuint atlasTexture, QuadBatc
     for (int look = 0; look < kLooks; ++look) {
         const std::string name = "lit " + std::string(kNames[look]);
         lit_[look][0] = std::make_unique<GlShader>(name, lit(SceneShaders::kLitVertex), lit(SceneShaders::kLitFragment, {kNames[look]}));
-        lit_[look][1] = std::make_unique<GlShader>(name + " with pixel lamps", lit(SceneShaders::kLitVertex),
+        lit_[look][1] = std::make_unique<GlShader>(name + " with pixel lamps", lit(SceneShaders::kLitVertex, {"PIXEL_LAMPS"}),
                                                    lit(SceneShaders::kLitFragment, {kNames[look], "PIXEL_LAMPS"}));
     }
     glGenBuffers(1, &instanceBuffer_);
@@ -112,7 +113,7 @@ int SceneRenderer::render(FrameContents& frame, TextureLibrary& textures, int sc
         const glm::vec3 centre = glm::vec3(first->world[3]) + glm::normalize(glm::vec3(first->world[2])) * (ShadowMap::kRadius * 0.5f);
         sun = shadow_.fit(centre, frame.sunDirection);
     }
-    lists_.build(frame, cameras, first ? &sun : nullptr, SceneShaders::kMaxLights);
+    lists_.build(frame, cameras, first ? &sun : nullptr, SceneShaders::kMaxLights, SceneShaders::kPixelLamps);
     upload();
 
     int calls = 0;

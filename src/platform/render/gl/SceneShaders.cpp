@@ -47,8 +47,13 @@ out vec2 vUv;
 out vec4 vColor;
 out vec3 vEmission;
 out vec4 vShadow;
-flat out ivec4 vLightIndex;
-flat out int vLightCount;
+#ifdef PIXEL_LAMPS
+// The lamps lit at each pixel: the offset to each is exact when blended across a face, so only
+// its length and the lamp's fall-off are left to the pixel. A slot with no lamp is black.
+out vec3 vToLamp[PIXEL_LAMP_SLOTS];
+flat out vec4 vLampColor[PIXEL_LAMP_SLOTS];  // rgb * intensity, 1 / range
+flat out vec4 vLampBeam[PIXEL_LAMP_SLOTS];   // along the beam, cosine of the half angle (-2: all round)
+#endif
 out vec3 vLamps;  // the ambient light and the lamps lit at the corners
 out vec3 vSun;    // the sun on the face, before its shadow: what the matte programs take
 // The depth pre-pass runs this same program's position, so its depths match the lit pass's exactly.
@@ -83,8 +88,14 @@ void main() {
     float lean = sqrt(max(1.0 - facing * facing, 0.0));
     vec3 offset = iEmission.a * uShadowTexel * (normal * (sign(facing) * (0.6 + 2.0 * lean)) + uSunDirection * 2.0);
     vShadow = uShadowMatrix * vec4(world.xyz + offset, 1.0);
-    vLightIndex = ivec4(iLights);
-    vLightCount = int(dot(vec4(greaterThanEqual(iLights, vec4(0.0))), vec4(1.0)));
+#ifdef PIXEL_LAMPS
+    for (int k = 0; k < PIXEL_LAMP_SLOTS; ++k) {
+        int i = max(int(iLights[k]), 0);
+        vToLamp[k] = uLightPosition[i].xyz - world.xyz;
+        vLampColor[k] = iLights[k] >= 0.0 ? vec4(uLightColor[i].rgb, 1.0 / uLightPosition[i].w) : vec4(0.0);
+        vLampBeam[k] = vec4(uLightDirection[i].xyz, uLightColor[i].w > 0.5 ? uLightDirection[i].w : -2.0);
+    }
+#endif
     // A face seen from behind (only double-sided meshes show one) is lit on the side in view.
     vec3 lit = uDoubleSided && dot(normal, uCameraPosition - world.xyz) < 0.0 ? -normal : normal;
     vLamps = uAmbient * (0.75 + 0.25 * lit.y);
@@ -102,8 +113,11 @@ in vec2 vUv;
 in vec4 vColor;
 in vec3 vEmission;
 in vec4 vShadow;
-flat in ivec4 vLightIndex;  // the lamps that reach this object, first vLightCount of them
-flat in int vLightCount;
+#ifdef PIXEL_LAMPS
+in vec3 vToLamp[PIXEL_LAMP_SLOTS];
+flat in vec4 vLampColor[PIXEL_LAMP_SLOTS];
+flat in vec4 vLampBeam[PIXEL_LAMP_SLOTS];
+#endif
 in vec3 vLamps;
 in vec3 vSun;
 uniform bool uTextured;
@@ -154,7 +168,15 @@ void main() {
     vec3 shine = vec3(0.0);
 #endif
 #ifdef PIXEL_LAMPS
-    for (int k = 0; k < vLightCount; ++k) light += lamp(vLightIndex[k], vWorld, n);
+    for (int k = 0; k < PIXEL_LAMP_SLOTS; ++k) {
+        float squared = max(dot(vToLamp[k], vToLamp[k]), 1e-8);
+        float inverse = inversesqrt(squared);
+        vec3 l = vToLamp[k] * inverse;
+        float fall = clamp(1.0 - squared * inverse * vLampColor[k].w, 0.0, 1.0);
+        float rim = vLampBeam[k].w;
+        float cone = smoothstep(rim, mix(rim, 1.0, 0.3), dot(-l, vLampBeam[k].xyz));
+        light += vLampColor[k].rgb * (fall * fall * cone * max(dot(n, l), 0.0));
+    }
 #endif
     vec3 color = base.rgb * light + shine + vEmission;
 #ifdef GLOSSY
