@@ -119,16 +119,14 @@ int SceneRenderer::render(FrameContents& frame, TextureLibrary& textures, int sc
     int calls = 0;
     shadowsValid_ = false;
     if (first) calls += drawShadows(frame, sun);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, screenWidth, screenHeight);
+    // A scaled view is cleared at its own size and then stretched over the whole window, so the
+    // window's own pixels need no clearing first.
+    if (scaled) scaled_.bind(width, height);
+    else glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0.05f, 0.05f, 0.06f, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (scaled) {
-        scaled_.bind(width, height);
-        glViewport(0, 0, width, height);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    }
     for (bool mirrors : {true, false}) {
         for (std::size_t i = 0; i < frame.views.size(); ++i) {
             const Camera& cam = *frame.views[i].camera;
