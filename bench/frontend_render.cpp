@@ -243,14 +243,14 @@ void BM_GameStartMemoryAndQuit(benchmark::State& state) {
 }
 BENCHMARK(BM_GameStartMemoryAndQuit)->Unit(benchmark::kSecond)->Iterations(bench::iterations(3))->UseRealTime();
 
-// The game left alone in the garage for ten seconds, once it has settled: the cores it keeps
+// The game left alone in the garage for ten seconds after five with no input: the cores it keeps
 // busy, the frames it shows a second meanwhile and the render scale it picked to hold its rate.
 void BM_GarageIdle(benchmark::State& state) {
     if (!std::getenv("DISPLAY")) {
         state.SkipWithError("no DISPLAY: run under Xvfb");
         return;
     }
-    constexpr double kSettle = 3, kIdle = 10;
+    constexpr double kSettle = 5, kIdle = 10;
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "devriye-bench-idle";
     double cores = 0;
     Shown shown;

@@ -2,7 +2,10 @@
 // on the same machine. Needs a display (run it under Xvfb at 1280 x 720); pin the rasterizer's
 // threads with LP_NUM_THREADS and the cores with taskset, e.g.
 // `LP_NUM_THREADS=2 taskset -c 0-1 xvfb-run -s "-screen 0 1280x720x24" build/world_render`.
+// With DEVRIYE_BENCH_SHOTS=DIR each game view also leaves its last measured frame in DIR as a
+// PNG named after the view, to compare pictures from one build to the next.
 #include <cstdlib>
+#include <initializer_list>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -24,6 +27,7 @@
 #include "platform/render/gl/GlShader.h"
 #include "platform/render/gl/GpuMesh.h"
 #include "platform/render/gl/MeshGeometry.h"
+#include "platform/render/gl/PngFile.h"
 #include "Smoke.h"
 
 namespace {
@@ -136,9 +140,10 @@ void BM_BareGlFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_BareGlFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(bench::minSeconds(3));
 
-// The game's world in free drive, seen from the chase camera as the car drives off down the
-// street, the HUD over it, at a fixed render scale and with the given render settings.
-void drivingView(benchmark::State& state, float renderScale, const RenderSettings& settings) {
+// A scene of the game set up by console lines, its frames measured with the engine running at
+// 60 a second under the given render scale and settings.
+void gameView(benchmark::State& state, const std::string& shotName, std::initializer_list<const char*> setUp,
+              float renderScale, const RenderSettings& settings) {
     std::unique_ptr<app::GameWindow> window;
     if (!openWindow(state, window)) return;
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "devriye-bench-world";
@@ -153,9 +158,7 @@ void drivingView(benchmark::State& state, float renderScale, const RenderSetting
         return;
     }
     app::Console console(engine);
-    // Past the 1.2 s fade from black that opens the world: it covers the screen, the view does not.
-    for (const char* line : {"prefs set KontrollerFirst int 1", "prefs set StartGO int 1", "load OyunYedek", "frames 2",
-                             "drive throttle 0.7", "frames 75"})
+    for (const char* line : setUp)
         if (const app::Console::Reply r = console.run(line); !r.ok()) {
             state.SkipWithError(r.error.c_str());
             return;
@@ -171,12 +174,26 @@ void drivingView(benchmark::State& state, float renderScale, const RenderSetting
     state.counters["instances"] = static_cast<double>(renderer.instances());
     state.counters["drawn"] = static_cast<double>(renderer.drawnInstances());
     state.counters["resident_MB"] = residentMb();
+    if (const char* shots = std::getenv("DEVRIYE_BENCH_SHOTS")) {
+        const int w = window->drawableWidth(), h = window->drawableHeight();
+        PngFile::write((std::filesystem::path(shots) / (shotName + ".png")).string(), w, h, GlRenderer::readPixels(w, h));
+    }
     app::GameSetup::finish(engine, std::cerr);
     std::filesystem::remove_all(dir);
 }
 
+// The game's world in free drive, seen from the chase camera as the car drives off down the
+// street, the HUD over it. Past the 1.2 s fade from black that opens the world: it covers the
+// screen, the view does not.
+void drivingView(benchmark::State& state, const std::string& shotName, float renderScale, const RenderSettings& settings) {
+    gameView(state, shotName,
+             {"prefs set KontrollerFirst int 1", "prefs set StartGO int 1", "load OyunYedek", "frames 2",
+              "drive throttle 0.7", "frames 75"},
+             renderScale, settings);
+}
+
 // At a render scale (the argument, in percent), everything drawn.
-void BM_DrivingView(benchmark::State& state) { drivingView(state, static_cast<float>(state.range(0)) / 100, {}); }
+void BM_DrivingView(benchmark::State& state) { drivingView(state, "driving-" + std::to_string(state.range(0)), static_cast<float>(state.range(0)) / 100, {}); }
 BENCHMARK(BM_DrivingView)->Arg(100)->Arg(75)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(bench::minSeconds(3));
 
 // At the full render scale with a quality preset's render settings (the argument: 1 low, 3 high;
@@ -184,9 +201,16 @@ BENCHMARK(BM_DrivingView)->Arg(100)->Arg(75)->Arg(50)->Unit(benchmark::kMillisec
 void BM_DrivingViewAtQuality(benchmark::State& state) {
     const core::options::QualityPreset& preset = core::options::kQualityPresets[state.range(0) - 1];
     state.SetLabel(std::string(preset.english));
-    drivingView(state, 1, preset.render);
+    drivingView(state, "driving-" + std::string(preset.english), 1, preset.render);
 }
 BENCHMARK(BM_DrivingViewAtQuality)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(bench::minSeconds(3));
+
+// The garage's main menu as the game opens on it, its camera swaying round the car, every frame
+// drawn: what a frame of the idle garage costs whenever it is drawn.
+void BM_GarageView(benchmark::State& state) {
+    gameView(state, "garage", {"prefs set dilSec int 2", "load Garage", "frames 60"}, 1, {});
+}
+BENCHMARK(BM_GarageView)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(bench::minSeconds(3));
 
 }  // namespace
 

@@ -85,6 +85,8 @@ void buildShowroomSpot(const GarageShopContext& c) {
     light.range = 16;
     light.spotAngle = 40;
     light.intensity = 0.6f;
+    // Its cone's full core holds the whole car, and its rim falls on the floor's grid.
+    light.perVertex = true;
     spot.add<garage::GarageTarget>().target = c.car.root;
 }
 

@@ -61,6 +61,7 @@ void buildRoom(platform::Scene& scene) {
         auto& light = lamp.add<platform::Light>();
         light.range = 14;
         light.intensity = 0.8f;
+        light.perVertex = true;  // high over the room: its light changes slowly across any face
     }
     SceneObject& sun = addEmpty(room, "KeyLight", {0, 10, 0}, {55, 30, 0});
     auto& key = sun.add<platform::Light>();

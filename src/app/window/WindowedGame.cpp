@@ -25,6 +25,7 @@
 #include "app/window/DisplayChoice.h"
 #include "app/window/DriverControls.h"
 #include "app/window/FrameLimiter.h"
+#include "app/window/FramePacer.h"
 #include "app/window/QualityProbe.h"
 #include "app/window/GameWindow.h"
 #include "app/window/PadMappings.h"
@@ -44,6 +45,9 @@
 #include "platform/render/gl/PngFile.h"
 #include "platform/system/Log.h"
 #include "platform/system/Signals.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Gui.h"
+#include "platform/ui/InputStyle.h"
 #include "platform/ui/MenuNavigator.h"
 
 namespace app {
@@ -70,8 +74,10 @@ public:
 private:
     bool prepare();
     // One frame: input, simulation, sound, drawing. Once the game is quitting it stops short of
-    // drawing, unless `mustDraw` (a screenshot is due).
-    void frame(float dt, bool mustDraw);
+    // drawing, unless `mustDraw` (a screenshot is due). Returns whether it drew a picture to present.
+    bool frame(float dt, bool mustDraw);
+    // What the pacer needs to know of the frame that just ran.
+    FramePacer::Facts paceFacts(bool input, bool mustDraw, int width, int height);
     void drive();
     void applyDisplayRequests();
     void showChosenSize();
@@ -101,6 +107,13 @@ private:
     std::unique_ptr<platform::AudioDevice> audio_;
     std::string pendingScreenshot_;
     SaveNotice saveNotice_;
+    FramePacer pacer_;
+    bool resting_ = false;   // the last drawn frame's 3D view rested
+    float chosenScale_ = 1;  // the 3D view's render scale while the window is worked
+    // What the last drawn frame showed, to tell when a still picture must be drawn again.
+    int drawnWidth_ = 0, drawnHeight_ = 0;
+    const platform::Scene* drawnScene_ = nullptr;
+    std::string drawnNotice_;
     bool quit_ = false;
 };
 
@@ -191,7 +204,7 @@ void WindowedGame::applyQuality(double workSeconds, RenderScaleGovernor& scale) 
     platform::PrefsStore& prefs = engine_.prefs();
     if (probe_ && options::value(prefs, options::kQuality) == options::QualityNotMeasured) {
         renderer_->setSettings({});
-        renderer_->setRenderScale(1);
+        chosenScale_ = 1;
         if (const int quality = probe_->take(workSeconds)) {
             prefs.writeInt(options::kQuality, quality);
             platform::Log::write("quality preset " + std::string(options::qualityPreset(prefs).english) + " for " +
@@ -207,7 +220,7 @@ void WindowedGame::applyQuality(double workSeconds, RenderScaleGovernor& scale) 
     const int fps = engine_.system().targetFrameRate() > 0 ? engine_.system().targetFrameRate() : kDefaultFrameRate;
     // The preset may accept longer frames than the target rate, never ask for shorter ones.
     const int aim = std::min(fps, static_cast<int>(std::lround(1 / preset.frameSeconds)));
-    renderer_->setRenderScale(commandLine_.renderScale ? *commandLine_.renderScale : scale.update(workSeconds, aim));
+    chosenScale_ = commandLine_.renderScale ? *commandLine_.renderScale : scale.update(workSeconds, aim);
 }
 
 void WindowedGame::takeScreenshot(const std::string& file) {
@@ -223,11 +236,31 @@ void WindowedGame::drive() {
     if (keys_.drive()) platform::carkit::DesktopControls::tilt(*scene, driver_.tilt());
 }
 
-void WindowedGame::frame(float dt, bool mustDraw) {
+FramePacer::Facts WindowedGame::paceFacts(bool input, bool mustDraw, int width, int height) {
+    const platform::Scene* scene = engine_.scenes().running();
+    FramePacer::Facts f;
+    f.now = secondsSince(started_);
+    f.input = input;
+    f.changed = mustDraw || !pendingScreenshot_.empty() || width != drawnWidth_ || height != drawnHeight_ ||
+                scene != drawnScene_ || SaveNotice::text(engine_.prefs()) != drawnNotice_;
+    const platform::MenuNavigator* menus = scene ? scene->findSystem<platform::MenuNavigator>() : nullptr;
+    const platform::EventSystem* events = scene ? scene->findSystem<platform::EventSystem>() : nullptr;
+    const float touch = engine_.inputStyle().touchShown();
+    f.animated = (menus && menus->focused()) || (events && events->focusedField()) || !engine_.gui().labels().empty() ||
+                 (touch > 0 && touch < 1);
+    // The quality probe measures drawn frames back to back: the garage rests once it is done.
+    f.garage = scene && scene->name() == core::names::kGarageScene && !probe_;
+    f.frozen = engine_.time().timeScale() == 0;
+    return f;
+}
+
+bool WindowedGame::frame(float dt, bool mustDraw) {
     const int width = window_.drawableWidth(), height = window_.drawableHeight();
     engine_.system().setScreenSize(width, height);
+    bool input = false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        input = true;
         const WindowInput::Outcome o = input_.handle(e, window_.pixelRatio(), width, height);
         if (o.quit) quit_ = true;
         if (o.toggleFullScreen) {
@@ -237,7 +270,7 @@ void WindowedGame::frame(float dt, bool mustDraw) {
         }
     }
     if (platform::Signals::quitSignal() != 0) quit_ = true;
-    if (quit_ && !mustDraw) return;  // a closing window shows nothing more
+    if (quit_ && !mustDraw) return false;  // a closing window shows nothing more
     reportWindow();
     drive();
     engine_.frame(dt);
@@ -245,8 +278,16 @@ void WindowedGame::frame(float dt, bool mustDraw) {
     audio_->update(engine_.scenes().running(), engine_.listenerVolume(), core::options::busGains(engine_.prefs()));
     applyDisplayRequests();
     if (engine_.system().quitRequested()) quit_ = true;
-    if (quit_ && !mustDraw) return;
+    if (quit_ && !mustDraw) return false;
 
+    const FramePacer::Decision pace = pacer_.decide(paceFacts(input, mustDraw, width, height));
+    if (!pace.draw) return false;
+    drawnWidth_ = width;
+    drawnHeight_ = height;
+    drawnScene_ = engine_.scenes().running();
+    drawnNotice_ = SaveNotice::text(engine_.prefs());
+    resting_ = pace.resting;
+    renderer_->setRenderScale(resting_ ? std::min(chosenScale_, FramePacer::kRestingScale) : chosenScale_);
     renderer_->render(engine_, width, height);
     drawSaveNotice(width, height);
     if (overlay_.isOpen())
@@ -255,6 +296,7 @@ void WindowedGame::frame(float dt, bool mustDraw) {
         takeScreenshot(pendingScreenshot_);
         pendingScreenshot_.clear();
     }
+    return true;
 }
 
 int WindowedGame::run() {
@@ -270,15 +312,18 @@ int WindowedGame::run() {
         const float dt = std::chrono::duration<float>(now - last).count();
         last = now;
         const bool screenshotDue = commandLine_.screenshotAfter && secondsSince(playing) >= *commandLine_.screenshotAfter;
-        frame(dt, screenshotDue);
+        const bool drawn = frame(dt, screenshotDue);
         if (screenshotDue) {
             takeScreenshot(commandLine_.screenshotFile);
             quit_ = true;
         }
         if (quit_) break;  // neither the swap nor the frame limiter's wait is of use any more
-        window_.swap();
-        ++shown;
-        applyQuality(secondsSince(now), scale);
+        if (drawn) {
+            window_.swap();
+            ++shown;
+            // A resting frame's work says nothing of what a worked one needs.
+            if (!resting_) applyQuality(secondsSince(now), scale);
+        }
         const int fps = engine_.system().targetFrameRate();
         if (!reportedInteractive) {
             platform::Log::write("interactive after " + std::to_string(secondsSince(started_)) + " s");

@@ -36,21 +36,44 @@ bool isGroundSlab(const FrameContents::Batch& b, const MeshInstance& m, const Wo
     return box.half.y * 2 <= DrawLists::kSlabThickness && box.centre.y + box.half.y <= DrawLists::kSlabTop && liesFlat(b, m);
 }
 
+// A batch and a matrix, hashed (FNV-1a over their bytes): the same copy in the same place hashes
+// the same from frame to frame, since its matrix is computed the same way each time.
+std::uint64_t placeOf(std::size_t batch, const glm::mat4& model) {
+    std::uint64_t h = 14695981039346656037ull ^ batch;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&model);
+    for (std::size_t i = 0; i < sizeof(model); ++i) h = (h ^ bytes[i]) * 1099511628211ull;
+    return h;
+}
+
 float brightness(glm::vec3 c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
+
+// Whether a spot's cone misses the sphere round the box (a point light's never does).
+bool outsideCone(const FrameContents::PointLight& l, const WorldBox& box) {
+    if (!l.spot) return false;
+    const glm::vec3 v = box.centre - l.position;
+    const float radius = glm::length(box.half);
+    const float along = glm::dot(v, l.direction);
+    const float across = std::sqrt(std::max(glm::dot(v, v) - along * along, 0.0f));
+    const float sine = std::sqrt(std::max(1 - l.cosHalfAngle * l.cosHalfAngle, 0.0f));
+    return l.cosHalfAngle * across - along * sine > radius || along < -radius;
+}
 
 }  // namespace
 
 void DrawLists::build(const FrameContents& frame, const std::vector<Camera>& cameras, const glm::mat4* shadow,
-                      int maxLights) {
+                      int maxLights, int pixelLamps) {
     instances_.clear();
     viewInstances_ = 0;
     views_.resize(cameras.size());
     for (std::size_t i = 0; i < cameras.size(); ++i) {
         pickLights(frame, cameras[i], views_[i], maxLights);
-        fillView(frame, cameras[i], views_[i]);
+        fillView(frame, cameras[i], views_[i], std::min(pixelLamps, kLightsPerObject));
     }
     viewInstances_ = instances_.size();
-    shadow_.assign(frame.batches.size(), Range{});
+    still_.assign(frame.batches.size(), Range{});
+    moving_.assign(frame.batches.size(), Range{});
+    stillSignature_ = 0;
+    anyMoving_ = false;
     if (shadow) fillShadow(frame, *shadow);
 }
 
@@ -66,9 +89,10 @@ void DrawLists::pickLights(const FrameContents& frame, const Camera& camera, Vie
     if (static_cast<int>(view.lights.size()) > maxLights) view.lights.resize(static_cast<std::size_t>(maxLights));
 }
 
-void DrawLists::fillView(const FrameContents& frame, const Camera& camera, View& view) {
+void DrawLists::fillView(const FrameContents& frame, const Camera& camera, View& view, int pixelLamps) {
     const Frustum frustum(camera.viewProjection);
     view.batches.assign(frame.batches.size(), Range{});
+    view.pixelLit.assign(frame.batches.size(), 0);
     for (std::size_t bi = 0; bi < frame.batches.size(); ++bi) {
         const FrameContents::Batch& b = frame.batches[bi];
         scratch_.clear();
@@ -78,48 +102,77 @@ void DrawLists::fillView(const FrameContents& frame, const Camera& camera, View&
             if (!frustum.intersects(box)) continue;
             MeshInstance copy = m;
             copy.emission.a = b.castShadows && !isGroundSlab(b, m, box) ? 1.0f : 0.0f;
-            // The strongest lamps at the copy's nearest point, by their fall-off there.
-            float weight[kLightsPerObject];
-            int taken = 0;
-            copy.lights = glm::vec4(-1);
-            for (std::size_t li = 0; li < view.lights.size(); ++li) {
-                const FrameContents::PointLight& l = *view.lights[li];
-                const float d = box.distanceTo(l.position);
-                if (d >= l.range) continue;
-                const float fall = 1 - d / l.range;
-                const float w = brightness(l.color) * fall * fall;
-                int at = taken < kLightsPerObject ? taken++ : kLightsPerObject;
-                if (at == kLightsPerObject) {
-                    at = static_cast<int>(std::min_element(weight, weight + kLightsPerObject) - weight);
-                    if (weight[at] >= w) continue;
-                }
-                weight[at] = w;
-                copy.lights[at] = static_cast<float>(li);
-            }
+            pickFor(box, view, false, pixelLamps, copy.lights);
+            pickFor(box, view, true, kLightsPerObject, copy.vertexLights);
             scratch_.push_back(copy);
             const glm::vec3 d = box.centre - camera.eye;
             sortKeys_.push_back((b.transparent ? -1.0f : 1.0f) * glm::dot(d, d));
         }
         order_.resize(scratch_.size());
         std::iota(order_.begin(), order_.end(), std::size_t{0});
-        std::sort(order_.begin(), order_.end(), [this](std::size_t a, std::size_t c) { return sortKeys_[a] < sortKeys_[c]; });
+        const auto lit = [this](std::size_t i) { return scratch_[i].lights[0] >= 0; };
+        const std::size_t pixelLit = static_cast<std::size_t>(std::count_if(order_.begin(), order_.end(), lit));
+        const bool apart = !b.transparent;
+        std::sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t c) {
+            if (apart && lit(a) != lit(c)) return lit(a);
+            return sortKeys_[a] < sortKeys_[c];
+        });
+        view.pixelLit[bi] = apart || pixelLit == 0 ? pixelLit : order_.size();
         view.batches[bi] = {instances_.size(), order_.size()};
         for (std::size_t i : order_) instances_.push_back(scratch_[i]);
     }
 }
 
+// The strongest lamps at the copy's nearest point, by their fall-off there.
+void DrawLists::pickFor(const WorldBox& box, const View& view, bool perVertex, int most, glm::vec4& slots) {
+    float weight[kLightsPerObject];
+    int taken = 0;
+    slots = glm::vec4(-1);
+    for (std::size_t li = 0; li < view.lights.size(); ++li) {
+        const FrameContents::PointLight& l = *view.lights[li];
+        if (l.perVertex != perVertex) continue;
+        const float d = box.distanceTo(l.position);
+        if (d >= l.range || outsideCone(l, box)) continue;
+        const float fall = 1 - d / l.range;
+        const float w = brightness(l.color) * fall * fall;
+        int at = taken < most ? taken++ : most;
+        if (at == most) {
+            at = static_cast<int>(std::min_element(weight, weight + most) - weight);
+            if (weight[at] >= w) continue;
+        }
+        weight[at] = w;
+        slots[at] = static_cast<float>(li);
+    }
+}
+
 void DrawLists::fillShadow(const FrameContents& frame, const glm::mat4& shadow) {
     const Frustum sun(shadow);
+    std::swap(placed_, placedBefore_);
+    placed_.clear();
     for (std::size_t bi = 0; bi < frame.batches.size(); ++bi) {
         const FrameContents::Batch& b = frame.batches[bi];
         if (!b.castShadows) continue;
-        shadow_[bi].first = instances_.size();
+        scratch_.clear();
+        still_[bi].first = instances_.size();
         for (const MeshInstance& m : b.instances) {
             const WorldBox box = boxOf(b, m);
             if (isGroundSlab(b, m, box) || !sun.intersects(box)) continue;
-            instances_.push_back(m);
+            const std::uint64_t place = placeOf(bi, m.model);
+            const auto before = placedBefore_.find(place);
+            const int builds = before == placedBefore_.end() ? 1 : std::min(before->second + 1, kStillBuilds);
+            placed_[place] = builds;
+            if (builds >= kStillBuilds) {
+                instances_.push_back(m);
+                // A sum does not care in which order the still casters come.
+                stillSignature_ += place;
+            } else {
+                scratch_.push_back(m);
+            }
         }
-        shadow_[bi].count = instances_.size() - shadow_[bi].first;
+        still_[bi].count = instances_.size() - still_[bi].first;
+        moving_[bi] = {instances_.size(), scratch_.size()};
+        instances_.insert(instances_.end(), scratch_.begin(), scratch_.end());
+        anyMoving_ = anyMoving_ || !scratch_.empty();
     }
 }
 

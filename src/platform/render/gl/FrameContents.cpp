@@ -131,7 +131,7 @@ private:
         }
         const bool spot = l.type == Light::Type::Spot;
         out_.lights.push_back({glm::vec3(world[3]), along, color, l.range,
-                               spot ? std::cos(glm::radians(l.spotAngle) / 2) : -1.0f, spot});
+                               spot ? std::cos(glm::radians(l.spotAngle) / 2) : -1.0f, spot, l.perVertex});
     }
 
     void particles(const ParticleSystem& p) {

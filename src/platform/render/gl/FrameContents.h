@@ -41,6 +41,7 @@ struct FrameContents {
         float range;
         float cosHalfAngle;
         bool spot;
+        bool perVertex;  // lit at the meshes' corners (Light::perVertex)
     };
     struct Flare { const void* source; glm::vec3 position; glm::vec4 color; float brightness; };  // source: its LensFlare
     struct Smoke { glm::vec3 position; float size; glm::vec4 color; };

@@ -12,6 +12,7 @@ constexpr GLuint kModelAttribute = 3;  // four columns: 3..6
 constexpr GLuint kColorAttribute = 7;
 constexpr GLuint kEmissionAttribute = 8;
 constexpr GLuint kLightsAttribute = 9;
+constexpr GLuint kVertexLightsAttribute = 10;
 }  // namespace
 
 GpuMesh::GpuMesh(const MeshGeometry& g, bool doubleSided) : doubleSided_(doubleSided) {
@@ -45,7 +46,7 @@ GpuMesh::GpuMesh(const MeshGeometry& g, bool doubleSided) : doubleSided_(doubleS
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
-    for (GLuint a = kModelAttribute; a <= kLightsAttribute; ++a) {
+    for (GLuint a = kModelAttribute; a <= kVertexLightsAttribute; ++a) {
         glEnableVertexAttribArray(a);
         glVertexAttribDivisor(a, 1);
     }
@@ -73,6 +74,8 @@ int GpuMesh::draw(int part, GLuint instanceBuffer, std::size_t first, std::size_
                           reinterpret_cast<void*>(base + offsetof(MeshInstance, emission)));
     glVertexAttribPointer(kLightsAttribute, 4, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<void*>(base + offsetof(MeshInstance, lights)));
+    glVertexAttribPointer(kVertexLightsAttribute, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(base + offsetof(MeshInstance, vertexLights)));
     glDrawElementsInstanced(GL_TRIANGLES, parts_[part].count, GL_UNSIGNED_INT,
                             reinterpret_cast<void*>(parts_[part].offset), static_cast<GLsizei>(count));
     return 1;

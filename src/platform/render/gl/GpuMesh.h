@@ -17,7 +17,10 @@ struct MeshInstance {
     glm::mat4 model;
     glm::vec4 color;
     glm::vec4 emission;  // rgb added after lighting; a 1 when the copy casts into the sun's map, else 0
-    glm::vec4 lights{-1};  // up to four lamps of the view's list that reach it, -1 for none
+    // Up to four lamps each of the view's list that reach it, -1 for none: those lit at every
+    // pixel and those lit at the mesh's corners.
+    glm::vec4 lights{-1};
+    glm::vec4 vertexLights{-1};
 };
 
 // A mesh in GPU buffers, drawn part by part for many instances at once. The instance data lives

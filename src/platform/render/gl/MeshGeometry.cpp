@@ -56,9 +56,20 @@ MeshGeometry MeshGeometry::box() {
     return g;
 }
 
-MeshGeometry MeshGeometry::plane() {
+MeshGeometry MeshGeometry::plane(int cells) {
     MeshGeometry g;
-    g.addQuad({-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, -0.5f}, {-0.5f, 0, -0.5f}, {0, 1, 0});
+    for (int row = 0; row <= cells; ++row)
+        for (int column = 0; column <= cells; ++column) {
+            const float u = static_cast<float>(column) / cells, v = static_cast<float>(row) / cells;
+            g.vertices.push_back({{u - 0.5f, 0, 0.5f - v}, {0, 1, 0}, {u, v}});
+        }
+    const auto at = [cells](int row, int column) { return static_cast<std::uint32_t>(row * (cells + 1) + column); };
+    for (int row = 0; row < cells; ++row)
+        for (int column = 0; column < cells; ++column) {
+            const std::uint32_t a = at(row, column), b = at(row, column + 1), c = at(row + 1, column + 1),
+                                d = at(row + 1, column);
+            g.indices().insert(g.indices().end(), {a, b, c, a, c, d});
+        }
     return g;
 }
 

@@ -34,8 +34,9 @@ public:
 
     // A 1 x 1 x 1 cube.
     static MeshGeometry box();
-    // A 1 x 1 square in the x-z plane, facing +y.
-    static MeshGeometry plane();
+    // A 1 x 1 square in the x-z plane, facing +y, as a grid of `cells` x `cells` squares, so that
+    // lamps lit at its corners still pool on it; uvs run 0..1 across it.
+    static MeshGeometry plane(int cells = 16);
     // A 1 x 1 square in the x-y plane, facing -z (towards a camera looking along +z).
     static MeshGeometry quad();
     // Radius 0.5, height 1 along y.

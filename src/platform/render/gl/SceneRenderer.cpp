@@ -34,25 +34,29 @@ glm::mat4 viewOf(const glm::mat4& cameraWorld) {
     return glm::scale(glm::mat4(1), glm::vec3(1, 1, -1)) * glm::inverse(pose);
 }
 
-// The lit fragment program with its light count and the given switches defined after its
-// version line.
-std::string litFragment(std::initializer_list<std::string_view> switches) {
-    const std::string_view source = SceneShaders::kLitFragment;
+// A stage of the lit program with its light counts, the given switches and the lamps' code after
+// its version line.
+std::string lit(std::string_view source, std::initializer_list<std::string_view> switches = {}) {
     const std::size_t line = source.find('\n') + 1;
-    std::string defines = "#define MAX_LIGHTS " + std::to_string(SceneShaders::kMaxLights) + "\n";
+    std::string defines = "#define MAX_LIGHTS " + std::to_string(SceneShaders::kMaxLights) + "\n#define PIXEL_LAMP_SLOTS " +
+                          std::to_string(SceneShaders::kPixelLamps) + "\n";
     for (std::string_view name : switches) defines += "#define " + std::string(name) + " 1\n";
-    return std::string(source.substr(0, line)) + defines + std::string(source.substr(line));
+    return std::string(source.substr(0, line)) + defines + SceneShaders::kLamps + std::string(source.substr(line));
 }
 
 }  // namespace
 
 SceneRenderer::SceneRenderer(const UiAtlas& atlas, GLuint atlasTexture, QuadBatch& quads)
     : atlas_(atlas), atlasTexture_(atlasTexture), quads_(quads),
-      glossy_(std::make_unique<GlShader>("lit glossy", SceneShaders::kLitVertex, litFragment({"GLOSSY"}))),
-      matte_(std::make_unique<GlShader>("lit matte", SceneShaders::kLitVertex, litFragment({}))),
-      matteCutout_(std::make_unique<GlShader>("lit cutout", SceneShaders::kLitVertex, litFragment({"CUTOUT"}))),
       depth_(std::make_unique<GlShader>("depth", SceneShaders::kDepthVertex, SceneShaders::kDepthFragment)),
-      prepass_(std::make_unique<GlShader>("depth pre-pass", SceneShaders::kLitVertex, SceneShaders::kDepthFragment)) {
+      prepass_(std::make_unique<GlShader>("depth pre-pass", lit(SceneShaders::kLitVertex), SceneShaders::kDepthFragment)) {
+    constexpr std::string_view kNames[kLooks] = {"GLOSSY", "MATTE", "CUTOUT"};
+    for (int look = 0; look < kLooks; ++look) {
+        const std::string name = "lit " + std::string(kNames[look]);
+        lit_[look][0] = std::make_unique<GlShader>(name, lit(SceneShaders::kLitVertex), lit(SceneShaders::kLitFragment, {kNames[look]}));
+        lit_[look][1] = std::make_unique<GlShader>(name + " with pixel lamps", lit(SceneShaders::kLitVertex, {"PIXEL_LAMPS"}),
+                                                   lit(SceneShaders::kLitFragment, {kNames[look], "PIXEL_LAMPS"}));
+    }
     glGenBuffers(1, &instanceBuffer_);
 }
 
@@ -109,22 +113,20 @@ int SceneRenderer::render(FrameContents& frame, TextureLibrary& textures, int sc
         const glm::vec3 centre = glm::vec3(first->world[3]) + glm::normalize(glm::vec3(first->world[2])) * (ShadowMap::kRadius * 0.5f);
         sun = shadow_.fit(centre, frame.sunDirection);
     }
-    lists_.build(frame, cameras, first ? &sun : nullptr, SceneShaders::kMaxLights);
+    lists_.build(frame, cameras, first ? &sun : nullptr, SceneShaders::kMaxLights, SceneShaders::kPixelLamps);
     upload();
 
     int calls = 0;
     shadowsValid_ = false;
     if (first) calls += drawShadows(frame, sun);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, screenWidth, screenHeight);
+    // A scaled view is cleared at its own size and then stretched over the whole window, so the
+    // window's own pixels need no clearing first.
+    if (scaled) scaled_.bind(width, height);
+    else glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0.05f, 0.05f, 0.06f, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (scaled) {
-        scaled_.bind(width, height);
-        glViewport(0, 0, width, height);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    }
     for (bool mirrors : {true, false}) {
         for (std::size_t i = 0; i < frame.views.size(); ++i) {
             const Camera& cam = *frame.views[i].camera;
@@ -143,8 +145,9 @@ int SceneRenderer::render(FrameContents& frame, TextureLibrary& textures, int sc
     return calls;
 }
 
+// The still casters go into the map's still layer only when it no longer holds them; the moving
+// ones go over a copy of it every frame.
 int SceneRenderer::drawShadows(const FrameContents& frame, const glm::mat4& viewProjection) {
-    shadow_.begin();
     depth_->use();
     depth_->set("uViewProjection", viewProjection);
     glEnable(GL_DEPTH_TEST);
@@ -154,13 +157,24 @@ int SceneRenderer::drawShadows(const FrameContents& frame, const glm::mat4& view
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(0.5f, 1.0f);
     int calls = 0;
-    const std::vector<DrawLists::Range>& casters = lists_.shadowCasters();
+    if (shadow_.beginStill(lists_.stillSignature())) calls += drawCasters(frame, lists_.stillCasters());
+    if (lists_.anyMoving()) {
+        shadow_.beginMoving();
+        calls += drawCasters(frame, lists_.movingCasters());
+    } else {
+        shadow_.stillOnly();
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    shadowsValid_ = true;
+    return calls;
+}
+
+int SceneRenderer::drawCasters(const FrameContents& frame, const std::vector<DrawLists::Range>& casters) {
+    int calls = 0;
     for (std::size_t i = 0; i < frame.batches.size(); ++i) {
         const FrameContents::Batch& b = frame.batches[i];
         calls += b.mesh->draw(b.part, instanceBuffer_, casters[i].first, casters[i].count);
     }
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    shadowsValid_ = true;
     return calls;
 }
 
@@ -174,7 +188,8 @@ int SceneRenderer::drawView(const FrameContents& frame, std::size_t index, const
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    for (GlShader* s : {glossy_.get(), matte_.get(), matteCutout_.get()}) setViewUniforms(*s, frame, index, setup);
+    for (auto& look : lit_)
+        for (auto& program : look) setViewUniforms(*program, frame, index, setup);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadow_.texture());
 
@@ -209,7 +224,9 @@ void SceneRenderer::setViewUniforms(GlShader& s, const FrameContents& frame, std
     s.set("uAmbient", kAmbient);
     s.set("uCameraPosition", setup.eye);
     s.set("uFogColor", glm::vec3(cam.clearColor));
-    s.set("uFogRange", glm::vec2(cam.farClip() * 0.45f, cam.farClip()));
+    const float fogStart = cam.farClip() * 0.45f, fogEnd = cam.farClip();
+    const float ramp = 1 / (fogEnd * fogEnd - fogStart * fogStart);
+    s.set("uFogRamp", glm::vec2(ramp, -fogStart * fogStart * ramp));
     s.set("uTexture", 0);
     s.set("uShadowMap", 1);
 
@@ -228,10 +245,10 @@ void SceneRenderer::setViewUniforms(GlShader& s, const FrameContents& frame, std
     }
 }
 
-GlShader& SceneRenderer::programFor(const FrameContents::Batch& b) const {
+GlShader& SceneRenderer::programFor(const FrameContents::Batch& b, bool pixelLamps) const {
     const auto* t = static_cast<const TextureLibrary::Texture*>(b.texture);
-    if (t && t->cutout) return *matteCutout_;
-    return b.glossy ? *glossy_ : *matte_;
+    const Look look = t && t->cutout ? MatteCutout : b.glossy ? Glossy : Matte;
+    return *lit_[look][pixelLamps ? 1 : 0];
 }
 
 // Opaque meshes lay down their depths first, so the costly lit pass shades each pixel once, not
@@ -262,22 +279,30 @@ int SceneRenderer::drawMeshes(const FrameContents& frame, std::size_t view, bool
         const FrameContents::Batch& b = frame.batches[i];
         const DrawLists::Range r = lists_.view(view).batches[i];
         if (b.transparent != transparent || !r.count) continue;
-        const auto* t = static_cast<const TextureLibrary::Texture*>(b.texture);
-        GlShader& program = programFor(b);
-        program.use();
-        program.set("uTextured", t ? 1 : 0);
-        program.set("uMapping", t ? 1 + static_cast<int>(t->mapping) : 0);
-        program.set("uTileMetres", t ? t->tileMetres : 1.0f);
-        program.set("uFlipU", t && t->mirrored ? 1 : 0);
-        if (t) {
-            glActiveTexture(GL_TEXTURE0);
-            glBindTexture(GL_TEXTURE_2D, t->id);
-        }
+        const std::size_t pixelLit = lists_.view(view).pixelLit[i];
         if (b.mesh->doubleSided()) glDisable(GL_CULL_FACE);
         else glEnable(GL_CULL_FACE);
-        calls += b.mesh->draw(b.part, instanceBuffer_, r.first, r.count);
+        calls += drawLit(b, true, r.first, pixelLit);
+        calls += drawLit(b, false, r.first + pixelLit, r.count - pixelLit);
     }
     return calls;
+}
+
+int SceneRenderer::drawLit(const FrameContents::Batch& b, bool pixelLamps, std::size_t first, std::size_t count) {
+    if (!count) return 0;
+    const auto* t = static_cast<const TextureLibrary::Texture*>(b.texture);
+    GlShader& program = programFor(b, pixelLamps);
+    program.use();
+    program.set("uTextured", t ? 1 : 0);
+    program.set("uMapping", t ? 1 + static_cast<int>(t->mapping) : 0);
+    program.set("uTileMetres", t ? t->tileMetres : 1.0f);
+    program.set("uFlipU", t && t->mirrored ? 1 : 0);
+    program.set("uDoubleSided", b.mesh->doubleSided() ? 1 : 0);
+    if (t) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, t->id);
+    }
+    return b.mesh->draw(b.part, instanceBuffer_, first, count);
 }
 
 int SceneRenderer::drawEffects(const FrameContents& frame, std::size_t view, const ViewSetup& setup) {

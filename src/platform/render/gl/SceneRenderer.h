@@ -54,18 +54,23 @@ private:
     void upload();
     void setViewUniforms(GlShader& s, const FrameContents& frame, std::size_t view, const ViewSetup& setup);
     int drawShadows(const FrameContents& frame, const glm::mat4& viewProjection);
+    int drawCasters(const FrameContents& frame, const std::vector<DrawLists::Range>& casters);
     int drawView(const FrameContents& frame, std::size_t view, const ViewSetup& setup);
     int drawDepthPrepass(const FrameContents& frame, std::size_t view, const glm::mat4& viewProjection);
     int drawMeshes(const FrameContents& frame, std::size_t view, bool transparent);
     int drawEffects(const FrameContents& frame, std::size_t view, const ViewSetup& setup);
-    GlShader& programFor(const FrameContents::Batch& b) const;
+    GlShader& programFor(const FrameContents::Batch& b, bool pixelLamps) const;
+    int drawLit(const FrameContents::Batch& b, bool pixelLamps, std::size_t first, std::size_t count);
 
     const UiAtlas& atlas_;
     GLuint atlasTexture_;
     QuadBatch& quads_;
-    std::unique_ptr<GlShader> glossy_;
-    std::unique_ptr<GlShader> matte_;        // no highlight: the bulk of the pixels
-    std::unique_ptr<GlShader> matteCutout_;  // only this one discards, so the rest keep early depth tests
+    // The lit programs by look, each without and with the lamps lit at every pixel: most copies
+    // have none of those, and the software renderer runs a loop's code whether it loops or not.
+    enum Look { Glossy, Matte, MatteCutout, kLooks };
+    std::unique_ptr<GlShader> lit_[kLooks][2];  // glossy: the sun's highlight; matte: none, the bulk
+                                                // of the pixels; cut-out: the only one that discards,
+                                                // so the rest keep early depth tests
     std::unique_ptr<GlShader> depth_;
     std::unique_ptr<GlShader> prepass_;  // the lit program's depths without its shading
     ShadowMap shadow_;

@@ -8,8 +8,16 @@ struct SceneShaders {
     // Point and spot lights per camera, the nearest first; each object takes the few of them
     // that reach it, so a pixel pays only for the lamps that light it.
     static constexpr int kMaxLights = 16;
+    // Lamps lit at each pixel per copy, at most: the strongest where it is. A car's two
+    // headlights fill them; its flashers, when on, take them where they shine brighter.
+    static constexpr int kPixelLamps = 2;
+    // The view's lamps and how one lights a surface, for both lit stages to include after their
+    // version line, with MAX_LIGHTS defined as kMaxLights.
+    static const char* const kLamps;
     static const char* const kLitVertex;
-    // Define MAX_LIGHTS as kMaxLights; GLOSSY for the sun's highlight, CUTOUT for textures with holes.
+    // Define GLOSSY for the sun at each pixel and its highlight (else the sun's angle is the
+    // corners'), CUTOUT for textures with holes, PIXEL_LAMPS for the lamps lit at each pixel
+    // (in the vertex stage too), with PIXEL_LAMP_SLOTS defined as kPixelLamps.
     static const char* const kLitFragment;
     static const char* const kDepthVertex;
     static const char* const kDepthFragment;

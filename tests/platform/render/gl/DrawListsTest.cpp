@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -56,8 +58,13 @@ TEST(DrawLists, BlendedCopiesGoFarthestFirst) {
     EXPECT_EQ(drawn[2].z, 10);
 }
 
-FrameContents::PointLight lamp(glm::vec3 p, float range, float intensity = 1) {
-    return {p, glm::vec3(0, 0, 1), glm::vec3(intensity), range, -1, false};
+FrameContents::PointLight lamp(glm::vec3 p, float range, float intensity = 1, bool perVertex = false) {
+    return {p, glm::vec3(0, 0, 1), glm::vec3(intensity), range, -1, false, perVertex};
+}
+
+// A spot aiming along +z with a 40 degree cone.
+FrameContents::PointLight spot(glm::vec3 p, float range) {
+    return {p, glm::vec3(0, 0, 1), glm::vec3(1), range, std::cos(glm::radians(20.0f)), true, false};
 }
 
 TEST(DrawLists, EachCopyCarriesOnlyTheLampsThatReachItTheStrongestWhenMany) {
@@ -83,6 +90,46 @@ TEST(DrawLists, EachCopyCarriesOnlyTheLampsThatReachItTheStrongestWhenMany) {
     EXPECT_EQ(far.lights, glm::vec4(-1));
 }
 
+// A spot lights a copy only where its cone reaches: ahead of it, not beside or behind it however
+// near. A lamp lit at the corners goes to the copy's other list, so it takes no pixel lamp's place.
+TEST(DrawLists, ASpotReachesOnlyWhatItsConeMeetsAndCornerLampsAreKeptApart) {
+    struct Case { glm::vec3 box; bool lit; };
+    constexpr Case kCases[] = {{{0, 0, 18}, true}, {{0, 0, 12}, true}, {{5, 0, 12}, false}, {{1.8f, 0, 12}, true},
+                               {{0, 0, 6}, false}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.box.x << " " << c.box.z);
+        FrameContents frame;
+        frame.batches.push_back(unitBoxes({at(c.box)}));
+        frame.lights.push_back(spot({0, 0, 8}, 20));
+        frame.lights.push_back(lamp({0, 3, 12}, 30, 1, true));
+        DrawLists lists;
+        lists.build(frame, {lookingAhead()}, nullptr, 16);
+        const MeshInstance& copy = lists.instances()[lists.view(0).batches[0].first];
+        EXPECT_EQ(copy.lights[0] >= 0, c.lit);
+        EXPECT_EQ(copy.lights[1], -1);
+        ASSERT_GE(copy.vertexLights[0], 0);
+        EXPECT_TRUE(lists.view(0).lights[static_cast<std::size_t>(copy.vertexLights[0])]->perVertex);
+    }
+}
+
+// The copies a pixel lamp reaches come first in an opaque range, nearest first among each kind, to
+// be drawn by the program that lights them; blended copies keep their far-to-near order.
+TEST(DrawLists, CopiesLitPerPixelComeFirstWhereTheOrderAllows) {
+    for (const bool transparent : {false, true}) {
+        SCOPED_TRACE(transparent ? "blended" : "opaque");
+        FrameContents frame;
+        frame.batches.push_back(unitBoxes({at({0, 0, 10}), at({0, 0, 40}), at({0, 0, 30})}, transparent));
+        frame.lights.push_back(lamp({0, 2, 40}, 5));
+        DrawLists lists;
+        lists.build(frame, {lookingAhead()}, nullptr, 16);
+        const std::vector<glm::vec3> drawn = drawnPositions(lists, lists.view(0).batches[0]);
+        ASSERT_EQ(drawn.size(), 3u);
+        const std::vector<float> order = transparent ? std::vector<float>{40, 30, 10} : std::vector<float>{40, 10, 30};
+        for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(drawn[i].z, order[i]);
+        EXPECT_EQ(lists.view(0).pixelLit[0], transparent ? 3u : 1u);
+    }
+}
+
 TEST(DrawLists, TheSunsCastersAreThoseInItsViewLessFlatSlabsOnTheGround) {
     FrameContents frame;
     frame.batches.push_back(unitBoxes({at({0, 0.5f, 0}),            // a crate: casts
@@ -94,13 +141,44 @@ TEST(DrawLists, TheSunsCastersAreThoseInItsViewLessFlatSlabsOnTheGround) {
     const glm::mat4 sun = glm::ortho(-60.0f, 60.0f, -60.0f, 60.0f, 1.0f, 450.0f) *
                           glm::lookAt(glm::vec3(0, 200, 0), glm::vec3(0), glm::vec3(0, 0, 1));
     DrawLists lists;
-    lists.build(frame, {lookingAhead()}, &sun, 16);
-    const std::vector<glm::vec3> casters = drawnPositions(lists, lists.shadowCasters()[0]);
+    for (int i = 0; i < DrawLists::kStillBuilds; ++i) lists.build(frame, {lookingAhead()}, &sun, 16);
+    const std::vector<glm::vec3> casters = drawnPositions(lists, lists.stillCasters()[0]);
     ASSERT_EQ(casters.size(), 3u);
     EXPECT_EQ(casters[0].y, 0.5f);
     EXPECT_EQ(casters[1].y, 4);
     EXPECT_EQ(casters[2].x, 2);
-    EXPECT_EQ(lists.shadowCasters()[1].count, 0u);
+    EXPECT_EQ(lists.stillCasters()[1].count, 0u);
+    EXPECT_FALSE(lists.anyMoving());
+}
+
+// A caster in the same place for kStillBuilds builds is still; the still ones' signature changes
+// when one of them starts moving or settles, and not while only moving ones move.
+TEST(DrawLists, CastersThatStayPutAreKeptApartFromThoseThatMove) {
+    const glm::mat4 sun = glm::ortho(-60.0f, 60.0f, -60.0f, 60.0f, 1.0f, 450.0f) *
+                          glm::lookAt(glm::vec3(0, 200, 0), glm::vec3(0), glm::vec3(0, 0, 1));
+    struct Step { float carX; int builds; std::size_t still, moving; bool sameSignature; };
+    constexpr int kSettling = DrawLists::kStillBuilds - 1;
+    constexpr Step kSteps[] = {
+        {3, kSettling, 0, 2, true},  // nothing has stood long enough yet: nothing still
+        {3, 1, 2, 0, false},         // now both have
+        {3.2f, 1, 1, 1, false},      // the car drives off: it leaves the still layer
+        {3.4f, 1, 1, 1, true},       // and keeps driving: the still layer holds
+        {3.4f, kSettling - 1, 1, 1, true},  // it stops, not yet for long
+        {3.4f, 1, 2, 0, false},      // back in the still layer
+    };
+    DrawLists lists;
+    std::uint64_t signature = 0;
+    for (const Step& step : kSteps) {
+        SCOPED_TRACE(testing::Message() << "car at " << step.carX);
+        FrameContents frame;
+        frame.batches.push_back(unitBoxes({at({0, 0.5f, 0}), at({step.carX, 0.5f, 0})}));
+        for (int i = 0; i < step.builds; ++i) lists.build(frame, {lookingAhead()}, &sun, 16);
+        EXPECT_EQ(lists.stillCasters()[0].count, step.still);
+        EXPECT_EQ(lists.movingCasters()[0].count, step.moving);
+        EXPECT_EQ(lists.anyMoving(), step.moving > 0);
+        EXPECT_EQ(lists.stillSignature() == signature, step.sameSignature);
+        signature = lists.stillSignature();
+    }
 }
 
 }  // namespace
