@@ -250,7 +250,7 @@ void BM_GarageIdle(benchmark::State& state) {
         state.SkipWithError("no DISPLAY: run under Xvfb");
         return;
     }
-    constexpr double kSettle = 5, kIdle = 10;
+    const double kSettle = bench::minSeconds(5), kIdle = bench::minSeconds(10);
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "devriye-bench-idle";
     double cores = 0;
     Shown shown;
