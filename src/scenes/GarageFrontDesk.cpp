@@ -50,7 +50,9 @@ Ref<SceneObject> mark(SceneObject& box, std::string name, vec2 at, glm::vec4 sha
 SceneObject& buildRewardPanel(const GarageShopContext& c, GarageShopTexts& texts) {
     SceneObject& shade = ui::fill(c.canvas, "DailyReward");
     shade.add<platform::Image>().setColor({0, 0, 0, 0.6f});
-    SceneObject& box = ui::panel(shade, "Box", {0, 0}, {2100, 1100}).object();
+    constexpr glm::vec2 kBoxSize{2100, 1100};
+    ui::scrolls(shade, kBoxSize);
+    SceneObject& box = ui::panel(shade, "Box", {0, 0}, kBoxSize).object();
     box.add<garage::DragUI>();
     auto& rewards = shade.add<frontend::RewardsNew>();
     textFor(box, "Title", 32, {0, -450}, {1900, 120}, 90, texts).bold = true;

@@ -151,6 +151,7 @@ SceneObject& buildLevelList(SceneObject& canvas, std::string name, std::string_v
                             frontend::Language& language) {
     SceneObject& list = ui::fill(canvas, std::move(name));
     list.add<platform::Image>().setColor(ui::kPanelColor);
+    ui::scrolls(list, ui::kDesignCanvas);
     // Below the banner at the top of the screen.
     platform::Text& heading = ui::label(list, "Title", title, {0, -470}, {1400, 140}, 100);
     heading.bold = true;
@@ -301,8 +302,9 @@ SceneObject& buildTurkishNotice(SceneObject& canvas) {
 
 GarageMenuParts buildGarageMenus(platform::Scene& scene, core::Garage& garage, frontend::Language& language) {
     SceneObject& canvas = scene.create("GarageCanvas");
-    canvas.add<platform::Canvas>().smallestSize = ui::kSmallestCanvas;
+    canvas.add<platform::Canvas>();
     SceneObject& menus = ui::fill(canvas, "Menus");
+    ui::scrolls(menus, ui::kDesignCanvas);
     SceneObject& main = ui::fill(menus, "MainMenu");
     SceneObject& modes = ui::fill(menus, "ModeSelect");
     SceneObject& garageMenu = ui::fill(menus, "GarageMenu");

@@ -10,6 +10,7 @@
 #include "platform/ui/EventBindings.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 
 namespace scenes::ui {
@@ -31,6 +32,11 @@ void pin(platform::SceneObject& element, Pin where) {
     // Measured from the new anchor, the place in the design canvas (with its margin) is the same.
     rect.anchoredPosition -= (a - glm::vec2(0.5f)) * design;
     rect.anchorMin = rect.anchorMax = a;
+}
+
+void scrolls(platform::SceneObject& fullScreen, glm::vec2 content) {
+    const platform::Canvas* canvas = fullScreen.get<platform::RectTransform>()->canvas();
+    fullScreen.add<platform::ScrollView>().smallestSize = content + 2 * (canvas ? canvas->margin() : 0);
 }
 
 platform::SceneObject& element(platform::SceneObject& parent, std::string name, glm::vec2 at, glm::vec2 size) {

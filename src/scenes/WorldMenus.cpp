@@ -49,6 +49,7 @@ SceneObject& menuPanel(SceneObject& canvas, std::string name, int titleField, ve
                        frontend::LanguageOyun& language) {
     SceneObject& panel = ui::fill(canvas, std::move(name));
     panel.add<platform::Image>().setColor({0, 0, 0, 0.55f});
+    ui::scrolls(panel, boxSize);
     SceneObject& box = ui::panel(panel, "Box", {0, 0}, boxSize).object();
     platform::Text& title = ui::label(box, "Title", english(titleField), {0, -boxSize.y / 2 + 110}, {boxSize.x, 140}, 110);
     title.bold = true;

@@ -103,6 +103,13 @@ WindowInput::Outcome WindowInput::handle(const SDL_Event& e, float pixelRatio, i
         case SDL_FINGERDOWN: case SDL_FINGERUP: case SDL_FINGERMOTION:
             pointer(e, pixelRatio, width, height);
             break;
+        case SDL_MOUSEWHEEL:
+            if (scene && !console_.isOpen()) {
+                platform::EventSystem& events = scene->system<platform::EventSystem>();
+                const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                events.wheel(events.lastPointerPosition(), glm::vec2(e.wheel.preciseX, e.wheel.preciseY) * flip);
+            }
+            break;
         case SDL_CONTROLLERAXISMOTION:
             // A stick or trigger out of its rest, not a resting one's drift.
             if (e.caxis.value >= kStickRest || e.caxis.value <= -kStickRest) engine_.inputStyle().keysUsed();

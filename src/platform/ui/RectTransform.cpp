@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ScrollView.h"
 
 namespace platform {
 namespace {
@@ -30,6 +31,10 @@ struct Placement {
 };
 
 Placement place(const RectTransform& rt, const Frame& parent) {
+    if (const ScrollView* view = rt.object().get<ScrollView>(); view && view->enabled()) {
+        const UiRect r = view->place(parent.rect);
+        return {r.min() + rt.pivot * r.size(), r.size()};
+    }
     const glm::vec2 lo = parent.rect.min() + rt.anchorMin * parent.rect.size();
     const glm::vec2 hi = parent.rect.min() + rt.anchorMax * parent.rect.size();
     return {lo + (hi - lo) * rt.pivot + rt.anchoredPosition, (hi - lo) + rt.sizeDelta};
