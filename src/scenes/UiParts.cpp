@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/ShrinkToFit.h"
 #include "platform/ui/Text.h"
 
 namespace scenes::ui {
@@ -34,9 +35,19 @@ void pin(platform::SceneObject& element, Pin where) {
     rect.anchorMin = rect.anchorMax = a;
 }
 
-void scrolls(platform::SceneObject& fullScreen, glm::vec2 content) {
+namespace {
+glm::vec2 withMargin(const platform::SceneObject& fullScreen, glm::vec2 content) {
     const platform::Canvas* canvas = fullScreen.get<platform::RectTransform>()->canvas();
-    fullScreen.add<platform::ScrollView>().smallestSize = content + 2 * (canvas ? canvas->margin() : 0);
+    return content + 2 * (canvas ? canvas->margin() : 0);
+}
+}  // namespace
+
+void scrolls(platform::SceneObject& fullScreen, glm::vec2 content) {
+    fullScreen.add<platform::ScrollView>().smallestSize = withMargin(fullScreen, content);
+}
+
+void shrinksToFit(platform::SceneObject& fullScreen, glm::vec2 content) {
+    fullScreen.add<platform::ShrinkToFit>().smallestSize = withMargin(fullScreen, content);
 }
 
 platform::SceneObject& element(platform::SceneObject& parent, std::string name, glm::vec2 at, glm::vec2 size) {

@@ -195,7 +195,7 @@ protected:
             const bool inMenu = all[i]->path().starts_with(screen.shown);
             // Panels parked wholly out of view are not shown; anything partly in view must be whole.
             if (!intersect(r, region, seen) && !inMenu) continue;
-            EXPECT_TRUE(covers(region, r)) << all[i]->path() << " is not whole on screen" << r.x << " " << r.y << " " << r.width << " " << r.height << " in " << region.x << " " << region.y << " " << region.width << " " << region.height;
+            EXPECT_TRUE(covers(region, r)) << all[i]->path() << " is not whole on screen";
             pressables.push_back(i);
         }
         const bool any = std::any_of(pressables.begin(), pressables.end(),
@@ -218,11 +218,11 @@ protected:
             }
         // What a scroll view holds beyond the screen comes whole into view with the focus.
         auto& navigator = engine.scenes().running()->system<platform::MenuNavigator>();
-        for (std::size_t i : pressables) {
-            SceneObject& o = *all[i];
-            if (!platform::ScrollView::around(o) || !o.path().starts_with(screen.shown)) continue;
-            navigator.focus(o);
-            EXPECT_TRUE(covers(whole, o.get<platform::RectTransform>()->screenRect())) << o.path() << " is not whole in view with the focus";
+        for (SceneObject* o : navigator.candidates()) {
+            if (!platform::ScrollView::around(*o) || !o->path().starts_with(screen.shown)) continue;
+            navigator.focus(*o);
+            EXPECT_TRUE(covers(whole, o->get<platform::RectTransform>()->screenRect()))
+                << o->path() << " is not whole in view with the focus";
         }
     }
 

@@ -4,6 +4,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/ShrinkToFit.h"
 
 namespace platform {
 namespace {
@@ -45,8 +46,13 @@ Frame frameOf(const SceneObject& o) {
     const RectTransform* rt = o.get<RectTransform>();
     const Frame parent = containerFrame(o.parent());
     if (!rt) return parent;
-    const Placement p = place(*rt, parent);
-    const glm::vec2 scale = glm::vec2(o.transform().localScale());
+    Placement p = place(*rt, parent);
+    glm::vec2 scale = glm::vec2(o.transform().localScale());
+    if (const ShrinkToFit* shrink = o.get<ShrinkToFit>(); shrink && shrink->enabled()) {
+        const float f = shrink->factor(p.size);
+        p.size /= f;
+        scale *= f;
+    }
     return {{-rt->pivot.x * p.size.x, -rt->pivot.y * p.size.y, p.size.x, p.size.y},
             parent.offset + parent.scale * p.pivotInParent, parent.scale * scale};
 }
