@@ -254,6 +254,7 @@ SceneObject& fillGarageMenu(SceneObject& g, SceneObject& sections, core::Garage&
 SceneObject& buildCoinDisplay(SceneObject& canvas, core::Garage& garage) {
     SceneObject& box = ui::panel(canvas, "CoinPanel", {1000, -620}, {480, 120}).object();
     ui::pin(box, ui::Pin::TopRight);
+    ui::shrinksToFit(box, ui::kDesignCanvas);  // as the menus round it do
     ui::panel(box, "Coin", {-170, 0}, {80, 80}, ui::kAccentColor).sprite = "iconCoin";
     platform::Text& amount = ui::label(box, "CoinText", "0", {40, 0}, {340, 110}, 64);
     amount.bold = true;
@@ -304,7 +305,8 @@ GarageMenuParts buildGarageMenus(platform::Scene& scene, core::Garage& garage, f
     SceneObject& canvas = scene.create("GarageCanvas");
     canvas.add<platform::Canvas>();
     SceneObject& menus = ui::fill(canvas, "Menus");
-    ui::scrolls(menus, ui::kDesignCanvas);
+    // Groups in the corners round the car, with the car to be seen between them: shrunk to fit.
+    ui::shrinksToFit(menus, ui::kDesignCanvas);
     SceneObject& main = ui::fill(menus, "MainMenu");
     SceneObject& modes = ui::fill(menus, "ModeSelect");
     SceneObject& garageMenu = ui::fill(menus, "GarageMenu");

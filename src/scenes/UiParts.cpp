@@ -36,8 +36,8 @@ void pin(platform::SceneObject& element, Pin where) {
 }
 
 namespace {
-glm::vec2 withMargin(const platform::SceneObject& fullScreen, glm::vec2 content) {
-    const platform::Canvas* canvas = fullScreen.get<platform::RectTransform>()->canvas();
+glm::vec2 withMargin(const platform::SceneObject& element, glm::vec2 content) {
+    const platform::Canvas* canvas = element.get<platform::RectTransform>()->canvas();
     return content + 2 * (canvas ? canvas->margin() : 0);
 }
 }  // namespace
@@ -46,8 +46,8 @@ void scrolls(platform::SceneObject& fullScreen, glm::vec2 content) {
     fullScreen.add<platform::ScrollView>().smallestSize = withMargin(fullScreen, content);
 }
 
-void shrinksToFit(platform::SceneObject& fullScreen, glm::vec2 content) {
-    fullScreen.add<platform::ShrinkToFit>().smallestSize = withMargin(fullScreen, content);
+void shrinksToFit(platform::SceneObject& element, glm::vec2 content) {
+    element.add<platform::ShrinkToFit>().smallestSize = withMargin(element, content);
 }
 
 platform::SceneObject& element(platform::SceneObject& parent, std::string name, glm::vec2 at, glm::vec2 size) {

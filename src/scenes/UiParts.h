@@ -48,9 +48,10 @@ void pin(platform::SceneObject& element, Pin where);
 // `content` and the canvas's safe margin round it: the UI scale then grows its text and controls
 // and it keeps the layout it has in that much room. Its pinned elements pin to the scrolled panel.
 void scrolls(platform::SceneObject& fullScreen, glm::vec2 content);
-// For a full-screen group that must stay whole in view (the driving HUD): where the screen spans
-// fewer canvas units than `content` and the margin round it, it is scaled down to fit instead.
-void shrinksToFit(platform::SceneObject& fullScreen, glm::vec2 content);
+// For an element that must stay whole in view (the driving HUD): where the screen spans fewer
+// canvas units than `content` and the margin round it, it is laid out in that much and scaled
+// down to fit instead.
+void shrinksToFit(platform::SceneObject& element, glm::vec2 content);
 
 // A rectangle; `panel` gives it a coloured, rounded Image (which also takes pointer hits), with a
 // soft shadow when it is opaque.

@@ -26,6 +26,20 @@ Frame containerFrame(const SceneObject* o) {
     return {{0, 0, static_cast<float>(sys.screenWidth()), static_cast<float>(sys.screenHeight())}};
 }
 
+// What an object is laid out in: its parent's frame, or for one that shrinks to fit, that frame
+// grown about its centre to the least size it needs and mapped back down onto it.
+Frame parentFrameOf(const SceneObject& o) {
+    const Frame parent = containerFrame(o.parent());
+    const ShrinkToFit* shrink = o.get<ShrinkToFit>();
+    if (!shrink || !shrink->enabled()) return parent;
+    const float f = shrink->factor(parent.rect.size());
+    const glm::vec2 centre = parent.rect.center();
+    const glm::vec2 size = parent.rect.size() / f;
+    // A point p of the grown frame lands at centre + f * (p - centre) of the parent's.
+    return {{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y},
+            parent.offset + parent.scale * centre * (1 - f), parent.scale * f};
+}
+
 struct Placement {
     glm::vec2 pivotInParent;
     glm::vec2 size;
@@ -44,15 +58,10 @@ Placement place(const RectTransform& rt, const Frame& parent) {
 Frame frameOf(const SceneObject& o) {
     if (const Canvas* canvas = o.get<Canvas>()) return {{0, 0, canvas->size().x, canvas->size().y}};
     const RectTransform* rt = o.get<RectTransform>();
-    const Frame parent = containerFrame(o.parent());
+    const Frame parent = parentFrameOf(o);
     if (!rt) return parent;
-    Placement p = place(*rt, parent);
-    glm::vec2 scale = glm::vec2(o.transform().localScale());
-    if (const ShrinkToFit* shrink = o.get<ShrinkToFit>(); shrink && shrink->enabled()) {
-        const float f = shrink->factor(p.size);
-        p.size /= f;
-        scale *= f;
-    }
+    const Placement p = place(*rt, parent);
+    const glm::vec2 scale = glm::vec2(o.transform().localScale());
     return {{-rt->pivot.x * p.size.x, -rt->pivot.y * p.size.y, p.size.x, p.size.y},
             parent.offset + parent.scale * p.pivotInParent, parent.scale * scale};
 }
@@ -80,7 +89,7 @@ UiRect RectTransform::screenRect() const {
 
 glm::vec2 RectTransform::localPosition() const {
     if (object().get<Canvas>()) return {0, 0};
-    return place(*this, containerFrame(object().parent())).pivotInParent;
+    return place(*this, parentFrameOf(object())).pivotInParent;
 }
 
 void RectTransform::setLocalPosition(glm::vec2 p) {
@@ -95,7 +104,7 @@ glm::vec2 RectTransform::screenPosition() const {
 
 void RectTransform::setScreenPosition(glm::vec2 screenPixels) {
     const float s = pixelsPerUnit();
-    const Frame parent = containerFrame(object().parent());
+    const Frame parent = parentFrameOf(object());
     if (parent.scale.x == 0 || parent.scale.y == 0) return;
     setLocalPosition((screenPixels / s - parent.offset) / parent.scale);
 }

@@ -5,10 +5,10 @@ using namespace platform;
 
 namespace {
 
-// A group that cannot scroll is laid out in its smallest size and scaled down to the screen:
-// what is pinned to its bottom right corner stays in that corner.
 class ShrinkToFitTest : public uitest::UiFixture {};
 
+// A group that cannot scroll is laid out in its smallest size and scaled down to the screen:
+// what is pinned to its bottom right corner stays in that corner.
 TEST_F(ShrinkToFitTest, AShrunkGroupKeepsItsCorners) {
     SceneObject* corner = nullptr;
     load([&](Scene& s) {
