@@ -107,7 +107,10 @@ WindowInput::Outcome WindowInput::handle(const SDL_Event& e, float pixelRatio, i
             if (scene && !console_.isOpen()) {
                 platform::EventSystem& events = scene->system<platform::EventSystem>();
                 const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-                events.wheel(events.lastPointerPosition(), glm::vec2(e.wheel.preciseX, e.wheel.preciseY) * flip);
+                glm::vec2 notches = glm::vec2(e.wheel.preciseX, e.wheel.preciseY) * flip;
+                // Shift turns a wheel that only goes up and down into a sideways one.
+                if ((SDL_GetModState() & KMOD_SHIFT) != 0) notches = {-notches.y, notches.x};
+                events.wheel(events.lastPointerPosition(), notches);
             }
             break;
         case SDL_CONTROLLERAXISMOTION:
