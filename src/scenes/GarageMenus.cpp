@@ -145,13 +145,17 @@ void fillMainMenu(SceneObject& main, core::Garage& garage, frontend::Language& l
     ui::onClick(promo, garage, "ReklamAds");
 }
 
+// The least a level list keeps its title, its grid of levels and its BACK button apart in: the
+// grid's width, the design's full height.
+constexpr vec2 kLevelListSize{2050, 1440};
+
 // A level list panel; `backTextField` is the Language field of its BACK caption, or 0 for a
 // caption that stays as built.
 SceneObject& buildLevelList(SceneObject& canvas, std::string name, std::string_view title, int backTextField,
                             frontend::Language& language) {
     SceneObject& list = ui::fill(canvas, std::move(name));
     list.add<platform::Image>().setColor(ui::kPanelColor);
-    ui::scrolls(list, ui::kDesignCanvas);
+    ui::scrolls(list, kLevelListSize);
     // Below the banner at the top of the screen.
     platform::Text& heading = ui::label(list, "Title", title, {0, -470}, {1400, 140}, 100);
     heading.bold = true;
