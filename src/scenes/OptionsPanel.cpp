@@ -11,6 +11,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Reflow.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "scenes/ControlsPanel.h"
 #include "scenes/UiParts.h"
@@ -80,6 +82,22 @@ void toggleButton(SceneObject& box, std::string name, std::string_view caption, 
     ui::onClick(b.object, toggle, operation);
 }
 
+// Where the screen is too narrow for the two columns, the right one stands under the left, both
+// in the middle, and the box grows by the left column's height to hold them.
+void reflowToOneColumn(SceneObject& box) {
+    constexpr float kGrow = 4 * (kRowY[1] - kRowY[0]);
+    auto& reflow = box.add<platform::Reflow>();
+    reflow.narrowSize = {kRowSize.x + 240, kBoxSize.y + kGrow};
+    reflow.page = *box.parent()->get<platform::ScrollView>();
+    for (const auto& child : box.children()) {
+        auto* rt = child->get<platform::RectTransform>();
+        if (!rt) continue;
+        const vec2 at = rt->anchoredPosition;
+        const float down = at.x > 0 || (at.x == 0 && at.y > kRowY[0]) ? kGrow / 2 : -kGrow / 2;
+        reflow.moves.push_back({*rt, {at.x < 0 ? kColumnX : at.x > 0 ? -kColumnX : 0, down}});
+    }
+}
+
 }  // namespace
 
 SceneObject& buildOptionsPanel(SceneObject& canvas, SceneObject& returnTo, frontend::Language* language) {
@@ -119,6 +137,7 @@ SceneObject& buildOptionsPanel(SceneObject& canvas, SceneObject& returnTo, front
     places.log = ui::label(box, "LogPlace", "Log:", {0, 355}, {kBoxSize.x - 100, 70}, 40);
 
     ui::backTo(ui::button(box, "BackButton", "BACK", {0, kBoxSize.y / 2 - 100}), panel, returnTo);
+    reflowToOneColumn(box);
     panel.setActive(false);
     return panel;
 }
