@@ -38,7 +38,8 @@ glm::vec2 cell(int level, int columns = kColumns) {
 // Where the screen is too narrow for seven columns, the buttons and their padlocks take five.
 void reflowToNarrowGrid(SceneObject& levels, const levels::LevelList& list) {
     auto& reflow = levels.add<platform::Reflow>();
-    reflow.narrowSize = glm::vec2(kNarrowColumns, rowsOf(kNarrowColumns)) * kPitch;
+    // A row's height more than the grid, so the taller list also moves its title up clear of it.
+    reflow.narrowSize = glm::vec2(kNarrowColumns, rowsOf(kNarrowColumns) + 1) * kPitch;
     reflow.page = *levels.parent()->get<platform::ScrollView>();
     for (int n = 1; n <= levels::kLevelCount; ++n) {
         const glm::vec2 by = cell(n, kNarrowColumns) - cell(n);

@@ -31,8 +31,6 @@ public:
     std::vector<Move> moves;
     Ref<ScrollView> page;        // may be empty
 
-    bool narrow() const { return narrow_; }
-
 protected:
     void wake() override;
     void activated() override { layOut(); }
