@@ -66,11 +66,11 @@ SceneObject& buildRewardPanel(const GarageShopContext& c, GarageShopTexts& texts
     std::array<Ref<SceneObject>*, 4> locked = {nullptr, &rewards.Day2Locked, &rewards.Day3Locked, &rewards.Day4Locked};
     // Where the four days do not fit across the screen they stand two by two, in a taller box.
     auto& reflow = box.add<platform::Reflow>();
-    reflow.narrowSize = {1100, 1500};
+    reflow.narrowSize = {1100, 1660};  // the close button above the title, not beside it
     reflow.page = *shade.get<platform::ScrollView>();
     const auto moveWhenNarrow = [&](SceneObject& o, vec2 by) { reflow.moves.push_back({*o.get<platform::RectTransform>(), by}); };
-    moveWhenNarrow(*box.child("Title"), {0, -200});
-    moveWhenNarrow(*box.child("Subtitle"), {0, 200});
+    moveWhenNarrow(*box.child("Title"), {0, -170});
+    moveWhenNarrow(*box.child("Subtitle"), {0, 280});
     for (int d = 0; d < 4; ++d) {
         const vec2 at{-735.0f + 490.0f * d, 0};
         const vec2 narrowAt{d % 2 == 0 ? -245.0f : 245.0f, d < 2 ? -245.0f : 245.0f};
@@ -85,7 +85,7 @@ SceneObject& buildRewardPanel(const GarageShopContext& c, GarageShopTexts& texts
             if (part) moveWhenNarrow(**part, narrowAt - at);
     }
     SceneObject& close = ui::button(box, "CloseButton", "X", {960, -460}, {130, 130}, ui::kDangerColor).object;
-    moveWhenNarrow(close, {-490, -200});
+    moveWhenNarrow(close, {-490, -290});
     ui::onBack(close);
     ui::onClickShow(close, shade, false);
 
