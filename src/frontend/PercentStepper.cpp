@@ -1,7 +1,5 @@
 #include "frontend/PercentStepper.h"
 
-#include <cmath>
-
 #include "core/OptionKeys.h"
 #include "core/PrefsKeys.h"
 #include "platform/engine/Engine.h"
@@ -18,7 +16,6 @@ void PercentStepper::reflect(platform::Reflection& r) {
     r.field("key", key);
     r.field("stepSize", stepSize);
     r.field("caption", caption);
-    r.field("heldBy", heldBy);
 }
 
 void PercentStepper::step(int direction) {
@@ -33,12 +30,7 @@ void PercentStepper::frame() {
     // Turkish puts the sign before the number.
     auto percent = [&](int p) { return turkish ? "%" + std::to_string(p) : std::to_string(p) + "%"; };
     const int stored = options::value(prefs(), key);
-    std::string text = (turkish ? this->turkish : english) + ": " + percent(stored);
-    if (heldBy) {
-        const int inForce = static_cast<int>(std::lround(100 * heldBy->uiScaleInForce()));
-        if (inForce != stored) text += turkish ? " (burada " + percent(inForce) + ")" : " (" + percent(inForce) + " here)";
-    }
-    caption->setText(text);
+    caption->setText((turkish ? this->turkish : english) + ": " + percent(stored));
 }
 
 }  // namespace frontend

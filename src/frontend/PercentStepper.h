@@ -2,7 +2,6 @@
 #include <string>
 
 #include "platform/scene/Script.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 
 namespace frontend {
@@ -21,9 +20,6 @@ public:
     std::string english;  // the caption's words, before the percent
     std::string turkish;
     platform::Ref<platform::Text> caption;
-    // Set on the UI scale's row: the canvas that may hold the scale lower on this window's shape,
-    // when the caption also says what is in force.
-    platform::Ref<platform::Canvas> heldBy;
 
     void More() { step(1); }
     void Less() { step(-1); }

@@ -74,6 +74,7 @@ frontend::ControlsPage::Row row(SceneObject& box, frontend::ControlsPage& page, 
 SceneObject& buildControlsPanel(SceneObject& canvas, SceneObject& returnTo) {
     SceneObject& panel = ui::fill(canvas, "ControlsPanel");
     panel.add<platform::Image>().setColor({0, 0, 0, 0.7f});
+    ui::scrolls(panel, kBoxSize);
     SceneObject& box = ui::panel(panel, "Box", {0, 0}, kBoxSize).object();
     auto& page = box.add<frontend::ControlsPage>();
     page.tabColor = ui::kButtonColor;

@@ -14,6 +14,9 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Reflow.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "scenes/GarageShopMenus.h"
 #include "scenes/UiParts.h"
@@ -50,7 +53,9 @@ Ref<SceneObject> mark(SceneObject& box, std::string name, vec2 at, glm::vec4 sha
 SceneObject& buildRewardPanel(const GarageShopContext& c, GarageShopTexts& texts) {
     SceneObject& shade = ui::fill(c.canvas, "DailyReward");
     shade.add<platform::Image>().setColor({0, 0, 0, 0.6f});
-    SceneObject& box = ui::panel(shade, "Box", {0, 0}, {2100, 1100}).object();
+    constexpr glm::vec2 kBoxSize{2100, 1100};
+    ui::scrolls(shade, kBoxSize);
+    SceneObject& box = ui::panel(shade, "Box", {0, 0}, kBoxSize).object();
     box.add<garage::DragUI>();
     auto& rewards = shade.add<frontend::RewardsNew>();
     textFor(box, "Title", 32, {0, -450}, {1900, 120}, 90, texts).bold = true;
@@ -59,16 +64,28 @@ SceneObject& buildRewardPanel(const GarageShopContext& c, GarageShopTexts& texts
     const std::array<const char*, 4> amounts = {"5,000", "10,000", "15,000", "20,000"};
     std::array<Ref<SceneObject>*, 4> done = {&rewards.Day1Done, &rewards.Day2Done, &rewards.Day3Done, &rewards.Day4Done};
     std::array<Ref<SceneObject>*, 4> locked = {nullptr, &rewards.Day2Locked, &rewards.Day3Locked, &rewards.Day4Locked};
+    // Where the four days do not fit across the screen they stand two by two, in a taller box.
+    auto& reflow = box.add<platform::Reflow>();
+    reflow.narrowSize = {1100, 1660};  // the close button above the title, not beside it
+    reflow.page = *shade.get<platform::ScrollView>();
+    const auto moveWhenNarrow = [&](SceneObject& o, vec2 by) { reflow.moves.push_back({*o.get<platform::RectTransform>(), by}); };
+    moveWhenNarrow(*box.child("Title"), {0, -170});
+    moveWhenNarrow(*box.child("Subtitle"), {0, 280});
     for (int d = 0; d < 4; ++d) {
         const vec2 at{-735.0f + 490.0f * d, 0};
+        const vec2 narrowAt{d % 2 == 0 ? -245.0f : 245.0f, d < 2 ? -245.0f : 245.0f};
         auto day = ui::button(box, std::string("Day") + std::to_string(d + 1), amounts[d], at, {420, 420}, ui::kAccentColor);
         day.caption.fontSize = 72;
         textFor(day.object, "DayName", kDayTextFields[d], {0, -150}, {400, 90}, 60, texts).bold = true;
         ui::onClick(day.object, rewards, ops[d]);
         if (locked[d]) *locked[d] = mark(box, "Day" + std::to_string(d + 1) + "Locked", at, kLockShade, "?", true);
         *done[d] = mark(box, "Day" + std::to_string(d + 1) + "Done", at, kDoneShade, "OK", false);
+        moveWhenNarrow(day.object, narrowAt - at);
+        for (const Ref<SceneObject>* part : {locked[d], done[d]})
+            if (part) moveWhenNarrow(**part, narrowAt - at);
     }
     SceneObject& close = ui::button(box, "CloseButton", "X", {960, -460}, {130, 130}, ui::kDangerColor).object;
+    moveWhenNarrow(close, {-490, -290});
     ui::onBack(close);
     ui::onClickShow(close, shade, false);
 

@@ -145,12 +145,17 @@ void fillMainMenu(SceneObject& main, core::Garage& garage, frontend::Language& l
     ui::onClick(promo, garage, "ReklamAds");
 }
 
+// The least a level list keeps its title, its grid of levels and its BACK button apart in: the
+// grid's width, the design's full height.
+constexpr vec2 kLevelListSize{2050, 1440};
+
 // A level list panel; `backTextField` is the Language field of its BACK caption, or 0 for a
 // caption that stays as built.
 SceneObject& buildLevelList(SceneObject& canvas, std::string name, std::string_view title, int backTextField,
                             frontend::Language& language) {
     SceneObject& list = ui::fill(canvas, std::move(name));
     list.add<platform::Image>().setColor(ui::kPanelColor);
+    ui::scrolls(list, kLevelListSize);
     // Below the banner at the top of the screen.
     platform::Text& heading = ui::label(list, "Title", title, {0, -470}, {1400, 140}, 100);
     heading.bold = true;
@@ -253,6 +258,7 @@ SceneObject& fillGarageMenu(SceneObject& g, SceneObject& sections, core::Garage&
 SceneObject& buildCoinDisplay(SceneObject& canvas, core::Garage& garage) {
     SceneObject& box = ui::panel(canvas, "CoinPanel", {1000, -620}, {480, 120}).object();
     ui::pin(box, ui::Pin::TopRight);
+    ui::shrinksToFit(box, ui::kDesignCanvas);  // as the menus round it do
     ui::panel(box, "Coin", {-170, 0}, {80, 80}, ui::kAccentColor).sprite = "iconCoin";
     platform::Text& amount = ui::label(box, "CoinText", "0", {40, 0}, {340, 110}, 64);
     amount.bold = true;
@@ -301,8 +307,10 @@ SceneObject& buildTurkishNotice(SceneObject& canvas) {
 
 GarageMenuParts buildGarageMenus(platform::Scene& scene, core::Garage& garage, frontend::Language& language) {
     SceneObject& canvas = scene.create("GarageCanvas");
-    canvas.add<platform::Canvas>().smallestSize = ui::kSmallestCanvas;
+    canvas.add<platform::Canvas>();
     SceneObject& menus = ui::fill(canvas, "Menus");
+    // Groups in the corners round the car, with the car to be seen between them: shrunk to fit.
+    ui::shrinksToFit(menus, ui::kDesignCanvas);
     SceneObject& main = ui::fill(menus, "MainMenu");
     SceneObject& modes = ui::fill(menus, "ModeSelect");
     SceneObject& garageMenu = ui::fill(menus, "GarageMenu");

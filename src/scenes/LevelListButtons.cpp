@@ -6,6 +6,9 @@
 #include "levels/CheckpointLevels.h"
 #include "levels/ParkingLevels.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Reflow.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "scenes/UiParts.h"
 
@@ -15,17 +18,34 @@ namespace {
 using platform::SceneObject;
 
 constexpr int kColumns = 7;
+constexpr int kNarrowColumns = 5;  // where seven do not fit across the screen
 constexpr glm::vec2 kButtonSize{250, 250};
 constexpr glm::vec2 kPitch{300, 300};
 constexpr glm::vec4 kLockColor{0.02f, 0.03f, 0.06f, 0.82f};
 constexpr glm::vec4 kLockMetal{0.8f, 0.8f, 0.84f, 1};
 constexpr glm::vec4 kMarkColor{0.15f, 0.7f, 0.25f, 1};
 
-glm::vec2 cell(int level) {
+int rowsOf(int columns) { return (levels::kLevelCount + columns - 1) / columns; }
+
+// A level's place in a grid of that many columns, centred in the list's Levels element.
+glm::vec2 cell(int level, int columns = kColumns) {
     const int i = level - 1;
-    const float columns = kColumns;
-    return {(static_cast<float>(i % kColumns) - (columns - 1) / 2) * kPitch.x,
-            (static_cast<float>(i / kColumns) - 1) * kPitch.y};
+    const float across = static_cast<float>(columns), down = static_cast<float>(rowsOf(columns));
+    return {(static_cast<float>(i % columns) - (across - 1) / 2) * kPitch.x,
+            (static_cast<float>(i / columns) - (down - 1) / 2) * kPitch.y};
+}
+
+// Where the screen is too narrow for seven columns, the buttons and their padlocks take five.
+void reflowToNarrowGrid(SceneObject& levels, const levels::LevelList& list) {
+    auto& reflow = levels.add<platform::Reflow>();
+    // A row's height more than the grid, so the taller list also moves its title up clear of it.
+    reflow.narrowSize = glm::vec2(kNarrowColumns, rowsOf(kNarrowColumns) + 1) * kPitch;
+    reflow.page = *levels.parent()->get<platform::ScrollView>();
+    for (int n = 1; n <= levels::kLevelCount; ++n) {
+        const glm::vec2 by = cell(n, kNarrowColumns) - cell(n);
+        reflow.moves.push_back({*levels.child("Level" + std::to_string(n) + "Button")->get<platform::RectTransform>(), by});
+        if (n > 1) reflow.moves.push_back({*list.padlocks[static_cast<std::size_t>(n - 2)]->get<platform::RectTransform>(), by});
+    }
 }
 
 // A shackle and a body, on a dark cover that takes the press meant for the button beneath.
@@ -57,6 +77,7 @@ void fillList(SceneObject& panel, levels::LevelList& list, platform::Script& scr
     }
     // After every button, so each padlock is drawn, and hit, over its button.
     for (int n = 2; n <= levels::kLevelCount; ++n) list.padlocks[static_cast<std::size_t>(n - 2)] = padlock(levels, n);
+    reflowToNarrowGrid(levels, list);
 }
 
 }  // namespace

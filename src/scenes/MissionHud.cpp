@@ -66,7 +66,10 @@ MissionHudParts buildMissionHud(SceneObject& canvas, levels::LevelsOyun& list, l
     completeText.setColor(ui::kAccentColor);
     complete.setActive(false);
 
-    for (SceneObject* hud : {&controls, &equipment, &dashboard}) hud->add<platform::PointerOnly>();
+    for (SceneObject* hud : {&controls, &equipment, &dashboard}) {
+        hud->add<platform::PointerOnly>();
+        ui::shrinksToFit(*hud, ui::kDesignCanvas);
+    }
     buildPauseMenu(canvas, list, pause);
     list.loading = buildLoadingOverlay(canvas).overlay;
     return {dashboard, controls, equipment, progress, complete, completeText};

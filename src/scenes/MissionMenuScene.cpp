@@ -36,7 +36,7 @@ void buildMissionMenuScene(platform::Scene& scene) {
     music.setVolume(0.3f);
 
     SceneObject& canvas = scene.create("MenuCanvas");
-    canvas.add<platform::Canvas>().smallestSize = ui::kSmallestCanvas;
+    canvas.add<platform::Canvas>();
     SceneObject& box = ui::panel(canvas, "Box", {0, 0}, {1500, 1100}).object();
     ui::label(box, "Title", "MISSIONS", {0, -430}, {1400, 160}, 130).bold = true;
     // The total in the title bar and again on the card, as the mission list keeps it. Where the

@@ -53,7 +53,7 @@ void buildMissionScene(platform::Scene& scene) {
     rig.camera.setFarClip(kFarClip);
 
     SceneObject& canvas = scene.create("MissionCanvas");
-    canvas.add<platform::Canvas>().smallestSize = ui::kSmallestCanvas;
+    canvas.add<platform::Canvas>();
     const MissionHudParts hud = buildMissionHud(canvas, list, pause);
     buildDrivingControls(hud.controllerButtons, hud.dashboard, player, rig.extension);
     buildInstrumentPanel(hud.dashboard, hud.controllerButtons, player);

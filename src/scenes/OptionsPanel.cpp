@@ -9,9 +9,10 @@
 #include "frontend/ReducedFlashingToggle.h"
 #include "frontend/WindowSizeStepper.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Reflow.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "scenes/ControlsPanel.h"
 #include "scenes/UiParts.h"
@@ -64,14 +65,12 @@ S& stepperRow(SceneObject& box, std::string_view name, vec2 at, std::string_view
     return script;
 }
 
-// `canvas` holds the UI scale lower where the window has no room for it; its row says so.
-void percentRow(SceneObject& box, const PercentRow& row, vec2 at, platform::Canvas* canvas) {
+void percentRow(SceneObject& box, const PercentRow& row, vec2 at) {
     auto& stepper = stepperRow<frontend::PercentStepper>(box, row.name, at, row.english, row.buttons);
     stepper.key = std::string(row.key);
     stepper.stepSize = row.stepSize;
     stepper.english = std::string(row.english);
     stepper.turkish = std::string(row.turkish);
-    if (row.key == core::options::kUiScale && canvas) stepper.heldBy = *canvas;
 }
 
 template <class S>
@@ -83,21 +82,37 @@ void toggleButton(SceneObject& box, std::string name, std::string_view caption, 
     ui::onClick(b.object, toggle, operation);
 }
 
+// Where the screen is too narrow for the two columns, the right one stands under the left, both
+// in the middle, and the box grows by the left column's height to hold them.
+void reflowToOneColumn(SceneObject& box) {
+    constexpr float kGrow = 4 * (kRowY[1] - kRowY[0]);
+    auto& reflow = box.add<platform::Reflow>();
+    reflow.narrowSize = {kRowSize.x + 240, kBoxSize.y + kGrow};
+    reflow.page = *box.parent()->get<platform::ScrollView>();
+    for (const auto& child : box.children()) {
+        auto* rt = child->get<platform::RectTransform>();
+        if (!rt) continue;
+        const vec2 at = rt->anchoredPosition;
+        const float down = at.x > 0 || (at.x == 0 && at.y > kRowY[0]) ? kGrow / 2 : -kGrow / 2;
+        reflow.moves.push_back({*rt, {at.x < 0 ? kColumnX : at.x > 0 ? -kColumnX : 0, down}});
+    }
+}
+
 }  // namespace
 
 SceneObject& buildOptionsPanel(SceneObject& canvas, SceneObject& returnTo, frontend::Language* language) {
     SceneObject& panel = ui::fill(canvas, "OptionsPanel");
     panel.add<platform::Image>().setColor({0, 0, 0, 0.7f});
+    ui::scrolls(panel, kBoxSize);
     SceneObject& box = ui::panel(panel, "Box", {0, 0}, kBoxSize).object();
     ui::label(box, "Title", "OPTIONS", {0, -kBoxSize.y / 2 + 90}, {kBoxSize.x, 140}, 110).bold = true;
 
     // Left: sound and picture.
     const vec2 left{-kColumnX, 0};
-    platform::Canvas* drawnOn = box.get<platform::RectTransform>()->canvas();
-    percentRow(box, kPercentRows[0], left + vec2{0, kRowY[0]}, drawnOn);
-    percentRow(box, kPercentRows[1], left + vec2{0, kRowY[1]}, drawnOn);
+    percentRow(box, kPercentRows[0], left + vec2{0, kRowY[0]});
+    percentRow(box, kPercentRows[1], left + vec2{0, kRowY[1]});
     toggleButton<frontend::QualityToggle>(box, "QualityButton", "Quality: MEDIUM", left + vec2{0, kRowY[2]}, "Cycle");
-    percentRow(box, kPercentRows[2], left + vec2{0, kRowY[3]}, drawnOn);
+    percentRow(box, kPercentRows[2], left + vec2{0, kRowY[3]});
 
     // Right: the window and the game.
     const vec2 right{kColumnX, 0};
@@ -122,6 +137,7 @@ SceneObject& buildOptionsPanel(SceneObject& canvas, SceneObject& returnTo, front
     places.log = ui::label(box, "LogPlace", "Log:", {0, 355}, {kBoxSize.x - 100, 70}, 40);
 
     ui::backTo(ui::button(box, "BackButton", "BACK", {0, kBoxSize.y / 2 - 100}), panel, returnTo);
+    reflowToOneColumn(box);
     panel.setActive(false);
     return panel;
 }

@@ -10,6 +10,8 @@
 #include "platform/ui/EventBindings.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/ShrinkToFit.h"
 #include "platform/ui/Text.h"
 
 namespace scenes::ui {
@@ -31,6 +33,21 @@ void pin(platform::SceneObject& element, Pin where) {
     // Measured from the new anchor, the place in the design canvas (with its margin) is the same.
     rect.anchoredPosition -= (a - glm::vec2(0.5f)) * design;
     rect.anchorMin = rect.anchorMax = a;
+}
+
+namespace {
+glm::vec2 withMargin(const platform::SceneObject& element, glm::vec2 content) {
+    const platform::Canvas* canvas = element.get<platform::RectTransform>()->canvas();
+    return content + 2 * (canvas ? canvas->margin() : 0);
+}
+}  // namespace
+
+void scrolls(platform::SceneObject& fullScreen, glm::vec2 content) {
+    fullScreen.add<platform::ScrollView>().smallestSize = withMargin(fullScreen, content);
+}
+
+void shrinksToFit(platform::SceneObject& element, glm::vec2 content) {
+    element.add<platform::ShrinkToFit>().smallestSize = withMargin(element, content);
 }
 
 platform::SceneObject& element(platform::SceneObject& parent, std::string name, glm::vec2 at, glm::vec2 size) {

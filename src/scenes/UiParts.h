@@ -31,9 +31,8 @@ inline constexpr glm::vec4 kAccentColor{0.9f, 0.62f, 0.05f, 1};
 inline constexpr glm::vec4 kDangerColor{0.75f, 0.12f, 0.12f, 1};
 inline constexpr glm::vec4 kTextColor{1, 1, 1, 1};
 inline constexpr glm::vec4 kKeyCapColor{0.1f, 0.12f, 0.18f, 0.92f};
-// The fewest canvas units (margins included) every screen of the game stays whole and apart in:
-// what lets the player's UI scale grow past the fit where the window's shape leaves room.
-inline constexpr glm::vec2 kSmallestCanvas{2640, 1360};
+// What every screen of the game is laid out in, whole and apart, inside the canvas's safe margin.
+inline constexpr glm::vec2 kDesignCanvas{2560, 1280};
 // Canvas units of soft shadow round opaque panels and round buttons.
 inline constexpr float kPanelShadow = 36;
 inline constexpr float kButtonShadow = 18;
@@ -44,6 +43,15 @@ enum class Pin { TopLeft, Top, TopRight, Left, Centre, Right, BottomLeft, Bottom
 // canvas (the canvas, a `fill` of it, or a plain container in one) to that corner or edge of the
 // screen. Call it once, right after building the element and before anything reads its place.
 void pin(platform::SceneObject& element, Pin where);
+
+// Makes a full-screen panel (a `fill`) scroll wherever the screen spans fewer canvas units than
+// `content` and the canvas's safe margin round it: the UI scale then grows its text and controls
+// and it keeps the layout it has in that much room. Its pinned elements pin to the scrolled panel.
+void scrolls(platform::SceneObject& fullScreen, glm::vec2 content);
+// For an element that must stay whole in view (the driving HUD): where the screen spans fewer
+// canvas units than `content` and the margin round it, it is laid out in that much and scaled
+// down to fit instead.
+void shrinksToFit(platform::SceneObject& element, glm::vec2 content);
 
 // A rectangle; `panel` gives it a coloured, rounded Image (which also takes pointer hits), with a
 // soft shadow when it is opaque.

@@ -1,5 +1,6 @@
 #include "scenes/WorldMenus.h"
 
+#include <algorithm>
 #include <tuple>
 
 #include <string>
@@ -44,11 +45,14 @@ SceneObject& menuButton(SceneObject& parent, std::string name, int textField, ve
     return b.object;
 }
 
-// A dimmed full-screen panel with a box and a title.
+// A dimmed full-screen panel with a box and a title. It scrolls where the box does not fit, or,
+// given `shrinkTo`, shrinks to fit that many canvas units instead.
 SceneObject& menuPanel(SceneObject& canvas, std::string name, int titleField, vec2 boxSize,
-                       frontend::LanguageOyun& language) {
+                       frontend::LanguageOyun& language, vec2 shrinkTo = {0, 0}) {
     SceneObject& panel = ui::fill(canvas, std::move(name));
     panel.add<platform::Image>().setColor({0, 0, 0, 0.55f});
+    if (shrinkTo == vec2(0)) ui::scrolls(panel, boxSize);
+    else ui::shrinksToFit(panel, shrinkTo);
     SceneObject& box = ui::panel(panel, "Box", {0, 0}, boxSize).object();
     platform::Text& title = ui::label(box, "Title", english(titleField), {0, -boxSize.y / 2 + 110}, {boxSize.x, 140}, 110);
     title.bold = true;
@@ -107,9 +111,13 @@ constexpr float kPromptBesideCrash = (kCrashMenuSize.x + kSideBySideGap) / 2;
 constexpr float kCrashBesidePrompt = -(kRatePromptSize.x + kSideBySideGap) / 2;
 // Beside the licence check: below the licence card, to the right of its two buttons.
 constexpr vec2 kPromptBesideLicence{640, 370};
+// The prompt and the menu beside it must show whole at once, so the three shrink to fit any of
+// the pairs rather than scroll, all alike so that a pair stays lined up.
+constexpr vec2 kSideBySideSize{std::max(kCrashMenuSize.x + kSideBySideGap + kRatePromptSize.x, ui::kDesignCanvas.x),
+                               2 * kPromptBesideLicence.y + kRatePromptSize.y};
 
 SceneObject& buildCrashMenu(SceneObject& canvas, core::Genel& genel, frontend::LanguageOyun& language) {
-    SceneObject& box = menuPanel(canvas, "CrashMenu", 7, kCrashMenuSize, language);
+    SceneObject& box = menuPanel(canvas, "CrashMenu", 7, kCrashMenuSize, language, kSideBySideSize);
     box.get<platform::Image>()->setColor({0.35f, 0.04f, 0.04f, 1});
     menuButton(box, "RetryButton", 8, {0, 0}, genel, "Retry", language);
     menuButton(box, "GarageButton", 9, {0, 180}, genel, "Garage", language, ui::kDangerColor);
@@ -138,6 +146,7 @@ SceneObject& buildFinishMenu(SceneObject& canvas, core::Genel& genel, frontend::
 SceneObject& buildRatePrompt(SceneObject& canvas, core::Genel& genel, SceneObject& crashMenu) {
     SceneObject& panel = ui::fill(canvas, "RatePrompt");
     panel.add<platform::Image>().setColor({0, 0, 0, 0.55f});
+    ui::shrinksToFit(panel, kSideBySideSize);
     SceneObject& box = ui::panel(panel, "Box", {0, 0}, kRatePromptSize).object();
     auto& layout = panel.add<platform::SideBySide>();
     layout.dialogueBox = box.get<platform::RectTransform>();
@@ -189,9 +198,14 @@ WorldMenuParts buildWorldMenus(SceneObject& canvas, core::Genel& genel, frontend
     // Later in scene order draws on top: the menus cover the driving controls.
     SceneObject& dashboard = buildDashboard(canvas, genel);
     // What is built in these is worked by touch and the car's own keys, never by the menu focus.
-    for (SceneObject* hud : {&controls, &equipment, &character, &dashboard}) hud->add<platform::PointerOnly>();
-    // Over the driving screen, under the world's own menus: Escape still pauses over them.
+    for (SceneObject* hud : {&controls, &equipment, &character, &dashboard}) {
+        hud->add<platform::PointerOnly>();
+        ui::shrinksToFit(*hud, ui::kDesignCanvas);
+    }
+    // Over the driving screen, under the world's own menus: Escape still pauses over them. The
+    // licence check shows with the driving controls and the rating prompt, so it fits as they do.
     SceneObject& police = ui::fill(canvas, "PoliceMenus");
+    ui::shrinksToFit(police, kSideBySideSize);
     SceneObject& controlPrompt = buildControlPrompt(canvas, language);
     SceneObject& crash = buildCrashMenu(canvas, genel, language);
     SceneObject& finish = buildFinishMenu(canvas, genel, language);

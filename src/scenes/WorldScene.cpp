@@ -116,7 +116,7 @@ void buildWorldScene(platform::Scene& scene) {
     genel.CarCamera = carCamera;
 
     SceneObject& canvas = scene.create("WorldCanvas");
-    canvas.add<platform::Canvas>().smallestSize = ui::kSmallestCanvas;
+    canvas.add<platform::Canvas>();
     const WorldMenuParts menus = buildWorldMenus(canvas, genel, language);
     buildDrivingControls(menus.controllerButtons, menus.dashboard, player, chaseExtension);
     buildInstrumentPanel(menus.dashboard, menus.controllerButtons, player);

@@ -1,6 +1,7 @@
 // Every screen of the real scenes laid out at the window shapes players have: each pressable
-// element must be whole on the screen and clear of every other pressable shown with it, unless a
-// panel drawn over one of them covers where they meet.
+// element must be whole on the screen (or on the scroll view that holds it, and then whole in view
+// once it has the focus) and clear of every other pressable shown with it, unless a panel drawn
+// over one of them covers where they meet.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -16,7 +17,9 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/MenuNavigator.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "scenes/Scenes.h"
 #include "support/EngineFixture.h"
@@ -174,6 +177,12 @@ protected:
         return out;
     }
 
+    // Where an element must be whole: on the screen, or on the scroll view it is on.
+    static UiRect regionOf(const SceneObject& o, const UiRect& screen) {
+        const platform::ScrollView* view = platform::ScrollView::around(o);
+        return view ? view->object().get<platform::RectTransform>()->screenRect() : screen;
+    }
+
     void check(const Screen& screen, const Shape& shape) {
         const UiRect whole{0, 0, static_cast<float>(shape.width), static_cast<float>(shape.height)};
         const std::vector<SceneObject*> all = drawn();
@@ -181,11 +190,12 @@ protected:
         for (std::size_t i = 0; i < all.size(); ++i) {
             if (!isPressable(*all[i])) continue;
             const UiRect r = all[i]->get<platform::RectTransform>()->screenRect();
+            const UiRect region = regionOf(*all[i], whole);
             UiRect seen;
             const bool inMenu = all[i]->path().starts_with(screen.shown);
             // Panels parked wholly out of view are not shown; anything partly in view must be whole.
-            if (!intersect(r, whole, seen) && !inMenu) continue;
-            EXPECT_TRUE(covers(whole, r)) << all[i]->path() << " is not whole on screen";
+            if (!intersect(r, region, seen) && !inMenu) continue;
+            EXPECT_TRUE(covers(region, r)) << all[i]->path() << " is not whole on screen";
             pressables.push_back(i);
         }
         const bool any = std::any_of(pressables.begin(), pressables.end(),
@@ -206,6 +216,14 @@ protected:
                              covers(all[m]->get<platform::RectTransform>()->screenRect(), meet);
                 EXPECT_TRUE(hidden) << lower.path() << " and " << upper.path() << " overlap";
             }
+        // What a scroll view holds beyond the screen comes whole into view with the focus.
+        auto& navigator = engine.scenes().running()->system<platform::MenuNavigator>();
+        for (SceneObject* o : navigator.candidates()) {
+            if (!platform::ScrollView::around(*o) || !o->path().starts_with(screen.shown)) continue;
+            navigator.focus(*o);
+            EXPECT_TRUE(covers(whole, o->get<platform::RectTransform>()->screenRect()))
+                << o->path() << " is not whole in view with the focus";
+        }
     }
 
     app::Console console{engine};

@@ -17,6 +17,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/MenuNavigator.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/UiRect.h"
 
 namespace app {
@@ -43,8 +44,10 @@ platform::SceneObject& reachable(platform::SceneObject& element) {
 }
 
 // Where the pointer goes to press an element; a player's pointer never leaves the screen, so an
-// element slid out of view cannot be pressed.
+// element slid out of view cannot be pressed. One on a scroll view is first scrolled into view,
+// as a player would.
 glm::vec2 centre(ConsoleContext& c, const platform::SceneObject& element) {
+    if (platform::ScrollView* view = platform::ScrollView::around(element)) view->reveal(element);
     const std::optional<glm::vec2> at = platform::EventSystem::screenCentre(element);
     if (!at) throw ConsoleError("'" + element.path() + "' is no UI element (it has no rectangle)");
     const platform::System& screen = c.engine().system();

@@ -113,6 +113,16 @@ WindowInput::Outcome WindowInput::handle(const SDL_Event& e, float pixelRatio, i
         case SDL_FINGERDOWN: case SDL_FINGERUP: case SDL_FINGERMOTION:
             pointer(e, pixelRatio, width, height);
             break;
+        case SDL_MOUSEWHEEL:
+            if (scene && !console_.isOpen()) {
+                platform::EventSystem& events = scene->system<platform::EventSystem>();
+                const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                glm::vec2 notches = glm::vec2(e.wheel.preciseX, e.wheel.preciseY) * flip;
+                // Shift turns a wheel that only goes up and down into a sideways one.
+                if ((SDL_GetModState() & KMOD_SHIFT) != 0) notches = {-notches.y, notches.x};
+                events.wheel(events.lastPointerPosition(), notches);
+            }
+            break;
         case SDL_CONTROLLERAXISMOTION:
             // A stick or trigger out of its rest, not a resting one's drift.
             if (e.caxis.value >= kStickRest || e.caxis.value <= -kStickRest) engine_.inputStyle().keysUsed();

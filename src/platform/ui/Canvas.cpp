@@ -27,23 +27,10 @@ float fitScale(const Canvas& c, const System& sys) {
 
 }  // namespace
 
-float Canvas::uiScaleInForce() const {
-    const System& sys = Engine::current().system();
-    const float wanted = sys.uiScale() > 0 ? sys.uiScale() : 1;
-    if (scaleMode != ScaleMode::FitWithin || degenerate(referenceSize, sys)) return 1;
-    if (wanted <= 1) return wanted;
-    // At the fit the canvas spans the screen over that many units; growing divides them.
-    const glm::vec2 needed = neededUnits(*this);
-    const glm::vec2 atFit = screenOf(sys) / fitScale(*this, sys);
-    const glm::vec2 smallest(smallestSize.x > 0 ? smallestSize.x : needed.x, smallestSize.y > 0 ? smallestSize.y : needed.y);
-    const float room = std::min(atFit.x / smallest.x, atFit.y / smallest.y);
-    return std::clamp(room, 1.0f, wanted);
-}
-
 float Canvas::scaleFactor() const {
     const System& sys = Engine::current().system();
     if (degenerate(referenceSize, sys)) return 1;
-    if (scaleMode == ScaleMode::FitWithin) return fitScale(*this, sys) * uiScaleInForce();
+    if (scaleMode == ScaleMode::FitWithin) return fitScale(*this, sys) * (sys.uiScale() > 0 ? sys.uiScale() : 1);
     // Blending the logarithms makes a match of 0.5 treat a twice-as-wide screen and a
     // twice-as-tall one alike.
     const float byWidth = std::log2(sys.screenWidth() / referenceSize.x);

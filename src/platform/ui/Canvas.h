@@ -16,11 +16,11 @@ class SceneObject;
 // of the two ratios, so the reference canvas plus a safe margin on each side fits whole on any
 // aspect, portrait too; the canvas then spans the whole screen, wider or taller than the
 // reference, and elements anchored to an edge follow that edge. The player's UI scale (the
-// system's) multiplies that fit; one above 1 is held down so the canvas never spans fewer units
-// than `smallestSize`, the least the layout stays whole in. The other mode blends, in log
-// space, between matching the screen's width (match 0) and its height (match 1). Canvas units and
-// screen pixels both have their origin at the top left and y growing downwards. A canvas below another
-// one is a canvas of its own: it covers the whole screen and is drawn and hit-tested by its own
+// system's) multiplies that fit on every shape: above 1 the canvas spans fewer units than the
+// reference, so what is pinned to a corner keeps to it and grows, and a panel taller or wider than
+// what is left scrolls (ScrollView). The other mode blends, in log space, between matching the
+// screen's width (match 0) and its height (match 1). Canvas units and screen pixels both have their
+// origin at the top left and y growing downwards. A canvas below another one is a canvas of its own: it covers the whole screen and is drawn and hit-tested by its own
 // sort order.
 class Canvas final : public Component {
 public:
@@ -34,16 +34,11 @@ public:
     // Canvas units that FitWithin keeps free around the reference canvas on every side, so an
     // element anchored to an edge at least this far in never touches the screen's edge.
     float safeMargin = 40;
-    // FitWithin: the fewest canvas units, margins included, the layout keeps every element whole
-    // and apart in. Zero: the reference size and its margins, so the UI never grows past the fit.
-    glm::vec2 smallestSize{0, 0};
     float matchWidthOrHeight = 1;         // MatchWidthOrHeight: 0 matches the width, 1 the height
     int sortOrder = 0;                    // higher is drawn later, on top; ties keep scene order
 
     // Screen pixels per canvas unit, for the current screen size and UI scale.
     float scaleFactor() const;
-    // The share of the player's UI scale in force on this screen (FitWithin; else 1).
-    float uiScaleInForce() const;
     // The whole screen in canvas units.
     glm::vec2 size() const;
     // The margin in force: safeMargin under FitWithin, else none.

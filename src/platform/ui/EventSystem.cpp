@@ -11,6 +11,7 @@
 #include "platform/ui/EventBindings.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
@@ -50,6 +51,19 @@ SceneObject* receiverOf(SceneObject* target) {
     return nullptr;
 }
 
+// Whether a drag begun on the element is the element's own (a slider's, a joystick's).
+bool takesDrags(const SceneObject& o) {
+    if (enabledOn<Slider>(o)) return true;
+    const EventBindings* b = enabledOn<EventBindings>(o);
+    return b && (!b->bindings(PointerEventType::DragBegin).empty() || !b->bindings(PointerEventType::Drag).empty());
+}
+
+// Screen pixels to canvas units for a drag or wheel on a scroll view: the view follows the finger.
+glm::vec2 unitsOf(const ScrollView& view, glm::vec2 pixels) {
+    const Canvas* canvas = view.object().get<RectTransform>()->canvas();
+    return canvas ? pixels / canvas->scaleFactor() : pixels;
+}
+
 }  // namespace
 
 SceneObject* EventSystem::hitTest(glm::vec2 screen) const {
@@ -86,10 +100,12 @@ std::vector<SceneObject*> EventSystem::receiversAt(const std::vector<glm::vec2>&
 void EventSystem::pointerDown(int pointerId, glm::vec2 screen) {
     if (pointers_.count(pointerId)) pointerUp(pointerId, screen);  // a lost release: close the old press first
     lastPosition_ = screen;
-    SceneObject* target = receiverAt(screen);
+    SceneObject* hit = hitTest(screen);
+    SceneObject* target = receiverOf(hit);
     PointerState p;
     p.pressPosition = p.position = screen;
     p.pressed = target;
+    if (ScrollView* view = hit ? ScrollView::around(*hit) : nullptr; view && !(target && takesDrags(*target))) p.scroller = *view;
     pointers_[pointerId] = p;
 
     // Pressing anywhere but the field being edited ends its editing.
@@ -109,6 +125,16 @@ void EventSystem::pointerMove(int pointerId, glm::vec2 screen) {
     state.position = screen;
     const bool beginsDrag = !state.dragging && glm::distance(screen, state.pressPosition) > kDragThreshold;
     if (beginsDrag) state.dragging = true;
+    if (ScrollView* view = state.scroller.get(); view && state.dragging) {
+        // The drag scrolls the view instead: the button it began on is let go, unclicked.
+        if (SceneObject* pressed = state.pressed.get()) {
+            state.pressed = {};
+            if (Button* b = pressed->get<Button>()) b->pointerUp();
+            deliver(PointerEventType::PressEnd, pointerId, state, delta, *pressed);
+        }
+        if (ScrollView* still = state.scroller.get()) still->scrollBy(-unitsOf(*still, beginsDrag ? screen - state.pressPosition : delta));
+        return;
+    }
     // Handlers may press other pointers; work on a copy from here on.
     const PointerState p = state;
     SceneObject* target = p.pressed.get();
@@ -145,6 +171,11 @@ void EventSystem::deliver(PointerEventType type, int pointerId, const PointerSta
     current_ = &event;
     bindings->run(type);
     current_ = outer;
+}
+
+void EventSystem::wheel(glm::vec2 screen, glm::vec2 notches) {
+    SceneObject* hit = hitTest(screen);
+    if (ScrollView* view = hit ? ScrollView::around(*hit) : nullptr) view->scrollBy(unitsOf(*view, glm::vec2(notches.x, -notches.y) * kWheelNotch));
 }
 
 void EventSystem::tapAt(glm::vec2 screen) {

@@ -15,6 +15,7 @@ namespace platform {
 
 class Scene;
 class SceneObject;
+class ScrollView;
 
 // Delivers pointer and key input to a scene's UI. Get it with scene.system<EventSystem>(); it
 // lives and dies with its scene, so a press begun in one scene never ends in the next. Mouse and
@@ -33,17 +34,23 @@ class SceneObject;
 // Events: press begin on down; press end on up, to the element that was pressed wherever the
 // pointer is then; click on up when the pointer is still over that element; drag begin once the
 // pointer has moved more than kDragThreshold pixels from where it went down, followed by a drag
-// for that move and every later one. Press end and click come in that order.
+// for that move and every later one. Press end and click come in that order. A drag that begins
+// over a ScrollView, on nothing that takes drags itself, scrolls the view instead: the element it
+// began on gets its press end then and no click.
 class EventSystem final : public SceneSystem {
 public:
     static constexpr float kDragThreshold = 5;  // screen pixels
     static constexpr int kConsolePointer = -1;  // the pointer id of the console's presses
+    static constexpr float kWheelNotch = 60;    // screen pixels a scroll view moves per wheel notch
 
     explicit EventSystem(Scene& scene) : scene_(scene) {}
 
     void pointerDown(int pointerId, glm::vec2 screen);
     void pointerMove(int pointerId, glm::vec2 screen);
     void pointerUp(int pointerId, glm::vec2 screen);
+    // The mouse wheel turned over a screen point, in notches (x right, y up, as the wheel reports
+    // them): the scroll view under it scrolls that way (up shows what lies above).
+    void wheel(glm::vec2 screen, glm::vec2 notches);
 
     // Console and test conveniences, on kConsolePointer.
     void pressAt(glm::vec2 screen) { pointerDown(kConsolePointer, screen); }
@@ -87,6 +94,7 @@ private:
         glm::vec2 pressPosition{0, 0};
         glm::vec2 position{0, 0};
         Ref<SceneObject> pressed;  // the receiver of the press; may be empty
+        Ref<ScrollView> scroller;  // the scroll view a drag of this press scrolls; may be empty
         bool dragging = false;
     };
 

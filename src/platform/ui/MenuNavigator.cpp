@@ -15,6 +15,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/PointerOnly.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 
 namespace platform {
@@ -46,6 +47,13 @@ UiRect wholeScreen() {
     return {0, 0, static_cast<float>(sys.screenWidth()), static_cast<float>(sys.screenHeight())};
 }
 
+// On the screen, or on a scroll view that can bring it there.
+bool reachable(const SceneObject& o, glm::vec2 centre, const UiRect& screen) {
+    if (screen.contains(centre)) return true;
+    const ScrollView* view = ScrollView::around(o);
+    return view && view->object().get<RectTransform>()->screenRect().contains(centre);
+}
+
 }  // namespace
 
 std::vector<SceneObject*> MenuNavigator::candidates() const {
@@ -56,7 +64,7 @@ std::vector<SceneObject*> MenuNavigator::candidates() const {
         canvas->forEachInDrawOrder([&](SceneObject& o) {
             if (!takesFocus(o) || !o.get<RectTransform>()) return;
             const glm::vec2 at = centreOf(o);
-            if (!screen.contains(at) || insidePointerOnly(o)) return;
+            if (!reachable(o, at, screen) || insidePointerOnly(o)) return;
             buttons.push_back(&o);
             centres.push_back(at);
         });
@@ -86,6 +94,7 @@ SceneObject* MenuNavigator::focused() const {
 void MenuNavigator::focus(SceneObject& element) {
     focused_ = element;
     shown_ = true;
+    if (ScrollView* view = ScrollView::around(element)) view->reveal(element);
 }
 
 bool MenuNavigator::handle(Key key) {

@@ -15,8 +15,9 @@ class SceneObject;
 // Works a scene's menus from the keyboard or a pad. Get it with scene.system<MenuNavigator>().
 //
 // The focus rests on one element that can take it: an active, clickable Button, an enabled Slider
-// or an enabled InputField, whose centre is on the screen and not covered by anything else there
-// (the hit test at its centre reaches it), and that is not inside a PointerOnly group. A menu is
+// or an enabled InputField, whose centre is on the screen (or on a ScrollView, which scrolls it
+// whole into view when it takes the focus) and not covered by anything else there (the hit test
+// at its centre reaches it), and that is not inside a PointerOnly group. A menu is
 // open for the keys while some element can take the focus; then the keys below are the menu's and
 // the driving controls do not see them.
 //
@@ -61,7 +62,8 @@ public:
 
     // The focused element while the focus shows and it is an active UI element, else nullptr.
     SceneObject* focused() const;
-    // Puts the focus on an element and shows it, whether or not it could take the focus itself.
+    // Puts the focus on an element and shows it, whether or not it could take the focus itself,
+    // scrolling the scroll view it is on to show it whole.
     void focus(SceneObject& element);
     // Hides the focus (a pointer went down); the next key shows it again.
     void hideFocus() { shown_ = false; }

@@ -3,6 +3,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/ShrinkToFit.h"
 
 namespace platform {
 namespace {
@@ -24,12 +26,30 @@ Frame containerFrame(const SceneObject* o) {
     return {{0, 0, static_cast<float>(sys.screenWidth()), static_cast<float>(sys.screenHeight())}};
 }
 
+// What an object is laid out in: its parent's frame, or for one that shrinks to fit, that frame
+// grown about its centre to the least size it needs and mapped back down onto it.
+Frame parentFrameOf(const SceneObject& o) {
+    const Frame parent = containerFrame(o.parent());
+    const ShrinkToFit* shrink = o.get<ShrinkToFit>();
+    if (!shrink || !shrink->enabled()) return parent;
+    const float f = shrink->factor(parent.rect.size());
+    const glm::vec2 centre = parent.rect.center();
+    const glm::vec2 size = parent.rect.size() / f;
+    // A point p of the grown frame lands at centre + f * (p - centre) of the parent's.
+    return {{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y},
+            parent.offset + parent.scale * centre * (1 - f), parent.scale * f};
+}
+
 struct Placement {
     glm::vec2 pivotInParent;
     glm::vec2 size;
 };
 
 Placement place(const RectTransform& rt, const Frame& parent) {
+    if (const ScrollView* view = rt.object().get<ScrollView>(); view && view->enabled()) {
+        const UiRect r = view->place(parent.rect);
+        return {r.min() + rt.pivot * r.size(), r.size()};
+    }
     const glm::vec2 lo = parent.rect.min() + rt.anchorMin * parent.rect.size();
     const glm::vec2 hi = parent.rect.min() + rt.anchorMax * parent.rect.size();
     return {lo + (hi - lo) * rt.pivot + rt.anchoredPosition, (hi - lo) + rt.sizeDelta};
@@ -38,7 +58,7 @@ Placement place(const RectTransform& rt, const Frame& parent) {
 Frame frameOf(const SceneObject& o) {
     if (const Canvas* canvas = o.get<Canvas>()) return {{0, 0, canvas->size().x, canvas->size().y}};
     const RectTransform* rt = o.get<RectTransform>();
-    const Frame parent = containerFrame(o.parent());
+    const Frame parent = parentFrameOf(o);
     if (!rt) return parent;
     const Placement p = place(*rt, parent);
     const glm::vec2 scale = glm::vec2(o.transform().localScale());
@@ -69,7 +89,7 @@ UiRect RectTransform::screenRect() const {
 
 glm::vec2 RectTransform::localPosition() const {
     if (object().get<Canvas>()) return {0, 0};
-    return place(*this, containerFrame(object().parent())).pivotInParent;
+    return place(*this, parentFrameOf(object())).pivotInParent;
 }
 
 void RectTransform::setLocalPosition(glm::vec2 p) {
@@ -84,7 +104,7 @@ glm::vec2 RectTransform::screenPosition() const {
 
 void RectTransform::setScreenPosition(glm::vec2 screenPixels) {
     const float s = pixelsPerUnit();
-    const Frame parent = containerFrame(object().parent());
+    const Frame parent = parentFrameOf(object());
     if (parent.scale.x == 0 || parent.scale.y == 0) return;
     setLocalPosition((screenPixels / s - parent.offset) / parent.scale);
 }

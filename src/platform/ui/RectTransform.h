@@ -17,7 +17,8 @@ class Canvas;
 // the anchor rectangle at the pivot fraction) plus anchoredPosition. The object's Transform adds
 // its local scale (x, y) about the pivot, inherited by children; the renderer also turns the
 // element by its local z rotation, which hit-testing ignores. Layout is computed on each read, so
-// nothing goes stale when the screen size changes.
+// nothing goes stale when the screen size changes. A ScrollView on the element places it
+// instead; a ShrinkToFit scales it down to fit.
 class RectTransform final : public Component {
 public:
     glm::vec2 anchorMin{0.5f, 0.5f};   // fractions of the parent rectangle

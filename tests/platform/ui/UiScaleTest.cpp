@@ -8,30 +8,24 @@ namespace {
 
 class UiScale : public uitest::UiFixture {};
 
-// A scale below 1 always applies; one above 1 only as far as the window's shape keeps the canvas
-// at least as large as the layout needs, and never at all on a canvas that names no such size.
-TEST_F(UiScale, IsHeldDownToWhatTheWindowsShapeHasRoomFor) {
-    struct Case { const char* shape; int w, h; float wanted; glm::vec2 smallest; float inForce; };
+// The scale multiplies the fit on every shape, so the canvas spans that many times fewer units.
+TEST_F(UiScale, MultipliesTheFitOnEveryShape) {
+    struct Case { const char* shape; int w, h; float scale; };
     const Case cases[] = {
-        {"design size, smaller", 2560, 1440, 0.75f, {2000, 1200}, 0.75f},
-        {"design size, larger", 2560, 1440, 1.5f, {2000, 1200}, 1.2f},    // 1440 / 1200
-        {"21:9: the height binds", 3440, 1440, 1.5f, {2000, 1200}, 1.2f},
-        {"portrait: the width binds", 1440, 2560, 1.5f, {2000, 1200}, 1.28f},  // 2560 / 2000
-        {"room for all of it", 2560, 1440, 1.1f, {2000, 1200}, 1.1f},
-        {"no smallest size: never past the fit", 2560, 1440, 1.5f, {0, 0}, 1.0f},
+        {"design size, smaller", 2560, 1440, 0.75f},
+        {"design size, larger", 2560, 1440, 1.5f},
+        {"21:9: the height binds", 3440, 1440, 1.5f},
+        {"portrait: the width binds", 1440, 2560, 1.5f},
     };
     Canvas* c = nullptr;
     load([&](Scene& s) { c = canvas(s, "UI").get<Canvas>(); });
     for (const Case& k : cases) {
         SCOPED_TRACE(k.shape);
         engine.system().setScreenSize(k.w, k.h);
-        engine.system().setUiScale(k.wanted);
-        c->smallestSize = k.smallest;
+        engine.system().setUiScale(k.scale);
         const float fit = std::min(k.w / 2560.0f, k.h / 1440.0f);
-        EXPECT_NEAR(c->uiScaleInForce(), k.inForce, 1e-4f);
-        EXPECT_NEAR(c->scaleFactor(), fit * k.inForce, 1e-4f);
-        EXPECT_GE(c->size().x, k.smallest.x - 0.5f);
-        EXPECT_GE(c->size().y, k.smallest.y - 0.5f);
+        EXPECT_NEAR(c->scaleFactor(), fit * k.scale, 1e-4f);
+        EXPECT_NEAR(c->size().x, k.w / (fit * k.scale), 0.5f);
     }
 }
 
@@ -43,7 +37,6 @@ TEST_F(UiScale, AButtonMovedByTheScaleIsWhereThePressFindsIt) {
     load([&](Scene& s) {
         panel = &s.create("Logic").add<uitest::Panel>();
         SceneObject& ui = canvas(s, "UI");
-        ui.get<Canvas>()->smallestSize = {2000, 1200};
         SceneObject& b = ui.addChild("Button");
         rect = &b.add<RectTransform>();  // centred in the canvas, 800 right and 400 down
         rect->anchoredPosition = {800, 400};

@@ -1,0 +1,58 @@
+#include "platform/ui/ScrollView.h"
+
+#include <algorithm>
+
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+namespace platform {
+
+UiRect ScrollView::place(const UiRect& parent) const {
+    const glm::vec2 size = glm::max(parent.size(), smallestSize);
+    const glm::vec2 shown = glm::clamp(offset_, glm::vec2(0), size - parent.size());
+    return {parent.x - shown.x, parent.y - shown.y, size.x, size.y};
+}
+
+UiRect ScrollView::viewport() const {
+    for (const SceneObject* p = object().parent(); p; p = p->parent()) {
+        if (const Canvas* c = p->get<Canvas>()) return {0, 0, c->size().x, c->size().y};
+        if (const RectTransform* rt = p->get<RectTransform>()) return rt->canvasRect();
+    }
+    return {};
+}
+
+glm::vec2 ScrollView::range() const {
+    const UiRect view = viewport();
+    return place(view).size() - view.size();
+}
+
+void ScrollView::scrollBy(glm::vec2 units) {
+    // The offset held is the one shown: a screen grown since then must not leave slack to undo.
+    const glm::vec2 furthest = range();
+    offset_ = glm::clamp(glm::clamp(offset_, glm::vec2(0), furthest) + units, glm::vec2(0), furthest);
+}
+
+void ScrollView::reveal(const SceneObject& element) {
+    const RectTransform* rt = element.get<RectTransform>();
+    if (!rt) return;
+    const UiRect r = rt->canvasRect();
+    const UiRect view = viewport();
+    glm::vec2 by{0, 0};
+    for (int axis = 0; axis < 2; ++axis) {
+        const float lo = r.min()[axis] - view.min()[axis];
+        const float hi = r.max()[axis] - view.max()[axis];
+        // Past the far edge: bring the far edge in, unless that would push the near edge out.
+        if (hi > 0) by[axis] = std::min(hi, std::max(lo, 0.0f));
+        if (lo < 0) by[axis] = lo;
+    }
+    scrollBy(by);
+}
+
+ScrollView* ScrollView::around(const SceneObject& o) {
+    for (const SceneObject* p = &o; p; p = p->parent())
+        if (ScrollView* view = p->get<ScrollView>(); view && view->enabled()) return view;
+    return nullptr;
+}
+
+}  // namespace platform
