@@ -7,6 +7,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/SceneObject.h"
+#include "scenes/CollisionLayers.h"
 #include "scenes/SceneParts.h"
 #include "scenes/TrafficCarModel.h"
 #include "traffic/BotArabaEnable1.h"
@@ -44,10 +45,11 @@ constexpr glm::vec3 kTravellingVolume{240, 30, 240};
 // The taxi's zone: the street north of the square, on its loop.
 constexpr glm::vec3 kTaxiZone[2] = {{30, 5, 120}, {140, 10, 30}};
 
-void addBox(SceneObject& o, glm::vec3 size, glm::vec3 center, bool trigger) {
+platform::BoxCollider& addBox(SceneObject& o, glm::vec3 size, glm::vec3 center, bool trigger) {
     auto& box = o.add<platform::BoxCollider>(size);
     box.center = center;
     box.isTrigger = trigger;
+    return box;
 }
 
 void addRoute(SceneObject& parent, traffic::Waypoints& driver, const std::vector<glm::vec3>& points) {
@@ -59,7 +61,9 @@ void addRoute(SceneObject& parent, traffic::Waypoints& driver, const std::vector
 SceneObject& addVolume(SceneObject& parent, std::string name, glm::vec3 centre, glm::vec3 size) {
     SceneObject& volume = addEmpty(parent, std::move(name), centre);
     volume.setTag(std::string(names::kTagBotCarEnable));
-    addBox(volume, size, glm::vec3(0), true);
+    auto& box = addBox(volume, size, glm::vec3(0), true);
+    box.layer = layers::kActivation;
+    box.meets = layers::kActivationMeets;
     return volume;
 }
 
@@ -99,7 +103,9 @@ SceneObject& buildTrafficCar(SceneObject& holder, const TrafficCarSetup& setup) 
 
     SceneObject& proxy = addEmpty(holder, "Proxy", at.position);
     proxy.add<platform::RigidBody>().setKinematic(true);
-    addBox(proxy, glm::vec3(1), {0, 0.5f, 0}, true);
+    auto& range = addBox(proxy, glm::vec3(1), {0, 0.5f, 0}, true);
+    range.layer = layers::kProxy;
+    range.meets = layers::kProxyMeets;
     proxy.add<traffic::BotArabaEnable2>().yee = car;
     auto& keeper = holder.add<traffic::BotArabaEnable1>();
     keeper.ColliderYee = proxy;
@@ -122,7 +128,7 @@ void buildTrafficActivation(SceneObject& city, SceneObject& playerCar, SceneObje
     int n = 0;
     for (const auto& [centre, size] : kFixedVolumes) addVolume(fixed, "Zone" + std::to_string(++n), centre, size);
     SceneObject& taxiZone = addEmpty(fixed, "TaxiZone", kTaxiZone[0]);
-    addBox(taxiZone, kTaxiZone[1], glm::vec3(0), true);
+    addBox(taxiZone, kTaxiZone[1], glm::vec3(0), true).layer = layers::kWatcher;
     taxiZone.add<traffic::BotCarEnable>().botCar1 =
         botCars.child("BotAraba1/" + std::string(names::kTaxiName));
 }

@@ -1,5 +1,7 @@
 #include "platform/physics/detail/CollisionGroups.h"
 
+#include "platform/physics/Collider.h"
+
 namespace platform::physics_detail {
 
 int CollisionGroups::group(Motion m, bool trigger) {
@@ -20,9 +22,19 @@ int CollisionGroups::mask(int group) {
     }
 }
 
+int CollisionGroups::layerGroup(const Collider& c) { return 1 << (kLayerShift + c.layer); }
+
+int CollisionGroups::layerMask(const Collider& c) { return static_cast<int>(c.meets) << kLayerShift; }
+
+bool CollisionGroups::meet(const Collider& a, const Collider& b) {
+    return (a.meets >> b.layer & 1u) && (b.meets >> a.layer & 1u);
+}
+
 bool CollisionFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
-    if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) || !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
-        return false;
+    const int ab = a->m_collisionFilterGroup & b->m_collisionFilterMask;
+    const int ba = b->m_collisionFilterGroup & a->m_collisionFilterMask;
+    constexpr int motion = CollisionGroups::All;
+    if (!(ab & motion) || !(ba & motion) || !(ab & ~motion) || !(ba & ~motion)) return false;
     const int bodyA = static_cast<const btCollisionObject*>(a->m_clientObject)->getUserIndex2();
     const int bodyB = static_cast<const btCollisionObject*>(b->m_clientObject)->getUserIndex2();
     return bodyA == 0 || bodyA != bodyB;
