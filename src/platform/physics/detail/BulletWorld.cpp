@@ -554,12 +554,18 @@ void BulletWorld::collectContacts() {
         if (!boundsOverlap(*a, *b)) continue;
         const bool trigger = !a->hasContactResponse() || !b->hasContactResponse();
         const float tolerance = trigger ? 0.0f : kTouchTolerance;
+        // A manifold's points nearly always join the same two colliders: touch each pair once.
+        const Collider* lastA = nullptr;
+        const Collider* lastB = nullptr;
         for (int j = 0; j < m->getNumContacts(); ++j) {
             const btManifoldPoint& p = m->getContactPoint(j);
             if (p.getDistance() > tolerance) continue;
             Collider* ca = colliderAt(a, p.m_index0);
             Collider* cb = colliderAt(b, p.m_index1);
-            if (ca && cb && CollisionGroups::meet(*ca, *cb)) pairs_.touch(*ca, *cb, trigger);
+            if (!ca || !cb || (ca == lastA && cb == lastB)) continue;
+            lastA = ca;
+            lastB = cb;
+            if (CollisionGroups::meet(*ca, *cb)) pairs_.touch(*ca, *cb, trigger);
         }
     }
     events_.clear();
