@@ -33,10 +33,10 @@ constexpr float kTurnRate = 4;  // DonusHizi: a car is square to its lane again 
 
 // The fixed activation volumes keep the middle of the city living: two crossed bands, one over
 // streets 1 to 4 from edge to edge and one over avenues 1 to 4, so every loop that keeps to the
-// middle or to the edge strips beside it stays awake, and only the outer corners sleep. Fixed
-// volumes pair only with what moves, so they cost nothing while nothing is near; the one that
-// rides on the player's car meets every building it covers each step, so it reaches only a
-// little past the 100 m view: a car that drives out of it goes to sleep out of sight.
+// middle or to the edge strips beside it stays awake, and only the outer corners sleep. The
+// volumes meet only the proxies (and the zones that react to anything), so they cost nothing
+// while no proxy moves; the one that rides on the player's car reaches only a little past the
+// 100 m view: a car that drives out of it goes to sleep out of sight.
 constexpr glm::vec3 kFixedVolumes[][2] = {
     {{30, 5, 60}, {620, 10, 380}},
     {{30, 5, 60}, {380, 10, 620}},

@@ -1,5 +1,7 @@
 #include "platform/physics/detail/CollisionGroups.h"
 
+#include <cassert>
+
 #include "platform/physics/Collider.h"
 
 namespace platform::physics_detail {
@@ -22,12 +24,23 @@ int CollisionGroups::mask(int group) {
     }
 }
 
-int CollisionGroups::layerGroup(const Collider& c) { return 1 << (kLayerShift + c.layer); }
+namespace {
+
+// A layer out of range is taken as layer 0.
+int layerOf(const Collider& c) {
+    const bool valid = c.layer >= 0 && c.layer < Collider::kLayers;
+    assert(valid && "a collider's layer is 0 .. Collider::kLayers - 1");
+    return valid ? c.layer : 0;
+}
+
+}  // namespace
+
+int CollisionGroups::layerGroup(const Collider& c) { return 1 << (kLayerShift + layerOf(c)); }
 
 int CollisionGroups::layerMask(const Collider& c) { return static_cast<int>(c.meets) << kLayerShift; }
 
 bool CollisionGroups::meet(const Collider& a, const Collider& b) {
-    return (a.meets >> b.layer & 1u) && (b.meets >> a.layer & 1u);
+    return (a.meets >> layerOf(b) & 1u) && (b.meets >> layerOf(a) & 1u);
 }
 
 bool CollisionFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
