@@ -27,6 +27,9 @@ namespace {
 
 namespace names = core::names;
 
+// Bullet puts a body to sleep after 2 s at rest.
+constexpr int kSettleSteps = 200;
+
 // The world in free drive with all 32 traffic cars awake and driving.
 void loadCity(Engine& engine) {
     scenes::registerAll(engine.scenes());
@@ -36,11 +39,12 @@ void loadCity(Engine& engine) {
     engine.scenes().loadNow(std::string(names::kWorldScene));
     Scene& scene = *engine.scenes().running();
     for (std::string_view name : names::kTrafficCarNames) scene.findAny(names::trafficCarPath(name))->setActive(true);
-    for (int i = 0; i < 60; ++i) engine.frame(1.0f / 60);
+    // Long enough for the street lamps, dropped onto the pavements at the start, to settle and sleep.
+    for (int i = 0; i < kSettleSteps * 6 / 5; ++i) engine.frame(1.0f / 60);
 }
 
 // Bullet's filter groups set up to pair what ours pairs: a trigger with anything unless both are
-// static, solids when one is dynamic.
+// static, solids when one is dynamic; above those bits, the scene's collision layers.
 enum Group : int { Dynamic = 1, DynamicTrigger = 2, Kinematic = 4, KinematicTrigger = 8, Static = 16, StaticTrigger = 32, All = 63 };
 int maskOf(int group) {
     switch (group) {
@@ -50,6 +54,18 @@ int maskOf(int group) {
         default: return All;
     }
 }
+constexpr int kLayerShift = 6;
+int layerGroup(const Collider& c) { return 1 << (kLayerShift + c.layer); }
+int layerMask(const Collider& c) { return static_cast<int>(c.meets) << kLayerShift; }
+
+// Both the motion bits and the layer bits must agree.
+struct LayerFilter final : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        const int ab = a->m_collisionFilterGroup & b->m_collisionFilterMask;
+        const int ba = b->m_collisionFilterGroup & a->m_collisionFilterMask;
+        return (ab & All) && (ba & All) && (ab & ~All) && (ba & ~All);
+    }
+};
 
 btTransform poseOf(const Collider& c) {
     const Transform& t = c.object().transform();
@@ -59,12 +75,14 @@ btTransform poseOf(const Collider& c) {
 }
 
 // The same colliders straight on Bullet: each body a compound of its solid colliders, each
-// trigger an object of its own, kinematic ones set from the scene before every step.
+// trigger an object of its own, kinematic ones set from the scene before every step and asleep
+// on a step that did not move them.
 class BareCity {
 public:
     explicit BareCity(Scene& scene) {
         world_.setGravity(btVector3(0, -9.81f, 0));
         world_.setForceUpdateAllAabbs(false);
+        world_.getPairCache()->setOverlapFilterCallback(&filter_);
         std::map<RigidBody*, std::vector<Collider*>> bodies;
         scene.forEachObject([&](SceneObject& o) {
             if (!o.activeInHierarchy()) return;
@@ -86,7 +104,19 @@ public:
     }
 
     void step() {
-        for (const Moved& m : moved_) m.object->setWorldTransform(m.body ? bodyPose(*m.body) : poseOf(*m.collider));
+        for (const Moved& m : moved_) {
+            const btTransform pose = m.body ? bodyPose(*m.body) : poseOf(*m.collider);
+            const bool moved = !(pose == m.object->getWorldTransform());
+            m.object->setWorldTransform(pose);
+            const int state = moved ? DISABLE_DEACTIVATION : ISLAND_SLEEPING;
+            if (m.object->getActivationState() == state) continue;
+            if (auto* r = btRigidBody::upcast(m.object); r && !moved) {
+                r->setLinearVelocity(btVector3(0, 0, 0));
+                r->setAngularVelocity(btVector3(0, 0, 0));
+                r->setInterpolationWorldTransform(pose);
+            }
+            m.object->forceActivationState(state);
+        }
         world_.stepSimulation(Time::kFixedStep, 0, Time::kFixedStep);
     }
 
@@ -116,7 +146,7 @@ private:
         o->setCollisionShape(shapeOf(c));
         o->setWorldTransform(poseOf(c));
         if (c.isTrigger) o->setCollisionFlags(o->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
-        world_.addCollisionObject(o.get(), group, maskOf(group));
+        world_.addCollisionObject(o.get(), group | layerGroup(c), maskOf(group) | layerMask(c));
         o->setActivationState(moving ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
         if (moving) moved_.push_back({o.get(), &c, nullptr});
         objects_.push_back(std::move(o));
@@ -124,7 +154,12 @@ private:
     void addBody(RigidBody& body, const std::vector<Collider*>& colliders) {
         auto compound = std::make_unique<btCompoundShape>();
         const btTransform inverse = bodyPose(body).inverse();
-        for (Collider* c : colliders) compound->addChildShape(inverse * poseOf(*c), shapeOf(*c));
+        int layers = 0, meets = 0;
+        for (Collider* c : colliders) {
+            compound->addChildShape(inverse * poseOf(*c), shapeOf(*c));
+            layers |= layerGroup(*c);
+            meets |= layerMask(*c);
+        }
         const bool kinematic = body.isKinematic();
         const float mass = kinematic ? 0 : body.mass();
         btVector3 inertia(0, 0, 0);
@@ -134,10 +169,10 @@ private:
         if (kinematic) {
             r->setCollisionFlags(r->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
             r->setActivationState(DISABLE_DEACTIVATION);
-            world_.addRigidBody(r.get(), Kinematic, maskOf(Kinematic));
+            world_.addRigidBody(r.get(), Kinematic | layers, maskOf(Kinematic) | meets);
             moved_.push_back({r.get(), nullptr, &body});
         } else {
-            world_.addRigidBody(r.get(), Dynamic, All);
+            world_.addRigidBody(r.get(), Dynamic | layers, All | meets);
         }
         shapes_.push_back(std::move(compound));
         objects_.push_back(std::move(r));
@@ -147,6 +182,7 @@ private:
     btCollisionDispatcher dispatcher_{&configuration_};
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
+    LayerFilter filter_;
     btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
     std::vector<std::unique_ptr<btCollisionShape>> shapes_;
     std::vector<std::unique_ptr<btCollisionObject>> objects_;
@@ -171,7 +207,7 @@ void BM_CityPhysicsStepBareBullet(benchmark::State& state) {
     loadCity(engine);
     Scene& scene = *engine.scenes().running();
     BareCity bare(scene);
-    for (int i = 0; i < 50; ++i) bare.step();
+    for (int i = 0; i < kSettleSteps; ++i) bare.step();
     for (auto _ : state) {
         state.PauseTiming();
         scene.frameUpdate();

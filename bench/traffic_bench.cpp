@@ -119,6 +119,9 @@ void BM_FreeDriveFrame(benchmark::State& state) {
     engine.scenes().loadNow(std::string(core::names::kWorldScene));
     for (int i = 0; i < 60; ++i) engine.frame(kFrame);
     for (auto _ : state) engine.frame(kFrame);
+    // Game seconds per second of CPU: the headless runner's speed against real time.
+    state.counters["x_real_time"] = benchmark::Counter(static_cast<double>(state.iterations()) * kFrame,
+                                                       benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_FreeDriveFrame)->Unit(benchmark::kMicrosecond);
 

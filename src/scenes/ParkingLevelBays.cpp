@@ -15,6 +15,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scene.h"
 #include "scenes/CaptionBanner.h"
+#include "scenes/CollisionLayers.h"
 #include "scenes/ParkingMap.h"
 #include "scenes/PoliceCarModel.h"
 #include "scenes/SceneParts.h"
@@ -77,6 +78,7 @@ void buildBay(SceneObject& level, int n, const levels::ParkingLayout& layout, co
     SceneObject& bay = addEmpty(level, "Bay", {layout.bay.x, 0, layout.bay.z}, {0, layout.bay.yaw, 0});
     auto& zone = bay.add<platform::BoxCollider>(glm::vec3(size.x, kSensorHeight, size.y));
     zone.isTrigger = true;
+    zone.layer = layers::kWatcher;
     zone.center = {0, kSensorHeight / 2, 0};
     platform::Material& look = makeMaterial(scene, "Bay" + std::to_string(n), {1, 1, 1, 1});
     addMeshPart(bay, "Floor", Mesh::box({size.x, 0.02f, size.y}), look, {0, 0.03f, 0});

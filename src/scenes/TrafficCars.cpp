@@ -7,6 +7,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/SceneObject.h"
+#include "scenes/CollisionLayers.h"
 #include "scenes/SceneParts.h"
 #include "scenes/TrafficCarModel.h"
 #include "traffic/BotArabaEnable1.h"
@@ -32,10 +33,10 @@ constexpr float kTurnRate = 4;  // DonusHizi: a car is square to its lane again 
 
 // The fixed activation volumes keep the middle of the city living: two crossed bands, one over
 // streets 1 to 4 from edge to edge and one over avenues 1 to 4, so every loop that keeps to the
-// middle or to the edge strips beside it stays awake, and only the outer corners sleep. Fixed
-// volumes pair only with what moves, so they cost nothing while nothing is near; the one that
-// rides on the player's car meets every building it covers each step, so it reaches only a
-// little past the 100 m view: a car that drives out of it goes to sleep out of sight.
+// middle or to the edge strips beside it stays awake, and only the outer corners sleep. The
+// volumes meet only the proxies (and the zones that react to anything), so they cost nothing
+// while no proxy moves; the one that rides on the player's car reaches only a little past the
+// 100 m view: a car that drives out of it goes to sleep out of sight.
 constexpr glm::vec3 kFixedVolumes[][2] = {
     {{30, 5, 60}, {620, 10, 380}},
     {{30, 5, 60}, {380, 10, 620}},
@@ -44,10 +45,11 @@ constexpr glm::vec3 kTravellingVolume{240, 30, 240};
 // The taxi's zone: the street north of the square, on its loop.
 constexpr glm::vec3 kTaxiZone[2] = {{30, 5, 120}, {140, 10, 30}};
 
-void addBox(SceneObject& o, glm::vec3 size, glm::vec3 center, bool trigger) {
+platform::BoxCollider& addBox(SceneObject& o, glm::vec3 size, glm::vec3 center, bool trigger) {
     auto& box = o.add<platform::BoxCollider>(size);
     box.center = center;
     box.isTrigger = trigger;
+    return box;
 }
 
 void addRoute(SceneObject& parent, traffic::Waypoints& driver, const std::vector<glm::vec3>& points) {
@@ -59,7 +61,9 @@ void addRoute(SceneObject& parent, traffic::Waypoints& driver, const std::vector
 SceneObject& addVolume(SceneObject& parent, std::string name, glm::vec3 centre, glm::vec3 size) {
     SceneObject& volume = addEmpty(parent, std::move(name), centre);
     volume.setTag(std::string(names::kTagBotCarEnable));
-    addBox(volume, size, glm::vec3(0), true);
+    auto& box = addBox(volume, size, glm::vec3(0), true);
+    box.layer = layers::kActivation;
+    box.meets = layers::kActivationMeets;
     return volume;
 }
 
@@ -99,7 +103,9 @@ SceneObject& buildTrafficCar(SceneObject& holder, const TrafficCarSetup& setup) 
 
     SceneObject& proxy = addEmpty(holder, "Proxy", at.position);
     proxy.add<platform::RigidBody>().setKinematic(true);
-    addBox(proxy, glm::vec3(1), {0, 0.5f, 0}, true);
+    auto& range = addBox(proxy, glm::vec3(1), {0, 0.5f, 0}, true);
+    range.layer = layers::kProxy;
+    range.meets = layers::kProxyMeets;
     proxy.add<traffic::BotArabaEnable2>().yee = car;
     auto& keeper = holder.add<traffic::BotArabaEnable1>();
     keeper.ColliderYee = proxy;
@@ -122,7 +128,7 @@ void buildTrafficActivation(SceneObject& city, SceneObject& playerCar, SceneObje
     int n = 0;
     for (const auto& [centre, size] : kFixedVolumes) addVolume(fixed, "Zone" + std::to_string(++n), centre, size);
     SceneObject& taxiZone = addEmpty(fixed, "TaxiZone", kTaxiZone[0]);
-    addBox(taxiZone, kTaxiZone[1], glm::vec3(0), true);
+    addBox(taxiZone, kTaxiZone[1], glm::vec3(0), true).layer = layers::kWatcher;
     taxiZone.add<traffic::BotCarEnable>().botCar1 =
         botCars.child("BotAraba1/" + std::string(names::kTaxiName));
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include <glm/vec3.hpp>
 
 #include "platform/physics/ColliderShape.h"
@@ -35,6 +37,14 @@ public:
     // time it joins.
     bool isTrigger = false;
     glm::vec3 center{0.0f};  // shape offset in the object's local space
+
+    // Which colliders it can meet at all, a scene's choice: it sits in one of kLayers layers and
+    // meets those whose bits are set in `meets`; two colliders pair (touch, push, report) only when
+    // each meets the other's layer. Everything starts in layer 0, meeting every layer. Set
+    // before the collider joins the world, as isTrigger.
+    static constexpr int kLayers = 16;
+    int layer = 0;
+    std::uint16_t meets = 0xFFFF;
 
     // The body this collider moves with, or nullptr for a static collider.
     RigidBody* attachedBody() const;

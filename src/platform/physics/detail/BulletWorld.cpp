@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/RaycastVehicle.h"
@@ -203,17 +204,21 @@ void BulletWorld::attach(ColliderEntry& e, BodyEntry* body) {
         body->riders.push_back(&e);
         e.object->setWorldTransform(body->rigid->getWorldTransform() * e.offset);
         addRider(e);
+        body->wake = true;
         return;
     }
     e.object->setWorldTransform(colliderPose(c));
     const int group = CollisionGroups::group(Motion::Static, c.isTrigger);
-    world_->addCollisionObject(e.object.get(), group, CollisionGroups::mask(group));
+    world_->addCollisionObject(e.object.get(), group | CollisionGroups::layerGroup(c),
+                               CollisionGroups::mask(group) | CollisionGroups::layerMask(c));
     e.object->setActivationState(ISLAND_SLEEPING);
+    e.wake = true;
 }
 
 void BulletWorld::addRider(ColliderEntry& e) {
     const int group = CollisionGroups::group(motionOf(e.body), true);
-    world_->addCollisionObject(e.object.get(), group, CollisionGroups::mask(group));
+    world_->addCollisionObject(e.object.get(), group | CollisionGroups::layerGroup(*e.collider),
+                               CollisionGroups::mask(group) | CollisionGroups::layerMask(*e.collider));
     e.object->setActivationState(DISABLE_DEACTIVATION);
 }
 
@@ -273,9 +278,12 @@ btCollisionShape* BulletWorld::shapeFor(const BodyEntry& b) const {
 
 void BulletWorld::refreshShape(BodyEntry& b) {
     btCollisionShape* shape = shapeFor(b);
-    if (b.rigid->getCollisionShape() != shape) {
-        // Bullet keeps an algorithm per pair made for the old shape: leave and rejoin the world.
-        const bool inWorld = b.rigid->getBroadphaseHandle() != nullptr;
+    const btBroadphaseProxy* proxy = b.rigid->getBroadphaseHandle();
+    const bool refiltered = proxy && std::pair(proxy->m_collisionFilterGroup, proxy->m_collisionFilterMask) != bodyFilter(b);
+    if (b.rigid->getCollisionShape() != shape || refiltered) {
+        // Bullet keeps an algorithm per pair made for the old shape, and the pairs the old layers
+        // allowed: leave and rejoin the world.
+        const bool inWorld = proxy != nullptr;
         if (inWorld) world_->removeRigidBody(b.rigid.get());
         b.rigid->setCollisionShape(shape);
         if (inWorld) addRigid(b);
@@ -291,6 +299,7 @@ void BulletWorld::updateMassProperties(BodyEntry& b) {
         r.setCollisionFlags((r.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT) &
                             ~btCollisionObject::CF_STATIC_OBJECT);
         r.forceActivationState(DISABLE_DEACTIVATION);
+        b.wake = true;
     } else {
         // Leaving kinematic wakes it; a body a vehicle keeps awake stays so.
         const bool wake = r.isKinematicObject() || r.getActivationState() != DISABLE_DEACTIVATION;
@@ -304,9 +313,21 @@ void BulletWorld::updateMassProperties(BodyEntry& b) {
     r.updateInertiaTensor();
 }
 
-void BulletWorld::addRigid(BodyEntry& b) {
+// A body meets what any of its solid colliders meets (the contacts of each part are sorted out
+// as they are read); one with no solid collider meets nothing.
+std::pair<int, int> BulletWorld::bodyFilter(const BodyEntry& b) {
     const int group = CollisionGroups::group(motionOf(&b), false);
-    world_->addRigidBody(b.rigid.get(), group, CollisionGroups::mask(group));
+    int layers = 0, meets = 0;
+    for (const ColliderEntry* p : b.parts) {
+        layers |= CollisionGroups::layerGroup(*p->collider);
+        meets |= CollisionGroups::layerMask(*p->collider);
+    }
+    return {group | layers, CollisionGroups::mask(group) | meets};
+}
+
+void BulletWorld::addRigid(BodyEntry& b) {
+    const auto [group, mask] = bodyFilter(b);
+    world_->addRigidBody(b.rigid.get(), group, mask);
 }
 
 void BulletWorld::add(RigidBody& body) {
@@ -471,16 +492,41 @@ void BulletWorld::takeInScriptMoves() {
             ridersMoved = true;
         }
         if (ridersMoved) moveRiders(b);
+        if (b.body->isKinematic()) wakeOrRest(b, ridersMoved || shapeChanged || b.wake);
+        b.wake = false;
     }
     for (auto& entry : colliders_) {
         ColliderEntry& c = *entry;
         if (c.body) continue;
         const std::uint32_t s = chainStamp(c.collider->object(), nullptr);
-        if (s == c.stamp) continue;
-        c.stamp = s;
-        c.object->setWorldTransform(colliderPose(*c.collider));
-        world_->updateSingleAabb(c.object.get());
+        const bool moved = s != c.stamp;
+        if (moved) {
+            c.stamp = s;
+            c.object->setWorldTransform(colliderPose(*c.collider));
+            world_->updateSingleAabb(c.object.get());
+        }
+        // Awake for the step after it joined or moved, so that its pairs with what sleeps are
+        // found again; Bullet never tests a pair of two sleeping objects.
+        const int state = moved || c.wake ? ACTIVE_TAG : ISLAND_SLEEPING;
+        if (c.object->getActivationState() != state) c.object->forceActivationState(state);
+        c.wake = false;
     }
+}
+
+// A kinematic body no script moved this step stands still: asleep with its triggers, so Bullet
+// does not test it again against what sleeps or stands, and the contacts it had carry on as they
+// were. Moved, it pushes with the velocity of its move, which Bullet derives from its last pose.
+void BulletWorld::wakeOrRest(BodyEntry& b, bool awake) {
+    const int state = awake ? DISABLE_DEACTIVATION : ISLAND_SLEEPING;
+    btRigidBody& r = *b.rigid;
+    if (r.getActivationState() == state) return;
+    if (!awake) {
+        r.setLinearVelocity(btVector3(0, 0, 0));
+        r.setAngularVelocity(btVector3(0, 0, 0));
+        r.setInterpolationWorldTransform(r.getWorldTransform());
+    }
+    r.forceActivationState(state);
+    for (ColliderEntry* rider : b.riders) rider->object->forceActivationState(state);
 }
 
 void BulletWorld::writeBackDynamicBodies() {
@@ -508,12 +554,18 @@ void BulletWorld::collectContacts() {
         if (!boundsOverlap(*a, *b)) continue;
         const bool trigger = !a->hasContactResponse() || !b->hasContactResponse();
         const float tolerance = trigger ? 0.0f : kTouchTolerance;
+        // A manifold's points nearly always join the same two colliders: touch each pair once.
+        const Collider* lastA = nullptr;
+        const Collider* lastB = nullptr;
         for (int j = 0; j < m->getNumContacts(); ++j) {
             const btManifoldPoint& p = m->getContactPoint(j);
             if (p.getDistance() > tolerance) continue;
             Collider* ca = colliderAt(a, p.m_index0);
             Collider* cb = colliderAt(b, p.m_index1);
-            if (ca && cb) pairs_.touch(*ca, *cb, trigger);
+            if (!ca || !cb || (ca == lastA && cb == lastB)) continue;
+            lastA = ca;
+            lastB = cb;
+            if (CollisionGroups::meet(*ca, *cb)) pairs_.touch(*ca, *cb, trigger);
         }
     }
     events_.clear();

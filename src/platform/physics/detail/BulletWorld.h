@@ -2,6 +2,7 @@
 // The Bullet world behind PhysicsWorld. Physics .cpp files only.
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -53,6 +54,7 @@ private:
     void attach(ColliderEntry& e, BodyEntry* body);
     void detach(ColliderEntry& e);
     BodyEntry* ownerOf(const Collider& c) const;
+    static std::pair<int, int> bodyFilter(const BodyEntry& b);  // Bullet group and mask
     void addRigid(BodyEntry& b);
     void addRider(ColliderEntry& e);
     btCollisionShape* shapeFor(const BodyEntry& b) const;
@@ -62,6 +64,7 @@ private:
 
     void takeInScriptMoves();
     void moveRiders(BodyEntry& b);
+    void wakeOrRest(BodyEntry& b, bool awake);
     void writeBackDynamicBodies();
     void bindVehicles();
     void unbindVehicles(const BodyEntry& b);

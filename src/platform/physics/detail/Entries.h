@@ -32,6 +32,7 @@ struct ColliderEntry {
     // (exclusive), or up to the root for a static collider: it changes whenever a script moved it.
     std::uint32_t stamp = 0;
     std::size_t slot = 0;                       // index in the world's list
+    bool wake = true;                           // a static one: stays awake for the next step
     ScriptList scripts;                         // on the collider's object
     // Switched off while contacts were being delivered: out of the game, still in Bullet until
     // the delivery is done.
@@ -48,6 +49,7 @@ struct BodyEntry {
     btTransform centerOfMass = btTransform::getIdentity();  // in the object's frame
     std::uint32_t stamp = 0;                    // of the body's object, up to the root
     std::size_t slot = 0;
+    bool wake = true;                           // a kinematic one: stays awake for the next step
     ScriptList scripts;                         // on the body's object
     bool leaving = false;                       // as for a collider
 };
