@@ -93,6 +93,12 @@ constexpr std::array<SectionTab, kGarageSectionCount> kSectionTabs = {{
 }};
 
 constexpr vec2 kMenuButtonSize{440, 130};
+// The garage menu's tabs: one column, or, where the menu is compact, two of five with BACK below.
+constexpr float kTabPitch = 118;
+constexpr int kTabsPerCompactColumn = 5;
+constexpr vec2 kCompactTabs{-1060, -354};  // the first tab
+constexpr float kCompactColumnPitch = 420;
+constexpr vec2 kCompactBackAt{-1060, 250};
 constexpr float kTransitionSeconds = 0.35f;
 constexpr float kSlideSeconds = 0.3f;
 // How far right of its place a section panel rests: off the screen at any aspect up to 32:9, and
@@ -238,15 +244,20 @@ void onClickSlide(SceneObject& button, GarageSectionSlides& slides, std::string 
 SceneObject& fillGarageMenu(SceneObject& g, SceneObject& sections, core::Garage& garage, frontend::Language& language,
                             std::array<GarageSectionSlot, kGarageSectionCount>& slots) {
     auto& slides = sections.add<GarageSectionSlides>();
+    platform::Reflow& compact = ui::compactsToFit(g);
     for (std::size_t i = 0; i < kSectionTabs.size(); ++i) {
         const SectionTab& t = kSectionTabs[i];
-        const vec2 at{-1060, -560 + 118 * static_cast<float>(i)};
+        const int n = static_cast<int>(i);
+        const vec2 at{-1060, -560 + kTabPitch * static_cast<float>(n)};
+        const vec2 compactAt = kCompactTabs + vec2(kCompactColumnPitch * static_cast<float>(n / kTabsPerCompactColumn),
+                                                   kTabPitch * static_cast<float>(n % kTabsPerCompactColumn));
         const ui::ButtonParts tabParts = t.textField > 0
                                              ? textButton(g, std::string(t.tab), t.textField, at, language, {400, 108})
                                              : ui::button(g, std::string(t.tab), t.caption, at, {400, 108});
         ui::icon(tabParts, t.icon);
         SceneObject& tab = tabParts.object;
         ui::pin(tab, ui::Pin::Left);
+        ui::movesWhenCompact(compact, tab, compactAt - at);
         SceneObject& panel = sectionPanel(sections, std::string(t.panel));
         slides.panels[i] = *panel.get<platform::Animation>();
         onClickSlide(tab, slides, "slide in " + std::string(t.panel), [&slides, i] { slides.open(i); });
@@ -256,11 +267,12 @@ SceneObject& fillGarageMenu(SceneObject& g, SceneObject& sections, core::Garage&
         onClickSlide(close, slides, "slide out " + std::string(t.panel), [&slides] { slides.closeAll(); });
         slots[i] = {tab, panel, close};
     }
-    const ui::ButtonParts backParts =
-        textButton(g, "BackButton", 7, {-1060, 620}, language, {400, 115}, ui::kDangerColor);
+    const vec2 backAt{-1060, 620};
+    const ui::ButtonParts backParts = textButton(g, "BackButton", 7, backAt, language, {400, 115}, ui::kDangerColor);
     ui::icon(backParts, "iconBack");
     SceneObject& back = backParts.object;
     ui::pin(back, ui::Pin::Left);
+    ui::movesWhenCompact(compact, back, kCompactBackAt - backAt);
     ui::onBack(back);
     onClickSlide(back, slides, "slide out the sections", [&slides] { slides.closeAll(); });
     ui::onClick(back, garage, "MenuBack");
@@ -271,7 +283,7 @@ SceneObject& fillGarageMenu(SceneObject& g, SceneObject& sections, core::Garage&
 SceneObject& buildCoinDisplay(SceneObject& canvas, core::Garage& garage) {
     SceneObject& box = ui::panel(canvas, "CoinPanel", {1000, -620}, {480, 120}).object();
     ui::pin(box, ui::Pin::TopRight);
-    ui::shrinksToFit(box, ui::kCompactCanvas);  // as the main menu round it does
+    ui::shrinksToFit(box, ui::kDesignCanvas);  // as the section panels below it are
     ui::panel(box, "Coin", {-170, 0}, {80, 80}, ui::kAccentColor).sprite = "iconCoin";
     platform::Text& amount = ui::label(box, "CoinText", "0", {40, 0}, {340, 110}, 64);
     amount.bold = true;
@@ -322,13 +334,12 @@ GarageMenuParts buildGarageMenus(platform::Scene& scene, core::Garage& garage, f
     SceneObject& canvas = scene.create("GarageCanvas");
     canvas.add<platform::Canvas>();
     SceneObject& menus = ui::fill(canvas, "Menus");
-    // Groups in the corners round the car, with the car to be seen between them: the main and mode
-    // menus take a tighter layout where they would not fit, the garage menu is shrunk to fit.
+    // Groups in the corners round the car, with the car to be seen between them: the menus take a
+    // tighter layout where they would not fit; the section panels are shrunk to fit.
     SceneObject& main = ui::fill(menus, "MainMenu");
     ui::compactsToFit(main);
     SceneObject& modes = ui::fill(menus, "ModeSelect");
     SceneObject& garageMenu = ui::fill(menus, "GarageMenu");
-    ui::shrinksToFit(garageMenu, ui::kDesignCanvas);
     SceneObject& sectionPanels = ui::element(menus, "Sections", {760, 0}, {1000, 1240});
     ui::shrinksToFit(sectionPanels, ui::kDesignCanvas);
     ui::pin(sectionPanels, ui::Pin::Right);
