@@ -116,6 +116,9 @@ void buildAdverts(const GarageShopContext& c, SceneObject& rewardPanel, GarageSh
     host.add<frontend::BannerAdsNew>();
     auto freeCoins = ui::button(c.mainMenu, "FreeCoinsButton", english(40), {1000, -470}, {480, 120}, ui::kAccentColor);
     ui::pin(freeCoins.object, ui::Pin::TopRight);
+    // Compact, beside the coin balance, leaving the right-hand column to the menu's buttons.
+    platform::Reflow& compact = *c.mainMenu.get<platform::Reflow>();
+    ui::movesWhenCompact(compact, freeCoins.object, {-500, -150});
     shopui::languageText(texts, 40, freeCoins.caption);
     ui::onClickShow(freeCoins.object, rewardPanel, true);
     ui::onClick(freeCoins.object, interstitial, "showInterstitialAd");
@@ -129,6 +132,9 @@ void buildAdverts(const GarageShopContext& c, SceneObject& rewardPanel, GarageSh
         b.caption.fontSize = 40;
         ui::pin(b.object, ui::Pin::Left);
         ui::onClick(b.object, promotion, ops[i]);
+        // Compact, in a row under the title.
+        const float f = static_cast<float>(i);
+        ui::movesWhenCompact(compact, b.object, {375 * f, 205 - 150 * f});
     }
 }
 

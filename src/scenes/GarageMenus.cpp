@@ -14,6 +14,7 @@
 #include "platform/ui/EventBindings.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Reflow.h"
 #include "platform/ui/Text.h"
 #include "scenes/GarageSectionSlides.h"
 #include "scenes/LoadingOverlay.h"
@@ -36,33 +37,38 @@ ui::ButtonParts textButton(SceneObject& parent, std::string name, int textField,
     return b;
 }
 
-// Main menu buttons bound to one Garage operation each.
+// Main menu buttons bound to one Garage operation each. Where the menu is compact, the bottom row
+// wraps: MORE and the two small buttons go up into a second row above LANGUAGE and RATE US.
+constexpr float kSecondRow = -140;
 struct MenuButton {
     std::string_view name;
     int textField;
     std::string_view operation;
     vec2 at;
     ui::Pin pin;
+    vec2 compactBy = {0, 0};
 };
 constexpr MenuButton kMainButtons[] = {
     {"GarageButton", 5, "GarageON", {960, 330}, ui::Pin::BottomRight},
     {"RateButton", 4, "RateGame", {-560, 590}, ui::Pin::BottomLeft},
-    {"MoreButton", 3, "MoreGames", {-100, 590}, ui::Pin::BottomLeft},
+    {"MoreButton", 3, "MoreGames", {-100, 590}, ui::Pin::BottomLeft, {-920, kSecondRow}},
     {"QuitButton", 2, "ExitGame", {-1020, -600}, ui::Pin::TopLeft},
 };
 
+// Three over two; where the menu is compact, two, two and one, clear of BACK and PLAY below.
 struct ModeButton {
     std::string_view name;
     int textField;
     std::string_view operation;
     vec2 at;
+    vec2 compactAt;
 };
 constexpr ModeButton kModeButtons[] = {
-    {"FreeMapButton", 26, "StartFreeDrive", {-780, -120}},
-    {"RaceTrackButton", 25, "StartRaceTrack", {0, -120}},
-    {"RampsButton", 28, "StartStunt", {780, -120}},
-    {"ParkingButton", 27, "StartParking", {-400, 160}},
-    {"CheckpointButton", 45, "StartCheckpoint", {400, 160}},
+    {"FreeMapButton", 26, "StartFreeDrive", {-780, -120}, {-340, -190}},
+    {"RaceTrackButton", 25, "StartRaceTrack", {0, -120}, {340, -190}},
+    {"RampsButton", 28, "StartStunt", {780, -120}, {-340, 60}},
+    {"ParkingButton", 27, "StartParking", {-400, 160}, {340, 60}},
+    {"CheckpointButton", 45, "StartCheckpoint", {400, 160}, {0, 310}},
 };
 
 // The tabs of the garage menu, in GarageSection order.
@@ -87,6 +93,12 @@ constexpr std::array<SectionTab, kGarageSectionCount> kSectionTabs = {{
 }};
 
 constexpr vec2 kMenuButtonSize{440, 130};
+// The garage menu's tabs: one column, or, where the menu is compact, two of five with BACK below.
+constexpr float kTabPitch = 118;
+constexpr int kTabsPerCompactColumn = 5;
+constexpr vec2 kCompactTabs{-1060, -354};  // the first tab
+constexpr float kCompactColumnPitch = 420;
+constexpr vec2 kCompactBackAt{-1060, 250};
 constexpr float kTransitionSeconds = 0.35f;
 constexpr float kSlideSeconds = 0.3f;
 // How far right of its place a section panel rests: off the screen at any aspect up to 32:9, and
@@ -115,17 +127,20 @@ SceneObject& titleLogo(SceneObject& main, std::string name, std::string_view sub
 }
 
 void fillMainMenu(SceneObject& main, core::Garage& garage, frontend::Language& language, SceneObject& modeSelect) {
-    // Title art that differs by language: one group each.
+    platform::Reflow& compact = *main.get<platform::Reflow>();
+    // Title art that differs by language: one group each; compact, a little nearer QUIT.
     SceneObject& en = titleLogo(main, "TitleEN", "Police Patrol");
     SceneObject& tr = titleLogo(main, "TitleTR", "Polis Devriyesi");
     tr.setActive(false);
     language.EN = en;
     language.TR = tr;
+    for (SceneObject* logo : {&en, &tr}) ui::movesWhenCompact(compact, *logo, {0, -20});
 
     for (const MenuButton& b : kMainButtons) {
         SceneObject& o = textButton(main, std::string(b.name), b.textField, b.at, language).object;
         ui::pin(o, b.pin);
         ui::onClick(o, garage, b.operation);
+        if (b.compactBy != vec2(0)) ui::movesWhenCompact(compact, o, b.compactBy);
     }
     const ui::ButtonParts playParts =
         textButton(main, "PlayButton", 6, {960, 560}, language, {560, 170}, ui::kAccentColor);
@@ -140,9 +155,11 @@ void fillMainMenu(SceneObject& main, core::Garage& garage, frontend::Language& l
     SceneObject& social = ui::button(main, "SocialButton", "@", {300, 590}, {150, 130}).object;
     ui::pin(social, ui::Pin::BottomLeft);
     ui::onClick(social, garage, "Instagram");
+    ui::movesWhenCompact(compact, social, {-1005, kSecondRow});
     SceneObject& promo = ui::button(main, "PromoButton", "AD", {480, 590}, {150, 130}, ui::kDangerColor).object;
     ui::pin(promo, ui::Pin::BottomLeft);
     ui::onClick(promo, garage, "ReklamAds");
+    ui::movesWhenCompact(compact, promo, {-1015, kSecondRow});
 }
 
 // The least a level list keeps its title, its grid of levels and its BACK button apart in: the
@@ -177,9 +194,11 @@ SceneObject& buildLevelList(SceneObject& canvas, std::string name, std::string_v
 void fillModeSelect(SceneObject& modes, SceneObject& main, core::Garage& garage, frontend::Language& language,
                     SceneObject& parkingList, SceneObject& checkpointList) {
     modes.add<platform::Image>().setColor({0, 0, 0, 0.55f});
+    platform::Reflow& compact = ui::compactsToFit(modes);
     for (const ModeButton& b : kModeButtons) {
         SceneObject& o = textButton(modes, std::string(b.name), b.textField, b.at, language, {640, 220}).object;
         ui::onClick(o, garage, b.operation);
+        ui::movesWhenCompact(compact, o, b.compactAt - b.at);
     }
     ui::onClickShow(*modes.child("ParkingButton"), parkingList, true);
     ui::onClickShow(*modes.child("CheckpointButton"), checkpointList, true);
@@ -225,15 +244,20 @@ void onClickSlide(SceneObject& button, GarageSectionSlides& slides, std::string 
 SceneObject& fillGarageMenu(SceneObject& g, SceneObject& sections, core::Garage& garage, frontend::Language& language,
                             std::array<GarageSectionSlot, kGarageSectionCount>& slots) {
     auto& slides = sections.add<GarageSectionSlides>();
+    platform::Reflow& compact = ui::compactsToFit(g);
     for (std::size_t i = 0; i < kSectionTabs.size(); ++i) {
         const SectionTab& t = kSectionTabs[i];
-        const vec2 at{-1060, -560 + 118 * static_cast<float>(i)};
+        const int n = static_cast<int>(i);
+        const vec2 at{-1060, -560 + kTabPitch * static_cast<float>(n)};
+        const vec2 compactAt = kCompactTabs + vec2(kCompactColumnPitch * static_cast<float>(n / kTabsPerCompactColumn),
+                                                   kTabPitch * static_cast<float>(n % kTabsPerCompactColumn));
         const ui::ButtonParts tabParts = t.textField > 0
                                              ? textButton(g, std::string(t.tab), t.textField, at, language, {400, 108})
                                              : ui::button(g, std::string(t.tab), t.caption, at, {400, 108});
         ui::icon(tabParts, t.icon);
         SceneObject& tab = tabParts.object;
         ui::pin(tab, ui::Pin::Left);
+        ui::movesWhenCompact(compact, tab, compactAt - at);
         SceneObject& panel = sectionPanel(sections, std::string(t.panel));
         slides.panels[i] = *panel.get<platform::Animation>();
         onClickSlide(tab, slides, "slide in " + std::string(t.panel), [&slides, i] { slides.open(i); });
@@ -243,11 +267,12 @@ SceneObject& fillGarageMenu(SceneObject& g, SceneObject& sections, core::Garage&
         onClickSlide(close, slides, "slide out " + std::string(t.panel), [&slides] { slides.closeAll(); });
         slots[i] = {tab, panel, close};
     }
-    const ui::ButtonParts backParts =
-        textButton(g, "BackButton", 7, {-1060, 620}, language, {400, 115}, ui::kDangerColor);
+    const vec2 backAt{-1060, 620};
+    const ui::ButtonParts backParts = textButton(g, "BackButton", 7, backAt, language, {400, 115}, ui::kDangerColor);
     ui::icon(backParts, "iconBack");
     SceneObject& back = backParts.object;
     ui::pin(back, ui::Pin::Left);
+    ui::movesWhenCompact(compact, back, kCompactBackAt - backAt);
     ui::onBack(back);
     onClickSlide(back, slides, "slide out the sections", [&slides] { slides.closeAll(); });
     ui::onClick(back, garage, "MenuBack");
@@ -258,7 +283,7 @@ SceneObject& fillGarageMenu(SceneObject& g, SceneObject& sections, core::Garage&
 SceneObject& buildCoinDisplay(SceneObject& canvas, core::Garage& garage) {
     SceneObject& box = ui::panel(canvas, "CoinPanel", {1000, -620}, {480, 120}).object();
     ui::pin(box, ui::Pin::TopRight);
-    ui::shrinksToFit(box, ui::kDesignCanvas);  // as the menus round it do
+    ui::shrinksToFit(box, ui::kDesignCanvas);  // as the section panels below it are
     ui::panel(box, "Coin", {-170, 0}, {80, 80}, ui::kAccentColor).sprite = "iconCoin";
     platform::Text& amount = ui::label(box, "CoinText", "0", {40, 0}, {340, 110}, 64);
     amount.bold = true;
@@ -309,12 +334,14 @@ GarageMenuParts buildGarageMenus(platform::Scene& scene, core::Garage& garage, f
     SceneObject& canvas = scene.create("GarageCanvas");
     canvas.add<platform::Canvas>();
     SceneObject& menus = ui::fill(canvas, "Menus");
-    // Groups in the corners round the car, with the car to be seen between them: shrunk to fit.
-    ui::shrinksToFit(menus, ui::kDesignCanvas);
+    // Groups in the corners round the car, with the car to be seen between them: the menus take a
+    // tighter layout where they would not fit; the section panels are shrunk to fit.
     SceneObject& main = ui::fill(menus, "MainMenu");
+    ui::compactsToFit(main);
     SceneObject& modes = ui::fill(menus, "ModeSelect");
     SceneObject& garageMenu = ui::fill(menus, "GarageMenu");
     SceneObject& sectionPanels = ui::element(menus, "Sections", {760, 0}, {1000, 1240});
+    ui::shrinksToFit(sectionPanels, ui::kDesignCanvas);
     ui::pin(sectionPanels, ui::Pin::Right);
     buildCoinDisplay(canvas, garage);
     SceneObject& parkingList = buildLevelList(canvas, "ParkingLevels", "PARKING", 30, language);

@@ -10,6 +10,7 @@
 #include "platform/ui/EventBindings.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Reflow.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/ShrinkToFit.h"
 #include "platform/ui/Text.h"
@@ -48,6 +49,17 @@ void scrolls(platform::SceneObject& fullScreen, glm::vec2 content) {
 
 void shrinksToFit(platform::SceneObject& element, glm::vec2 content) {
     element.add<platform::ShrinkToFit>().smallestSize = withMargin(element, content);
+}
+
+platform::Reflow& compactsToFit(platform::SceneObject& fullScreen) {
+    shrinksToFit(fullScreen, kCompactCanvas);
+    auto& reflow = fullScreen.add<platform::Reflow>();
+    reflow.room = kDesignCanvas;
+    return reflow;
+}
+
+void movesWhenCompact(platform::Reflow& reflow, platform::SceneObject& element, glm::vec2 by) {
+    reflow.moves.push_back({*element.get<platform::RectTransform>(), by});
 }
 
 platform::SceneObject& element(platform::SceneObject& parent, std::string name, glm::vec2 at, glm::vec2 size) {

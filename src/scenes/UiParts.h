@@ -9,6 +9,7 @@
 
 namespace platform {
 class Image;
+class Reflow;
 class Script;
 class SceneObject;
 class Text;
@@ -33,6 +34,9 @@ inline constexpr glm::vec4 kTextColor{1, 1, 1, 1};
 inline constexpr glm::vec4 kKeyCapColor{0.1f, 0.12f, 0.18f, 0.92f};
 // What every screen of the game is laid out in, whole and apart, inside the canvas's safe margin.
 inline constexpr glm::vec2 kDesignCanvas{2560, 1280};
+// What the garage's menus round the car need in their tighter layout, taken wherever the screen
+// spans less than kDesignCanvas: the least any window shape spans at the largest UI scale.
+inline constexpr glm::vec2 kCompactCanvas{1680, 933};
 // Canvas units of soft shadow round opaque panels and round buttons.
 inline constexpr float kPanelShadow = 36;
 inline constexpr float kButtonShadow = 18;
@@ -52,6 +56,11 @@ void scrolls(platform::SceneObject& fullScreen, glm::vec2 content);
 // canvas units than `content` and the margin round it, it is laid out in that much and scaled
 // down to fit instead.
 void shrinksToFit(platform::SceneObject& element, glm::vec2 content);
+// For a full-screen group of corner menus: laid out as built where the screen spans kDesignCanvas,
+// else in the tighter layout the returned Reflow moves its elements into (movesWhenCompact); only
+// a screen smaller than kCompactCanvas shrinks it.
+platform::Reflow& compactsToFit(platform::SceneObject& fullScreen);
+void movesWhenCompact(platform::Reflow& reflow, platform::SceneObject& element, glm::vec2 by);
 
 // A rectangle; `panel` gives it a coloured, rounded Image (which also takes pointer hits), with a
 // soft shadow when it is opaque.

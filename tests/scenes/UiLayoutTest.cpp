@@ -250,6 +250,21 @@ TEST_F(UiLayout, EveryPressableIsWholeOnScreenAndClearOfTheOthersAtEveryShape) {
         }
 }
 
+// Where it does not fit as built, the main menu takes its tighter layout rather than shrinking:
+// PLAY grows with the UI scale on a 16:9 screen.
+TEST_F(UiLayout, TheMainMenuGrowsWithTheUiScale) {
+    engine.system().setScreenSize(1280, 720);
+    const auto playAt = [&](float uiScale) {
+        engine.system().setUiScale(uiScale);
+        run("load Garage");
+        run("frames 2");
+        return engine.scenes().running()->findAny("GarageCanvas/Menus/MainMenu/PlayButton")->get<platform::RectTransform>()->screenRect();
+    };
+    const UiRect normal = playAt(1), large = playAt(1.5f);
+    EXPECT_GE(large.width, 1.3f * normal.width);
+    EXPECT_GE(large.height, 1.3f * normal.height);
+}
+
 // The rating prompt open together with the crash menu or the licence check: every button of
 // both takes a press at its centre, so neither hides the other's.
 TEST_F(UiLayout, ThePromptAndTheMenuUnderItKeepEveryButtonPressable) {

@@ -15,7 +15,8 @@ void Reflow::wake() {
 void Reflow::layOut() {
     const Canvas* canvas = object().get<RectTransform>()->canvas();
     if (!canvas) return;
-    apply(canvas->size().x < wideSize_.x + 2 * canvas->margin());
+    const glm::vec2 needs = (room == glm::vec2(0) ? glm::vec2(wideSize_.x, 0) : room) + 2 * canvas->margin();
+    apply(canvas->size().x < needs.x || canvas->size().y < needs.y);
 }
 
 void Reflow::apply(bool narrow) {

@@ -44,4 +44,30 @@ TEST_F(ReflowTest, TakesTheNarrowShapeOnlyWhereTheBoxDoesNotFit) {
     }
 }
 
+// A full-screen group given the room its wide layout needs reflows where the screen is too low
+// for it even though it is wide enough, and stays stretched over the screen either way.
+TEST_F(ReflowTest, AGroupGivenItsRoomReflowsWhereEitherAxisIsShort) {
+    RectTransform* group = nullptr;
+    RectTransform* corner = nullptr;
+    load([&](Scene& s) {
+        SceneObject& g = canvas(s, "UI").addChild("Group");
+        group = &g.add<RectTransform>();
+        group->anchorMin = {0, 0};
+        group->anchorMax = {1, 1};
+        group->sizeDelta = {0, 0};
+        corner = element(g, "Corner", {100, 100}, {300, 100}).get<RectTransform>();
+        auto& reflow = g.add<Reflow>();
+        reflow.room = {2000, 1200};
+        reflow.moves.push_back({*corner, {0, 150}});
+    });
+    struct Case { float uiScale; bool narrow; };
+    for (const Case c : {Case{1.0f, false}, {1.25f, true}, {1.0f, false}}) {
+        SCOPED_TRACE(c.uiScale);
+        engine.system().setUiScale(c.uiScale);  // 1.25: 2048 units across, 1152 down
+        frames(1);
+        EXPECT_EQ(corner->anchoredPosition, c.narrow ? glm::vec2(100, 250) : glm::vec2(100, 100));
+        EXPECT_EQ(group->sizeDelta, glm::vec2(0, 0));
+    }
+}
+
 }  // namespace
