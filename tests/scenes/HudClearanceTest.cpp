@@ -23,20 +23,16 @@
 #include "platform/ui/UiVisibility.h"
 #include "scenes/Scenes.h"
 #include "support/EngineFixture.h"
+#include "support/WindowShapes.h"
 
 namespace {
 
 using platform::SceneObject;
 using platform::UiRect;
 
-struct Shape {
-    const char* name;
-    int width, height;
-};
-constexpr Shape kShapes[] = {
-    {"4:3", 1024, 768}, {"16:10", 1280, 800}, {"16:9", 1280, 720}, {"21:9", 2560, 1080}, {"portrait", 720, 1280},
-};
-constexpr float kUiScales[] = {0.75f, 1.0f, 1.5f};
+using testsupport::kShapes;
+using testsupport::kUiScales;
+using testsupport::Shape;
 
 constexpr const char* kCar = "Cars/test/PoliceCar1";
 constexpr const char* kCluster[] = {"WorldCanvas/Dashboard/SpeedDial", "WorldCanvas/Dashboard/SecondDial",

@@ -23,19 +23,16 @@
 #include "platform/ui/Slider.h"
 #include "scenes/Scenes.h"
 #include "support/EngineFixture.h"
+#include "support/WindowShapes.h"
 
 namespace {
 
 using platform::SceneObject;
 using platform::UiRect;
 
-struct Shape {
-    const char* name;
-    int width, height;
-};
-constexpr Shape kShapes[] = {
-    {"4:3", 1024, 768}, {"16:10", 1280, 800}, {"16:9", 1280, 720}, {"21:9", 2560, 1080}, {"portrait", 720, 1280},
-};
+using testsupport::kShapes;
+using testsupport::kUiScales;
+using testsupport::Shape;
 
 // The menus the rating prompt can open over.
 constexpr const char* kUnderThePrompt[] = {"WorldCanvas/CrashMenu", "WorldCanvas/PoliceMenus/ArrestMenu"};
@@ -228,9 +225,6 @@ protected:
 
     app::Console console{engine};
 };
-
-// The player's UI scale, smallest and largest, and the design's own fit.
-constexpr float kUiScales[] = {0.75f, 1.0f, 1.5f};
 
 TEST_F(UiLayout, EveryPressableIsWholeOnScreenAndClearOfTheOthersAtEveryShape) {
     for (const float uiScale : kUiScales)
