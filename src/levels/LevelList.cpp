@@ -9,41 +9,39 @@
 namespace levels {
 namespace {
 
-platform::PrefsStore& store() { return platform::Engine::current().prefs(); }
-
 std::size_t slot(int level) { return static_cast<std::size_t>(level - 1); }
 
 }  // namespace
 
-void LevelList::reflect(platform::Reflection& r) {
+void LevelList::reflect(platform::Reflection& r, platform::Engine& engine) {
     r.field("loading", loading);
     r.field("click", click);
     for (int n = 2; n <= kLevelCount; ++n) r.field("Level" + std::to_string(n), padlocks[slot(n - 1)]);
     for (int n = 1; n <= kLevelCount; ++n) r.field("Level" + std::to_string(n) + "Game", games[slot(n)]);
     for (int n = 1; n <= kLevelCount; ++n) r.field("Mark" + std::to_string(n), marks[slot(n)]);
     for (int n = 1; n <= kLevelCount; ++n)
-        r.operation("Level" + std::to_string(n) + "Play", [this, n] { play(n); });
+        r.operation("Level" + std::to_string(n) + "Play", [this, &engine, n] { play(engine, n); });
 }
 
-void LevelList::showProgress() const {
+void LevelList::showProgress(platform::Engine& engine) const {
     for (int n = 1; n <= kLevelCount; ++n) {
-        if (store().readInt(core::keys::keyFamily(completedPrefix_, n)) != 1) continue;
+        if (engine.prefs().readInt(core::keys::keyFamily(completedPrefix_, n)) != 1) continue;
         if (n < kLevelCount && padlocks[slot(n)]) padlocks[slot(n)]->setActive(false);
         if (marks[slot(n)]) marks[slot(n)]->setActive(true);
     }
 }
 
-void LevelList::buildChosen() const {
-    const int level = store().readInt(chosenKey_);
+void LevelList::buildChosen(platform::Engine& engine) const {
+    const int level = engine.prefs().readInt(chosenKey_);
     if (level < 1 || level > kLevelCount) return;
     if (games[slot(level)]) games[slot(level)]->setActive(true);
 }
 
-void LevelList::play(int level) const {
+void LevelList::play(platform::Engine& engine, int level) const {
     if (loading) loading->setActive(true);
     if (click) click->play();
-    store().writeInt(chosenKey_, level);
-    platform::Engine::current().scenes().loadAsync(core::names::kWorldScene);
+    engine.prefs().writeInt(chosenKey_, level);
+    engine.scenes().loadAsync(core::names::kWorldScene);
 }
 
 }  // namespace levels

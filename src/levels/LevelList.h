@@ -7,6 +7,7 @@
 #include "platform/scene/SceneObject.h"
 
 namespace platform {
+class Engine;
 class Reflection;
 }
 
@@ -34,17 +35,17 @@ public:
     std::array<platform::Ref<platform::SceneObject>, kLevelCount> games;
 
     // Declares the fields and the operations Level1Play .. Level21Play, which call play(N).
-    void reflect(platform::Reflection& r);
+    void reflect(platform::Reflection& r, platform::Engine& engine);
 
     // Garage: opens level N + 1 for each completed level N of 1..20 and marks the completed
     // levels. Padlocks are only ever taken off: a list shown again keeps what it opened.
-    void showProgress() const;
+    void showProgress(platform::Engine& engine) const;
     // World: switches on the level stored under the chosen key; a value outside 1..21 builds
     // nothing.
-    void buildChosen() const;
+    void buildChosen(platform::Engine& engine) const;
     // A level button: overlay, click, store N, load the world. No test of the padlock: only the
     // padlock in front of the button keeps a locked level from being pressed.
-    void play(int level) const;
+    void play(platform::Engine& engine, int level) const;
 
 private:
     std::string completedPrefix_;

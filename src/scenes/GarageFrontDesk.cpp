@@ -10,6 +10,7 @@
 #include "frontend/RewardsNew.h"
 #include "garage/DragUI.h"
 #include "platform/ads/AdSettings.h"
+#include "platform/engine/Engine.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -125,7 +126,7 @@ void buildAdverts(const GarageShopContext& c, SceneObject& rewardPanel, GarageSh
 
     auto& promotion = host.add<frontend::AdsOwn>();
     const std::array<const char*, 3> ops = {"AdsMoto", "AdsItfaiye", "AdsPark"};
-    const auto& cards = platform::AdSettings::current().cards;
+    const auto& cards = platform::AdSettings::current(platform::Engine::current()).cards;
     for (std::size_t i = 0; i < ops.size(); ++i) {
         auto b = ui::button(c.mainMenu, std::string(ops[i]) + "Button", cards[i].title,
                             {-1080, -150 + 150 * static_cast<float>(i)}, {360, 120}, {0.35f, 0.2f, 0.55f, 1});

@@ -30,6 +30,7 @@ public:
         Kind kind;
         void* value;                   // int*, float*, bool*, std::string*, glm::vec3*, glm::vec4*, RefBase*
         std::function<bool(Handled*)> accepts;  // for Kind::Ref: whether a target fits the field's type
+        bool classWide = false;  // one value for every instance of the class (classWideFields)
     };
     struct Operation {
         std::string name;
@@ -44,17 +45,20 @@ public:
     void operation(std::string name, std::function<void()> call) {
         operations_.push_back({std::move(name), std::move(call)});
     }
-    void field(std::string name, int& v) { fields_.push_back({std::move(name), Kind::Int, &v, {}}); }
-    void field(std::string name, float& v) { fields_.push_back({std::move(name), Kind::Float, &v, {}}); }
-    void field(std::string name, bool& v) { fields_.push_back({std::move(name), Kind::Bool, &v, {}}); }
-    void field(std::string name, std::string& v) { fields_.push_back({std::move(name), Kind::Text, &v, {}}); }
-    void field(std::string name, glm::vec3& v) { fields_.push_back({std::move(name), Kind::Vec3, &v, {}}); }
-    void field(std::string name, glm::vec4& v) { fields_.push_back({std::move(name), Kind::Color, &v, {}}); }
+    void field(std::string name, int& v) { add(std::move(name), Kind::Int, &v, {}); }
+    void field(std::string name, float& v) { add(std::move(name), Kind::Float, &v, {}); }
+    void field(std::string name, bool& v) { add(std::move(name), Kind::Bool, &v, {}); }
+    void field(std::string name, std::string& v) { add(std::move(name), Kind::Text, &v, {}); }
+    void field(std::string name, glm::vec3& v) { add(std::move(name), Kind::Vec3, &v, {}); }
+    void field(std::string name, glm::vec4& v) { add(std::move(name), Kind::Color, &v, {}); }
     template <class T>
     void field(std::string name, Ref<T>& r) {
-        fields_.push_back({std::move(name), Kind::Ref, static_cast<RefBase*>(&r),
-                           [](Handled* h) { return h == nullptr || dynamic_cast<T*>(h) != nullptr; }});
+        add(std::move(name), Kind::Ref, static_cast<RefBase*>(&r),
+            [](Handled* h) { return h == nullptr || dynamic_cast<T*>(h) != nullptr; });
     }
+    // The fields declared after this call are class-wide: every instance reflects the same value,
+    // so writing one instance's writes them all (a gauge class's range and its one needle).
+    void classWideFields() { classWide_ = true; }
 
     const std::vector<Field>& fields() const { return fields_; }
     const std::vector<Operation>& operations() const { return operations_; }
@@ -65,8 +69,13 @@ public:
     static Reflection of(Script& s);
 
 private:
+    void add(std::string name, Kind kind, void* value, std::function<bool(Handled*)> accepts) {
+        fields_.push_back({std::move(name), kind, value, std::move(accepts), classWide_});
+    }
+
     std::vector<Field> fields_;
     std::vector<Operation> operations_;
+    bool classWide_ = false;
 };
 
 }  // namespace platform
