@@ -7,6 +7,7 @@
 #include "platform/carkit/SteeringWheelControl.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/ScriptsOf.h"
 #include "platform/time/Time.h"
 
 namespace platform::carkit {
@@ -24,10 +25,7 @@ MobileControlMode CarControls::mode(Engine& engine) { return engine.classWide<Co
 void CarControls::setMode(Engine& engine, MobileControlMode mode) { engine.classWide<ControlMode>().mode = mode; }
 
 CarController* CarControls::drivenCar() const {
-    if (car) return car.get();
-    for (Script* s : scene().scripts())
-        if (auto* c = dynamic_cast<CarController*>(s); c && c->isActiveAndEnabled()) return c;
-    return nullptr;
+    return car ? car.get() : scene().system<ScriptsOf<CarController>>().firstActive();
 }
 
 void CarControls::pedalChanged(const CarPedal& pedal) {
