@@ -1,14 +1,13 @@
 #pragma once
 #include <array>
 
+#include "garage/GarageCamera.h"
 #include "garage/ShopCatalogue.h"
 #include "garage/ShopPattern.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/Script.h"
 
 namespace platform {
-class Animation;
-class Animator;
 class Material;
 class SceneObject;
 class SoundSource;
@@ -17,9 +16,10 @@ class Text;
 
 namespace garage {
 
-// The paint shop and the window-tint shop of the garage, and the garage camera that sways over
-// the car and glides to a close-up station for each customisation section. On the world car only
-// the two materials are set: its scene start then puts the saved paint and tint on that car.
+// The paint shop and the window-tint shop of the garage, and the garage view: the camera
+// (`garageView`) that sways over the car and glides to a close-up station for each customisation
+// section, whose fields it reflects under its own name. On the world car only the two materials
+// are set: its scene start then puts the saved paint and tint on that car.
 class ZarvoColor final : public platform::Script {
 public:
     ZarvoColor();
@@ -30,22 +30,12 @@ public:
     using Ref = platform::Ref<T>;
     using Padlocks = std::array<Ref<platform::SceneObject>, kPadlockCount>;
 
-    bool hareket = false;        // the camera glides to `git` and looks at `burayaBak`
-    bool targetHareket = false;  // `burayaBak` glides to `burayaBakDef`
+    GarageCamera garageView;
     Ref<platform::SoundSource> click;
     Ref<platform::Material> araba;  // the body paint
     Ref<platform::Material> Cam;    // the window glass, alpha included
-    bool ok = false;       // sway direction: false towards targetNew, true towards targetNew2
-    bool genelOk = false;  // a close-up section is open; the overview sway stops
-    Ref<platform::SceneObject> targetNew, targetNew2;  // the two ends of the sway
-    Ref<platform::SceneObject> camera;
-    Ref<platform::SceneObject> git;           // the station marker the camera glides to
-    Ref<platform::SceneObject> burayaBak;     // the point the camera looks at
-    Ref<platform::SceneObject> burayaBakDef;  // where that point glides to
-    Ref<platform::Animation> windowAnim, colorAnim, spoilerAnim, wheelAnim;
     Ref<platform::SoundSource> click2;
     Ref<platform::SoundSource> CashSound;
-    Ref<platform::Animator> carAnimator;
     Ref<platform::SceneObject> WindowMenu;
     Ref<platform::SceneObject> DoYouWantWindow;
     Padlocks WindowLocked;
@@ -108,19 +98,14 @@ public:
     void AnimBackDetail();
     void AnimLightColor();
 
-    // A close-up (or the overview) station of the camera; the table is in the source.
-    struct Station;
-
 protected:
     void start() override { sceneStartStep(); }
-    void frame() override;
+    void frame() override { garageView.frame(); }
 
 private:
     // Puts the saved paint and tint on the car and opens the padlocks of what was bought; also
     // run when a purchase finds too few coins, to take the unbought preview off.
     void sceneStartStep();
-    void goTo(const Station& station);
-    platform::Animation* menuAnimation(int which) const;
 
     ShopPattern paint;
     ShopPattern tint;

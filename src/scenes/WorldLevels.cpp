@@ -68,7 +68,7 @@ void buildWorldLevels(platform::Scene& scene, SceneObject& scripts, core::Genel&
     genel.CheckpointLevel = buildCityCheckpointLevels(scene, wiring, gates);
     genel.ParkLevel = buildParkingLevels(scene, wiring, menus.dashboard);
     auto& series = scripts.add<levels::CheckpointGenel>();
-    series.Loading = genel.Loading;
+    series.Loading = genel.menus.Loading;
     buildRaceTrackLevels(*genel.RaceTrackMap, series, wiring, gates);
     buildLevelFinishButtons(menus.finishMenu, genel, series, scripts.add<frontend::LanguageFinish>());
     buildPointer(menus.dashboard, player.car, std::move(gates));

@@ -91,14 +91,14 @@ SceneObject& buildPauseMenu(SceneObject& canvas, core::Genel& genel, frontend::L
     menuButton(box, "GarageButton", 5, {0, 280}, genel, "Garage", language, ui::kDangerColor);
     ui::ButtonParts sound = ui::button(box, "SoundButton", "Sounds: ON", {-320, 450}, {560, 110});
     ui::onClick(sound.object, genel, "Sound");
-    genel.butontext1 = sound.caption;
+    genel.sounds.butontext1 = sound.caption;
     ui::ButtonParts music = ui::button(box, "MusicButton", "Music: ON", {320, 450}, {560, 110});
     ui::onClick(music.object, genel, "Music");
-    genel.butontext2 = music.caption;
+    genel.sounds.butontext2 = music.caption;
     ui::onClick(ui::button(box, "PromoButton", "AD", {560, -510}, {130, 110}, ui::kAccentColor).object, genel, "Reklam");
     SceneObject& options = buildOptionsPanel(canvas, *box.parent(), nullptr);
     buildOptionsButton(box, *box.parent(), options, {0, 120}, {560, 130});
-    genel.pauseEkran = *box.parent();
+    genel.menus.pauseEkran = *box.parent();
     return *box.parent();
 }
 
@@ -215,7 +215,7 @@ WorldMenuParts buildWorldMenus(SceneObject& canvas, core::Genel& genel, frontend
     SceneObject& black = buildBlackScreen(canvas, genel);
     LoadingOverlayParts loading = buildLoadingOverlay(canvas);
     track(language, 13, loading.caption);
-    genel.Loading = loading.overlay;
+    genel.menus.Loading = loading.overlay;
     genel.Dashboard = dashboard;
     genel.ControllerButtons = controls;
     genel.ButonlarCanvas = equipment;
