@@ -32,11 +32,7 @@ public:
     std::array<platform::Ref<platform::SceneObject>, kPadlockCount> SpoilerLocked;
     ShopCounter counter;
 
-    void Spoiler1();
-    void Spoiler2();
-    void Spoiler3();
-    void Spoiler4();
-    void Spoiler5();
+    void choose(int item);  // "Spoiler<N>": previews light colour N
     void LightColorsNO();  // back to white
     void SpoilerBuyYES();
     void SpoilerBuyNO();

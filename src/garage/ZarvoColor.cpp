@@ -82,29 +82,12 @@ void ZarvoColor::reflect(platform::Reflection& r) {
     r.operation("RenkDegisGreen", this, &ZarvoColor::RenkDegisGreen);
     r.operation("RenkDegisYellow", this, &ZarvoColor::RenkDegisYellow);
     r.operation("RenkDegisPurple", this, &ZarvoColor::RenkDegisPurple);
-    r.operation("RenkDegis7", this, &ZarvoColor::RenkDegis7);
-    r.operation("RenkDegis8", this, &ZarvoColor::RenkDegis8);
-    r.operation("RenkDegis9", this, &ZarvoColor::RenkDegis9);
-    r.operation("RenkDegis10", this, &ZarvoColor::RenkDegis10);
-    r.operation("RenkDegis11", this, &ZarvoColor::RenkDegis11);
-    r.operation("RenkDegis12", this, &ZarvoColor::RenkDegis12);
-    r.operation("RenkDegis13", this, &ZarvoColor::RenkDegis13);
+    r.operationFamily("RenkDegis", 7, catalogues::kPaint.itemCount, this, &ZarvoColor::choosePaint);
     r.operation("BuyYES", this, &ZarvoColor::BuyYES);
     r.operation("BuyNO", this, &ZarvoColor::BuyNO);
     r.operation("CamDegis", this, &ZarvoColor::CamDegis);
-    r.operation("CamDegis2", this, &ZarvoColor::CamDegis2);
-    r.operation("CamDegis3", this, &ZarvoColor::CamDegis3);
-    r.operation("CamDegis4", this, &ZarvoColor::CamDegis4);
-    r.operation("CamDegis5", this, &ZarvoColor::CamDegis5);
-    r.operation("CamDegis6", this, &ZarvoColor::CamDegis6);
-    r.operation("CamDegis7", this, &ZarvoColor::CamDegis7);
-    r.operation("CamDegis8", this, &ZarvoColor::CamDegis8);
-    r.operation("CamDegis9", this, &ZarvoColor::CamDegis9);
-    r.operation("CamDegis10", this, &ZarvoColor::CamDegis10);
-    r.operation("CamDegis11", this, &ZarvoColor::CamDegis11);
-    r.operation("CamDegis12", this, &ZarvoColor::CamDegis12);
-    r.operation("CamDegis13", this, &ZarvoColor::CamDegis13);
-    r.operation("CamDegis14", this, &ZarvoColor::CamDegis14);
+    // Numbered from 2: the name is the item plus one.
+    r.operationFamily("CamDegis", 2, catalogues::kWindowTint.itemCount + 1, [this](int n) { chooseTint(n - 1); });
     r.operation("WindowBuyYES", this, &ZarvoColor::WindowBuyYES);
     r.operation("WindowBuyNO", this, &ZarvoColor::WindowBuyNO);
     r.operation("GarageHareket", this, &ZarvoColor::GarageHareket);
@@ -127,30 +110,12 @@ void ZarvoColor::RenkDegisBlue() { paint.choose(3); }
 void ZarvoColor::RenkDegisGreen() { paint.choose(4); }
 void ZarvoColor::RenkDegisYellow() { paint.choose(5); }
 void ZarvoColor::RenkDegisPurple() { paint.choose(6); }
-void ZarvoColor::RenkDegis7() { paint.choose(7); }
-void ZarvoColor::RenkDegis8() { paint.choose(8); }
-void ZarvoColor::RenkDegis9() { paint.choose(9); }
-void ZarvoColor::RenkDegis10() { paint.choose(10); }
-void ZarvoColor::RenkDegis11() { paint.choose(11); }
-void ZarvoColor::RenkDegis12() { paint.choose(12); }
-void ZarvoColor::RenkDegis13() { paint.choose(13); }
+void ZarvoColor::choosePaint(int item) { paint.choose(item); }
 void ZarvoColor::BuyYES() { paint.yes(); }
 void ZarvoColor::BuyNO() { paint.no(); }
 
 void ZarvoColor::CamDegis() { tint.chooseDefault(); }
-void ZarvoColor::CamDegis2() { tint.choose(1); }
-void ZarvoColor::CamDegis3() { tint.choose(2); }
-void ZarvoColor::CamDegis4() { tint.choose(3); }
-void ZarvoColor::CamDegis5() { tint.choose(4); }
-void ZarvoColor::CamDegis6() { tint.choose(5); }
-void ZarvoColor::CamDegis7() { tint.choose(6); }
-void ZarvoColor::CamDegis8() { tint.choose(7); }
-void ZarvoColor::CamDegis9() { tint.choose(8); }
-void ZarvoColor::CamDegis10() { tint.choose(9); }
-void ZarvoColor::CamDegis11() { tint.choose(10); }
-void ZarvoColor::CamDegis12() { tint.choose(11); }
-void ZarvoColor::CamDegis13() { tint.choose(12); }
-void ZarvoColor::CamDegis14() { tint.choose(13); }
+void ZarvoColor::chooseTint(int item) { tint.choose(item); }
 void ZarvoColor::WindowBuyYES() { tint.yes(); }
 void ZarvoColor::WindowBuyNO() { tint.no(); }
 

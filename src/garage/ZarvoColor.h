@@ -59,30 +59,12 @@ public:
     void RenkDegisGreen();
     void RenkDegisYellow();
     void RenkDegisPurple();
-    void RenkDegis7();
-    void RenkDegis8();
-    void RenkDegis9();
-    void RenkDegis10();
-    void RenkDegis11();
-    void RenkDegis12();
-    void RenkDegis13();
+    void choosePaint(int item);  // RenkDegis7 .. RenkDegis13: paint 7 .. 13
     void BuyYES();
     void BuyNO();
-    // Window tint: CamDegis<k + 1> chooses tint k.
+    // Window tint: CamDegis (the default), CamDegis2 .. CamDegis14 for tints 1 .. 13.
     void CamDegis();
-    void CamDegis2();
-    void CamDegis3();
-    void CamDegis4();
-    void CamDegis5();
-    void CamDegis6();
-    void CamDegis7();
-    void CamDegis8();
-    void CamDegis9();
-    void CamDegis10();
-    void CamDegis11();
-    void CamDegis12();
-    void CamDegis13();
-    void CamDegis14();
+    void chooseTint(int item);
     void WindowBuyYES();
     void WindowBuyNO();
     // Garage view.

@@ -41,9 +41,17 @@ public:
     void operation(std::string name, S* self, void (S::*fn)()) {
         operations_.push_back({std::move(name), [self, fn] { (self->*fn)(); }});
     }
-    // One member of a numbered family ("Level7Play" calling play(7)), declared in a loop.
-    void operation(std::string name, std::function<void()> call) {
-        operations_.push_back({std::move(name), std::move(call)});
+    // A numbered family, declared once: prefix + N + suffix for each N of first..last calls
+    // fn(N), so "RenkDegis7" .. "RenkDegis13" call renkDegis(7) .. renkDegis(13).
+    template <class S>
+    void operationFamily(std::string_view prefix, int first, int last, S* self, void (S::*fn)(int),
+                         std::string_view suffix = {}) {
+        operationFamily(prefix, first, last, [self, fn](int n) { (self->*fn)(n); }, suffix);
+    }
+    void operationFamily(std::string_view prefix, int first, int last, const std::function<void(int)>& call,
+                         std::string_view suffix = {}) {
+        for (int n = first; n <= last; ++n)
+            operations_.push_back({std::string(prefix) + std::to_string(n) + std::string(suffix), [call, n] { call(n); }});
     }
     void field(std::string name, int& v) { add(std::move(name), Kind::Int, &v, {}); }
     void field(std::string name, float& v) { add(std::move(name), Kind::Float, &v, {}); }
