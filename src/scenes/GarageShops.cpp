@@ -119,7 +119,7 @@ garage::ZarvoColor& buildPaintAndTint(const GarageShopContext& c, const Shared& 
                                     z, cat::kPaint, z.ColorLocked);
     z.ColorsMenu2 = shopui::itemMenu(paint, "ColorsMenu2", {0, 240}, 4, menuItems(7, 13, paintOp, paintSwatch),
                                      z, cat::kPaint, z.ColorLocked);
-    z.DoYouWant = shopui::buyDialogue(paint, "DoYouWant", z, "BuyYES", "BuyNO", {13, 17, 18}, texts, z.colorPrice);
+    z.DoYouWant = shopui::buyDialogue(paint, "DoYouWant", z, "BuyYES", "BuyNO", shopui::kPaintDialogue, texts, z.colorPrice);
 
     SceneObject& window = sectionPanel(c, GarageSection::Window);
     auto tintOp = [](int k) { return k == 0 ? std::string("CamDegis") : numbered("CamDegis", k + 1); };
@@ -130,7 +130,7 @@ garage::ZarvoColor& buildPaintAndTint(const GarageShopContext& c, const Shared& 
     };
     z.WindowMenu = shopui::itemMenu(window, "WindowMenu", {0, 0}, 4, menuItems(0, 13, tintOp, tintSwatch), z,
                                     cat::kWindowTint, z.WindowLocked);
-    z.DoYouWantWindow = shopui::buyDialogue(window, "DoYouWantWindow", z, "WindowBuyYES", "WindowBuyNO", {14, 19, 20},
+    z.DoYouWantWindow = shopui::buyDialogue(window, "DoYouWantWindow", z, "WindowBuyYES", "WindowBuyNO", shopui::kWindowDialogue,
                                             texts, z.windowPrice);
     return z;
 }
@@ -149,7 +149,7 @@ void buildSpoilersAndPlate(const GarageShopContext& c, const Shared& s, GarageSh
                                       withPictures(menuItems(0, 13, op, swatch, "X"), PreviewPart::Spoiler, 1), sp,
                                       cat::kSpoilers, sp.SpoilerLocked);
     sp.DoYouWantSpoiler = shopui::buyDialogue(panel, "DoYouWantSpoiler", sp, "SpoilerBuyYES", "SpoilerBuyNO",
-                                              {15, 21, 22}, texts, sp.counter.priceText);
+                                              shopui::kSpoilerDialogue, texts, sp.counter.priceText);
 
     SceneObject& platePanel = sectionPanel(c, GarageSection::Plate);
     auto& plate = platePanel.add<garage::SaveField>();
@@ -182,7 +182,7 @@ void buildWheelsAndCamber(const GarageShopContext& c, const Shared& s, GarageSho
     w.WheelMenu = shopui::itemMenu(panel, "WheelMenu", {0, 0}, 4,
                                    withPictures(menuItems(0, 13, op, swatch), PreviewPart::Rims, 0), w, cat::kWheels,
                                    w.WheelLocked);
-    w.DoYouWantWheel = shopui::buyDialogue(panel, "DoYouWantWheel", w, "WheelBuyYES", "WheelBuyNO", {16, 23, 24}, texts,
+    w.DoYouWantWheel = shopui::buyDialogue(panel, "DoYouWantWheel", w, "WheelBuyYES", "WheelBuyNO", shopui::kWheelDialogue, texts,
                                            w.counter.priceText);
 
     // Each slider carries its script; the camber panel is awake from the scene's start, so the
@@ -219,7 +219,7 @@ void buildStickers(const GarageShopContext& c, const Shared& s, GarageShopTexts&
     st.WheelMenu = shopui::itemMenu(panel, "StickerMenu", {0, 0}, 4,
                                     withPictures(menuItems(0, 13, op, swatch, "X"), PreviewPart::Stickers, 1), st,
                                     cat::kStickers, st.WheelLocked);
-    st.DoYouWantWheel = shopui::buyDialogue(panel, "DoYouWantSticker", st, "WheelBuyYES", "WheelBuyNO", {41, 42, 43},
+    st.DoYouWantWheel = shopui::buyDialogue(panel, "DoYouWantSticker", st, "WheelBuyYES", "WheelBuyNO", shopui::kStickerDialogue,
                                             texts, st.counter.priceText);
 }
 
@@ -246,7 +246,7 @@ void buildLights(const GarageShopContext& c, const Shared& s, GarageShopTexts& t
     l.SpoilerMenu = shopui::itemMenu(panel, "LightMenu", {0, 0}, 3, menuItems(0, cat::kLightColors.itemCount, op, swatch),
                                      l, cat::kLightColors, l.SpoilerLocked);
     // Language has five dialogue text sets for six shops; the light shop's keeps its English.
-    l.DoYouWantSpoiler = shopui::buyDialogue(panel, "DoYouWantLight", l, "SpoilerBuyYES", "SpoilerBuyNO", {0, 0, 0},
+    l.DoYouWantSpoiler = shopui::buyDialogue(panel, "DoYouWantLight", l, "SpoilerBuyYES", "SpoilerBuyNO", shopui::kEnglishOnlyDialogue,
                                              texts, l.counter.priceText);
 }
 
