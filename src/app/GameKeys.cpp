@@ -82,7 +82,8 @@ bool GameKeys::key(const SDL_Event& e) {
                 // Typing goes to the field, not to shortcuts or the car; the menu keys that edit
                 // nothing (Esc, Tab, Up, Down) leave the field.
                 if (auto k = editKey(code)) events.editKey(*k);
-                else if (auto m = menuKey(engine_.prefs(), e.key.keysym)) scene->system<platform::MenuNavigator>().handle(*m);
+                else if (auto m = menuKey(engine_.prefs(), e.key.keysym))
+                    scene->system<platform::MenuNavigator>().handle(*m);
                 return true;
             }
             // An open menu has the arrows, Tab, Enter and Esc; a held Esc backs out only once.

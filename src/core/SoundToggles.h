@@ -19,8 +19,8 @@ public:
     platform::Ref<platform::SoundSource> muzikSes;  // the music
     platform::Ref<platform::Text> butontext1;       // the sound toggle's label
     platform::Ref<platform::Text> butontext2;       // the music toggle's label
-    bool ses = false;     // sounds switched off by the toggle
-    bool musicc = false;  // music switched off by the toggle
+    bool ses = false;                               // sounds switched off by the toggle
+    bool musicc = false;                            // music switched off by the toggle
 
     void toggleSound(platform::Engine& engine);
     void toggleMusic(platform::Engine& engine);

@@ -6,16 +6,19 @@
 #include "platform/prefs/PrefsStore.h"
 
 namespace core {
+namespace {
+
+void resumeWorld(platform::Engine& engine) {
+    engine.time().setTimeScale(1);
+    engine.setListenerVolume(1);
+}
+
+}  // namespace
 
 void WorldMenuActions::pause(platform::Engine& engine) {
     engine.time().setTimeScale(0);
     engine.setListenerVolume(0);
     if (pauseEkran) pauseEkran->setActive(true);
-}
-
-void WorldMenuActions::resumeWorld(platform::Engine& engine) {
-    engine.time().setTimeScale(1);
-    engine.setListenerVolume(1);
 }
 
 void WorldMenuActions::resume(platform::Engine& engine) {

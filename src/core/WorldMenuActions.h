@@ -21,7 +21,7 @@ public:
     platform::Ref<platform::SceneObject> pauseEkran;  // the pause menu
     platform::Ref<platform::SceneObject> Loading;     // the loading overlay
     platform::Ref<platform::SoundSource> click;
-    platform::Ref<platform::RigidBody> car;           // frozen by the rating prompt, freed here
+    platform::Ref<platform::RigidBody> car;  // frozen by the rating prompt, freed here
 
     void pause(platform::Engine& engine);
     void resume(platform::Engine& engine);
@@ -34,7 +34,6 @@ public:
     void promote(platform::Engine& engine);
 
 private:
-    void resumeWorld(platform::Engine& engine);
     void leaveFor(platform::Engine& engine, std::string_view scene);
 
     SceneLinks links_;

@@ -34,12 +34,54 @@ constexpr std::size_t slot(Name name) {
 
 // The garage scene's texts by role; Language reflects the one at slot(name) as "text<slot + 1>".
 enum class GarageText {
-    Language, Quit, More, RateUs, Garage, Play, SectionsBack, Paint, Window, Spoilers, Wheels,
-    Plate, PaintQuestion, WindowQuestion, SpoilerQuestion, WheelQuestion, PaintNo, PaintYes,
-    WindowNo, WindowYes, SpoilerNo, SpoilerYes, WheelNo, WheelYes, RaceTrack, FreeMap, Parking,
-    Ramps, ModesBack, ParkingBack, ModesPlay, DailyReward, Day1, Day2, Day3, Day4, ComeEveryDay,
-    Congratulations, NotEnoughCoins, FreeCoins, StickerQuestion, StickerNo, StickerYes, Stickers,
-    Checkpoint, Camber, BackText, Lights,
+    Language,
+    Quit,
+    More,
+    RateUs,
+    Garage,
+    Play,
+    SectionsBack,
+    Paint,
+    Window,
+    Spoilers,
+    Wheels,
+    Plate,
+    PaintQuestion,
+    WindowQuestion,
+    SpoilerQuestion,
+    WheelQuestion,
+    PaintNo,
+    PaintYes,
+    WindowNo,
+    WindowYes,
+    SpoilerNo,
+    SpoilerYes,
+    WheelNo,
+    WheelYes,
+    RaceTrack,
+    FreeMap,
+    Parking,
+    Ramps,
+    ModesBack,
+    ParkingBack,
+    ModesPlay,
+    DailyReward,
+    Day1,
+    Day2,
+    Day3,
+    Day4,
+    ComeEveryDay,
+    Congratulations,
+    NotEnoughCoins,
+    FreeCoins,
+    StickerQuestion,
+    StickerNo,
+    StickerYes,
+    Stickers,
+    Checkpoint,
+    Camber,
+    BackText,
+    Lights
 };
 inline constexpr std::array<NamedText<GarageText>, 48> kGarageTextsByName = {{
     {GarageText::Language, {"LANGUAGE", "DIL"}},
@@ -97,8 +139,19 @@ inline constexpr std::array<TextPair, 48> kGarageTexts = pairsOf(kGarageTextsByN
 
 // The world scene's menu texts by role, for LanguageOyun's fields "text1" .. "text13".
 enum class WorldText {
-    Paused, PauseContinue, PauseRetry, PauseControls, PauseGarage, Control, Crash, CrashRetry,
-    CrashGarage, Great, FinishContinue, FinishGarage, Loading,
+    Paused,
+    PauseContinue,
+    PauseRetry,
+    PauseControls,
+    PauseGarage,
+    Control,
+    Crash,
+    CrashRetry,
+    CrashGarage,
+    Great,
+    FinishContinue,
+    FinishGarage,
+    Loading
 };
 inline constexpr std::array<NamedText<WorldText>, 13> kWorldTextsByName = {{
     {WorldText::Paused, {"PAUSED", "DURAKLAT"}},
@@ -119,7 +172,16 @@ inline constexpr std::array<TextPair, 13> kWorldTexts = pairsOf(kWorldTextsByNam
 
 // The police work's texts on the driving screen by role, for LanguagePolis's fields "text1" ...
 enum class PoliceText {
-    PullOver, Arrest, Release, LicenceTitle, Name, HomeTown, Age, ValidUntil, Officer, Driver,
+    PullOver,
+    Arrest,
+    Release,
+    LicenceTitle,
+    Name,
+    HomeTown,
+    Age,
+    ValidUntil,
+    Officer,
+    Driver,
     Busted,
 };
 inline constexpr std::array<NamedText<PoliceText>, 11> kPoliceTextsByName = {{

@@ -34,15 +34,15 @@ struct Station {
 // By GarageCamera::Section. Values are local positions in the markers' parents' space.
 constexpr std::array<Station, 10> kStations{{
     {{4.573486f, 1.785583f, 5.919556f}, {0, 0, 1}, kSpoilerAnim, false, false},  // Back
-    {{4.63f, 1.83f, 5.138f}, {-0.46f, -0.9f, 1.45f}, kColorAnim, true, true},      // Colors
-    {{1.74f, 1.83f, 5.97f}, {-0.46f, 0.45f, 1.45f}, kWindowAnim, true, true},      // Window
-    {{-3.69f, 1.77f, 6.47f}, {0, 0, 1.15f}, kSpoilerAnim, true, true},             // Spoilers
-    {{0.172f, 1.77f, 7.9f}, {-0.41f, -0.92f, 1.15f}, kWheelAnim, true, true},      // Wheels
-    {{5.32f, 1.321f, 2.44f}, {0, 0, 2.86f}, kWheelAnim, true, true},               // Plate
-    {{4.39f, 1.82f, 3.48f}, {-0.46f, -0.26f, 2.74f}, kWindowAnim, false, true},    // Stickers
-    {{3.42f, 1.82f, 6.52f}, {-0.46f, -0.26f, 2.74f}, kWindowAnim, false, true},    // Camber
-    {{-4.08f, 2.46f, 3.79f}, {-0.46f, 0.58f, 3.14f}, kWindowAnim, false, true},    // BackDetail
-    {{5.319f, 1.45f, 5.35f}, {3.15f, 0.58f, 3.14f}, kWindowAnim, false, true},     // LightColor
+    {{4.63f, 1.83f, 5.138f}, {-0.46f, -0.9f, 1.45f}, kColorAnim, true, true},    // Colors
+    {{1.74f, 1.83f, 5.97f}, {-0.46f, 0.45f, 1.45f}, kWindowAnim, true, true},    // Window
+    {{-3.69f, 1.77f, 6.47f}, {0, 0, 1.15f}, kSpoilerAnim, true, true},           // Spoilers
+    {{0.172f, 1.77f, 7.9f}, {-0.41f, -0.92f, 1.15f}, kWheelAnim, true, true},    // Wheels
+    {{5.32f, 1.321f, 2.44f}, {0, 0, 2.86f}, kWheelAnim, true, true},             // Plate
+    {{4.39f, 1.82f, 3.48f}, {-0.46f, -0.26f, 2.74f}, kWindowAnim, false, true},  // Stickers
+    {{3.42f, 1.82f, 6.52f}, {-0.46f, -0.26f, 2.74f}, kWindowAnim, false, true},  // Camber
+    {{-4.08f, 2.46f, 3.79f}, {-0.46f, 0.58f, 3.14f}, kWindowAnim, false, true},  // BackDetail
+    {{5.319f, 1.45f, 5.35f}, {3.15f, 0.58f, 3.14f}, kWindowAnim, false, true},   // LightColor
 }};
 static_assert(kStations.size() == static_cast<std::size_t>(GarageCamera::Section::LightColor) + 1);
 
@@ -86,10 +86,8 @@ void GarageCamera::frame() {
     if (!genelOk) {
         if (const auto& end = ok ? targetNew2 : targetNew) moveTowards(*camera, *end, kSwayFraction);
         const float x = camera->transform().localPosition().x;
-        if (x < kSwayTurnBelow)
-            ok = true;
-        else if (x > kSwayTurnAbove)
-            ok = false;
+        if (x < kSwayTurnBelow) ok = true;
+        else if (x > kSwayTurnAbove) ok = false;
     }
     // Once a station was chosen the camera keeps homing on the current one for the whole scene.
     if (hareket && git) {

@@ -23,8 +23,8 @@ public:
 
     bool hareket = false;        // the camera glides to `git` and looks at `burayaBak`
     bool targetHareket = false;  // `burayaBak` glides to `burayaBakDef`
-    bool ok = false;       // sway direction: false towards targetNew, true towards targetNew2
-    bool genelOk = false;  // a close-up section is open; the overview sway stops
+    bool ok = false;             // sway direction: false towards targetNew, true towards targetNew2
+    bool genelOk = false;        // a close-up section is open; the overview sway stops
     Ref<platform::SceneObject> targetNew, targetNew2;  // the two ends of the sway
     Ref<platform::SceneObject> camera;
     Ref<platform::SceneObject> git;           // the station marker the camera glides to

@@ -16,7 +16,8 @@ void showOnCar(const std::string& text, CarTexts texts) {
 
 }  // namespace
 
-std::string showSavedCarText(platform::Engine& engine, std::string_view key, const platform::Ref<platform::InputField>& field, CarTexts texts) {
+std::string showSavedCarText(platform::Engine& engine, std::string_view key,
+                             const platform::Ref<platform::InputField>& field, CarTexts texts) {
     const bool inGarage = engine.scenes().runningName() == core::names::kGarageScene;
     std::string saved = engine.prefs().readText(key);
     showOnCar(saved, texts);
@@ -24,7 +25,8 @@ std::string showSavedCarText(platform::Engine& engine, std::string_view key, con
     return saved;
 }
 
-std::string saveTypedCarText(platform::Engine& engine, std::string_view key, const platform::Ref<platform::InputField>& field, CarTexts texts) {
+std::string saveTypedCarText(platform::Engine& engine, std::string_view key,
+                             const platform::Ref<platform::InputField>& field, CarTexts texts) {
     std::string typed = field ? field->text() : std::string();
     engine.prefs().writeText(key, typed);
     showOnCar(engine.prefs().readText(key), texts);

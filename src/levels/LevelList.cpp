@@ -19,7 +19,8 @@ void LevelList::reflect(platform::Reflection& r, platform::Engine& engine) {
     for (int n = 2; n <= kLevelCount; ++n) r.field("Level" + std::to_string(n), padlocks[slot(n - 1)]);
     for (int n = 1; n <= kLevelCount; ++n) r.field("Level" + std::to_string(n) + "Game", games[slot(n)]);
     for (int n = 1; n <= kLevelCount; ++n) r.field("Mark" + std::to_string(n), marks[slot(n)]);
-    r.operationFamily("Level", 1, kLevelCount, [this, &engine](int n) { play(engine, n); }, "Play");
+    r.operationFamily(
+        "Level", 1, kLevelCount, [this, &engine](int n) { play(engine, n); }, "Play");
 }
 
 void LevelList::showProgress(platform::Engine& engine) const {

@@ -49,8 +49,10 @@ void buildMenuAnimations(const GarageShopContext& c, garage::ZarvoColor& z) {
     const vec3 home{at, 0};
     using P = platform::AnimatedProperty;
     z.garageView.colorAnim = menuAnimation(sections, "ColorMenuIn", P::AnchoredPosition, home + vec3(900, 0, 0), home);
-    z.garageView.windowAnim = menuAnimation(sections, "WindowMenuIn", P::AnchoredPosition, home + vec3(0, 700, 0), home);
-    z.garageView.spoilerAnim = menuAnimation(sections, "SpoilerMenuIn", P::AnchoredPosition, home + vec3(900, -300, 0), home);
+    z.garageView.windowAnim =
+        menuAnimation(sections, "WindowMenuIn", P::AnchoredPosition, home + vec3(0, 700, 0), home);
+    z.garageView.spoilerAnim =
+        menuAnimation(sections, "SpoilerMenuIn", P::AnchoredPosition, home + vec3(900, -300, 0), home);
     z.garageView.wheelAnim = menuAnimation(sections, "WheelMenuIn", P::LocalScale, vec3(0.6f, 0.6f, 1), vec3(1));
 }
 

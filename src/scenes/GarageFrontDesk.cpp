@@ -10,8 +10,8 @@
 #include "frontend/RewardsNew.h"
 #include "garage/DragUI.h"
 #include "platform/ads/AdSettings.h"
-#include "platform/engine/Engine.h"
 #include "platform/audio/SoundSource.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
@@ -117,7 +117,8 @@ void buildAdverts(const GarageShopContext& c, SceneObject& rewardPanel, GarageSh
     SceneObject& host = c.scene.create("GarageAdverts");
     auto& interstitial = host.add<frontend::Reklam>();
     host.add<frontend::BannerAdsNew>();
-    auto freeCoins = ui::button(c.mainMenu, "FreeCoinsButton", english(GarageText::FreeCoins), {1000, -470}, {480, 120}, ui::kAccentColor);
+    auto freeCoins = ui::button(c.mainMenu, "FreeCoinsButton", english(GarageText::FreeCoins), {1000, -470}, {480, 120},
+                                ui::kAccentColor);
     ui::pin(freeCoins.object, ui::Pin::TopRight);
     // Compact, beside the coin balance, leaving the right-hand column to the menu's buttons.
     platform::Reflow& compact = *c.mainMenu.get<platform::Reflow>();

@@ -183,7 +183,7 @@ SceneObject& buildLevelList(SceneObject& canvas, std::string name, std::string_v
     ui::element(list, "Levels", {0, 20}, {2200, 1000});
     const vec2 backAt{-1000, 600};
     const ui::ButtonParts backParts = backText ? textButton(list, "BackButton", *backText, backAt, language)
-                                                    : ui::button(list, "BackButton", "BACK", backAt);
+                                               : ui::button(list, "BackButton", "BACK", backAt);
     ui::icon(backParts, "iconBack");
     SceneObject& back = backParts.object;
     ui::pin(back, ui::Pin::BottomLeft);
@@ -207,8 +207,8 @@ void fillModeSelect(SceneObject& modes, SceneObject& main, core::Garage& garage,
     const ui::ButtonParts back = textButton(modes, "BackButton", GarageText::ModesBack, {-1000, 600}, language);
     ui::pin(back.object, ui::Pin::BottomLeft);
     ui::backTo(back, modes, main);
-    const ui::ButtonParts playParts =
-        textButton(modes, "PlayButton", GarageText::ModesPlay, {1000, 600}, language, kMenuButtonSize, ui::kAccentColor);
+    const ui::ButtonParts playParts = textButton(modes, "PlayButton", GarageText::ModesPlay, {1000, 600}, language,
+                                                 kMenuButtonSize, ui::kAccentColor);
     ui::icon(playParts, "iconPlay");
     SceneObject& play = playParts.object;
     ui::pin(play, ui::Pin::BottomRight);
@@ -253,9 +253,8 @@ SceneObject& fillGarageMenu(SceneObject& g, SceneObject& sections, core::Garage&
         const vec2 at{-1060, -560 + kTabPitch * static_cast<float>(n)};
         const vec2 compactAt = kCompactTabs + vec2(kCompactColumnPitch * static_cast<float>(n / kTabsPerCompactColumn),
                                                    kTabPitch * static_cast<float>(n % kTabsPerCompactColumn));
-        const ui::ButtonParts tabParts = t.text
-                                             ? textButton(g, std::string(t.tab), *t.text, at, language, {400, 108})
-                                             : ui::button(g, std::string(t.tab), t.caption, at, {400, 108});
+        const ui::ButtonParts tabParts = t.text ? textButton(g, std::string(t.tab), *t.text, at, language, {400, 108})
+                                                : ui::button(g, std::string(t.tab), t.caption, at, {400, 108});
         ui::icon(tabParts, t.icon);
         SceneObject& tab = tabParts.object;
         ui::pin(tab, ui::Pin::Left);

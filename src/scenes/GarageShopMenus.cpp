@@ -95,7 +95,8 @@ SceneObject& buyDialogue(SceneObject& panel, std::string name, platform::Script&
                          std::string_view no, DialogueTexts fields, GarageShopTexts& texts,
                          platform::Ref<platform::Text>& price) {
     SceneObject& box = ui::panel(panel, std::move(name), {0, 0}, {900, 520}).object();
-    platform::Text& question = ui::label(box, "Question", english(GarageText::PaintQuestion), {0, -140}, {860, 120}, 72);
+    platform::Text& question =
+        ui::label(box, "Question", english(GarageText::PaintQuestion), {0, -140}, {860, 120}, 72);
     question.bold = true;
     platform::Text& amount = ui::label(box, "Price", "", {30, -10}, {600, 100}, 80);
     amount.bold = true;
@@ -104,7 +105,8 @@ SceneObject& buyDialogue(SceneObject& panel, std::string name, platform::Script&
               ui::kAccentColor).sprite = "iconCoin";
     box.child("Coin")->get<platform::Image>()->raycastTarget = false;
     price = amount;
-    auto noButton = ui::button(box, "NoButton", english(GarageText::PaintNo), {-210, 130}, {360, 150}, ui::kDangerColor);
+    auto noButton =
+        ui::button(box, "NoButton", english(GarageText::PaintNo), {-210, 130}, {360, 150}, ui::kDangerColor);
     auto yesButton = ui::button(box, "YesButton", english(GarageText::PaintYes), {210, 130}, {360, 150});
     ui::onClick(noButton.object, shop, no);
     ui::onBack(noButton.object);

@@ -119,7 +119,8 @@ garage::ZarvoColor& buildPaintAndTint(const GarageShopContext& c, const Shared& 
                                     z, cat::kPaint, z.ColorLocked);
     z.ColorsMenu2 = shopui::itemMenu(paint, "ColorsMenu2", {0, 240}, 4, menuItems(7, 13, paintOp, paintSwatch),
                                      z, cat::kPaint, z.ColorLocked);
-    z.DoYouWant = shopui::buyDialogue(paint, "DoYouWant", z, "BuyYES", "BuyNO", shopui::kPaintDialogue, texts, z.colorPrice);
+    z.DoYouWant =
+        shopui::buyDialogue(paint, "DoYouWant", z, "BuyYES", "BuyNO", shopui::kPaintDialogue, texts, z.colorPrice);
 
     SceneObject& window = sectionPanel(c, GarageSection::Window);
     auto tintOp = [](int k) { return k == 0 ? std::string("CamDegis") : numbered("CamDegis", k + 1); };
@@ -130,8 +131,8 @@ garage::ZarvoColor& buildPaintAndTint(const GarageShopContext& c, const Shared& 
     };
     z.WindowMenu = shopui::itemMenu(window, "WindowMenu", {0, 0}, 4, menuItems(0, 13, tintOp, tintSwatch), z,
                                     cat::kWindowTint, z.WindowLocked);
-    z.DoYouWantWindow = shopui::buyDialogue(window, "DoYouWantWindow", z, "WindowBuyYES", "WindowBuyNO", shopui::kWindowDialogue,
-                                            texts, z.windowPrice);
+    z.DoYouWantWindow = shopui::buyDialogue(window, "DoYouWantWindow", z, "WindowBuyYES", "WindowBuyNO",
+                                            shopui::kWindowDialogue, texts, z.windowPrice);
     return z;
 }
 
@@ -182,8 +183,8 @@ void buildWheelsAndCamber(const GarageShopContext& c, const Shared& s, GarageSho
     w.WheelMenu = shopui::itemMenu(panel, "WheelMenu", {0, 0}, 4,
                                    withPictures(menuItems(0, 13, op, swatch), PreviewPart::Rims, 0), w, cat::kWheels,
                                    w.WheelLocked);
-    w.DoYouWantWheel = shopui::buyDialogue(panel, "DoYouWantWheel", w, "WheelBuyYES", "WheelBuyNO", shopui::kWheelDialogue, texts,
-                                           w.counter.priceText);
+    w.DoYouWantWheel = shopui::buyDialogue(panel, "DoYouWantWheel", w, "WheelBuyYES", "WheelBuyNO",
+                                           shopui::kWheelDialogue, texts, w.counter.priceText);
 
     // Each slider carries its script; the camber panel is awake from the scene's start, so the
     // saved camber tilts the wheels at load, before the panel is ever opened.
@@ -219,8 +220,8 @@ void buildStickers(const GarageShopContext& c, const Shared& s, GarageShopTexts&
     st.WheelMenu = shopui::itemMenu(panel, "StickerMenu", {0, 0}, 4,
                                     withPictures(menuItems(0, 13, op, swatch, "X"), PreviewPart::Stickers, 1), st,
                                     cat::kStickers, st.WheelLocked);
-    st.DoYouWantWheel = shopui::buyDialogue(panel, "DoYouWantSticker", st, "WheelBuyYES", "WheelBuyNO", shopui::kStickerDialogue,
-                                            texts, st.counter.priceText);
+    st.DoYouWantWheel = shopui::buyDialogue(panel, "DoYouWantSticker", st, "WheelBuyYES", "WheelBuyNO",
+                                            shopui::kStickerDialogue, texts, st.counter.priceText);
 }
 
 void wireCarLights(garage::LightColors& l, const PoliceCarParts& car) {
@@ -246,8 +247,8 @@ void buildLights(const GarageShopContext& c, const Shared& s, GarageShopTexts& t
     l.SpoilerMenu = shopui::itemMenu(panel, "LightMenu", {0, 0}, 3, menuItems(0, cat::kLightColors.itemCount, op, swatch),
                                      l, cat::kLightColors, l.SpoilerLocked);
     // Language has five dialogue text sets for six shops; the light shop's keeps its English.
-    l.DoYouWantSpoiler = shopui::buyDialogue(panel, "DoYouWantLight", l, "SpoilerBuyYES", "SpoilerBuyNO", shopui::kEnglishOnlyDialogue,
-                                             texts, l.counter.priceText);
+    l.DoYouWantSpoiler = shopui::buyDialogue(panel, "DoYouWantLight", l, "SpoilerBuyYES", "SpoilerBuyNO",
+                                             shopui::kEnglishOnlyDialogue, texts, l.counter.priceText);
 }
 
 }  // namespace

@@ -41,7 +41,9 @@ struct EquipmentButton {
     Ref<Image> AracGenel::ButtonImages::*image;  // the image the operation tints, or nullptr
 };
 
-// A row along the top left, and the indicator trio in the bottom left corner, over the dials.
+// A row along the top left, and the indicator trio in the bottom left corner, over the dials. One
+// button a row:
+// clang-format off
 constexpr EquipmentButton kButtons[] = {
     {"Siren1Button", "Siren1", nullptr, "siren", "1", {-1180, -620}, ui::Pin::TopLeft, &core::controls::kSiren1, &AracGenel::ButtonImages::Siren1I},
     {"Siren2Button", "Siren2", nullptr, "siren", "2", {-1030, -620}, ui::Pin::TopLeft, &core::controls::kSiren2, &AracGenel::ButtonImages::Siren2I},
@@ -54,6 +56,7 @@ constexpr EquipmentButton kButtons[] = {
     {"HazardButton", "Dortluler", nullptr, "hazard", "", {-1065, 280}, ui::Pin::BottomLeft, &core::controls::kHazard, &AracGenel::ButtonImages::dortlulerResim},
     {"RightSignalButton", "SinyalSagON", nullptr, "arrowRight", "", {-925, 280}, ui::Pin::BottomLeft, &core::controls::kRightSignal, &AracGenel::ButtonImages::resim2},
 };
+// clang-format on
 
 platform::SoundSource& loop(SceneObject& parent, std::string name, const char* clip, float volume) {
     auto& s = parent.addChild(std::move(name)).add<platform::SoundSource>();

@@ -40,7 +40,8 @@ void track(frontend::LanguageOyun& language, WorldText name, platform::Text& tex
 
 // A menu button bound to one Genel operation, its caption one of LanguageOyun's texts.
 SceneObject& menuButton(SceneObject& parent, std::string name, WorldText caption, vec2 at, core::Genel& genel,
-                        std::string_view operation, frontend::LanguageOyun& language, glm::vec4 color = ui::kButtonColor) {
+                        std::string_view operation, frontend::LanguageOyun& language,
+                        glm::vec4 color = ui::kButtonColor) {
     ui::ButtonParts b = ui::button(parent, std::move(name), english(caption), at, {560, 130}, color);
     track(language, caption, b.caption);
     ui::onClick(b.object, genel, operation);
@@ -56,7 +57,8 @@ SceneObject& menuPanel(SceneObject& canvas, std::string name, WorldText titleTex
     if (shrinkTo == vec2(0)) ui::scrolls(panel, boxSize);
     else ui::shrinksToFit(panel, shrinkTo);
     SceneObject& box = ui::panel(panel, "Box", {0, 0}, boxSize).object();
-    platform::Text& title = ui::label(box, "Title", english(titleText), {0, -boxSize.y / 2 + 110}, {boxSize.x, 140}, 110);
+    platform::Text& title =
+        ui::label(box, "Title", english(titleText), {0, -boxSize.y / 2 + 110}, {boxSize.x, 140}, 110);
     title.bold = true;
     track(language, titleText, title);
     panel.setActive(false);
@@ -82,11 +84,13 @@ SceneObject& buildDashboard(SceneObject& canvas, core::Genel& genel) {
 SceneObject& buildPauseMenu(SceneObject& canvas, core::Genel& genel, frontend::LanguageOyun& language,
                             SceneObject& controlPrompt) {
     SceneObject& box = menuPanel(canvas, "PauseMenu", WorldText::Paused, {1300, 1240}, language);
-    SceneObject& resume = menuButton(box, "ContinueButton", WorldText::PauseContinue, {0, -360}, genel, "Devam", language);
+    SceneObject& resume =
+        menuButton(box, "ContinueButton", WorldText::PauseContinue, {0, -360}, genel, "Devam", language);
     ui::onClick(resume, genel, "SiyahEkranOynat");
     ui::onBack(resume);  // Esc opens the pause menu and closes it again
     menuButton(box, "RetryButton", WorldText::PauseRetry, {0, -200}, genel, "Retry", language);
-    SceneObject& controls = ui::button(box, "ControlsButton", english(WorldText::PauseControls), {0, -40}, {560, 130}).object;
+    SceneObject& controls =
+        ui::button(box, "ControlsButton", english(WorldText::PauseControls), {0, -40}, {560, 130}).object;
     track(language, WorldText::PauseControls, *controls.child("Text")->get<platform::Text>());
     // Re-pick a scheme: the prompt's choices resume the game.
     ui::onClickSwitch(controls, *box.parent(), controlPrompt);
@@ -139,7 +143,8 @@ SceneObject& buildFinishMenu(SceneObject& canvas, core::Genel& genel, frontend::
     platform::Text& balance = ui::label(box, "Balance", "", {0, -100}, {1100, 70}, 52);
     balance.setColor({0.8f, 0.82f, 0.88f, 1});
     box.parent()->add<levels::FinishBalance>().balance = balance;
-    menuButton(box, "ContinueButton", WorldText::FinishContinue, {0, 20}, genel, "Continue", language, ui::kAccentColor);
+    menuButton(box, "ContinueButton", WorldText::FinishContinue, {0, 20}, genel, "Continue", language,
+               ui::kAccentColor);
     menuButton(box, "GarageButton", WorldText::FinishGarage, {0, 320}, genel, "Garage", language, ui::kDangerColor);
     box.parent()->add<core::FinishMenu>();
     return *box.parent();

@@ -39,7 +39,7 @@ public:
         platform::Ref<platform::SoundSource> sinyalSes;   // the tick of the left indicator and the hazard lights
         platform::Ref<platform::SoundSource> sinyalSes2;  // the tick of the right indicator
         platform::Ref<platform::SoundSource> siren1Ses;
-        platform::Ref<platform::SoundSource> siren2Ses;   // also the buzzer-1 button's sound
+        platform::Ref<platform::SoundSource> siren2Ses;  // also the buzzer-1 button's sound
         platform::Ref<platform::SoundSource> radioSes;
     };
     // The buttons' images, tinted to show whether their function is engaged.
@@ -48,7 +48,7 @@ public:
         platform::Ref<platform::Image> resim2;          // right-indicator button
         platform::Ref<platform::Image> dortlulerResim;  // hazard button
         platform::Ref<platform::Image> Siren1I;
-        platform::Ref<platform::Image> Siren2I;         // also tinted by the buzzer-1 button
+        platform::Ref<platform::Image> Siren2I;  // also tinted by the buzzer-1 button
         platform::Ref<platform::Image> radioI;
         platform::Ref<platform::Image> LampI;
         platform::Ref<platform::Image> LampII;

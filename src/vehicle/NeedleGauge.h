@@ -22,8 +22,8 @@ template <class Derived>
 class NeedleGauge : public platform::Script {
 public:
     struct ClassValues {
-        float minAngle = 227.8f;  // degrees at the low end of the range
-        float maxAngle = -313;    // degrees at the high end
+        float minAngle = 227.8f;            // degrees at the low end of the range
+        float maxAngle = -313;              // degrees at the high end
         platform::Ref<Derived> thisSpeedo;  // reads empty once its needle is destroyed
 
         // The needle angle for `speed` on the range min..max, limited to the range (its low end

@@ -26,7 +26,11 @@ protected:
 
 TEST_F(Rewards, FourVisitsTakeOneRewardEachAndAddFiftyThousand) {
     engine.prefs().writeInt("coin", 1000);
-    struct Day { const char* take; const char* shown; const char* balance; };
+    struct Day {
+        const char* take;
+        const char* shown;
+        const char* balance;
+    };
     const Day days[] = {{"Day1", "5,000", "6,000"},
                         {"Day2", "10,000", "16,000"},
                         {"Day3", "15,000", "31,000"},

@@ -51,7 +51,11 @@ TEST_F(ShopDifferences, WhiteIsLighterAfterASceneStartThanRightAfterChoosingIt) 
 }
 
 TEST_F(ShopDifferences, TooFewCoinsPutsTheSavedPaintAndTintBack) {
-    struct Case { const char* name; const char* choose; const char* yes; };
+    struct Case {
+        const char* name;
+        const char* choose;
+        const char* yes;
+    };
     const Case cases[] = {{"paint 5", "RenkDegisYellow", "BuyYES"}, {"tint 6", "CamDegis7", "WindowBuyYES"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -125,7 +129,12 @@ void expectCamberOnShowOnly(const CamberRig& rig, std::size_t shownSet, float fr
 }
 
 TEST_F(ShopDifferences, EveryRimChoiceResetsTheCamberAndLeavesTheShownSetStraight) {
-    struct Case { const char* name; const char* choose; bool owned; std::size_t shownSet; };
+    struct Case {
+        const char* name;
+        const char* choose;
+        bool owned;
+        std::size_t shownSet;
+    };
     const Case cases[] = {{"rim 2 not owned", "Wheel2", false, 2},
                           {"rim 2 owned", "Wheel2", true, 2},
                           {"default rims", "WheelNO", false, 0}};
@@ -164,9 +173,24 @@ TEST_F(ShopDifferences, TheSetOnShowCarriesTheSavedCamberAfterLoadYesAndNo) {
         {"load with rim 5 saved", 5, 0, {}, 5, 8, -4},
         {"load with a saved value past the catalogue", 14, 0, {}, 0, 8, -4},
         {"load with a negative saved value", -1, 0, {}, 0, 8, -4},
-        {"NO after previewing rim 3", 0, 0, [](garage::WheelsSec& w) { w.choose(3); w.WheelBuyNO(); }, 0, 0, 0},
-        {"YES buying rim 3", 0, 3000, [](garage::WheelsSec& w) { w.choose(3); w.WheelBuyYES(); }, 3, 0, 0},
-        {"YES with too few coins", 0, 2999, [](garage::WheelsSec& w) { w.choose(3); w.WheelBuyYES(); }, 3, 0, 0},
+        {"NO after previewing rim 3", 0, 0,
+         [](garage::WheelsSec& w) {
+             w.choose(3);
+             w.WheelBuyNO();
+         },
+         0, 0, 0},
+        {"YES buying rim 3", 0, 3000,
+         [](garage::WheelsSec& w) {
+             w.choose(3);
+             w.WheelBuyYES();
+         },
+         3, 0, 0},
+        {"YES with too few coins", 0, 2999,
+         [](garage::WheelsSec& w) {
+             w.choose(3);
+             w.WheelBuyYES();
+         },
+         3, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

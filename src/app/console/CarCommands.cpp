@@ -40,7 +40,8 @@ void drive(ConsoleContext& c, const ConsoleArgs& a) {
     else a.usageError();
     const float value = a.number(1);
     platform::Scene& scene = c.scene();
-    if (!scene.system<platform::ScriptsOf<platform::carkit::CarController>>().firstActive()) throw ConsoleError("drive: no active car controller in '" + scene.name() + "'");
+    if (!scene.system<platform::ScriptsOf<platform::carkit::CarController>>().firstActive())
+        throw ConsoleError("drive: no active car controller in '" + scene.name() + "'");
     platform::carkit::DesktopControls::set(scene, input, value);
 }
 

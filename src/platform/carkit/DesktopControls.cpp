@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/carkit/CarControls.h"
 #include "platform/carkit/CarController.h"
+#include "platform/carkit/CarControls.h"
 #include "platform/carkit/CarPedal.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/ScriptsOf.h"

@@ -3,8 +3,8 @@
 #include <glm/geometric.hpp>
 
 #include "platform/scene/Scene.h"
-#include "platform/scene/ScriptsOf.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/ScriptsOf.h"
 #include "platform/ui/EventBindings.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"

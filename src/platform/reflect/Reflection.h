@@ -30,7 +30,7 @@ public:
         Kind kind;
         void* value;                   // int*, float*, bool*, std::string*, glm::vec3*, glm::vec4*, RefBase*
         std::function<bool(Handled*)> accepts;  // for Kind::Ref: whether a target fits the field's type
-        bool classWide = false;  // one value for every instance of the class (classWideFields)
+        bool classWide = false;                 // one value for every instance of the class (classWideFields)
     };
     struct Operation {
         std::string name;
@@ -46,12 +46,14 @@ public:
     template <class S>
     void operationFamily(std::string_view prefix, int first, int last, S* self, void (S::*fn)(int),
                          std::string_view suffix = {}) {
-        operationFamily(prefix, first, last, [self, fn](int n) { (self->*fn)(n); }, suffix);
+        operationFamily(
+            prefix, first, last, [self, fn](int n) { (self->*fn)(n); }, suffix);
     }
     void operationFamily(std::string_view prefix, int first, int last, const std::function<void(int)>& call,
                          std::string_view suffix = {}) {
         for (int n = first; n <= last; ++n)
-            operations_.push_back({std::string(prefix) + std::to_string(n) + std::string(suffix), [call, n] { call(n); }});
+            operations_.push_back(
+                {std::string(prefix) + std::to_string(n) + std::string(suffix), [call, n] { call(n); }});
     }
     void field(std::string name, int& v) { add(std::move(name), Kind::Int, &v, {}); }
     void field(std::string name, float& v) { add(std::move(name), Kind::Float, &v, {}); }

@@ -55,8 +55,9 @@ Seen runOneEngine(bool change) {
     const std::vector<std::string> lines = Log::takeNew();
     return {carkit::CarControls::mode(engine), vehicle::Gosterge::classValues(engine).minAngle,
             static_cast<bool>(vehicle::Gosterge::classValues(engine).thisSpeedo),
-            AdSettings::current(engine).bannerUnitId,
-            std::ranges::any_of(lines, [](const std::string& l) { return l.find("TextHolder.text") != l.npos; })};
+            AdSettings::current(engine).bannerUnitId, std::ranges::any_of(lines, [](const std::string& l) {
+                return l.find("TextHolder.text") != std::string::npos;
+            })};
 }
 
 // An engine made after another starts from every class's defaults, and logs its own faults.

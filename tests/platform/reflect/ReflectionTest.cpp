@@ -16,7 +16,8 @@ TEST(Reflection, AnOperationFamilyNamesEachNumberAndPassesIt) {
     Recorder rec;
     platform::Reflection r;
     r.operationFamily("RenkDegis", 7, 9, &rec, &Recorder::record);
-    r.operationFamily("Level", 1, 2, [&rec](int n) { rec.record(-n); }, "Play");
+    r.operationFamily(
+        "Level", 1, 2, [&rec](int n) { rec.record(-n); }, "Play");
     for (const char* name : {"RenkDegis9", "RenkDegis7", "Level2Play"}) {
         SCOPED_TRACE(name);
         ASSERT_NE(r.findOperation(name), nullptr);

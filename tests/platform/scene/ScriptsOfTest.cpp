@@ -15,7 +15,7 @@ public:
 // The cache finds what a scan of every script would, through the changes a frame can make.
 class ScriptsOfTest : public testsupport::EngineFixture {
 protected:
-    Marker* add(Scene& s, const char* name) { return &s.create(name).add<Marker>(); }
+    static Marker* add(Scene& s, const char* name) { return &s.create(name).add<Marker>(); }
     Marker* first() { return engine.scenes().running()->system<ScriptsOf<Marker>>().firstActive(); }
 };
 
