@@ -1,5 +1,6 @@
 #include "app/console/Console.h"
 
+#include "app/console/AutopilotCommands.h"
 #include "app/console/CarCommands.h"
 #include "app/console/ConsoleArgs.h"
 #include "app/console/ConsoleError.h"
@@ -30,6 +31,7 @@ Console::Console(platform::Engine& engine, ConsoleContext::FrameStep step)
     registerPartProperties(registry_);
     registerUiCommands(registry_);
     registerCarCommands(registry_);
+    registerAutopilotCommands(registry_);
     registerWalkCommands(registry_);
     registerKeyCommands(registry_);
 }
