@@ -98,9 +98,8 @@ TEST_F(RunTapeTest, ADifferentInputDepartsAtItsOwnStep) {
     std::string problem;
     ASSERT_TRUE(player.begin(problem));
     player.runToEnd();
-    // The pose shows it after that step or, as the wheels push the body a step later, the next.
-    EXPECT_GE(player.firstDeparture(), 90);
-    EXPECT_LE(player.firstDeparture(), 91);
+    // The wheels' push of a step moves the body in the next: the pose departs after step 91.
+    EXPECT_EQ(player.firstDeparture(), 91);
     EXPECT_FALSE(*player.end() == run->end);
 }
 
