@@ -372,6 +372,17 @@ void RunTape::sticksHeld(int side, glm::vec2 value) {
     bytes_ += 16;
 }
 
+void RunTape::pressCaptured(int scancode, std::string_view padButton) {
+    if (!recordingInput()) return;
+    InputEvent e;
+    e.frame = frames_;
+    e.kind = InputEvent::Kind::Capture;
+    e.scancode = scancode;
+    e.path = padButton;
+    recording_->events.push_back(std::move(e));
+    bytes_ += 16;
+}
+
 void RunTape::play(const RunRecording* run) {
     if (run) finishRun();  // the run being recorded ends where the playback begins
     playing_ = run;

@@ -86,6 +86,8 @@ public:
     void bindingsDone();
     // From Joystick::hold: the keys or a pad hold the walking sticks of `side` at `value`.
     void sticksHeld(int side, glm::vec2 value);
+    // From KeyCapture::take: a waiting capture (the controls panel) is handed a press.
+    void pressCaptured(int scancode, std::string_view padButton);
 
     // --- ReplayPlayer's side. ---
     // Plays `run` from here on: the car inputs are set at each step, nothing is recorded, and
