@@ -255,11 +255,10 @@ void RunTape::frameBegins(float unscaledDt) {
             screenWidth_ = system.screenWidth();
             screenHeight_ = system.screenHeight();
             InputEvent e;
-            e.frame = frames_;
             e.kind = InputEvent::Kind::Screen;
             e.width = screenWidth_;
             e.height = screenHeight_;
-            recording_->events.push_back(std::move(e));
+            addEvent(std::move(e), 8);
         }
         recording_->frameSeconds.push_back(unscaledDt);
         bytes_ += 2;
@@ -338,7 +337,6 @@ void RunTape::bindingsRunning(const EventBindings& bindings, PointerEventType ty
         const SceneObject& o = bindings.object();
         Scene& scene = o.scene();
         InputEvent e;
-        e.frame = frames_;
         e.kind = InputEvent::Kind::Bindings;
         e.path = o.path();
         e.ordinal = ordinalOf(scene, o, e.path);
@@ -351,8 +349,8 @@ void RunTape::bindingsRunning(const EventBindings& bindings, PointerEventType ty
             e.delta = p->delta;
             e.pressPosition = p->pressPosition;
         }
-        bytes_ += 32 + e.path.size();
-        recording_->events.push_back(std::move(e));
+        const std::size_t bytes = 32 + e.path.size();
+        addEvent(std::move(e), bytes);
     }
     ++bindingDepth_;
 }
@@ -364,23 +362,25 @@ void RunTape::sticksHeld(int side, glm::vec2 value) {
     sticks_[side] = value;
     if (!recordingInput()) return;
     InputEvent e;
-    e.frame = frames_;
     e.kind = InputEvent::Kind::Stick;
     e.side = side;
     e.stick = value;
-    recording_->events.push_back(std::move(e));
-    bytes_ += 16;
+    addEvent(std::move(e), 16);
 }
 
 void RunTape::pressCaptured(int scancode, std::string_view padButton) {
     if (!recordingInput()) return;
     InputEvent e;
-    e.frame = frames_;
     e.kind = InputEvent::Kind::Capture;
     e.scancode = scancode;
     e.path = padButton;
+    addEvent(std::move(e), 16);
+}
+
+void RunTape::addEvent(InputEvent e, std::size_t bytes) {
+    e.frame = frames_;
+    bytes_ += bytes;
     recording_->events.push_back(std::move(e));
-    bytes_ += 16;
 }
 
 void RunTape::play(const RunRecording* run) {

@@ -111,6 +111,8 @@ private:
     EndState endState() const;
     carkit::CarController* drivenCar(Scene& scene);
     bool recordingInput() const;
+    // The input event delivered before the next frame, and roughly what it adds to the file.
+    void addEvent(InputEvent e, std::size_t bytes);
 
     Options options_;
     std::unique_ptr<RunRecording> recording_;
