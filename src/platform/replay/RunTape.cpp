@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/scene/Scene.h"
+#include "platform/system/Log.h"
 #include "platform/ui/EventBindings.h"
 #include "platform/ui/EventSystem.h"
 
@@ -268,7 +269,11 @@ void RunTape::frameBegins(float unscaledDt) {
 
 void RunTape::frameEnded() {
     inFrame_ = false;
-    if (recording_ && bytes_ > options_.maxBytes) recording_.reset();  // too long to keep: the ring goes on
+    if (recording_ && bytes_ > options_.maxBytes) {
+        // Too long to keep: the ring goes on, the last run's replay stays the one before.
+        Log::write("replay: the run in " + recording_->start.scene + " is longer than a replay holds; it is no longer recorded");
+        recording_.reset();
+    }
 }
 
 void RunTape::stepBegins(Scene& scene) {
