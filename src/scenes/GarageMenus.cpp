@@ -38,8 +38,11 @@ ui::ButtonParts textButton(SceneObject& parent, std::string name, int textField,
 }
 
 // Main menu buttons bound to one Garage operation each. Where the menu is compact, the bottom row
-// wraps: MORE and the two small buttons go up into a second row above LANGUAGE and RATE US.
-constexpr float kSecondRow = -140;
+// wraps: MORE and the two small buttons go up into a second row above LANGUAGE and RATE US, and
+// both rows go a little down, into the margin the design leaves there, to make room below the
+// title for the cross-promotion row.
+constexpr float kBottomRowsDown = 60;
+constexpr float kSecondRow = -140 + kBottomRowsDown;
 struct MenuButton {
     std::string_view name;
     int textField;
@@ -49,10 +52,10 @@ struct MenuButton {
     vec2 compactBy = {0, 0};
 };
 constexpr MenuButton kMainButtons[] = {
-    {"GarageButton", 5, "GarageON", {960, 330}, ui::Pin::BottomRight},
-    {"RateButton", 4, "RateGame", {-560, 590}, ui::Pin::BottomLeft},
+    {"GarageButton", 5, "GarageON", {960, 330}, ui::Pin::BottomRight, kRightColumnCompactBy},
+    {"RateButton", 4, "RateGame", {-560, 590}, ui::Pin::BottomLeft, {0, kBottomRowsDown}},
     {"MoreButton", 3, "MoreGames", {-100, 590}, ui::Pin::BottomLeft, {-920, kSecondRow}},
-    {"QuitButton", 2, "ExitGame", {-1020, -600}, ui::Pin::TopLeft},
+    {"QuitButton", 2, "ExitGame", {-1020, -600}, ui::Pin::TopLeft, {0, -50}},
 };
 
 // Three over two; where the menu is compact, two, two and one, clear of BACK and PLAY below.
@@ -128,13 +131,13 @@ SceneObject& titleLogo(SceneObject& main, std::string name, std::string_view sub
 
 void fillMainMenu(SceneObject& main, core::Garage& garage, frontend::Language& language, SceneObject& modeSelect) {
     platform::Reflow& compact = *main.get<platform::Reflow>();
-    // Title art that differs by language: one group each; compact, a little nearer QUIT.
+    // Title art that differs by language: one group each; compact, nearer QUIT.
     SceneObject& en = titleLogo(main, "TitleEN", "Police Patrol");
     SceneObject& tr = titleLogo(main, "TitleTR", "Polis Devriyesi");
     tr.setActive(false);
     language.EN = en;
     language.TR = tr;
-    for (SceneObject* logo : {&en, &tr}) ui::movesWhenCompact(compact, *logo, {0, -20});
+    for (SceneObject* logo : {&en, &tr}) ui::movesWhenCompact(compact, *logo, {0, -70});
 
     for (const MenuButton& b : kMainButtons) {
         SceneObject& o = textButton(main, std::string(b.name), b.textField, b.at, language).object;
@@ -147,10 +150,12 @@ void fillMainMenu(SceneObject& main, core::Garage& garage, frontend::Language& l
     ui::icon(playParts, "iconPlay");
     SceneObject& play = playParts.object;
     ui::pin(play, ui::Pin::BottomRight);
+    ui::movesWhenCompact(compact, play, kRightColumnCompactBy);
     ui::onClick(play, garage, "APlay");
     ui::onClickSwitch(play, main, modeSelect);
     SceneObject& lang = textButton(main, "LanguageButton", 1, {-1020, 590}, language).object;
     ui::pin(lang, ui::Pin::BottomLeft);
+    ui::movesWhenCompact(compact, lang, {0, kBottomRowsDown});
     ui::onClick(lang, language, "languageChange");
     SceneObject& social = ui::button(main, "SocialButton", "@", {300, 590}, {150, 130}).object;
     ui::pin(social, ui::Pin::BottomLeft);
@@ -281,9 +286,14 @@ SceneObject& fillGarageMenu(SceneObject& g, SceneObject& sections, core::Garage&
 }
 
 SceneObject& buildCoinDisplay(SceneObject& canvas, core::Garage& garage) {
-    SceneObject& box = ui::panel(canvas, "CoinPanel", {1000, -620}, {480, 120}).object();
+    constexpr vec2 kSize{480, 120};
+    SceneObject& box = ui::panel(canvas, "CoinPanel", {1000, -620}, kSize).object();
     ui::pin(box, ui::Pin::TopRight);
-    ui::shrinksToFit(box, ui::kDesignCanvas);  // as the section panels below it are
+    // Always at full scale; compact, below the banner's band, as the garage's menus are.
+    auto& compact = box.add<platform::Reflow>();
+    compact.room = ui::kDesignCanvas;
+    compact.narrowSize = kSize;
+    ui::movesWhenCompact(compact, box, kCoinsCompactBy);
     ui::panel(box, "Coin", {-170, 0}, {80, 80}, ui::kAccentColor).sprite = "iconCoin";
     platform::Text& amount = ui::label(box, "CoinText", "0", {40, 0}, {340, 110}, 64);
     amount.bold = true;
@@ -350,7 +360,9 @@ GarageMenuParts buildGarageMenus(platform::Scene& scene, core::Garage& garage, f
     garage.CheckpointLevels = checkpointList;
     fillMainMenu(main, garage, language, modes);
     SceneObject& options = buildOptionsPanel(canvas, main, &language);
-    ui::pin(buildOptionsButton(main, main, options, {960, 190}, {440, 110}), ui::Pin::BottomRight);  // above GARAGE
+    SceneObject& optionsButton = buildOptionsButton(main, main, options, {960, 190}, {440, 110});  // above GARAGE
+    ui::pin(optionsButton, ui::Pin::BottomRight);
+    ui::movesWhenCompact(*main.get<platform::Reflow>(), optionsButton, kRightColumnCompactBy);
     fillModeSelect(modes, main, garage, language, parkingList, checkpointList);
     std::array<GarageSectionSlot, kGarageSectionCount> sections;
     SceneObject& back = fillGarageMenu(garageMenu, sectionPanels, garage, language, sections);

@@ -55,6 +55,9 @@ platform::Reflow& compactsToFit(platform::SceneObject& fullScreen) {
     shrinksToFit(fullScreen, kCompactCanvas);
     auto& reflow = fullScreen.add<platform::Reflow>();
     reflow.room = kDesignCanvas;
+    // Shortened from the top, so an animation of its place still moves it as before.
+    fullScreen.get<platform::RectTransform>()->pivot.y = 1;
+    reflow.narrowSize = {0, -kBelowTheBanner};
     return reflow;
 }
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "app/console/Console.h"
+#include "platform/ads/AdSettings.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -151,7 +152,14 @@ bool covers(const UiRect& outer, const UiRect& inner) {
 
 class UiLayout : public testsupport::EngineFixture {
 protected:
-    void SetUp() override { scenes::registerAll(engine.scenes()); }
+    // The garage's banner arrives at once, so every screen is checked with it shown over the top.
+    void SetUp() override {
+        scenes::registerAll(engine.scenes());
+        platform::AdSettings shownAtOnce;
+        shownAtOnce.loadDelaySeconds = 0;
+        platform::AdSettings::setCurrent(shownAtOnce);
+    }
+    void TearDown() override { platform::AdSettings::setCurrent(platform::AdSettings()); }
 
     void run(const std::string& line) {
         if (line.starts_with("show ")) {
@@ -164,13 +172,16 @@ protected:
         ASSERT_TRUE(reply.ok()) << line << ": " << reply.error;
     }
 
-    // Everything drawn, in drawing order.
+    // Everything drawn, in drawing order, but for the full-screen advert that pressing GET FREE
+    // COINS opens: its close button stands on its card, over a backdrop that takes every press.
     std::vector<SceneObject*> drawn() {
         std::vector<SceneObject*> out;
-        for (const platform::Canvas* canvas : platform::Canvas::inDrawOrder(*engine.scenes().running()))
+        for (const platform::Canvas* canvas : platform::Canvas::inDrawOrder(*engine.scenes().running())) {
+            if (canvas->object().name() == "HouseAdInterstitial") continue;
             canvas->forEachInDrawOrder([&](SceneObject& o) {
                 if (o.get<platform::RectTransform>()) out.push_back(&o);
             });
+        }
         return out;
     }
 
