@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Reflow.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "scenes/GarageSectionSlides.h"
 #include "scenes/LoadingOverlay.h"
@@ -110,6 +111,11 @@ constexpr float kOutOfView = 2400;
 // A section panel's close button: beside its top left corner, clear of what the shops put in it.
 constexpr vec2 kCloseAt{-560, -520};
 constexpr vec2 kCloseSize{110, 110};
+// Where the section panels show: right of the garage menu's tabs, from below the banner's band to
+// the screen's foot; compact, from below the coin balance, and narrower (GarageSectionLayout).
+constexpr float kSectionsRightEdge = 60;
+constexpr float kSectionsTop = 140;
+constexpr float kCompactSectionsTop = 290;
 
 // The game's logo: a police badge, the light bar's red and blue, the name in the heavy weight and
 // the subtitle in the regular one.
@@ -219,9 +225,29 @@ void fillModeSelect(SceneObject& modes, SceneObject& main, core::Garage& garage,
     modes.setActive(false);
 }
 
-// A section panel at rest: out of view to the right of the screen, with its two slides.
+// What the section panels scroll in: at the screen's right edge, stretched over its height less
+// the insets. Compact, only its size changes, about its bottom right corner, for the section
+// animations (GarageCameraRig) move and scale it from its place as built.
+SceneObject& buildSections(SceneObject& menus) {
+    SceneObject& sections = menus.addChild("Sections");
+    auto& rect = sections.add<platform::RectTransform>();
+    rect.anchorMin = {1, 0};
+    rect.anchorMax = {1, 1};
+    rect.pivot = {1, 1};
+    const float margin = rect.canvas()->margin();
+    rect.anchoredPosition = {-kSectionsRightEdge, -margin};
+    rect.sizeDelta = {kSectionPanelSize.x, -(kSectionsTop + margin)};
+    auto& compact = sections.add<platform::Reflow>();
+    compact.room = ui::kDesignCanvas;
+    compact.narrowSize = {kCompactSectionPanelWidth, -(kCompactSectionsTop + margin)};
+    return sections;
+}
+
+// A section panel at rest: out of view to the right of the screen, with its two slides. It
+// scrolls where the screen shows less of it than it holds, and the slides move it as it scrolls.
 SceneObject& sectionPanel(SceneObject& sections, std::string name) {
-    SceneObject& panel = ui::element(sections, std::move(name), {0, 0}, {1000, 1240});
+    SceneObject& panel = ui::element(sections, std::move(name), {0, 0}, kSectionPanelSize);
+    panel.add<platform::ScrollView>().smallestSize = kSectionPanelSize;
     auto& rect = *panel.get<platform::RectTransform>();
     const glm::vec3 home{rect.anchoredPosition, 0};
     const glm::vec3 away = home + glm::vec3(kOutOfView, 0, 0);
@@ -345,14 +371,12 @@ GarageMenuParts buildGarageMenus(platform::Scene& scene, core::Garage& garage, f
     canvas.add<platform::Canvas>();
     SceneObject& menus = ui::fill(canvas, "Menus");
     // Groups in the corners round the car, with the car to be seen between them: the menus take a
-    // tighter layout where they would not fit; the section panels are shrunk to fit.
+    // tighter layout where they would not fit; the section panels scroll.
     SceneObject& main = ui::fill(menus, "MainMenu");
     ui::compactsToFit(main);
     SceneObject& modes = ui::fill(menus, "ModeSelect");
     SceneObject& garageMenu = ui::fill(menus, "GarageMenu");
-    SceneObject& sectionPanels = ui::element(menus, "Sections", {760, 0}, {1000, 1240});
-    ui::shrinksToFit(sectionPanels, ui::kDesignCanvas);
-    ui::pin(sectionPanels, ui::Pin::Right);
+    SceneObject& sectionPanels = buildSections(menus);
     buildCoinDisplay(canvas, garage);
     SceneObject& parkingList = buildLevelList(canvas, "ParkingLevels", "PARKING", 30, language);
     SceneObject& checkpointList = buildLevelList(canvas, "CheckpointLevels", "CHECKPOINT", 0, language);

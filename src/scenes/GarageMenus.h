@@ -25,6 +25,9 @@ inline constexpr glm::vec2 kRightColumnCompactBy{0, 60};
 // Where the garage's menus are compact, the coin balance at the top right moves down by this, out
 // of the banner's band (FREE COINS beside it follows).
 inline constexpr glm::vec2 kCoinsCompactBy{0, 70};
+// A garage section panel as built, canvas units, and its width where the menus are compact.
+inline constexpr glm::vec2 kSectionPanelSize{1000, 1240};
+inline constexpr float kCompactSectionPanelWidth = 800;
 
 // What the garage menus made, for the garage builder to hand on to the shops.
 struct GarageMenuParts {

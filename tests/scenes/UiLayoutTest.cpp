@@ -185,7 +185,7 @@ protected:
         return out;
     }
 
-    // Where an element must be whole: on the screen, or on the scroll view it is on.
+    // Where an element must be whole: on the screen, or on the scroll view it is on (or on both).
     static UiRect regionOf(const SceneObject& o, const UiRect& screen) {
         const platform::ScrollView* view = platform::ScrollView::around(o);
         return view ? view->object().get<platform::RectTransform>()->screenRect() : screen;
@@ -201,9 +201,11 @@ protected:
             const UiRect region = regionOf(*all[i], whole);
             UiRect seen;
             const bool inMenu = all[i]->path().starts_with(screen.shown);
-            // Panels parked wholly out of view are not shown; anything partly in view must be whole.
-            if (!intersect(r, region, seen) && !inMenu) continue;
-            EXPECT_TRUE(covers(region, r)) << all[i]->path() << " is not whole on screen";
+            // Panels parked wholly out of view, scrolling ones too, are not shown; anything partly in
+            // view must be whole.
+            const bool parked = !intersect(r, region, seen) || !intersect(region, whole, seen);
+            if (parked && !inMenu) continue;
+            EXPECT_TRUE(covers(region, r) || covers(whole, r)) << all[i]->path() << " is not whole on screen";
             pressables.push_back(i);
         }
         const bool any = std::any_of(pressables.begin(), pressables.end(),

@@ -10,7 +10,8 @@ class SceneObject;
 
 // Keeps a full-screen panel in the layout it was designed for when the UI scale leaves the screen
 // fewer canvas units than that. On an element stretched over its parent (its anchors and size are
-// then ignored), it makes the element at least `smallestSize` canvas units large; along an axis
+// then ignored; its anchored position still moves it, so a slide can bring it in), it makes the
+// element at least `smallestSize` canvas units large; along an axis
 // where that is more than the parent spans, the element scrolls within the parent and never shows
 // past its own edges, so what is pinned to its corners comes to the screen's corners when it is
 // scrolled that way. Where the parent is large enough the element simply fills it, as without
