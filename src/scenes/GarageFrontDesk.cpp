@@ -55,8 +55,7 @@ SceneObject& buildRewardPanel(const GarageShopContext& c, GarageShopTexts& texts
     SceneObject& shade = ui::fill(c.canvas, "DailyReward");
     shade.add<platform::Image>().setColor({0, 0, 0, 0.6f});
     constexpr glm::vec2 kBoxSize{2100, 1100};
-    // Centred, clear of the banner's band above it wherever it scrolls.
-    ui::scrolls(shade, kBoxSize + glm::vec2(0, 2 * ui::kBelowTheBanner));
+    ui::scrollsBelowTheBanner(shade, kBoxSize);
     SceneObject& box = ui::panel(shade, "Box", {0, 0}, kBoxSize).object();
     box.add<garage::DragUI>();
     auto& rewards = shade.add<frontend::RewardsNew>();

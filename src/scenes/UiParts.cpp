@@ -47,6 +47,10 @@ void scrolls(platform::SceneObject& fullScreen, glm::vec2 content) {
     fullScreen.add<platform::ScrollView>().smallestSize = withMargin(fullScreen, content);
 }
 
+void scrollsBelowTheBanner(platform::SceneObject& fullScreen, glm::vec2 box) {
+    scrolls(fullScreen, box + glm::vec2(0, 2 * kBelowTheBanner));
+}
+
 void shrinksToFit(platform::SceneObject& element, glm::vec2 content) {
     element.add<platform::ShrinkToFit>().smallestSize = withMargin(element, content);
 }

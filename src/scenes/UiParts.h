@@ -56,6 +56,9 @@ void pin(platform::SceneObject& element, Pin where);
 // `content` and the canvas's safe margin round it: the UI scale then grows its text and controls
 // and it keeps the layout it has in that much room. Its pinned elements pin to the scrolled panel.
 void scrolls(platform::SceneObject& fullScreen, glm::vec2 content);
+// The same for a dialogue box centred on it that must stay clear of the banner's band above it,
+// wherever it scrolls.
+void scrollsBelowTheBanner(platform::SceneObject& fullScreen, glm::vec2 box);
 // For an element that must stay whole in view (the driving HUD): where the screen spans fewer
 // canvas units than `content` and the margin round it, it is laid out in that much and scaled
 // down to fit instead.

@@ -130,6 +130,11 @@ bool isCover(const SceneObject& o) {
     return image && image->enabled() && image->raycastTarget && o.get<platform::RectTransform>() && !isPressable(o);
 }
 
+bool scrolledUnderTheBanner(const SceneObject& lower, const SceneObject& upper) {
+    const platform::ScrollView* view = platform::ScrollView::around(lower);
+    return view && view->offset().y > 0 && upper.path() == "HouseAdBanner/Card";
+}
+
 bool isAncestor(const SceneObject& a, const SceneObject& of) {
     for (const SceneObject* p = of.parent(); p; p = p->parent())
         if (p == &a) return true;
@@ -220,7 +225,8 @@ protected:
                 if (!intersect(lower.get<platform::RectTransform>()->screenRect(),
                                upper.get<platform::RectTransform>()->screenRect(), meet))
                     continue;
-                bool hidden = false;
+                // What a panel scrolled away from its top carries up under the banner is hidden by it.
+                bool hidden = scrolledUnderTheBanner(lower, upper);
                 for (std::size_t m = pressables[a] + 1; m < all.size() && !hidden; ++m)
                     hidden = isCover(*all[m]) && !isAncestor(*all[m], lower) &&
                              covers(all[m]->get<platform::RectTransform>()->screenRect(), meet);
