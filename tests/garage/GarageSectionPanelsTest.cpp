@@ -85,6 +85,26 @@ TEST_F(GarageSectionPanels, ATabSlidesItsPanelInAndTheOthersOutAndBackSlidesItOu
     EXPECT_TRUE(outOfView(panel("LightsPanel")));
 }
 
+// Where the UI scale makes the panels scroll, a tab still slides its panel in from the right.
+TEST_F(GarageSectionPanels, APanelThatScrollsStillSlidesIn) {
+    engine.system().setScreenSize(1280, 720);
+    engine.system().setUiScale(1.5f);
+    loadGarage();
+    run("click Garage.GarageON");
+    run("frames 30");
+    const SceneObject& paint = panel("PaintPanel");
+    ASSERT_GT(paint.get<platform::RectTransform>()->screenRect().height, 720) << "the panel holds more than the screen";
+    const auto left = [&] { return paint.get<platform::RectTransform>()->screenRect().x; };
+    const float atRest = left();
+    run("click ZarvoColor.AnimColors");
+    run("frames 6");
+    const float sliding = left();
+    run("frames 30");
+    EXPECT_TRUE(inView(*paint.child("ColorsMenu")->child("Item0")));
+    EXPECT_GT(atRest, sliding);
+    EXPECT_GT(sliding, left() + 100) << "it slides, not jumps";
+}
+
 // A player cannot press what lies off the screen, so neither can the console.
 TEST_F(GarageSectionPanels, AButtonOnAPanelOutOfViewIsNotPressedUntilItsTabIsOpened) {
     loadGarage();

@@ -278,6 +278,61 @@ TEST_F(UiLayout, TheMainMenuGrowsWithTheUiScale) {
     EXPECT_GE(large.height, 1.3f * normal.height);
 }
 
+// At the largest UI scale every garage panel, the coin balance and the KEYS panel stand at the
+// asked scale on every window shape, none of them under the banner: what does not fit scrolls or
+// reflows instead of shrinking.
+TEST_F(UiLayout, TheGaragePanelsGrowWithTheUiScaleClearOfTheBanner) {
+    struct Case {
+        std::vector<std::string> open;
+        std::string element;
+    };
+    const std::vector<std::string> garageMenu = {"click Garage.GarageON", "frames 30"};
+    const auto section = [&](const char* tab, const char* element) {
+        std::vector<std::string> open = garageMenu;
+        open.push_back(std::string("press GarageCanvas/Menus/GarageMenu/") + tab);
+        open.push_back("frames 30");
+        return Case{open, std::string("GarageCanvas/Menus/Sections/") + element};
+    };
+    const Case cases[] = {
+        {{}, "GarageCanvas/Menus/MainMenu/PlayButton"},
+        {garageMenu, "GarageCanvas/CoinPanel"},
+        {garageMenu, "GarageCanvas/Menus/GarageMenu/StickersTab"},
+        section("PaintTab", "PaintPanel/ColorsMenu/Item0"),
+        section("WindowTab", "WindowPanel/WindowMenu/Item0"),
+        section("SpoilersTab", "SpoilersPanel/SpoilerMenu/Item0"),
+        section("WheelsTab", "WheelsPanel/WheelMenu/Item0"),
+        section("PlateTab", "PlatePanel/PlateInput"),
+        section("StickersTab", "StickersPanel/StickerMenu/Item0"),
+        section("CamberTab", "CamberPanel/FrontCamber"),
+        section("BackTextTab", "BackTextPanel/BackTextInput"),
+        section("LightsTab", "LightsPanel/LightMenu/Item0"),
+        section("CharacterTab", "CharacterPanel/LeftArrow"),
+        {{"press GarageCanvas/Menus/MainMenu/OptionsButton", "press GarageCanvas/OptionsPanel/Box/ControlsButton"},
+         "GarageCanvas/ControlsPanel/Box/Row1/Key"},
+    };
+    for (const Shape& shape : kShapes)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << shape.name << " " << c.element);
+            engine.system().setScreenSize(shape.width, shape.height);
+            const auto rectAt = [&](float uiScale) {
+                engine.system().setUiScale(uiScale);
+                run("load Garage");
+                run("frames 2");
+                for (const std::string& line : c.open) run(line);
+                return engine.scenes().running()->findAny(c.element)->get<platform::RectTransform>()->screenRect();
+            };
+            const UiRect normal = rectAt(1), large = rectAt(1.5f);
+            EXPECT_NEAR(large.width / normal.width, 1.5f, 0.05f);
+            EXPECT_NEAR(large.height / normal.height, 1.5f, 0.05f);
+            const UiRect whole{0, 0, static_cast<float>(shape.width), static_cast<float>(shape.height)};
+            EXPECT_TRUE(covers(whole, large)) << "it leaves the screen";
+            const SceneObject* banner = engine.scenes().running()->findAny("HouseAdBanner/Card");
+            ASSERT_NE(banner, nullptr);
+            UiRect meet;
+            EXPECT_FALSE(intersect(large, banner->get<platform::RectTransform>()->screenRect(), meet)) << "it is under the banner";
+        }
+}
+
 // The rating prompt open together with the crash menu or the licence check: every button of
 // both takes a press at its centre, so neither hides the other's.
 TEST_F(UiLayout, ThePromptAndTheMenuUnderItKeepEveryButtonPressable) {
