@@ -9,7 +9,6 @@
 
 namespace platform {
 class SceneObject;
-class SoundSource;
 class Text;
 }  // namespace platform
 

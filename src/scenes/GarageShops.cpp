@@ -146,7 +146,9 @@ constexpr int kNoPictures = garage::kPadlockCount + 1;
 const ShopDesk kShopDesks[] = {
     {GarageSection::Paint, [](const ShopScripts& s) { return ShopSeat{s.paintAndTint, s.paintAndTint.paint}; },
      {{{"ColorsMenu", {0, -300}, 0}, {"ColorsMenu2", {0, 240}, 7}}}, 4,
-     [](int k) { return k < 7 ? std::string(kPaintOperations[k]) : numbered("RenkDegis", k); }, paintSwatch, "",
+     [](int k) {
+         return k < static_cast<int>(std::size(kPaintOperations)) ? std::string(kPaintOperations[k]) : numbered("RenkDegis", k);
+     }, paintSwatch, "",
      PreviewPart::Spoiler, kNoPictures, "DoYouWant", "BuyYES", "BuyNO", {13, 17, 18}},
     {GarageSection::Window, [](const ShopScripts& s) { return ShopSeat{s.paintAndTint, s.paintAndTint.tint}; },
      {{{"WindowMenu", {0, 0}, 0}, kNoGrid}}, 4,
