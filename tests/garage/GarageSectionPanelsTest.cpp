@@ -7,6 +7,7 @@
 #include "app/console/Console.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "scenes/Scenes.h"
 #include "support/EngineFixture.h"
@@ -103,6 +104,16 @@ TEST_F(GarageSectionPanels, APanelThatScrollsStillSlidesIn) {
     EXPECT_TRUE(inView(*paint.child("ColorsMenu")->child("Item0")));
     EXPECT_GT(atRest, sliding);
     EXPECT_GT(sliding, left() + 100) << "it slides, not jumps";
+
+    // Scrolled, closed and opened again, it shows its top.
+    auto& view = *paint.get<platform::ScrollView>();
+    view.scrollBy({0, 300});
+    ASSERT_GT(view.offset().y, 0);
+    run("press GarageCanvas/Menus/Sections/PaintPanel/CloseButton");
+    run("frames 30");
+    run("click ZarvoColor.AnimColors");
+    run("frames 30");
+    EXPECT_EQ(view.offset().y, 0);
 }
 
 // A player cannot press what lies off the screen, so neither can the console.

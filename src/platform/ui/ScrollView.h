@@ -33,12 +33,15 @@ public:
     void reveal(const SceneObject& element);
     // How far it is scrolled from its top left, in canvas units.
     glm::vec2 offset() const { return offset_; }
+    // Shows its top left again, as it does each time it opens; for a panel that opens by sliding
+    // into view instead.
+    void showTopLeft() { offset_ = {0, 0}; }
 
     // The nearest enabled scroll view at or above an object, or nullptr.
     static ScrollView* around(const SceneObject& o);
 
 protected:
-    void onDeactivated() override { offset_ = {0, 0}; }
+    void onDeactivated() override { showTopLeft(); }
 
 private:
     UiRect viewport() const;  // the parent's rectangle on the canvas
