@@ -59,7 +59,8 @@ constexpr MenuButton kMainButtons[] = {
     {"QuitButton", 2, "ExitGame", {-1020, -600}, ui::Pin::TopLeft, {0, -50}},
 };
 
-// Three over two; where the menu is compact, two, two and one, clear of BACK and PLAY below.
+// Three over two; where the menu is compact, two, two and one, clear of BACK and PLAY below and of
+// the coin balance above.
 struct ModeButton {
     std::string_view name;
     int textField;
@@ -68,11 +69,11 @@ struct ModeButton {
     vec2 compactAt;
 };
 constexpr ModeButton kModeButtons[] = {
-    {"FreeMapButton", 26, "StartFreeDrive", {-780, -120}, {-340, -190}},
-    {"RaceTrackButton", 25, "StartRaceTrack", {0, -120}, {340, -190}},
+    {"FreeMapButton", 26, "StartFreeDrive", {-780, -120}, {-340, -178}},
+    {"RaceTrackButton", 25, "StartRaceTrack", {0, -120}, {340, -178}},
     {"RampsButton", 28, "StartStunt", {780, -120}, {-340, 60}},
     {"ParkingButton", 27, "StartParking", {-400, 160}, {340, 60}},
-    {"CheckpointButton", 45, "StartCheckpoint", {400, 160}, {0, 310}},
+    {"CheckpointButton", 45, "StartCheckpoint", {400, 160}, {0, 298}},
 };
 
 // The tabs of the garage menu, in GarageSection order.
