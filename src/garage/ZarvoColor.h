@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 
 #include "garage/ShopCatalogue.h"
 #include "garage/ShopPattern.h"
@@ -28,11 +27,8 @@ public:
 
     template <class T>
     using Ref = platform::Ref<T>;
-    using Padlocks = std::array<Ref<platform::SceneObject>, kPadlockCount>;
-
     bool hareket = false;        // the camera glides to `git` and looks at `burayaBak`
     bool targetHareket = false;  // `burayaBak` glides to `burayaBakDef`
-    Ref<platform::SoundSource> click;
     Ref<platform::Material> araba;  // the body paint
     Ref<platform::Material> Cam;    // the window glass, alpha included
     bool ok = false;       // sway direction: false towards targetNew, true towards targetNew2
@@ -43,23 +39,12 @@ public:
     Ref<platform::SceneObject> burayaBak;     // the point the camera looks at
     Ref<platform::SceneObject> burayaBakDef;  // where that point glides to
     Ref<platform::Animation> windowAnim, colorAnim, spoilerAnim, wheelAnim;
-    Ref<platform::SoundSource> click2;
-    Ref<platform::SoundSource> CashSound;
     Ref<platform::Animator> carAnimator;
-    Ref<platform::SceneObject> WindowMenu;
-    Ref<platform::SceneObject> DoYouWantWindow;
-    Padlocks WindowLocked;
-    int bu2 = 0;  // pending tint
-    Ref<platform::Text> windowPrice;  // the tint dialogue's price
-    Ref<platform::SceneObject> notEnough;
-    Ref<platform::SoundSource> notSound;
-    int coinScore = 0;
-    Ref<platform::Text> coinText;
-    Ref<platform::SceneObject> ColorsMenu, ColorsMenu2;
-    Ref<platform::SceneObject> DoYouWant;
-    Padlocks ColorLocked;
-    int bu = 0;  // pending paint
-    Ref<platform::Text> colorPrice;  // the paint dialogue's price
+    // Shared by both shops; its NO sound (`click2`) is also the garage view's.
+    ShopCounter counter;
+    // Their parts are each shop's menu (paint's in two panels), buy dialogue and padlocks.
+    ShopPattern paint;
+    ShopPattern tint;
 
     // Paint.
     void RenkDegisRed();
@@ -121,9 +106,6 @@ private:
     void sceneStartStep();
     void goTo(const Station& station);
     platform::Animation* menuAnimation(int which) const;
-
-    ShopPattern paint;
-    ShopPattern tint;
 };
 
 }  // namespace garage

@@ -13,6 +13,7 @@
 #include "platform/system/PreferredLanguage.h"
 #include "scenes/GarageCharacterSection.h"
 #include "scenes/GarageMenus.h"
+#include "scenes/GarageSectionLayout.h"
 #include "scenes/GarageShops.h"
 #include "scenes/MissionMenuScene.h"
 #include "scenes/LevelListButtons.h"
@@ -114,6 +115,7 @@ void buildGarageScene(platform::Scene& scene) {
                                     menus.backButton, camera, car, menus.coinText, menus.sections};
     const GarageShopTexts shopTexts = buildGarageShops(context);
     buildCharacterSection(context);
+    reflowSectionPanels(menus.sections);
     for (std::size_t i = 0; i < language.texts.size(); ++i)
         if (auto it = shopTexts.find("text" + std::to_string(i + 1)); it != shopTexts.end()) language.texts[i] = it->second;
 }
