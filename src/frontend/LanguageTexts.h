@@ -201,7 +201,7 @@ inline constexpr std::array<TextPair, 11> kPoliceTexts = pairsOf(kPoliceTextsByN
 
 // Every other caption the scenes show, by its English text; LanguageArayuz puts them in the
 // chosen language. Names, numbers and symbols ("@", "D", "R", "X", "?") are the same in both.
-inline constexpr std::array<TextPair, 47> kInterfaceTexts = {{
+inline constexpr std::array<TextPair, 48> kInterfaceTexts = {{
     {"OK", "TAMAM"},
     {"CHARACTER", "KARAKTER"},
     {"BACK", "GERİ"},
@@ -249,6 +249,7 @@ inline constexpr std::array<TextPair, 47> kInterfaceTexts = {{
     {"RESET", "SIFIRLA"},
     {"Walks when you step out of the car", "Araçtan inince bu karakterle yürürsün"},
     {"DEVRIYE", "DEVRİYE"},  // the name, written as each language writes its capitals
+    {"NEW BEST", "YENİ REKOR"},
 }};
 
 // The English and Turkish of a named text.

@@ -19,23 +19,22 @@ constexpr int kKeepsSceneColor = 1;
 }  // namespace
 
 LightColors::LightColors()
-    : shop(catalogues::kLightColors, {.padlocksOnlyInGarage = true},
-           counter.parts(click, SpoilerMenu, DoYouWantSpoiler, SpoilerLocked),
+    : shop(catalogues::kLightColors, {.padlocksOnlyInGarage = true}, counter,
            {.preview = [this](int k) { showColor(k); },
             .showSaved = [this](int k) { if (k != kKeepsSceneColor) setAll(kLightColorTable[static_cast<std::size_t>(k)]); },
             .afterChoice = {},
             .afterTooFewCoins = {}}) {}
 
 void LightColors::reflect(platform::Reflection& r) {
-    r.field("click", click);
+    r.field("click", counter.click);
     r.field("Light1", Light1);
     r.field("Light2", Light2);
     r.field("LensLight1", LensLight1);
     r.field("LensLight2", LensLight2);
-    r.field("SpoilerMenu", SpoilerMenu);
-    r.field("DoYouWantSpoiler", DoYouWantSpoiler);
-    reflectNumbered(r, "SpoilerLocked", SpoilerLocked);
-    counter.reflect(r);
+    r.field("SpoilerMenu", shop.parts.itemMenus[0]);
+    r.field("DoYouWantSpoiler", shop.parts.buyDialogue);
+    reflectNumbered(r, "SpoilerLocked", shop.parts.padlocks);
+    reflectDialogueFields(r, counter, shop);
 
     r.operationFamily("Spoiler", 1, catalogues::kLightColors.itemCount, this, &LightColors::choose);
     r.operation("LightColorsNO", this, &LightColors::LightColorsNO);

@@ -23,14 +23,12 @@ public:
     std::string_view className() const override { return "LightColors"; }
     void reflect(platform::Reflection& r) override;
 
-    platform::Ref<platform::SoundSource> click;
     platform::Ref<platform::Light> Light1, Light2;
     platform::Ref<platform::LensFlare> LensLight1, LensLight2;
-    platform::Ref<platform::SceneObject> SpoilerMenu;
-    platform::Ref<platform::SceneObject> DoYouWantSpoiler;
-    // Padlocks 1..5 belong to the colours; 6..13 read flags nothing writes, so they stay.
-    std::array<platform::Ref<platform::SceneObject>, kPadlockCount> SpoilerLocked;
     ShopCounter counter;
+    // Its parts are the menu, the buy dialogue and the padlocks: 1..5 belong to the colours;
+    // 6..13 read flags nothing writes, so they stay.
+    ShopPattern shop;
 
     void choose(int item);  // "Spoiler<N>": previews light colour N
     void LightColorsNO();  // back to white
@@ -44,8 +42,6 @@ protected:
 private:
     void setAll(glm::vec4 color);
     void showColor(int item);
-
-    ShopPattern shop;
 };
 
 }  // namespace garage

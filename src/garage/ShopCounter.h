@@ -1,5 +1,4 @@
 #pragma once
-#include "garage/ShopPattern.h"
 #include "platform/scene/Handle.h"
 
 namespace platform {
@@ -11,24 +10,23 @@ class Text;
 
 namespace garage {
 
-// The fields that the spoiler, rim, sticker and light shops declare alike after their padlocks,
-// in this order: what the buy dialogue works with. Members of the script, reflected under the
-// script's name ("Spoilers.bu2").
-struct ShopCounter {
-    int bu2 = 0;  // pending item, 0 = none
-    int coinScore = 0;
-    platform::Ref<platform::Text> coinText;
-    platform::Ref<platform::Text> priceText;  // the buy dialogue's price
-    platform::Ref<platform::SoundSource> CashSound;
-    platform::Ref<platform::SoundSource> Tick;  // the dialogue's NO
-    platform::Ref<platform::SceneObject> notEnough;
-    platform::Ref<platform::SoundSource> notSound;
+class ShopPattern;
 
-    void reflect(platform::Reflection& r);
-    // The pattern's view of a shop script made of these and the script's own menu fields.
-    ShopParts parts(platform::Ref<platform::SoundSource>& click, platform::Ref<platform::SceneObject>& menu,
-                    platform::Ref<platform::SceneObject>& buyDialogue,
-                    std::array<platform::Ref<platform::SceneObject>, kPadlockCount>& padlocks);
+// What the shops of one script share: the sounds, the not-enough panel and the balance on show.
+// The script owns it, for one script may hold two shops (paint and tint), and hands it to each of
+// its ShopPatterns; the script reflects its fields under the names its scene wires.
+struct ShopCounter {
+    platform::Ref<platform::SoundSource> click;  // every choice
+    platform::Ref<platform::SoundSource> noSound;  // the buy dialogue's NO
+    platform::Ref<platform::SoundSource> CashSound;
+    platform::Ref<platform::SoundSource> notSound;
+    platform::Ref<platform::SceneObject> notEnough;
+    int coinScore = 0;  // the balance last shown
+    platform::Ref<platform::Text> coinText;
 };
+
+// The fields the spoiler, rim, sticker and light shops declare alike after their padlocks, in
+// this order: what the buy dialogue works with ("Spoilers.bu2", "Spoilers.Tick").
+void reflectDialogueFields(platform::Reflection& r, ShopCounter& counter, ShopPattern& shop);
 
 }  // namespace garage

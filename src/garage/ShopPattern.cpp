@@ -18,8 +18,8 @@ platform::PrefsStore& store() { return platform::Engine::current().prefs(); }
 
 }  // namespace
 
-ShopPattern::ShopPattern(const ShopCatalogue& catalogue, ShopRules rules, ShopParts parts, ShopHooks hooks)
-    : catalogue_(catalogue), rules_(rules), parts_(std::move(parts)), hooks_(std::move(hooks)) {}
+ShopPattern::ShopPattern(const ShopCatalogue& catalogue, ShopRules rules, ShopCounter& counter, ShopHooks hooks)
+    : catalogue_(catalogue), rules_(rules), counter_(counter), hooks_(std::move(hooks)) {}
 
 void ShopPattern::sceneStart() {
     applySavedSelection();
@@ -37,11 +37,11 @@ void ShopPattern::hideOwnedPadlocks() {
         return;
     // Exactly 1: a flag holding anything else counts as owned when choosing but keeps its padlock.
     for (int k = 1; k <= kPadlockCount; ++k)
-        if (store().readInt(catalogue_.flagKey(k)) == 1) hide((*parts_.padlocks)[static_cast<std::size_t>(k - 1)]);
+        if (store().readInt(catalogue_.flagKey(k)) == 1) hide(parts.padlocks[static_cast<std::size_t>(k - 1)]);
 }
 
 void ShopPattern::choose(int item) {
-    play(*parts_.chooseSound);
+    play(counter_.click);
     if (!rules_.flagTestBeforePreview) hooks_.preview(item);
     if (store().readInt(catalogue_.flagKey(item)) != 0)
         store().writeInt(catalogue_.selectionKey, item);
@@ -52,7 +52,7 @@ void ShopPattern::choose(int item) {
 }
 
 void ShopPattern::chooseDefault() {
-    play(*parts_.chooseSound);
+    play(counter_.click);
     hooks_.preview(0);
     if (rules_.defaultChoiceSaves) store().writeInt(catalogue_.selectionKey, 0);
     if (hooks_.afterChoice) hooks_.afterChoice();
@@ -61,18 +61,18 @@ void ShopPattern::chooseDefault() {
 void ShopPattern::yes() {
     // The pending item stays as it was in every branch; the closed dialogue only asks again
     // after a new choice.
-    const int item = *parts_.pending;
+    const int item = parts.pending;
     if (catalogue_.isPaidItem(item)) {
         if (tryBuy(store(), catalogue_.price(item), catalogue_.flagKey(item))) {
-            hide((*parts_.padlocks)[static_cast<std::size_t>(item - 1)]);
+            hide(parts.padlocks[static_cast<std::size_t>(item - 1)]);
             setMenusShown(true);
-            hide(*parts_.buyDialogue);
+            hide(parts.buyDialogue);
             store().writeInt(catalogue_.selectionKey, item);
-            play(*parts_.cashSound);
+            play(counter_.CashSound);
         } else {
-            show(*parts_.notEnough);
-            play(*parts_.notEnoughSound);
-            hide(*parts_.buyDialogue);
+            show(counter_.notEnough);
+            play(counter_.notSound);
+            hide(parts.buyDialogue);
             setMenusShown(true);
             if (hooks_.afterTooFewCoins) hooks_.afterTooFewCoins();
         }
@@ -82,28 +82,28 @@ void ShopPattern::yes() {
 
 void ShopPattern::no() {
     // Back to the default, not to what was saved before the preview.
-    play(*parts_.noSound);
-    *parts_.pending = 0;
+    play(counter_.noSound);
+    parts.pending = 0;
     setMenusShown(true);
-    hide(*parts_.buyDialogue);
+    hide(parts.buyDialogue);
     hooks_.preview(0);
     store().writeInt(catalogue_.selectionKey, 0);
 }
 
 void ShopPattern::refreshCoins() {
-    *parts_.coinScore = store().readInt(core::keys::kCoin);
-    if (*parts_.coinText) (*parts_.coinText)->setText(core::formatCoins(*parts_.coinScore));
+    counter_.coinScore = store().readInt(core::keys::kCoin);
+    if (counter_.coinText) counter_.coinText->setText(core::formatCoins(counter_.coinScore));
 }
 
 void ShopPattern::setMenusShown(bool shown) {
-    for (auto* menu : parts_.itemMenus) setShown(*menu, shown);
+    for (const auto& menu : parts.itemMenus) setShown(menu, shown);
 }
 
 void ShopPattern::offer(int item) {
-    *parts_.pending = item;
-    if (platform::Text* price = parts_.priceText->get()) price->setText(core::formatCoins(catalogue_.price(item)));
+    parts.pending = item;
+    if (parts.priceText) parts.priceText->setText(core::formatCoins(catalogue_.price(item)));
     setMenusShown(false);
-    show(*parts_.buyDialogue);
+    show(parts.buyDialogue);
 }
 
 }  // namespace garage

@@ -1,14 +1,14 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <functional>
-#include <vector>
 
 #include "garage/ShopCatalogue.h"
+#include "garage/ShopCounter.h"
 #include "platform/scene/Handle.h"
 
 namespace platform {
 class SceneObject;
-class SoundSource;
 class Text;
 }  // namespace platform
 
@@ -29,21 +29,17 @@ struct ShopHooks {
     std::function<void()> afterTooFewCoins;   // end of the not-enough branch; may be empty
 };
 
-// The shop script's own fields that the pattern works on. They stay the script's, under the
-// names the scene wires; the pattern only holds their addresses, so it must not outlive them.
+// One shop's parts of the scene and its pending item, owned by its pattern: the garage's builder
+// fills them and the shop script reflects them under the names its scene wires.
 struct ShopParts {
-    platform::Ref<platform::SoundSource>* chooseSound;
-    platform::Ref<platform::SoundSource>* noSound;
-    platform::Ref<platform::SoundSource>* cashSound;
-    platform::Ref<platform::SoundSource>* notEnoughSound;
-    std::vector<platform::Ref<platform::SceneObject>*> itemMenus;  // shown and hidden together
-    platform::Ref<platform::SceneObject>* buyDialogue;
-    std::array<platform::Ref<platform::SceneObject>, kPadlockCount>* padlocks;  // padlock k at [k - 1]
-    platform::Ref<platform::SceneObject>* notEnough;
-    int* pending;    // the paid item being offered, 0 for none
-    int* coinScore;  // the balance last shown
-    platform::Ref<platform::Text>* coinText;
-    platform::Ref<platform::Text>* priceText;  // in the buy dialogue: the offered item's price
+    static constexpr std::size_t kMenuCount = 2;  // paint's item menu is two panels
+    using Padlocks = std::array<platform::Ref<platform::SceneObject>, kPadlockCount>;
+
+    std::array<platform::Ref<platform::SceneObject>, kMenuCount> itemMenus;  // shown and hidden together
+    platform::Ref<platform::SceneObject> buyDialogue;
+    Padlocks padlocks;  // padlock k at [k - 1]
+    int pending = 0;    // the paid item being offered, 0 for none
+    platform::Ref<platform::Text> priceText;  // in the buy dialogue: the offered item's price
 };
 
 // The pattern every garage shop follows: choose an item (owned: worn at once; not owned: offered
@@ -52,9 +48,11 @@ struct ShopParts {
 // key at the moment it needs a value.
 class ShopPattern {
 public:
-    ShopPattern(const ShopCatalogue& catalogue, ShopRules rules, ShopParts parts, ShopHooks hooks);
+    // `counter` is the script's, shared by its shops; it must outlive the pattern.
+    ShopPattern(const ShopCatalogue& catalogue, ShopRules rules, ShopCounter& counter, ShopHooks hooks);
 
     const ShopCatalogue& catalogue() const { return catalogue_; }
+    ShopParts parts;
 
     // Scene start: applySavedSelection, then hideOwnedPadlocks.
     void sceneStart();
@@ -81,7 +79,7 @@ private:
 
     const ShopCatalogue& catalogue_;
     ShopRules rules_;
-    ShopParts parts_;
+    ShopCounter& counter_;
     ShopHooks hooks_;
 };
 

@@ -13,8 +13,7 @@
 namespace garage {
 
 Spoilers::Spoilers()
-    : shop(catalogues::kSpoilers, {.padlocksOnlyInGarage = true},
-           counter.parts(click, SpoilerMenu, DoYouWantSpoiler, SpoilerLocked),
+    : shop(catalogues::kSpoilers, {.padlocksOnlyInGarage = true}, counter,
            {.preview = [this](int k) { showOnly(k); },
             // The car starts with every spoiler hidden, so the saved one is only shown.
             .showSaved = [this](int k) { if (k >= 1) show(spoiler[static_cast<std::size_t>(k - 1)]); },
@@ -22,12 +21,12 @@ Spoilers::Spoilers()
             .afterTooFewCoins = {}}) {}
 
 void Spoilers::reflect(platform::Reflection& r) {
-    r.field("click", click);
+    r.field("click", counter.click);
     reflectNumbered(r, "spoiler", spoiler);
-    r.field("SpoilerMenu", SpoilerMenu);
-    r.field("DoYouWantSpoiler", DoYouWantSpoiler);
-    reflectNumbered(r, "SpoilerLocked", SpoilerLocked);
-    counter.reflect(r);
+    r.field("SpoilerMenu", shop.parts.itemMenus[0]);
+    r.field("DoYouWantSpoiler", shop.parts.buyDialogue);
+    reflectNumbered(r, "SpoilerLocked", shop.parts.padlocks);
+    reflectDialogueFields(r, counter, shop);
     r.field("saveScript", saveScript);
 
     r.operationFamily("Spoiler", 1, catalogues::kSpoilers.itemCount, this, &Spoilers::choose);
@@ -45,7 +44,7 @@ void Spoilers::SpoilerBuyNO() { shop.no(); }
 
 void Spoilers::PlakaDegis() {
     if (tryBuy(prefs(), kPlateChangePrice)) {
-        play(click);
+        play(counter.click);
         if (saveScript) saveScript->SaveThis();
     } else {
         show(counter.notEnough);

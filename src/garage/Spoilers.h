@@ -18,12 +18,9 @@ public:
     std::string_view className() const override { return "Spoilers"; }
     void reflect(platform::Reflection& r) override;
 
-    platform::Ref<platform::SoundSource> click;  // also played by a paid plate change
     std::array<platform::Ref<platform::SceneObject>, catalogues::kSpoilers.itemCount> spoiler;  // spoiler1 ..13
-    platform::Ref<platform::SceneObject> SpoilerMenu;
-    platform::Ref<platform::SceneObject> DoYouWantSpoiler;
-    std::array<platform::Ref<platform::SceneObject>, kPadlockCount> SpoilerLocked;
-    ShopCounter counter;
+    ShopCounter counter;  // its click is also played by a paid plate change
+    ShopPattern shop;     // its parts are the menu, the buy dialogue and the padlocks
     platform::Ref<SaveField> saveScript;  // the plate text that a paid change saves
 
     void choose(int item);  // "Spoiler<N>": previews spoiler N
@@ -39,8 +36,6 @@ protected:
 
 private:
     void showOnly(int item);
-
-    ShopPattern shop;
 };
 
 }  // namespace garage

@@ -11,20 +11,19 @@ namespace garage {
 
 Stickers::Stickers()
     : shop(catalogues::kStickers,
-           {.flagTestBeforePreview = true, .defaultChoiceSaves = false, .padlocksOnlyInGarage = true},
-           counter.parts(click, WheelMenu, DoYouWantWheel, WheelLocked),
+           {.flagTestBeforePreview = true, .defaultChoiceSaves = false, .padlocksOnlyInGarage = true}, counter,
            {.preview = [this](int k) { showOnly(k); },
             .showSaved = [this](int k) { showOnly(k); },
             .afterChoice = {},
             .afterTooFewCoins = {}}) {}
 
 void Stickers::reflect(platform::Reflection& r) {
-    r.field("click", click);
+    r.field("click", counter.click);
     reflectWheelsFamily(r, stickerSets);
-    r.field("WheelMenu", WheelMenu);
-    r.field("DoYouWantWheel", DoYouWantWheel);
-    reflectNumbered(r, "WheelLocked", WheelLocked);
-    counter.reflect(r);
+    r.field("WheelMenu", shop.parts.itemMenus[0]);
+    r.field("DoYouWantWheel", shop.parts.buyDialogue);
+    reflectNumbered(r, "WheelLocked", shop.parts.padlocks);
+    reflectDialogueFields(r, counter, shop);
 
     r.operationFamily("Wheel", 1, catalogues::kStickers.itemCount, this, &Stickers::choose);
     r.operation("StickerNO", this, &Stickers::StickerNO);

@@ -17,13 +17,10 @@ public:
     std::string_view className() const override { return "Stickers"; }
     void reflect(platform::Reflection& r) override;
 
-    platform::Ref<platform::SoundSource> click;
     // Sticker set k at [k - 1], wired as wheelsDef (set 1), wheels (set 2), wheels2 .. wheels12.
     std::array<platform::Ref<platform::SceneObject>, catalogues::kStickers.itemCount> stickerSets;
-    platform::Ref<platform::SceneObject> WheelMenu;
-    platform::Ref<platform::SceneObject> DoYouWantWheel;
-    std::array<platform::Ref<platform::SceneObject>, kPadlockCount> WheelLocked;
     ShopCounter counter;
+    ShopPattern shop;  // its parts are the menu, the buy dialogue and the padlocks
 
     void choose(int item);  // "Wheel<N>": previews sticker set N
     void StickerNO();  // takes the stickers off without changing what is saved
@@ -36,8 +33,6 @@ protected:
 
 private:
     void showOnly(int item);
-
-    ShopPattern shop;
 };
 
 }  // namespace garage

@@ -23,8 +23,7 @@ void tilt(platform::SceneObject& wheel, float camberDegrees) {
 
 
 WheelsSec::WheelsSec()
-    : shop(catalogues::kWheels, {.flagTestBeforePreview = true},
-           counter.parts(click, WheelMenu, DoYouWantWheel, WheelLocked),
+    : shop(catalogues::kWheels, {.flagTestBeforePreview = true}, counter,
            {.preview = [this](int k) { showOnly(k); },
             .showSaved = [this](int k) { showOnly(k); },
             .afterChoice = [this] {
@@ -34,12 +33,12 @@ WheelsSec::WheelsSec()
             .afterTooFewCoins = {}}) {}
 
 void WheelsSec::reflect(platform::Reflection& r) {
-    r.field("click", click);
+    r.field("click", counter.click);
     reflectWheelsFamily(r, rimSets);
-    r.field("WheelMenu", WheelMenu);
-    r.field("DoYouWantWheel", DoYouWantWheel);
-    reflectNumbered(r, "WheelLocked", WheelLocked);
-    counter.reflect(r);
+    r.field("WheelMenu", shop.parts.itemMenus[0]);
+    r.field("DoYouWantWheel", shop.parts.buyDialogue);
+    reflectNumbered(r, "WheelLocked", shop.parts.padlocks);
+    reflectDialogueFields(r, counter, shop);
     r.field("slider1", slider1);
     r.field("slider2", slider2);
 

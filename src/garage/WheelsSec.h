@@ -22,13 +22,10 @@ public:
     std::string_view className() const override { return "WheelsSec"; }
     void reflect(platform::Reflection& r) override;
 
-    platform::Ref<platform::SoundSource> click;
     // wheelsDef (set 0), wheels (set 1), wheels2 .. wheels13.
     std::array<platform::Ref<platform::SceneObject>, catalogues::kWheels.itemCount + 1> rimSets;
-    platform::Ref<platform::SceneObject> WheelMenu;
-    platform::Ref<platform::SceneObject> DoYouWantWheel;
-    std::array<platform::Ref<platform::SceneObject>, kPadlockCount> WheelLocked;
     ShopCounter counter;
+    ShopPattern shop;  // its parts are the menu, the buy dialogue and the padlocks
     platform::Ref<platform::Slider> slider1;  // front camber
     platform::Ref<platform::Slider> slider2;  // rear camber
 
@@ -45,8 +42,6 @@ private:
     void showOnly(int set);
     void resetCamber();
     void showCamber();
-
-    ShopPattern shop;
 };
 
 }  // namespace garage

@@ -23,16 +23,12 @@ void setColor(const platform::Ref<platform::Material>& material, glm::vec4 color
 }  // namespace
 
 ZarvoColor::ZarvoColor()
-    : paint(catalogues::kPaint, {},
-            {&click, &click2, &CashSound, &notSound, {&ColorsMenu, &ColorsMenu2}, &DoYouWant, &ColorLocked,
-             &notEnough, &bu, &coinScore, &coinText, &colorPrice},
+    : paint(catalogues::kPaint, {}, counter,
             {.preview = [this](int k) { setColor(araba, kPaintColors[static_cast<std::size_t>(k)].onChoosing); },
              .showSaved = [this](int k) { setColor(araba, kPaintColors[static_cast<std::size_t>(k)].atSceneStart); },
              .afterChoice = {},
              .afterTooFewCoins = [this] { sceneStartStep(); }}),
-      tint(catalogues::kWindowTint, {},
-           {&click, &click2, &CashSound, &notSound, {&WindowMenu}, &DoYouWantWindow, &WindowLocked, &notEnough,
-            &bu2, &coinScore, &coinText, &windowPrice},
+      tint(catalogues::kWindowTint, {}, counter,
            {.preview = [this](int k) { setColor(Cam, kTintColors[static_cast<std::size_t>(k)]); },
             .showSaved = [this](int k) { setColor(Cam, kTintColors[static_cast<std::size_t>(k)]); },
             .afterChoice = {},
@@ -41,7 +37,7 @@ ZarvoColor::ZarvoColor()
 void ZarvoColor::reflect(platform::Reflection& r) {
     r.field("hareket", garageView.hareket);
     r.field("targetHareket", garageView.targetHareket);
-    r.field("click", click);
+    r.field("click", counter.click);
     r.field("araba", araba);
     r.field("Cam", Cam);
     r.field("ok", garageView.ok);
@@ -56,24 +52,24 @@ void ZarvoColor::reflect(platform::Reflection& r) {
     r.field("colorAnim", garageView.colorAnim);
     r.field("spoilerAnim", garageView.spoilerAnim);
     r.field("wheelAnim", garageView.wheelAnim);
-    r.field("click2", click2);
-    r.field("CashSound", CashSound);
+    r.field("click2", counter.noSound);
+    r.field("CashSound", counter.CashSound);
     r.field("carAnimator", garageView.carAnimator);
-    r.field("WindowMenu", WindowMenu);
-    r.field("DoYouWantWindow", DoYouWantWindow);
-    reflectNumbered(r, "WindowLocked", WindowLocked);
-    r.field("bu2", bu2);
-    r.field("windowPrice", windowPrice);
-    r.field("notEnough", notEnough);
-    r.field("notSound", notSound);
-    r.field("coinScore", coinScore);
-    r.field("coinText", coinText);
-    r.field("ColorsMenu", ColorsMenu);
-    r.field("ColorsMenu2", ColorsMenu2);
-    r.field("DoYouWant", DoYouWant);
-    reflectNumbered(r, "ColorLocked", ColorLocked);
-    r.field("bu", bu);
-    r.field("colorPrice", colorPrice);
+    r.field("WindowMenu", tint.parts.itemMenus[0]);
+    r.field("DoYouWantWindow", tint.parts.buyDialogue);
+    reflectNumbered(r, "WindowLocked", tint.parts.padlocks);
+    r.field("bu2", tint.parts.pending);
+    r.field("windowPrice", tint.parts.priceText);
+    r.field("notEnough", counter.notEnough);
+    r.field("notSound", counter.notSound);
+    r.field("coinScore", counter.coinScore);
+    r.field("coinText", counter.coinText);
+    r.field("ColorsMenu", paint.parts.itemMenus[0]);
+    r.field("ColorsMenu2", paint.parts.itemMenus[1]);
+    r.field("DoYouWant", paint.parts.buyDialogue);
+    reflectNumbered(r, "ColorLocked", paint.parts.padlocks);
+    r.field("bu", paint.parts.pending);
+    r.field("colorPrice", paint.parts.priceText);
 
     r.operation("RenkDegisRed", this, &ZarvoColor::RenkDegisRed);
     r.operation("RenkDegisBlack", this, &ZarvoColor::RenkDegisBlack);
@@ -128,7 +124,7 @@ void ZarvoColor::sceneStartStep() {
 }
 
 void ZarvoColor::GarageHareket() {
-    play(click2);
+    play(counter.noSound);
     garageView.enter();
 }
 

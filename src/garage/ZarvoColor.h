@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 
 #include "garage/GarageCamera.h"
 #include "garage/ShopCatalogue.h"
@@ -28,28 +27,14 @@ public:
 
     template <class T>
     using Ref = platform::Ref<T>;
-    using Padlocks = std::array<Ref<platform::SceneObject>, kPadlockCount>;
-
     GarageCamera garageView;
-    Ref<platform::SoundSource> click;
     Ref<platform::Material> araba;  // the body paint
     Ref<platform::Material> Cam;    // the window glass, alpha included
-    Ref<platform::SoundSource> click2;
-    Ref<platform::SoundSource> CashSound;
-    Ref<platform::SceneObject> WindowMenu;
-    Ref<platform::SceneObject> DoYouWantWindow;
-    Padlocks WindowLocked;
-    int bu2 = 0;  // pending tint
-    Ref<platform::Text> windowPrice;  // the tint dialogue's price
-    Ref<platform::SceneObject> notEnough;
-    Ref<platform::SoundSource> notSound;
-    int coinScore = 0;
-    Ref<platform::Text> coinText;
-    Ref<platform::SceneObject> ColorsMenu, ColorsMenu2;
-    Ref<platform::SceneObject> DoYouWant;
-    Padlocks ColorLocked;
-    int bu = 0;  // pending paint
-    Ref<platform::Text> colorPrice;  // the paint dialogue's price
+    // Shared by both shops; its NO sound (`click2`) is also the garage view's.
+    ShopCounter counter;
+    // Their parts are each shop's menu (paint's in two panels), buy dialogue and padlocks.
+    ShopPattern paint;
+    ShopPattern tint;
 
     // Paint.
     void RenkDegisRed();
@@ -88,9 +73,6 @@ private:
     // Puts the saved paint and tint on the car and opens the padlocks of what was bought; also
     // run when a purchase finds too few coins, to take the unbought preview off.
     void sceneStartStep();
-
-    ShopPattern paint;
-    ShopPattern tint;
 };
 
 }  // namespace garage

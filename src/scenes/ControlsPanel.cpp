@@ -1,5 +1,6 @@
 #include "scenes/ControlsPanel.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 
@@ -7,6 +8,9 @@
 #include "frontend/ControlsPage.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Reflow.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "scenes/UiParts.h"
 
@@ -33,6 +37,11 @@ constexpr float kPadX = 470;
 constexpr vec2 kPadSize{180, 88};
 constexpr float kKeyFont = 40;
 constexpr float kPadButtonFont = 36;  // "LS press", "D-pad ←" and the like on one line
+// Where the screen is narrower than the box, its tabs stand in rows of this many and its rows in
+// one column, in a box this wide that grows down.
+constexpr std::size_t kNarrowTabsPerRow = 3;
+constexpr float kNarrowWidth = kRowSize.x + 200;
+constexpr float kTabRowStep = kTabSize.y + 20;
 
 std::string tabName(std::string_view context) {
     std::string name(context);
@@ -69,12 +78,43 @@ frontend::ControlsPage::Row row(SceneObject& box, frontend::ControlsPage& page, 
     return r;
 }
 
+// Tab c's place in a row of `count` tabs centred on the box.
+float tabX(std::size_t c, std::size_t count) {
+    const float width = static_cast<float>(count) * (kTabSize.x + kTabGap) - kTabGap;
+    return -width / 2 + kTabSize.x / 2 + static_cast<float>(c) * (kTabSize.x + kTabGap);
+}
+
+// Narrow, the title keeps its place from the box's top and RESET, BACK and the message theirs
+// from its foot; the tabs wrap into rows, and the right column's rows go under the left's.
+void reflowToOneColumn(SceneObject& box, std::size_t tabs, int perColumn) {
+    const float tabRows = static_cast<float>((tabs + kNarrowTabsPerRow - 1) / kNarrowTabsPerRow);
+    const float columnHeight = static_cast<float>(perColumn) * kRowStep;
+    const float grow = (tabRows - 1) * kTabRowStep + columnHeight;
+    auto& reflow = box.add<platform::Reflow>();
+    reflow.narrowSize = {kNarrowWidth, kBoxSize.y + grow};
+    reflow.page = *box.parent()->get<platform::ScrollView>();
+    const auto move = [&](SceneObject& o, vec2 by) { reflow.moves.push_back({*o.get<platform::RectTransform>(), by}); };
+    const float top = -grow / 2, belowTabs = top + (tabRows - 1) * kTabRowStep;
+    move(*box.child("Title"), {0, top});
+    const auto contexts = core::controls::contexts();
+    for (std::size_t c = 0; c < tabs; ++c) {
+        const std::size_t row = c / kNarrowTabsPerRow, inRow = std::min(kNarrowTabsPerRow, tabs - row * kNarrowTabsPerRow);
+        const float x = tabX(c % kNarrowTabsPerRow, inRow) - tabX(c, tabs);
+        move(*box.child(tabName(contexts[c].name)), {x, top + static_cast<float>(row) * kTabRowStep});
+    }
+    for (int i = 0; i < static_cast<int>(core::controls::mostActions()); ++i) {
+        const bool left = i < perColumn;
+        move(*box.child("Row" + std::to_string(i + 1)), {left ? kColumnX : -kColumnX, belowTabs + (left ? 0 : columnHeight)});
+    }
+    for (const char* foot : {"Message", "ResetButton", "BackButton"}) move(*box.child(foot), {0, grow / 2});
+}
+
 }  // namespace
 
 SceneObject& buildControlsPanel(SceneObject& canvas, SceneObject& returnTo) {
     SceneObject& panel = ui::fill(canvas, "ControlsPanel");
     panel.add<platform::Image>().setColor({0, 0, 0, 0.7f});
-    ui::scrolls(panel, kBoxSize);
+    ui::scrollsBelowTheBanner(panel, kBoxSize);
     SceneObject& box = ui::panel(panel, "Box", {0, 0}, kBoxSize).object();
     auto& page = box.add<frontend::ControlsPage>();
     page.tabColor = ui::kButtonColor;
@@ -82,10 +122,9 @@ SceneObject& buildControlsPanel(SceneObject& canvas, SceneObject& returnTo) {
     ui::label(box, "Title", "KEYS", {0, -kBoxSize.y / 2 + 80}, {kBoxSize.x, 110}, 90).bold = true;
 
     const auto contexts = core::controls::contexts();
-    const float tabsWidth = static_cast<float>(contexts.size()) * (kTabSize.x + kTabGap) - kTabGap;
     for (std::size_t c = 0; c < contexts.size(); ++c) {
-        const float x = -tabsWidth / 2 + kTabSize.x / 2 + static_cast<float>(c) * (kTabSize.x + kTabGap);
-        ui::ButtonParts tab = ui::button(box, tabName(contexts[c].name), contexts[c].english, {x, kTabsY}, kTabSize);
+        ui::ButtonParts tab = ui::button(box, tabName(contexts[c].name), contexts[c].english,
+                                         {tabX(c, contexts.size()), kTabsY}, kTabSize);
         tab.caption.fontSize = 44;
         ui::onClick(tab.object, page, "Page" + std::to_string(c + 1));
         page.tabs.emplace_back(*tab.object.get<platform::Image>());
@@ -99,6 +138,7 @@ SceneObject& buildControlsPanel(SceneObject& canvas, SceneObject& returnTo) {
     const ui::ButtonParts reset = ui::button(box, "ResetButton", "RESET", {-300, kBoxSize.y / 2 - 110});
     ui::onClick(reset.object, page, "Reset");
     ui::backTo(ui::button(box, "BackButton", "BACK", {300, kBoxSize.y / 2 - 110}), panel, returnTo);
+    reflowToOneColumn(box, contexts.size(), perColumn);
     panel.setActive(false);
     return panel;
 }

@@ -54,9 +54,9 @@ void buildCharacterSection(const GarageShopContext& c) {
         browser.karakter[static_cast<std::size_t>(n)] = model.model;
     }
 
-    ui::panel(panel, "Back", {0, -300}, {900, 560});
-    ui::label(panel, "Title", "CHARACTER", {0, -500}, {900, 120}, 90).bold = true;
-    ui::label(panel, "Hint", "Walks when you step out of the car", {0, -390}, {900, 80}, 44);
+    ui::panel(panel, "Back", {0, -300}, {800, 560});
+    ui::label(panel, "Title", "CHARACTER", {0, -500}, {800, 120}, 90).bold = true;
+    ui::label(panel, "Hint", "Walks when you step out of the car", {0, -390}, {800, 80}, 44);
     ui::onClick(arrow(panel, "LeftArrow", "arrowLeft", {-280, -220}), browser, "GoLeft");
     ui::onClick(arrow(panel, "RightArrow", "arrowRight", {280, -220}), browser, "GoRight");
     for (int n = 0; n < kWalkerCount; ++n) {

@@ -19,6 +19,7 @@
 #include "platform/ui/Reflow.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
+#include "scenes/GarageMenus.h"
 #include "scenes/GarageShopMenus.h"
 #include "scenes/UiParts.h"
 
@@ -57,7 +58,7 @@ SceneObject& buildRewardPanel(const GarageShopContext& c, GarageShopTexts& texts
     SceneObject& shade = ui::fill(c.canvas, "DailyReward");
     shade.add<platform::Image>().setColor({0, 0, 0, 0.6f});
     constexpr glm::vec2 kBoxSize{2100, 1100};
-    ui::scrolls(shade, kBoxSize);
+    ui::scrollsBelowTheBanner(shade, kBoxSize);
     SceneObject& box = ui::panel(shade, "Box", {0, 0}, kBoxSize).object();
     box.add<garage::DragUI>();
     auto& rewards = shade.add<frontend::RewardsNew>();
@@ -122,7 +123,7 @@ void buildAdverts(const GarageShopContext& c, SceneObject& rewardPanel, GarageSh
     ui::pin(freeCoins.object, ui::Pin::TopRight);
     // Compact, beside the coin balance, leaving the right-hand column to the menu's buttons.
     platform::Reflow& compact = *c.mainMenu.get<platform::Reflow>();
-    ui::movesWhenCompact(compact, freeCoins.object, {-500, -150});
+    ui::movesWhenCompact(compact, freeCoins.object, {-500, -150 - ui::kBelowTheBanner + kCoinsCompactBy.y});
     shopui::languageText(texts, GarageText::FreeCoins, freeCoins.caption);
     ui::onClickShow(freeCoins.object, rewardPanel, true);
     ui::onClick(freeCoins.object, interstitial, "showInterstitialAd");

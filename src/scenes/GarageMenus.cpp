@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Reflow.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "scenes/GarageSectionSlides.h"
 #include "scenes/LoadingOverlay.h"
@@ -40,8 +41,11 @@ ui::ButtonParts textButton(SceneObject& parent, std::string name, GarageText cap
 }
 
 // Main menu buttons bound to one Garage operation each. Where the menu is compact, the bottom row
-// wraps: MORE and the two small buttons go up into a second row above LANGUAGE and RATE US.
-constexpr float kSecondRow = -140;
+// wraps: MORE and the two small buttons go up into a second row above LANGUAGE and RATE US, and
+// both rows go a little down, into the margin the design leaves there, to make room below the
+// title for the cross-promotion row.
+constexpr float kBottomRowsDown = 60;
+constexpr float kSecondRow = -140 + kBottomRowsDown;
 struct MenuButton {
     std::string_view name;
     GarageText caption;
@@ -51,13 +55,14 @@ struct MenuButton {
     vec2 compactBy = {0, 0};
 };
 constexpr MenuButton kMainButtons[] = {
-    {"GarageButton", GarageText::Garage, "GarageON", {960, 330}, ui::Pin::BottomRight},
-    {"RateButton", GarageText::RateUs, "RateGame", {-560, 590}, ui::Pin::BottomLeft},
+    {"GarageButton", GarageText::Garage, "GarageON", {960, 330}, ui::Pin::BottomRight, kRightColumnCompactBy},
+    {"RateButton", GarageText::RateUs, "RateGame", {-560, 590}, ui::Pin::BottomLeft, {0, kBottomRowsDown}},
     {"MoreButton", GarageText::More, "MoreGames", {-100, 590}, ui::Pin::BottomLeft, {-920, kSecondRow}},
-    {"QuitButton", GarageText::Quit, "ExitGame", {-1020, -600}, ui::Pin::TopLeft},
+    {"QuitButton", GarageText::Quit, "ExitGame", {-1020, -600}, ui::Pin::TopLeft, {0, -50}},
 };
 
-// Three over two; where the menu is compact, two, two and one, clear of BACK and PLAY below.
+// Three over two; where the menu is compact, two, two and one, clear of BACK and PLAY below and of
+// the coin balance above.
 struct ModeButton {
     std::string_view name;
     GarageText caption;
@@ -66,11 +71,11 @@ struct ModeButton {
     vec2 compactAt;
 };
 constexpr ModeButton kModeButtons[] = {
-    {"FreeMapButton", GarageText::FreeMap, "StartFreeDrive", {-780, -120}, {-340, -190}},
-    {"RaceTrackButton", GarageText::RaceTrack, "StartRaceTrack", {0, -120}, {340, -190}},
+    {"FreeMapButton", GarageText::FreeMap, "StartFreeDrive", {-780, -120}, {-340, -178}},
+    {"RaceTrackButton", GarageText::RaceTrack, "StartRaceTrack", {0, -120}, {340, -178}},
     {"RampsButton", GarageText::Ramps, "StartStunt", {780, -120}, {-340, 60}},
     {"ParkingButton", GarageText::Parking, "StartParking", {-400, 160}, {340, 60}},
-    {"CheckpointButton", GarageText::Checkpoint, "StartCheckpoint", {400, 160}, {0, 310}},
+    {"CheckpointButton", GarageText::Checkpoint, "StartCheckpoint", {400, 160}, {0, 298}},
 };
 
 // The tabs of the garage menu, in GarageSection order.
@@ -109,6 +114,11 @@ constexpr float kOutOfView = 2400;
 // A section panel's close button: beside its top left corner, clear of what the shops put in it.
 constexpr vec2 kCloseAt{-560, -520};
 constexpr vec2 kCloseSize{110, 110};
+// Where the section panels show: right of the garage menu's tabs, from below the banner's band to
+// the screen's foot; compact, from below the coin balance, and narrower (GarageSectionLayout).
+constexpr float kSectionsRightEdge = 60;
+constexpr float kSectionsTop = 140;
+constexpr float kCompactSectionsTop = 290;
 
 // The game's logo: a police badge, the light bar's red and blue, the name in the heavy weight and
 // the subtitle in the regular one.
@@ -130,13 +140,13 @@ SceneObject& titleLogo(SceneObject& main, std::string name, std::string_view sub
 
 void fillMainMenu(SceneObject& main, core::Garage& garage, frontend::Language& language, SceneObject& modeSelect) {
     platform::Reflow& compact = *main.get<platform::Reflow>();
-    // Title art that differs by language: one group each; compact, a little nearer QUIT.
+    // Title art that differs by language: one group each; compact, nearer QUIT.
     SceneObject& en = titleLogo(main, "TitleEN", "Police Patrol");
     SceneObject& tr = titleLogo(main, "TitleTR", "Polis Devriyesi");
     tr.setActive(false);
     language.EN = en;
     language.TR = tr;
-    for (SceneObject* logo : {&en, &tr}) ui::movesWhenCompact(compact, *logo, {0, -20});
+    for (SceneObject* logo : {&en, &tr}) ui::movesWhenCompact(compact, *logo, {0, -70});
 
     for (const MenuButton& b : kMainButtons) {
         SceneObject& o = textButton(main, std::string(b.name), b.caption, b.at, language).object;
@@ -149,10 +159,12 @@ void fillMainMenu(SceneObject& main, core::Garage& garage, frontend::Language& l
     ui::icon(playParts, "iconPlay");
     SceneObject& play = playParts.object;
     ui::pin(play, ui::Pin::BottomRight);
+    ui::movesWhenCompact(compact, play, kRightColumnCompactBy);
     ui::onClick(play, garage, "APlay");
     ui::onClickSwitch(play, main, modeSelect);
     SceneObject& lang = textButton(main, "LanguageButton", GarageText::Language, {-1020, 590}, language).object;
     ui::pin(lang, ui::Pin::BottomLeft);
+    ui::movesWhenCompact(compact, lang, {0, kBottomRowsDown});
     ui::onClick(lang, language, "languageChange");
     SceneObject& social = ui::button(main, "SocialButton", "@", {300, 590}, {150, 130}).object;
     ui::pin(social, ui::Pin::BottomLeft);
@@ -216,9 +228,29 @@ void fillModeSelect(SceneObject& modes, SceneObject& main, core::Garage& garage,
     modes.setActive(false);
 }
 
-// A section panel at rest: out of view to the right of the screen, with its two slides.
+// What the section panels scroll in: at the screen's right edge, stretched over its height less
+// the insets. Compact, only its size changes, about its bottom right corner, for the section
+// animations (GarageCameraRig) move and scale it from its place as built.
+SceneObject& buildSections(SceneObject& menus) {
+    SceneObject& sections = menus.addChild("Sections");
+    auto& rect = sections.add<platform::RectTransform>();
+    rect.anchorMin = {1, 0};
+    rect.anchorMax = {1, 1};
+    rect.pivot = {1, 1};
+    const float margin = rect.canvas()->margin();
+    rect.anchoredPosition = {-kSectionsRightEdge, -margin};
+    rect.sizeDelta = {kSectionPanelSize.x, -(kSectionsTop + margin)};
+    auto& compact = sections.add<platform::Reflow>();
+    compact.room = ui::kDesignCanvas;
+    compact.narrowSize = {kCompactSectionPanelWidth, -(kCompactSectionsTop + margin)};
+    return sections;
+}
+
+// A section panel at rest: out of view to the right of the screen, with its two slides. It
+// scrolls where the screen shows less of it than it holds, and the slides move it as it scrolls.
 SceneObject& sectionPanel(SceneObject& sections, std::string name) {
-    SceneObject& panel = ui::element(sections, std::move(name), {0, 0}, {1000, 1240});
+    SceneObject& panel = ui::element(sections, std::move(name), {0, 0}, kSectionPanelSize);
+    panel.add<platform::ScrollView>().smallestSize = kSectionPanelSize;
     auto& rect = *panel.get<platform::RectTransform>();
     const glm::vec3 home{rect.anchoredPosition, 0};
     const glm::vec3 away = home + glm::vec3(kOutOfView, 0, 0);
@@ -283,9 +315,14 @@ SceneObject& fillGarageMenu(SceneObject& g, SceneObject& sections, core::Garage&
 }
 
 SceneObject& buildCoinDisplay(SceneObject& canvas, core::Garage& garage) {
-    SceneObject& box = ui::panel(canvas, "CoinPanel", {1000, -620}, {480, 120}).object();
+    constexpr vec2 kSize{480, 120};
+    SceneObject& box = ui::panel(canvas, "CoinPanel", {1000, -620}, kSize).object();
     ui::pin(box, ui::Pin::TopRight);
-    ui::shrinksToFit(box, ui::kDesignCanvas);  // as the section panels below it are
+    // Always at full scale; compact, below the banner's band, as the garage's menus are.
+    auto& compact = box.add<platform::Reflow>();
+    compact.room = ui::kDesignCanvas;
+    compact.narrowSize = kSize;
+    ui::movesWhenCompact(compact, box, kCoinsCompactBy);
     ui::panel(box, "Coin", {-170, 0}, {80, 80}, ui::kAccentColor).sprite = "iconCoin";
     platform::Text& amount = ui::label(box, "CoinText", "0", {40, 0}, {340, 110}, 64);
     amount.bold = true;
@@ -337,14 +374,12 @@ GarageMenuParts buildGarageMenus(platform::Scene& scene, core::Garage& garage, f
     canvas.add<platform::Canvas>();
     SceneObject& menus = ui::fill(canvas, "Menus");
     // Groups in the corners round the car, with the car to be seen between them: the menus take a
-    // tighter layout where they would not fit; the section panels are shrunk to fit.
+    // tighter layout where they would not fit; the section panels scroll.
     SceneObject& main = ui::fill(menus, "MainMenu");
     ui::compactsToFit(main);
     SceneObject& modes = ui::fill(menus, "ModeSelect");
     SceneObject& garageMenu = ui::fill(menus, "GarageMenu");
-    SceneObject& sectionPanels = ui::element(menus, "Sections", {760, 0}, {1000, 1240});
-    ui::shrinksToFit(sectionPanels, ui::kDesignCanvas);
-    ui::pin(sectionPanels, ui::Pin::Right);
+    SceneObject& sectionPanels = buildSections(menus);
     buildCoinDisplay(canvas, garage);
     SceneObject& parkingList = buildLevelList(canvas, "ParkingLevels", "PARKING", GarageText::ParkingBack, language);
     SceneObject& checkpointList = buildLevelList(canvas, "CheckpointLevels", "CHECKPOINT", std::nullopt, language);
@@ -352,7 +387,9 @@ GarageMenuParts buildGarageMenus(platform::Scene& scene, core::Garage& garage, f
     garage.CheckpointLevels = checkpointList;
     fillMainMenu(main, garage, language, modes);
     SceneObject& options = buildOptionsPanel(canvas, main, &language);
-    ui::pin(buildOptionsButton(main, main, options, {960, 190}, {440, 110}), ui::Pin::BottomRight);  // above GARAGE
+    SceneObject& optionsButton = buildOptionsButton(main, main, options, {960, 190}, {440, 110});  // above GARAGE
+    ui::pin(optionsButton, ui::Pin::BottomRight);
+    ui::movesWhenCompact(*main.get<platform::Reflow>(), optionsButton, kRightColumnCompactBy);
     fillModeSelect(modes, main, garage, language, parkingList, checkpointList);
     std::array<GarageSectionSlot, kGarageSectionCount> sections;
     SceneObject& back = fillGarageMenu(garageMenu, sectionPanels, garage, language, sections);

@@ -13,6 +13,7 @@
 #include "platform/system/PreferredLanguage.h"
 #include "scenes/GarageCharacterSection.h"
 #include "scenes/GarageMenus.h"
+#include "scenes/GarageSectionLayout.h"
 #include "scenes/GarageShops.h"
 #include "scenes/MissionMenuScene.h"
 #include "scenes/LevelListButtons.h"
@@ -114,6 +115,7 @@ void buildGarageScene(platform::Scene& scene) {
                                     menus.backButton, camera, car, menus.coinText, menus.sections};
     const GarageShopTexts shopTexts = buildGarageShops(context);
     buildCharacterSection(context);
+    reflowSectionPanels(menus.sections);
     for (const auto& [name, text] : shopTexts) language.texts[frontend::slot(name)] = text;
 }
 

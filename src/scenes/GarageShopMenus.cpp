@@ -1,5 +1,7 @@
 #include "scenes/GarageShopMenus.h"
 
+#include <algorithm>
+
 #include "core/CoinFormat.h"
 #include "garage/FittedMark.h"
 #include "frontend/LanguageTexts.h"
@@ -8,6 +10,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Reflow.h"
+#include "platform/ui/RevealWhenShown.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "scenes/UiParts.h"
@@ -20,6 +24,9 @@ using glm::vec2;
 
 constexpr vec2 kItemSize{200, 200};
 constexpr float kItemGap = 30;
+constexpr vec2 kCellPitch = kItemSize + vec2(kItemGap);
+// Where the garage's menus are compact, a grid takes no more columns than this.
+constexpr int kCompactColumns = 3;
 constexpr glm::vec4 kPadlockShade{0, 0, 0, 0.6f};
 constexpr glm::vec4 kFittedShade{0.1f, 0.6f, 0.25f, 1};
 
@@ -67,20 +74,35 @@ void languageText(GarageShopTexts& texts, frontend::GarageText name, platform::T
     texts[name] = platform::Ref<platform::Text>(text);
 }
 
+namespace {
+
+// A grid of `count` cells in `columns`: its size, and the centre of cell i from the grid's centre.
+struct Grid {
+    int count, columns;
+    vec2 size() const { return kCellPitch * vec2(columns, (count + columns - 1) / columns); }
+    vec2 cell(int i) const { return (vec2(i % columns, i / columns) + 0.5f) * kCellPitch - size() / 2.0f; }
+};
+
+}  // namespace
+
 SceneObject& itemMenu(SceneObject& panel, std::string name, vec2 at, int columns, const std::vector<MenuItem>& items,
                       platform::Script& shop, const garage::ShopCatalogue& catalogue, Padlocks& padlocks) {
-    const int rows = (static_cast<int>(items.size()) + columns - 1) / columns;
-    const vec2 size{columns * (kItemSize.x + kItemGap), rows * (kItemSize.y + kItemGap)};
-    SceneObject& menu = ui::element(panel, std::move(name), at, size);
+    const Grid grid{static_cast<int>(items.size()), columns};
+    SceneObject& menu = ui::element(panel, std::move(name), at, grid.size());
+    const Grid compactGrid{grid.count, std::min(columns, kCompactColumns)};
+    platform::Reflow* compact = nullptr;
+    if (compactGrid.columns < columns) {
+        compact = &menu.add<platform::Reflow>();
+        compact->room = ui::kDesignCanvas;
+        compact->narrowSize = compactGrid.size();
+    }
     auto& fitted = menu.add<garage::FittedMark>();
     fitted.selectionKey = std::string(catalogue.selectionKey);
     for (std::size_t i = 0; i < items.size(); ++i) {
         const MenuItem& item = items[i];
-        const int col = static_cast<int>(i) % columns;
-        const int row = static_cast<int>(i) / columns;
-        const vec2 cell{(col + 0.5f) * (kItemSize.x + kItemGap) - size.x / 2,
-                        (row + 0.5f) * (kItemSize.y + kItemGap) - size.y / 2};
-        auto button = ui::button(menu, "Item" + std::to_string(item.item), item.caption, cell, kItemSize, item.swatch);
+        const int n = static_cast<int>(i);
+        auto button = ui::button(menu, "Item" + std::to_string(item.item), item.caption, grid.cell(n), kItemSize, item.swatch);
+        if (compact) ui::movesWhenCompact(*compact, button.object, compactGrid.cell(n) - grid.cell(n));
         button.caption.fontSize = 40;
         if (!item.preview.empty()) picture(button.object, item.preview);
         ui::onClick(button.object, shop, item.operation);
@@ -94,9 +116,10 @@ SceneObject& itemMenu(SceneObject& panel, std::string name, vec2 at, int columns
 SceneObject& buyDialogue(SceneObject& panel, std::string name, platform::Script& shop, std::string_view yes,
                          std::string_view no, DialogueTexts fields, GarageShopTexts& texts,
                          platform::Ref<platform::Text>& price) {
-    SceneObject& box = ui::panel(panel, std::move(name), {0, 0}, {900, 520}).object();
-    platform::Text& question =
-        ui::label(box, "Question", english(GarageText::PaintQuestion), {0, -140}, {860, 120}, 72);
+    // As narrow as a section panel where the menus are compact; brought into view when it opens.
+    SceneObject& box = ui::panel(panel, std::move(name), {0, 0}, {840, 520}).object();
+    box.add<platform::RevealWhenShown>();
+    platform::Text& question = ui::label(box, "Question", english(GarageText::PaintQuestion), {0, -140}, {800, 120}, 72);
     question.bold = true;
     platform::Text& amount = ui::label(box, "Price", "", {30, -10}, {600, 100}, 80);
     amount.bold = true;

@@ -51,10 +51,6 @@ constexpr glm::vec2 kCamberReadoutOffset{300, -110};
 constexpr int kPlateCharacters = 10;
 constexpr int kBackTextCharacters = 16;
 
-struct Sounds {
-    Ref<platform::SoundSource> click, tick, cash, notEnough;
-};
-
 Ref<platform::SoundSource> sound(SceneObject& host, const char* clip) {
     auto& s = host.addChild(std::string("Sound_") + clip).add<platform::SoundSource>();
     s.clip = clip;
@@ -63,94 +59,161 @@ Ref<platform::SoundSource> sound(SceneObject& host, const char* clip) {
 
 // What every shop script is wired to alike.
 struct Shared {
-    Sounds sounds;
+    Ref<platform::SoundSource> click, tick, cash, notEnoughSound;
     Ref<SceneObject> notEnough;
     Ref<platform::Text> coinText;
 };
 
 void wireCounter(garage::ShopCounter& c, const Shared& s) {
-    c.coinText = s.coinText;
-    c.CashSound = s.sounds.cash;
-    c.Tick = s.sounds.tick;
+    c.click = s.click;
+    c.noSound = s.tick;
+    c.CashSound = s.cash;
+    c.notSound = s.notEnoughSound;
     c.notEnough = s.notEnough;
-    c.notSound = s.sounds.notEnough;
+    c.coinText = s.coinText;
 }
 
 SceneObject& sectionPanel(const GarageShopContext& c, GarageSection section) {
     return *c.sections[static_cast<std::size_t>(section)].panel;
 }
 
-// Item 0 and the paid items of a shop, named by `operation(k)` and coloured by `swatch(k)`.
-template <class Op, class Swatch>
-std::vector<MenuItem> menuItems(int first, int last, Op operation, Swatch swatch, const char* defaultCaption = "") {
-    std::vector<MenuItem> items;
-    for (int k = first; k <= last; ++k) items.push_back({k, operation(k), swatch(k), k == 0 ? defaultCaption : "", ""});
-    return items;
-}
+// The garage's shop scripts, each on its section panel (paint and tint share one).
+struct ShopScripts {
+    garage::ZarvoColor& paintAndTint;
+    garage::Spoilers& spoilers;
+    garage::WheelsSec& wheels;
+    garage::Stickers& stickers;
+    garage::LightColors& lights;
+};
+
+// A shop as its builder sees it: the script its buttons call and the pattern whose parts it fills.
+struct ShopSeat {
+    platform::Script& script;
+    garage::ShopPattern& pattern;
+};
+
+// A grid of item tiles; it holds the items from `firstItem` to the next grid's first (or the
+// catalogue's last).
+struct ItemGrid {
+    const char* name;
+    glm::vec2 at;
+    int firstItem;
+};
+
+// One row per shop: where its tiles go and how they look, and the operations they call.
+struct ShopDesk {
+    GarageSection section;
+    ShopSeat (*seat)(const ShopScripts&);
+    std::array<ItemGrid, garage::ShopParts::kMenuCount> grids;  // a grid without a name is not built
+    int columns;
+    std::string (*operation)(int item);  // the choose operation of item 0..N
+    glm::vec4 (*swatch)(int item);
+    const char* defaultCaption;          // over item 0's swatch
+    PreviewPart picture;                 // the part whose picture the tiles show,
+    int picturesFrom;                    // from this item on (kNoPictures: none)
+    const char* dialogue;
+    const char* yes;
+    const char* no;
+    shopui::DialogueTexts texts;
+};
 
 std::string numbered(const char* prefix, int k) { return prefix + std::to_string(k); }
-
-// The items from `first` on show their part's picture.
-std::vector<MenuItem> withPictures(std::vector<MenuItem> items, PreviewPart part, int first) {
-    for (MenuItem& item : items)
-        if (item.item >= first) item.preview = partPreviewTexture(part, item.item);
-    return items;
-}
 
 const char* const kPaintOperations[] = {"RenkDegisRed",  "RenkDegisBlack",  "RenkDegisWhite",
                                         "RenkDegisBlue", "RenkDegisGreen",  "RenkDegisYellow",
                                         "RenkDegisPurple"};
 
-garage::ZarvoColor& buildPaintAndTint(const GarageShopContext& c, const Shared& s, GarageShopTexts& texts) {
-    SceneObject& paint = sectionPanel(c, GarageSection::Paint);
-    auto& z = paint.add<garage::ZarvoColor>();
-    z.click = s.sounds.click;
-    z.click2 = s.sounds.tick;
-    z.CashSound = s.sounds.cash;
-    z.notEnough = s.notEnough;
-    z.notSound = s.sounds.notEnough;
-    z.coinText = s.coinText;
+glm::vec4 paintSwatch(int k) { return garage::kPaintColors[static_cast<std::size_t>(k)].onChoosing; }
+
+// The swatch shows the tint over a light sky, as it looks through the glass.
+glm::vec4 tintSwatch(int k) {
+    const glm::vec4 t = garage::kTintColors[static_cast<std::size_t>(k)];
+    return glm::vec4(glm::mix(glm::vec3(0.75f, 0.85f, 0.95f), glm::vec3(t), t.a), 1);
+}
+
+glm::vec4 spoilerSwatch(int k) {
+    return k == 0 ? ui::kPanelColor : designs::kSpoilers[static_cast<std::size_t>(k - 1)].color + glm::vec4(0.25f, 0.25f, 0.3f, 0);
+}
+
+glm::vec4 stickerSwatch(int k) {
+    return k == 0 ? ui::kPanelColor : designs::kStickers[static_cast<std::size_t>(k - 1)].color;
+}
+
+constexpr ItemGrid kNoGrid{nullptr, {0, 0}, 0};
+constexpr int kNoPictures = garage::kPadlockCount + 1;
+
+// Language has five dialogue text sets for six shops; the light shop's keeps its English.
+const ShopDesk kShopDesks[] = {
+    {GarageSection::Paint, [](const ShopScripts& s) { return ShopSeat{s.paintAndTint, s.paintAndTint.paint}; },
+     {{{"ColorsMenu", {0, -300}, 0}, {"ColorsMenu2", {0, 240}, 7}}}, 4,
+     [](int k) {
+         return k < static_cast<int>(std::size(kPaintOperations)) ? std::string(kPaintOperations[k]) : numbered("RenkDegis", k);
+     }, paintSwatch, "",
+     PreviewPart::Spoiler, kNoPictures, "DoYouWant", "BuyYES", "BuyNO", shopui::kPaintDialogue},
+    {GarageSection::Window, [](const ShopScripts& s) { return ShopSeat{s.paintAndTint, s.paintAndTint.tint}; },
+     {{{"WindowMenu", {0, 0}, 0}, kNoGrid}}, 4,
+     [](int k) { return k == 0 ? std::string("CamDegis") : numbered("CamDegis", k + 1); }, tintSwatch, "",
+     PreviewPart::Spoiler, kNoPictures, "DoYouWantWindow", "WindowBuyYES", "WindowBuyNO", shopui::kWindowDialogue},
+    {GarageSection::Spoilers, [](const ShopScripts& s) { return ShopSeat{s.spoilers, s.spoilers.shop}; },
+     {{{"SpoilerMenu", {0, 0}, 0}, kNoGrid}}, 4,
+     [](int k) { return k == 0 ? std::string("SpoilerNO") : numbered("Spoiler", k); }, spoilerSwatch, "X",
+     PreviewPart::Spoiler, 1, "DoYouWantSpoiler", "SpoilerBuyYES", "SpoilerBuyNO", shopui::kSpoilerDialogue},
+    {GarageSection::Wheels, [](const ShopScripts& s) { return ShopSeat{s.wheels, s.wheels.shop}; },
+     {{{"WheelMenu", {0, 0}, 0}, kNoGrid}}, 4,
+     [](int k) { return k == 0 ? std::string("WheelNO") : numbered("Wheel", k); },
+     [](int k) { return designs::kRims[static_cast<std::size_t>(k)].color; }, "", PreviewPart::Rims, 0,
+     "DoYouWantWheel", "WheelBuyYES", "WheelBuyNO", shopui::kWheelDialogue},
+    {GarageSection::Stickers, [](const ShopScripts& s) { return ShopSeat{s.stickers, s.stickers.shop}; },
+     {{{"StickerMenu", {0, 0}, 0}, kNoGrid}}, 4,
+     [](int k) { return k == 0 ? std::string("StickerNO") : numbered("Wheel", k); }, stickerSwatch, "X",
+     PreviewPart::Stickers, 1, "DoYouWantSticker", "WheelBuyYES", "WheelBuyNO", shopui::kStickerDialogue},
+    {GarageSection::Lights, [](const ShopScripts& s) { return ShopSeat{s.lights, s.lights.shop}; },
+     {{{"LightMenu", {0, 0}, 0}, kNoGrid}}, 3,
+     [](int k) { return k == 0 ? std::string("LightColorsNO") : numbered("Spoiler", k); },
+     [](int k) { return garage::kLightColorTable[static_cast<std::size_t>(k)]; }, "", PreviewPart::Spoiler, kNoPictures,
+     "DoYouWantLight", "SpoilerBuyYES", "SpoilerBuyNO", shopui::kEnglishOnlyDialogue},
+};
+
+// Items first..last of a shop as its tiles show them.
+std::vector<MenuItem> menuItems(const ShopDesk& desk, int first, int last) {
+    std::vector<MenuItem> items;
+    for (int k = first; k <= last; ++k) {
+        MenuItem item{k, desk.operation(k), desk.swatch(k), k == 0 ? desk.defaultCaption : "", ""};
+        if (k >= desk.picturesFrom) item.preview = partPreviewTexture(desk.picture, k);
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+// The one shop builder: the item grids and the buy dialogue of a row, bound to its script and
+// kept in its pattern's parts.
+void buildShop(const GarageShopContext& c, const ShopDesk& desk, const ShopScripts& scripts, GarageShopTexts& texts) {
+    SceneObject& panel = sectionPanel(c, desk.section);
+    const auto [script, pattern] = desk.seat(scripts);
+    garage::ShopParts& parts = pattern.parts;
+    for (std::size_t g = 0; g < desk.grids.size() && desk.grids[g].name; ++g) {
+        const ItemGrid& grid = desk.grids[g];
+        const bool lastGrid = g + 1 == desk.grids.size() || !desk.grids[g + 1].name;
+        const int last = lastGrid ? pattern.catalogue().itemCount : desk.grids[g + 1].firstItem - 1;
+        parts.itemMenus[g] = shopui::itemMenu(panel, grid.name, grid.at, desk.columns, menuItems(desk, grid.firstItem, last),
+                                              script, pattern.catalogue(), parts.padlocks);
+    }
+    parts.buyDialogue =
+        shopui::buyDialogue(panel, desk.dialogue, script, desk.yes, desk.no, desk.texts, texts, parts.priceText);
+}
+
+garage::ZarvoColor& addPaintAndTint(const GarageShopContext& c, const Shared& s) {
+    auto& z = sectionPanel(c, GarageSection::Paint).add<garage::ZarvoColor>();
+    wireCounter(z.counter, s);
     z.araba = c.car.paint;
     z.Cam = c.car.glass;
-
-    auto paintOp = [](int k) { return k < 7 ? std::string(kPaintOperations[k]) : numbered("RenkDegis", k); };
-    auto paintSwatch = [](int k) { return garage::kPaintColors[static_cast<std::size_t>(k)].onChoosing; };
-    z.ColorsMenu = shopui::itemMenu(paint, "ColorsMenu", {0, -300}, 4, menuItems(0, 6, paintOp, paintSwatch),
-                                    z, cat::kPaint, z.ColorLocked);
-    z.ColorsMenu2 = shopui::itemMenu(paint, "ColorsMenu2", {0, 240}, 4, menuItems(7, 13, paintOp, paintSwatch),
-                                     z, cat::kPaint, z.ColorLocked);
-    z.DoYouWant =
-        shopui::buyDialogue(paint, "DoYouWant", z, "BuyYES", "BuyNO", shopui::kPaintDialogue, texts, z.colorPrice);
-
-    SceneObject& window = sectionPanel(c, GarageSection::Window);
-    auto tintOp = [](int k) { return k == 0 ? std::string("CamDegis") : numbered("CamDegis", k + 1); };
-    // The swatch shows the tint over a light sky, as it looks through the glass.
-    auto tintSwatch = [](int k) {
-        const glm::vec4 t = garage::kTintColors[static_cast<std::size_t>(k)];
-        return glm::vec4(glm::mix(glm::vec3(0.75f, 0.85f, 0.95f), glm::vec3(t), t.a), 1);
-    };
-    z.WindowMenu = shopui::itemMenu(window, "WindowMenu", {0, 0}, 4, menuItems(0, 13, tintOp, tintSwatch), z,
-                                    cat::kWindowTint, z.WindowLocked);
-    z.DoYouWantWindow = shopui::buyDialogue(window, "DoYouWantWindow", z, "WindowBuyYES", "WindowBuyNO",
-                                            shopui::kWindowDialogue, texts, z.windowPrice);
     return z;
 }
 
-void buildSpoilersAndPlate(const GarageShopContext& c, const Shared& s, GarageShopTexts& texts) {
-    SceneObject& panel = sectionPanel(c, GarageSection::Spoilers);
-    auto& sp = panel.add<garage::Spoilers>();
-    sp.click = s.sounds.click;
+garage::Spoilers& addSpoilersAndPlate(const GarageShopContext& c, const Shared& s) {
+    auto& sp = sectionPanel(c, GarageSection::Spoilers).add<garage::Spoilers>();
     wireCounter(sp.counter, s);
     for (std::size_t i = 0; i < sp.spoiler.size(); ++i) sp.spoiler[i] = c.car.spoilers[i];
-    auto op = [](int k) { return k == 0 ? std::string("SpoilerNO") : numbered("Spoiler", k); };
-    auto swatch = [](int k) {
-        return k == 0 ? ui::kPanelColor : designs::kSpoilers[static_cast<std::size_t>(k - 1)].color + glm::vec4(0.25f, 0.25f, 0.3f, 0);
-    };
-    sp.SpoilerMenu = shopui::itemMenu(panel, "SpoilerMenu", {0, 0}, 4,
-                                      withPictures(menuItems(0, 13, op, swatch, "X"), PreviewPart::Spoiler, 1), sp,
-                                      cat::kSpoilers, sp.SpoilerLocked);
-    sp.DoYouWantSpoiler = shopui::buyDialogue(panel, "DoYouWantSpoiler", sp, "SpoilerBuyYES", "SpoilerBuyNO",
-                                              shopui::kSpoilerDialogue, texts, sp.counter.priceText);
 
     SceneObject& platePanel = sectionPanel(c, GarageSection::Plate);
     auto& plate = platePanel.add<garage::SaveField>();
@@ -161,6 +224,7 @@ void buildSpoilersAndPlate(const GarageShopContext& c, const Shared& s, GarageSh
                              {500, 150}, ui::kAccentColor);
     ui::onClick(change.object, sp, "PlakaDegis");
     sp.saveScript = plate;
+    return sp;
 }
 
 void buildBackText(const GarageShopContext& c) {
@@ -172,19 +236,10 @@ void buildBackText(const GarageShopContext& c) {
     ui::onClick(save.object, back, "SaveThis");
 }
 
-void buildWheelsAndCamber(const GarageShopContext& c, const Shared& s, GarageShopTexts& texts) {
-    SceneObject& panel = sectionPanel(c, GarageSection::Wheels);
-    auto& w = panel.add<garage::WheelsSec>();
-    w.click = s.sounds.click;
+garage::WheelsSec& addWheelsAndCamber(const GarageShopContext& c, const Shared& s) {
+    auto& w = sectionPanel(c, GarageSection::Wheels).add<garage::WheelsSec>();
     wireCounter(w.counter, s);
     for (std::size_t i = 0; i < w.rimSets.size(); ++i) w.rimSets[i] = c.car.rimSets[i];
-    auto op = [](int k) { return k == 0 ? std::string("WheelNO") : numbered("Wheel", k); };
-    auto swatch = [](int k) { return designs::kRims[static_cast<std::size_t>(k)].color; };
-    w.WheelMenu = shopui::itemMenu(panel, "WheelMenu", {0, 0}, 4,
-                                   withPictures(menuItems(0, 13, op, swatch), PreviewPart::Rims, 0), w, cat::kWheels,
-                                   w.WheelLocked);
-    w.DoYouWantWheel = shopui::buyDialogue(panel, "DoYouWantWheel", w, "WheelBuyYES", "WheelBuyNO",
-                                           shopui::kWheelDialogue, texts, w.counter.priceText);
 
     // Each slider carries its script; the camber panel is awake from the scene's start, so the
     // saved camber tilts the wheels at load, before the panel is ever opened.
@@ -207,21 +262,14 @@ void buildWheelsAndCamber(const GarageShopContext& c, const Shared& s, GarageSho
         readout.slider = *s2;
         readout.readout = value;
     }
+    return w;
 }
 
-void buildStickers(const GarageShopContext& c, const Shared& s, GarageShopTexts& texts) {
-    SceneObject& panel = sectionPanel(c, GarageSection::Stickers);
-    auto& st = panel.add<garage::Stickers>();
-    st.click = s.sounds.click;
+garage::Stickers& addStickers(const GarageShopContext& c, const Shared& s) {
+    auto& st = sectionPanel(c, GarageSection::Stickers).add<garage::Stickers>();
     wireCounter(st.counter, s);
     for (std::size_t i = 0; i < st.stickerSets.size(); ++i) st.stickerSets[i] = c.car.stickers[i];
-    auto op = [](int k) { return k == 0 ? std::string("StickerNO") : numbered("Wheel", k); };
-    auto swatch = [](int k) { return k == 0 ? ui::kPanelColor : designs::kStickers[static_cast<std::size_t>(k - 1)].color; };
-    st.WheelMenu = shopui::itemMenu(panel, "StickerMenu", {0, 0}, 4,
-                                    withPictures(menuItems(0, 13, op, swatch, "X"), PreviewPart::Stickers, 1), st,
-                                    cat::kStickers, st.WheelLocked);
-    st.DoYouWantWheel = shopui::buyDialogue(panel, "DoYouWantSticker", st, "WheelBuyYES", "WheelBuyNO",
-                                            shopui::kStickerDialogue, texts, st.counter.priceText);
+    return st;
 }
 
 void wireCarLights(garage::LightColors& l, const PoliceCarParts& car) {
@@ -236,39 +284,29 @@ void wireCarLights(garage::LightColors& l, const PoliceCarParts& car) {
     }
 }
 
-void buildLights(const GarageShopContext& c, const Shared& s, GarageShopTexts& texts) {
-    SceneObject& panel = sectionPanel(c, GarageSection::Lights);
-    auto& l = panel.add<garage::LightColors>();
-    l.click = s.sounds.click;
+garage::LightColors& addLights(const GarageShopContext& c, const Shared& s) {
+    auto& l = sectionPanel(c, GarageSection::Lights).add<garage::LightColors>();
     wireCounter(l.counter, s);
     wireCarLights(l, c.car);
-    auto op = [](int k) { return k == 0 ? std::string("LightColorsNO") : numbered("Spoiler", k); };
-    auto swatch = [](int k) { return garage::kLightColorTable[static_cast<std::size_t>(k)]; };
-    l.SpoilerMenu = shopui::itemMenu(panel, "LightMenu", {0, 0}, 3, menuItems(0, cat::kLightColors.itemCount, op, swatch),
-                                     l, cat::kLightColors, l.SpoilerLocked);
-    // Language has five dialogue text sets for six shops; the light shop's keeps its English.
-    l.DoYouWantSpoiler = shopui::buyDialogue(panel, "DoYouWantLight", l, "SpoilerBuyYES", "SpoilerBuyNO",
-                                             shopui::kEnglishOnlyDialogue, texts, l.counter.priceText);
+    return l;
 }
 
 }  // namespace
 
 GarageShopTexts buildGarageShops(const GarageShopContext& c) {
     GarageShopTexts texts;
-    // Each shop's scripts sit on its section panel.
     SceneObject& sounds = c.scene.create("ShopSounds");
-    const Shared shared{{sound(sounds, "click"), sound(sounds, "tick"), sound(sounds, "cash"), sound(sounds, "notEnough")},
+    const Shared shared{sound(sounds, "click"), sound(sounds, "tick"), sound(sounds, "cash"), sound(sounds, "notEnough"),
                         shopui::notEnoughPanel(c.canvas, texts), c.coinText};
 
-    garage::ZarvoColor& zarvo = buildPaintAndTint(c, shared, texts);
-    buildSpoilersAndPlate(c, shared, texts);
+    // Each shop's script sits on its section panel.
+    const ShopScripts scripts{addPaintAndTint(c, shared), addSpoilersAndPlate(c, shared), addWheelsAndCamber(c, shared),
+                              addStickers(c, shared), addLights(c, shared)};
+    for (const ShopDesk& desk : kShopDesks) buildShop(c, desk, scripts, texts);
     buildBackText(c);
-    buildWheelsAndCamber(c, shared, texts);
-    buildStickers(c, shared, texts);
-    buildLights(c, shared, texts);
     c.car.root->add<garage::ZarvoSuspans>();
 
-    buildGarageCameraRig(c, zarvo);
+    buildGarageCameraRig(c, scripts.paintAndTint);
     buildGarageFrontDesk(c, texts);
     return texts;
 }

@@ -12,6 +12,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Reflow.h"
+#include "scenes/GarageMenus.h"
 #include "scenes/LoadingOverlay.h"
 #include "scenes/UiParts.h"
 
@@ -67,6 +69,7 @@ void addMissionsButton(SceneObject& mainMenu, core::Garage& garage) {
     // Above GARAGE in the right-hand column, clear of what the main menu already places there.
     const ui::ButtonParts button = ui::button(mainMenu, "MissionsButton", "MISSIONS", {960, 50}, {440, 130});
     ui::pin(button.object, ui::Pin::BottomRight);  // with the column's GARAGE and PLAY
+    ui::movesWhenCompact(*mainMenu.get<platform::Reflow>(), button.object, kRightColumnCompactBy);
     ui::onClick(button.object, menu, "OpenMenu");
 }
 

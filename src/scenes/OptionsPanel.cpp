@@ -103,7 +103,7 @@ void reflowToOneColumn(SceneObject& box) {
 SceneObject& buildOptionsPanel(SceneObject& canvas, SceneObject& returnTo, frontend::Language* language) {
     SceneObject& panel = ui::fill(canvas, "OptionsPanel");
     panel.add<platform::Image>().setColor({0, 0, 0, 0.7f});
-    ui::scrolls(panel, kBoxSize);
+    ui::scrollsBelowTheBanner(panel, kBoxSize);
     SceneObject& box = ui::panel(panel, "Box", {0, 0}, kBoxSize).object();
     ui::label(box, "Title", "OPTIONS", {0, -kBoxSize.y / 2 + 90}, {kBoxSize.x, 140}, 110).bold = true;
 

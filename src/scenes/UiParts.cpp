@@ -47,6 +47,10 @@ void scrolls(platform::SceneObject& fullScreen, glm::vec2 content) {
     fullScreen.add<platform::ScrollView>().smallestSize = withMargin(fullScreen, content);
 }
 
+void scrollsBelowTheBanner(platform::SceneObject& fullScreen, glm::vec2 box) {
+    scrolls(fullScreen, box + glm::vec2(0, 2 * kBelowTheBanner));
+}
+
 void shrinksToFit(platform::SceneObject& element, glm::vec2 content) {
     element.add<platform::ShrinkToFit>().smallestSize = withMargin(element, content);
 }
@@ -55,6 +59,9 @@ platform::Reflow& compactsToFit(platform::SceneObject& fullScreen) {
     shrinksToFit(fullScreen, kCompactCanvas);
     auto& reflow = fullScreen.add<platform::Reflow>();
     reflow.room = kDesignCanvas;
+    // Shortened from the top, so an animation of its place still moves it as before.
+    fullScreen.get<platform::RectTransform>()->pivot.y = 1;
+    reflow.narrowSize = {0, -kBelowTheBanner};
     return reflow;
 }
 

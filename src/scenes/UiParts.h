@@ -37,6 +37,10 @@ inline constexpr glm::vec2 kDesignCanvas{2560, 1280};
 // What the garage's menus round the car need in their tighter layout, taken wherever the screen
 // spans less than kDesignCanvas: the least any window shape spans at the largest UI scale.
 inline constexpr glm::vec2 kCompactCanvas{1680, 933};
+// How far down the compact layouts start, below the advert banner's band across the top centre
+// of the screen (with a little gap): the banner may show over any garage menu. Part of
+// kCompactCanvas's height.
+inline constexpr float kBelowTheBanner = 110;
 // Canvas units of soft shadow round opaque panels and round buttons.
 inline constexpr float kPanelShadow = 36;
 inline constexpr float kButtonShadow = 18;
@@ -52,13 +56,16 @@ void pin(platform::SceneObject& element, Pin where);
 // `content` and the canvas's safe margin round it: the UI scale then grows its text and controls
 // and it keeps the layout it has in that much room. Its pinned elements pin to the scrolled panel.
 void scrolls(platform::SceneObject& fullScreen, glm::vec2 content);
+// The same for a dialogue box centred on it that must stay clear of the banner's band above it,
+// wherever it scrolls.
+void scrollsBelowTheBanner(platform::SceneObject& fullScreen, glm::vec2 box);
 // For an element that must stay whole in view (the driving HUD): where the screen spans fewer
 // canvas units than `content` and the margin round it, it is laid out in that much and scaled
 // down to fit instead.
 void shrinksToFit(platform::SceneObject& element, glm::vec2 content);
 // For a full-screen group of corner menus: laid out as built where the screen spans kDesignCanvas,
-// else in the tighter layout the returned Reflow moves its elements into (movesWhenCompact); only
-// a screen smaller than kCompactCanvas shrinks it.
+// else, below the banner's band (kBelowTheBanner), in the tighter layout the returned Reflow moves
+// its elements into (movesWhenCompact); only a screen smaller than kCompactCanvas shrinks it.
 platform::Reflow& compactsToFit(platform::SceneObject& fullScreen);
 void movesWhenCompact(platform::Reflow& reflow, platform::SceneObject& element, glm::vec2 by);
 

@@ -5,6 +5,7 @@
 #include "frontend/LanguageFinish.h"
 #include "levels/CheckpointGenel.h"
 #include "levels/CheckpointPointer.h"
+#include "levels/RunClock.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
@@ -14,6 +15,7 @@
 #include "scenes/ParkingLevelBays.h"
 #include "scenes/PlayerCar.h"
 #include "scenes/RaceTrackLevels.h"
+#include "scenes/RunTimeDisplays.h"
 #include "scenes/UiParts.h"
 #include "scenes/WorldMenus.h"
 
@@ -56,6 +58,8 @@ void buildPointer(SceneObject& dashboard, SceneObject& car, GateList gates) {
 
 void buildWorldLevels(platform::Scene& scene, SceneObject& scripts, core::Genel& genel, const PlayerCarParts& player,
                       const WorldMenuParts& menus) {
+    auto& runClock = scripts.add<levels::RunClock>();
+    runClock.car = player.controller;
     SceneObject& sounds = scene.create("LevelSounds");
     LevelWiring wiring{menus.finishMenu,
                        menus.finishMenu.child("Box/Reward")->get<platform::Text>(),
@@ -63,7 +67,8 @@ void buildWorldLevels(platform::Scene& scene, SceneObject& scripts, core::Genel&
                        player.body,
                        player.car.get<core::ArabaCrash>(),
                        sound(sounds, "checkpoint"),
-                       sound(sounds, "finish")};
+                       sound(sounds, "finish"),
+                       runClock};
     GateList gates;
     genel.CheckpointLevel = buildCityCheckpointLevels(scene, wiring, gates);
     genel.ParkLevel = buildParkingLevels(scene, wiring, menus.dashboard);
@@ -72,6 +77,8 @@ void buildWorldLevels(platform::Scene& scene, SceneObject& scripts, core::Genel&
     buildRaceTrackLevels(*genel.RaceTrackMap, series, wiring, gates);
     buildLevelFinishButtons(menus.finishMenu, genel, series, scripts.add<frontend::LanguageFinish>());
     buildPointer(menus.dashboard, player.car, std::move(gates));
+    buildRunTimeHud(menus.dashboard, runClock);
+    buildFinishTimes(menus.finishMenu, runClock);
 }
 
 }  // namespace scenes

@@ -7,6 +7,7 @@
 #include "app/console/Console.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "scenes/Scenes.h"
 #include "support/EngineFixture.h"
@@ -83,6 +84,36 @@ TEST_F(GarageSectionPanels, ATabSlidesItsPanelInAndTheOthersOutAndBackSlidesItOu
     run("click Garage.MenuBack");
     run("frames 30");
     EXPECT_TRUE(outOfView(panel("LightsPanel")));
+}
+
+// Where the UI scale makes the panels scroll, a tab still slides its panel in from the right.
+TEST_F(GarageSectionPanels, APanelThatScrollsStillSlidesIn) {
+    engine.system().setScreenSize(1280, 720);
+    engine.system().setUiScale(1.5f);
+    loadGarage();
+    run("click Garage.GarageON");
+    run("frames 30");
+    const SceneObject& paint = panel("PaintPanel");
+    ASSERT_GT(paint.get<platform::RectTransform>()->screenRect().height, 720) << "the panel holds more than the screen";
+    const auto left = [&] { return paint.get<platform::RectTransform>()->screenRect().x; };
+    const float atRest = left();
+    run("click ZarvoColor.AnimColors");
+    run("frames 6");
+    const float sliding = left();
+    run("frames 30");
+    EXPECT_TRUE(inView(*paint.child("ColorsMenu")->child("Item0")));
+    EXPECT_GT(atRest, sliding);
+    EXPECT_GT(sliding, left() + 100) << "it slides, not jumps";
+
+    // Scrolled, closed and opened again, it shows its top.
+    auto& view = *paint.get<platform::ScrollView>();
+    view.scrollBy({0, 300});
+    ASSERT_GT(view.offset().y, 0);
+    run("press GarageCanvas/Menus/Sections/PaintPanel/CloseButton");
+    run("frames 30");
+    run("click ZarvoColor.AnimColors");
+    run("frames 30");
+    EXPECT_EQ(view.offset().y, 0);
 }
 
 // A player cannot press what lies off the screen, so neither can the console.

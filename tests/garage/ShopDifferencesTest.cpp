@@ -81,7 +81,7 @@ TEST_F(ShopDifferences, AnOutOfRangePaintLeavesTheSceneColourButStillAppliesTheR
     auto& z = open<garage::ZarvoColor>([](garage::ZarvoColor& s, SceneObject&) { s.araba->setColor({0.2f, 0.2f, 0.2f, 1}); });
     expectColor(z.araba->color(), {0.2f, 0.2f, 0.2f, 1});
     expectColor(z.Cam->color(), {0, 0, 0, 0.9f});
-    EXPECT_FALSE(z.ColorLocked[3]->activeSelf());
+    EXPECT_FALSE(z.paint.parts.padlocks[3]->activeSelf());
 }
 
 // Rim sets whose FL and BR wheels carry the camber tags, with both camber sliders listening.
@@ -275,7 +275,7 @@ TEST_F(ShopDifferences, ThePlateChangeCostsFiveHundredEveryPress) {
         EXPECT_EQ(plate->protext2->text(), shown);
         EXPECT_EQ(engine.prefs().readText("tutorialTextKeyName"), shown);
         EXPECT_EQ(plate->inputText->text(), "34 ABC 12");
-        EXPECT_EQ(sp.click->isPlaying(), c.applied);
+        EXPECT_EQ(sp.counter.click->isPlaying(), c.applied);
         EXPECT_EQ(sp.counter.notEnough->activeSelf(), !c.applied);
     }
 }
@@ -291,7 +291,7 @@ TEST_F(ShopDifferences, OnTheWorldCarTheSavedPartsShowAndPadlocksAreLeftAlone) {
         garagetest::wireEveryReference(*plate, plate->object());
     }, std::string(core::names::kWorldScene));
     EXPECT_TRUE(sp.spoiler[3]->activeSelf());
-    EXPECT_TRUE(sp.SpoilerLocked[3]->activeSelf());
+    EXPECT_TRUE(sp.shop.parts.padlocks[3]->activeSelf());
     EXPECT_EQ(plate->protext->text(), "34 ABC 12");
     EXPECT_EQ(plate->inputText->text(), "") << "the input field is the garage's";
 }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "app/console/Console.h"
+#include "platform/ads/AdSettings.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -129,6 +130,11 @@ bool isCover(const SceneObject& o) {
     return image && image->enabled() && image->raycastTarget && o.get<platform::RectTransform>() && !isPressable(o);
 }
 
+bool scrolledUnderTheBanner(const SceneObject& lower, const SceneObject& upper) {
+    const platform::ScrollView* view = platform::ScrollView::around(lower);
+    return view && view->offset().y > 0 && upper.path() == "HouseAdBanner/Card";
+}
+
 bool isAncestor(const SceneObject& a, const SceneObject& of) {
     for (const SceneObject* p = of.parent(); p; p = p->parent())
         if (p == &a) return true;
@@ -151,7 +157,13 @@ bool covers(const UiRect& outer, const UiRect& inner) {
 
 class UiLayout : public testsupport::EngineFixture {
 protected:
-    void SetUp() override { scenes::registerAll(engine.scenes()); }
+    // The garage's banner arrives at once, so every screen is checked with it shown over the top.
+    void SetUp() override {
+        scenes::registerAll(engine.scenes());
+        platform::AdSettings shownAtOnce;
+        shownAtOnce.loadDelaySeconds = 0;
+        platform::AdSettings::setCurrent(engine, shownAtOnce);
+    }
 
     void run(const std::string& line) {
         if (line.starts_with("show ")) {
@@ -164,17 +176,20 @@ protected:
         ASSERT_TRUE(reply.ok()) << line << ": " << reply.error;
     }
 
-    // Everything drawn, in drawing order.
+    // Everything drawn, in drawing order, but for the full-screen advert that pressing GET FREE
+    // COINS opens: its close button stands on its card, over a backdrop that takes every press.
     std::vector<SceneObject*> drawn() {
         std::vector<SceneObject*> out;
-        for (const platform::Canvas* canvas : platform::Canvas::inDrawOrder(*engine.scenes().running()))
+        for (const platform::Canvas* canvas : platform::Canvas::inDrawOrder(*engine.scenes().running())) {
+            if (canvas->object().name() == "HouseAdInterstitial") continue;
             canvas->forEachInDrawOrder([&](SceneObject& o) {
                 if (o.get<platform::RectTransform>()) out.push_back(&o);
             });
+        }
         return out;
     }
 
-    // Where an element must be whole: on the screen, or on the scroll view it is on.
+    // Where an element must be whole: on the screen, or on the scroll view it is on (or on both).
     static UiRect regionOf(const SceneObject& o, const UiRect& screen) {
         const platform::ScrollView* view = platform::ScrollView::around(o);
         return view ? view->object().get<platform::RectTransform>()->screenRect() : screen;
@@ -190,9 +205,11 @@ protected:
             const UiRect region = regionOf(*all[i], whole);
             UiRect seen;
             const bool inMenu = all[i]->path().starts_with(screen.shown);
-            // Panels parked wholly out of view are not shown; anything partly in view must be whole.
-            if (!intersect(r, region, seen) && !inMenu) continue;
-            EXPECT_TRUE(covers(region, r)) << all[i]->path() << " is not whole on screen";
+            // Panels parked wholly out of view, scrolling ones too, are not shown; anything partly in
+            // view must be whole.
+            const bool parked = !intersect(r, region, seen) || !intersect(region, whole, seen);
+            if (parked && !inMenu) continue;
+            EXPECT_TRUE(covers(region, r) || covers(whole, r)) << all[i]->path() << " is not whole on screen";
             pressables.push_back(i);
         }
         const bool any = std::any_of(pressables.begin(), pressables.end(),
@@ -207,7 +224,8 @@ protected:
                 if (!intersect(lower.get<platform::RectTransform>()->screenRect(),
                                upper.get<platform::RectTransform>()->screenRect(), meet))
                     continue;
-                bool hidden = false;
+                // What a panel scrolled away from its top carries up under the banner is hidden by it.
+                bool hidden = scrolledUnderTheBanner(lower, upper);
                 for (std::size_t m = pressables[a] + 1; m < all.size() && !hidden; ++m)
                     hidden = isCover(*all[m]) && !isAncestor(*all[m], lower) &&
                              covers(all[m]->get<platform::RectTransform>()->screenRect(), meet);
@@ -257,6 +275,61 @@ TEST_F(UiLayout, TheMainMenuGrowsWithTheUiScale) {
     const UiRect normal = playAt(1), large = playAt(1.5f);
     EXPECT_GE(large.width, 1.3f * normal.width);
     EXPECT_GE(large.height, 1.3f * normal.height);
+}
+
+// At the largest UI scale every garage panel, the coin balance and the KEYS panel stand at the
+// asked scale on every window shape, none of them under the banner: what does not fit scrolls or
+// reflows instead of shrinking.
+TEST_F(UiLayout, TheGaragePanelsGrowWithTheUiScaleClearOfTheBanner) {
+    struct Case {
+        std::vector<std::string> open;
+        std::string element;
+    };
+    const std::vector<std::string> garageMenu = {"click Garage.GarageON", "frames 30"};
+    const auto section = [&](const char* tab, const char* element) {
+        std::vector<std::string> open = garageMenu;
+        open.push_back(std::string("press GarageCanvas/Menus/GarageMenu/") + tab);
+        open.push_back("frames 30");
+        return Case{open, std::string("GarageCanvas/Menus/Sections/") + element};
+    };
+    const Case cases[] = {
+        {{}, "GarageCanvas/Menus/MainMenu/PlayButton"},
+        {garageMenu, "GarageCanvas/CoinPanel"},
+        {garageMenu, "GarageCanvas/Menus/GarageMenu/StickersTab"},
+        section("PaintTab", "PaintPanel/ColorsMenu/Item0"),
+        section("WindowTab", "WindowPanel/WindowMenu/Item0"),
+        section("SpoilersTab", "SpoilersPanel/SpoilerMenu/Item0"),
+        section("WheelsTab", "WheelsPanel/WheelMenu/Item0"),
+        section("PlateTab", "PlatePanel/PlateInput"),
+        section("StickersTab", "StickersPanel/StickerMenu/Item0"),
+        section("CamberTab", "CamberPanel/FrontCamber"),
+        section("BackTextTab", "BackTextPanel/BackTextInput"),
+        section("LightsTab", "LightsPanel/LightMenu/Item0"),
+        section("CharacterTab", "CharacterPanel/LeftArrow"),
+        {{"press GarageCanvas/Menus/MainMenu/OptionsButton", "press GarageCanvas/OptionsPanel/Box/ControlsButton"},
+         "GarageCanvas/ControlsPanel/Box/Row1/Key"},
+    };
+    for (const Shape& shape : kShapes)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << shape.name << " " << c.element);
+            engine.system().setScreenSize(shape.width, shape.height);
+            const auto rectAt = [&](float uiScale) {
+                engine.system().setUiScale(uiScale);
+                run("load Garage");
+                run("frames 2");
+                for (const std::string& line : c.open) run(line);
+                return engine.scenes().running()->findAny(c.element)->get<platform::RectTransform>()->screenRect();
+            };
+            const UiRect normal = rectAt(1), large = rectAt(1.5f);
+            EXPECT_NEAR(large.width / normal.width, 1.5f, 0.05f);
+            EXPECT_NEAR(large.height / normal.height, 1.5f, 0.05f);
+            const UiRect whole{0, 0, static_cast<float>(shape.width), static_cast<float>(shape.height)};
+            EXPECT_TRUE(covers(whole, large)) << "it leaves the screen";
+            const SceneObject* banner = engine.scenes().running()->findAny("HouseAdBanner/Card");
+            ASSERT_NE(banner, nullptr);
+            UiRect meet;
+            EXPECT_FALSE(intersect(large, banner->get<platform::RectTransform>()->screenRect(), meet)) << "it is under the banner";
+        }
 }
 
 // The rating prompt open together with the crash menu or the licence check: every button of

@@ -1,5 +1,6 @@
 #include "app/console/Console.h"
 
+#include "app/console/AutopilotCommands.h"
 #include "app/console/CarCommands.h"
 #include "app/console/ConsoleArgs.h"
 #include "app/console/ConsoleError.h"
@@ -8,6 +9,7 @@
 #include "app/console/ObjectProperties.h"
 #include "app/console/PartProperties.h"
 #include "app/console/PrefsCommands.h"
+#include "app/console/ReplayCommands.h"
 #include "app/console/ScriptCommands.h"
 #include "app/console/UiCommands.h"
 #include "app/console/WalkCommands.h"
@@ -30,8 +32,10 @@ Console::Console(platform::Engine& engine, ConsoleContext::FrameStep step)
     registerPartProperties(registry_);
     registerUiCommands(registry_);
     registerCarCommands(registry_);
+    registerAutopilotCommands(registry_);
     registerWalkCommands(registry_);
     registerKeyCommands(registry_);
+    registerReplayCommands(registry_);
 }
 
 Console::Reply Console::run(std::string_view line) {

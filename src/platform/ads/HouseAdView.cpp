@@ -66,7 +66,7 @@ SceneObject& HouseAdView::buildBanner(Scene& scene, const HouseAdCard& card) {
     SceneObject& root = canvasRoot(scene, "HouseAdBanner", kBannerSortOrder);
     root.add<PointerOnly>();  // an advert never takes the menu focus or the car's keys
     SceneObject& strip = root.addChild("Card");
-    place(strip, {0.5f, 0}, {0.5f, 0}, {900, 140}, {0, 70});
+    place(strip, {0.5f, 0}, {0.5f, 0}, kBannerSize, {0, kBannerSize.y / 2});
     button(strip, {0.1f, 0.2f, 0.45f, 1}, kOpenLabel, opener(card));
     label(strip, card.title, 60, {1, 1, 1, 1});
     return root;

@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 
+#include <glm/vec2.hpp>
+
 #include "platform/scene/Handle.h"
 
 namespace platform {
@@ -13,6 +15,10 @@ struct HouseAdCard;
 // page through System::openLink. Built in the unit's scene on first show; they go with the scene.
 class HouseAdView {
 public:
+    // The banner's strip in canvas units (its canvas fits the screen as the game's do), at the top
+    // centre of the screen.
+    static constexpr glm::vec2 kBannerSize{900, 140};
+
     // A strip at the top of the screen, the standard banner's place.
     static SceneObject& buildBanner(Scene& scene, const HouseAdCard& card);
     // A full-screen card with a close button, which runs onClose after hiding the card.

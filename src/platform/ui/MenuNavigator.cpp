@@ -47,11 +47,14 @@ UiRect wholeScreen() {
     return {0, 0, static_cast<float>(sys.screenWidth()), static_cast<float>(sys.screenHeight())};
 }
 
-// On the screen, or on a scroll view that can bring it there.
+// On the screen, or on a scroll view in view that can bring it there (not one parked out of view,
+// a panel that slides in).
 bool reachable(const SceneObject& o, glm::vec2 centre, const UiRect& screen) {
     if (screen.contains(centre)) return true;
     const ScrollView* view = ScrollView::around(o);
-    return view && view->object().get<RectTransform>()->screenRect().contains(centre);
+    if (!view) return false;
+    const UiRect page = view->object().get<RectTransform>()->screenRect();
+    return page.overlaps(screen) && page.contains(centre);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ struct Placement {
 Placement place(const RectTransform& rt, const Frame& parent) {
     if (const ScrollView* view = rt.object().get<ScrollView>(); view && view->enabled()) {
         const UiRect r = view->place(parent.rect);
-        return {r.min() + rt.pivot * r.size(), r.size()};
+        return {r.min() + rt.pivot * r.size() + rt.anchoredPosition, r.size()};
     }
     const glm::vec2 lo = parent.rect.min() + rt.anchorMin * parent.rect.size();
     const glm::vec2 hi = parent.rect.min() + rt.anchorMax * parent.rect.size();

@@ -10,7 +10,8 @@ class SceneObject;
 
 // Keeps a full-screen panel in the layout it was designed for when the UI scale leaves the screen
 // fewer canvas units than that. On an element stretched over its parent (its anchors and size are
-// then ignored), it makes the element at least `smallestSize` canvas units large; along an axis
+// then ignored; its anchored position still moves it, so a slide can bring it in), it makes the
+// element at least `smallestSize` canvas units large; along an axis
 // where that is more than the parent spans, the element scrolls within the parent and never shows
 // past its own edges, so what is pinned to its corners comes to the screen's corners when it is
 // scrolled that way. Where the parent is large enough the element simply fills it, as without
@@ -32,12 +33,15 @@ public:
     void reveal(const SceneObject& element);
     // How far it is scrolled from its top left, in canvas units.
     glm::vec2 offset() const { return offset_; }
+    // Shows its top left again, as it does each time it opens; for a panel that opens by sliding
+    // into view instead.
+    void showTopLeft() { offset_ = {0, 0}; }
 
     // The nearest enabled scroll view at or above an object, or nullptr.
     static ScrollView* around(const SceneObject& o);
 
 protected:
-    void onDeactivated() override { offset_ = {0, 0}; }
+    void onDeactivated() override { showTopLeft(); }
 
 private:
     UiRect viewport() const;  // the parent's rectangle on the canvas

@@ -14,6 +14,8 @@ struct UiRect {
     glm::vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
     // Edges included, so a click on the border of a button counts.
     bool contains(glm::vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+    // Whether they share more than an edge.
+    bool overlaps(const UiRect& o) const { return x < o.x + o.width && o.x < x + width && y < o.y + o.height && o.y < y + height; }
 };
 
 }  // namespace platform
