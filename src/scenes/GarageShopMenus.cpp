@@ -119,7 +119,8 @@ SceneObject& buyDialogue(SceneObject& panel, std::string name, platform::Script&
     // As narrow as a section panel where the menus are compact; brought into view when it opens.
     SceneObject& box = ui::panel(panel, std::move(name), {0, 0}, {840, 520}).object();
     box.add<platform::RevealWhenShown>();
-    platform::Text& question = ui::label(box, "Question", english(GarageText::PaintQuestion), {0, -140}, {800, 120}, 72);
+    platform::Text& question =
+        ui::label(box, "Question", english(GarageText::PaintQuestion), {0, -140}, {800, 120}, 72);
     question.bold = true;
     platform::Text& amount = ui::label(box, "Price", "", {30, -10}, {600, 100}, 80);
     amount.bold = true;

@@ -142,7 +142,9 @@ glm::vec4 stickerSwatch(int k) {
 constexpr ItemGrid kNoGrid{nullptr, {0, 0}, 0};
 constexpr int kNoPictures = garage::kPadlockCount + 1;
 
-// Language has five dialogue text sets for six shops; the light shop's keeps its English.
+// Language has five dialogue text sets for six shops; the light shop's keeps its English. One shop
+// a row:
+// clang-format off
 const ShopDesk kShopDesks[] = {
     {GarageSection::Paint, [](const ShopScripts& s) { return ShopSeat{s.paintAndTint, s.paintAndTint.paint}; },
      {{{"ColorsMenu", {0, -300}, 0}, {"ColorsMenu2", {0, 240}, 7}}}, 4,
@@ -173,6 +175,7 @@ const ShopDesk kShopDesks[] = {
      [](int k) { return garage::kLightColorTable[static_cast<std::size_t>(k)]; }, "", PreviewPart::Spoiler, kNoPictures,
      "DoYouWantLight", "SpoilerBuyYES", "SpoilerBuyNO", shopui::kEnglishOnlyDialogue},
 };
+// clang-format on
 
 // Items first..last of a shop as its tiles show them.
 std::vector<MenuItem> menuItems(const ShopDesk& desk, int first, int last) {

@@ -72,9 +72,9 @@ bool ReplayPlayer::begin(std::string& problem) {
         return false;
     }
     System& system = engine_.system();
-    saved_ = std::make_unique<Saved>(Saved{engine_.time().state(), engine_.random().seedUsed(), engine_.random().draws(),
-                                           system.screenWidth(), system.screenHeight(), system.uiScale(),
-                                           carkit::CarControls::mode(engine_)});
+    saved_ = std::make_unique<Saved>(Saved{engine_.time().state(), engine_.random().seedUsed(),
+                                           engine_.random().draws(), system.screenWidth(), system.screenHeight(),
+                                           system.uiScale(), carkit::CarControls::mode(engine_)});
     // The run being recorded ends here and is kept, and what leaves the scene running now writes
     // to the player's own store, as leaving it would.
     engine_.tape().endRun();
