@@ -138,8 +138,9 @@ void BulletWorld::forgetJoining(const Component& c) {
     std::erase_if(joining_, [&](const Ref<Component>& r) { return r.get() == &c; });
 }
 
-BulletWorld::BulletWorld()
-    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+BulletWorld::BulletWorld(Scene& scene)
+    : scene_(scene),
+      configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
@@ -178,6 +179,7 @@ void BulletWorld::addNow(Collider& c) {
     entry->shape = makeShape(c.shape(), worldScale(c.transform()));
     c.entry_ = entry.get();
     colliders_.push_back(std::move(entry));
+    c.object().transform().watch();
     attach(*c.entry_, ownerOf(c));
 }
 
@@ -205,6 +207,7 @@ void BulletWorld::attach(ColliderEntry& e, BodyEntry* body) {
         e.object->setWorldTransform(body->rigid->getWorldTransform() * e.offset);
         addRider(e);
         body->wake = true;
+        lookAt(*body);
         return;
     }
     e.object->setWorldTransform(colliderPose(c));
@@ -213,6 +216,7 @@ void BulletWorld::attach(ColliderEntry& e, BodyEntry* body) {
                                CollisionGroups::mask(group) | CollisionGroups::layerMask(c));
     e.object->setActivationState(ISLAND_SLEEPING);
     e.wake = true;
+    lookAt(e);
 }
 
 void BulletWorld::addRider(ColliderEntry& e) {
@@ -264,6 +268,8 @@ void BulletWorld::remove(Collider& c) {
 
 void BulletWorld::removeNow(ColliderEntry& e) {
     detach(e);
+    if (e.listed) std::erase(staticsToLook_, &e);
+    e.collider->object().transform().unwatch();
     eraseSlot(colliders_, e);
 }
 
@@ -300,6 +306,7 @@ void BulletWorld::updateMassProperties(BodyEntry& b) {
                             ~btCollisionObject::CF_STATIC_OBJECT);
         r.forceActivationState(DISABLE_DEACTIVATION);
         b.wake = true;
+        lookAt(b);
     } else {
         // Leaving kinematic wakes it; a body a vehicle keeps awake stays so.
         const bool wake = r.isKinematicObject() || r.getActivationState() != DISABLE_DEACTIVATION;
@@ -357,6 +364,7 @@ void BulletWorld::addNow(RigidBody& body) {
     b.stamp = chainStamp(body.object(), nullptr);
     body.entry_ = &b;
     bodies_.push_back(std::move(entry));
+    body.object().transform().watch();
 
     // Colliders already in the world below this body, and not under a nearer body, join it.
     std::vector<ColliderEntry*> joining;
@@ -403,6 +411,8 @@ void BulletWorld::removeNow(BodyEntry& b) {
     colliders.insert(colliders.end(), b.riders.begin(), b.riders.end());
     for (ColliderEntry* e : colliders) detach(*e);
     world_->removeRigidBody(b.rigid.get());
+    if (b.listed) std::erase(bodiesToLook_, &b);
+    b.body->object().transform().unwatch();
     eraseSlot(bodies_, b);
     // Its colliders stay: under the next body up, or static where they are. One that is leaving
     // too goes when its own turn comes.
@@ -454,63 +464,105 @@ void BulletWorld::moveRiders(BodyEntry& b) {
     for (ColliderEntry* r : b.riders) r->object->setWorldTransform(pose * r->offset);
 }
 
+void BulletWorld::lookAt(BodyEntry& b) {
+    if (b.listed) return;
+    b.listed = true;
+    bodiesToLook_.push_back(&b);
+}
+
+void BulletWorld::lookAt(ColliderEntry& c) {
+    if (c.body) {
+        lookAt(*c.body);
+    } else if (!c.listed) {
+        c.listed = true;
+        staticsToLook_.push_back(&c);
+    }
+}
+
 void BulletWorld::takeInScriptMoves() {
-    for (auto& entry : bodies_) {
-        BodyEntry& b = *entry;
-        const SceneObject& o = b.body->object();
-        bool ridersMoved = false;
-        bool shapeChanged = false;
-        for (ColliderEntry* p : b.parts) {
-            const std::uint32_t s = chainStamp(p->collider->object(), &o);
-            if (s == p->stamp) continue;
-            p->stamp = s;
-            p->offset = bodyPose(b).inverse() * colliderPose(*p->collider);
-            b.compound->updateChildTransform(p->childIndex, p->offset, false);
-            shapeChanged = true;
+    scene_.takeMoved(moved_);
+    for (SceneObject* o : moved_)
+        for (const auto& component : o->components()) {
+            if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->entry_) lookAt(*c->entry_);
+            else if (auto* b = dynamic_cast<RigidBody*>(component.get()); b && b->entry_) lookAt(*b->entry_);
         }
-        if (shapeChanged) {
-            b.compound->recalculateLocalAabb();
-            refreshShape(b);
-        }
-        for (ColliderEntry* r : b.riders) {
-            const std::uint32_t s = chainStamp(r->collider->object(), &o);
-            if (s == r->stamp) continue;
-            r->stamp = s;
-            r->offset = bodyPose(b).inverse() * colliderPose(*r->collider);
-            ridersMoved = true;
-        }
-        const std::uint32_t s = chainStamp(o, nullptr);
-        if (s != b.stamp) {
-            b.stamp = s;
-            // A kinematic body is only given its new pose; Bullet derives the velocity it pushes
-            // with from the move. A dynamic one is teleported.
-            b.rigid->setWorldTransform(bodyPose(b));
-            if (!b.body->isKinematic()) {
-                b.rigid->setInterpolationWorldTransform(b.rigid->getWorldTransform());
-                b.rigid->activate(true);
-            }
-            ridersMoved = true;
-        }
-        if (ridersMoved) moveRiders(b);
-        if (b.body->isKinematic()) wakeOrRest(b, ridersMoved || shapeChanged || b.wake);
-        b.wake = false;
+    // In the order of the world's lists, as a walk over all of them would go: the order in which
+    // Bullet hears of moves decides the order its pairs are found in, and so the contacts'.
+    const auto bySlot = [](const auto* a, const auto* b) { return a->slot < b->slot; };
+    bodiesLooking_.swap(bodiesToLook_);
+    staticsLooking_.swap(staticsToLook_);
+    std::sort(bodiesLooking_.begin(), bodiesLooking_.end(), bySlot);
+    std::sort(staticsLooking_.begin(), staticsLooking_.end(), bySlot);
+    for (BodyEntry* b : bodiesLooking_) b->listed = false;
+    for (ColliderEntry* c : staticsLooking_) c->listed = false;
+    // Nothing below runs a hook or takes an entry out of the world.
+    for (BodyEntry* b : bodiesLooking_) takeInMoves(*b);
+    for (ColliderEntry* c : staticsLooking_)
+        if (!c->body) takeInMove(*c);
+    bodiesLooking_.clear();
+    staticsLooking_.clear();
+}
+
+void BulletWorld::takeInMoves(BodyEntry& b) {
+    const SceneObject& o = b.body->object();
+    bool ridersMoved = false;
+    bool shapeChanged = false;
+    for (ColliderEntry* p : b.parts) {
+        const std::uint32_t s = chainStamp(p->collider->object(), &o);
+        if (s == p->stamp) continue;
+        p->stamp = s;
+        p->offset = bodyPose(b).inverse() * colliderPose(*p->collider);
+        b.compound->updateChildTransform(p->childIndex, p->offset, false);
+        shapeChanged = true;
     }
-    for (auto& entry : colliders_) {
-        ColliderEntry& c = *entry;
-        if (c.body) continue;
-        const std::uint32_t s = chainStamp(c.collider->object(), nullptr);
-        const bool moved = s != c.stamp;
-        if (moved) {
-            c.stamp = s;
-            c.object->setWorldTransform(colliderPose(*c.collider));
-            world_->updateSingleAabb(c.object.get());
-        }
-        // Awake for the step after it joined or moved, so that its pairs with what sleeps are
-        // found again; Bullet never tests a pair of two sleeping objects.
-        const int state = moved || c.wake ? ACTIVE_TAG : ISLAND_SLEEPING;
-        if (c.object->getActivationState() != state) c.object->forceActivationState(state);
-        c.wake = false;
+    if (shapeChanged) {
+        b.compound->recalculateLocalAabb();
+        refreshShape(b);
     }
+    for (ColliderEntry* r : b.riders) {
+        const std::uint32_t s = chainStamp(r->collider->object(), &o);
+        if (s == r->stamp) continue;
+        r->stamp = s;
+        r->offset = bodyPose(b).inverse() * colliderPose(*r->collider);
+        ridersMoved = true;
+    }
+    const std::uint32_t s = chainStamp(o, nullptr);
+    if (s != b.stamp) {
+        b.stamp = s;
+        // A kinematic body is only given its new pose; Bullet derives the velocity it pushes
+        // with from the move. A dynamic one is teleported.
+        b.rigid->setWorldTransform(bodyPose(b));
+        if (!b.body->isKinematic()) {
+            b.rigid->setInterpolationWorldTransform(b.rigid->getWorldTransform());
+            b.rigid->activate(true);
+        }
+        ridersMoved = true;
+    }
+    if (ridersMoved) moveRiders(b);
+    if (b.body->isKinematic()) {
+        const bool awake = ridersMoved || shapeChanged || b.wake;
+        wakeOrRest(b, awake);
+        // Awake, it is looked at again next step, to rest if nothing moves it then.
+        if (awake) lookAt(b);
+    }
+    b.wake = false;
+}
+
+void BulletWorld::takeInMove(ColliderEntry& c) {
+    const std::uint32_t s = chainStamp(c.collider->object(), nullptr);
+    const bool moved = s != c.stamp;
+    if (moved) {
+        c.stamp = s;
+        c.object->setWorldTransform(colliderPose(*c.collider));
+        world_->updateSingleAabb(c.object.get());
+    }
+    // Awake for the step after it joined or moved, so that its pairs with what sleeps are
+    // found again; Bullet never tests a pair of two sleeping objects.
+    const bool awake = moved || c.wake;
+    const int state = awake ? ACTIVE_TAG : ISLAND_SLEEPING;
+    if (c.object->getActivationState() != state) c.object->forceActivationState(state);
+    if (awake) lookAt(c);
+    c.wake = false;
 }
 
 // A kinematic body no script moved this step stands still: asleep with its triggers, so Bullet
