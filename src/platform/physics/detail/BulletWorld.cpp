@@ -63,6 +63,13 @@ bool boundsOverlap(const btCollisionObject& a, const btCollisionObject& b) {
     return !pa || !pb || TestAabbAgainstAabb2(pa->m_aabbMin, pa->m_aabbMax, pb->m_aabbMin, pb->m_aabbMax);
 }
 
+// Asleep through the whole step: Bullet tested none of its contacts (it never tests a pair of
+// two sleeping objects), so they read as they did after the step before.
+bool sleptThrough(const btCollisionObject& o) {
+    if (o.isActive()) return false;
+    return o.getUserIndex() != static_cast<int>(OwnerKind::Body) || !static_cast<const BodyEntry*>(o.getUserPointer())->dozedOff;
+}
+
 Collider* colliderAt(const btCollisionObject* o, int childIndex) {
     if (o->getUserIndex() == static_cast<int>(OwnerKind::Collider))
         return static_cast<ColliderEntry*>(o->getUserPointer())->collider;
@@ -136,6 +143,12 @@ void BulletWorld::settle() {
 
 void BulletWorld::forgetJoining(const Component& c) {
     std::erase_if(joining_, [&](const Ref<Component>& r) { return r.get() == &c; });
+}
+
+bool BulletWorld::standsStill(const Collider& c) {
+    const ColliderEntry* e = c.entry_;
+    if (!e) return false;
+    return sleptThrough(e->object ? *e->object : static_cast<const btCollisionObject&>(*e->body->rigid));
 }
 
 BulletWorld::BulletWorld(Scene& scene)
@@ -584,7 +597,10 @@ void BulletWorld::wakeOrRest(BodyEntry& b, bool awake) {
 void BulletWorld::writeBackDynamicBodies() {
     for (auto& entry : bodies_) {
         BodyEntry& b = *entry;
-        if (b.body->isKinematic() || !b.rigid->isActive()) continue;
+        const bool awake = b.rigid->isActive();
+        b.dozedOff = b.awakeBefore && !awake;
+        b.awakeBefore = awake;
+        if (b.body->isKinematic() || !awake) continue;
         const btTransform pose = b.rigid->getWorldTransform() * b.centerOfMass.inverse();
         Transform& t = b.body->object().transform();
         t.setPosition(toGlm(pose.getOrigin()));
@@ -595,12 +611,14 @@ void BulletWorld::writeBackDynamicBodies() {
 }
 
 void BulletWorld::collectContacts() {
-    pairs_.begin();
+    pairs_.begin([](const Collider& a, const Collider& b) { return standsStill(a) && standsStill(b); });
     const int manifolds = dispatcher_->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
         const btCollisionObject* a = m->getBody0();
         const btCollisionObject* b = m->getBody1();
+        // Bullet left it as it was: its pairs stand as they stood.
+        if (sleptThrough(*a) && sleptThrough(*b)) continue;
         // A manifold keeps its points from step to step, and one carried straight through the
         // other side by a teleport still reads as deep inside: bounds apart mean apart.
         if (!boundsOverlap(*a, *b)) continue;

@@ -76,6 +76,7 @@ private:
     void writeBackDynamicBodies();
     void bindVehicles();
     void unbindVehicles(const BodyEntry& b);
+    static bool standsStill(const Collider& c);
     void collectContacts();
     void dispatch(const std::vector<ContactEvent>& events);
 

@@ -52,6 +52,10 @@ struct BodyEntry {
     std::size_t slot = 0;
     bool wake = true;                           // a kinematic one: stays awake for the next step
     bool listed = false;                        // on the world's list to look at
+    // A dynamic one: awake after the step before, and asleep after this one, so Bullet still
+    // brought its contacts up to date in this step.
+    bool awakeBefore = false;
+    bool dozedOff = false;
     ScriptList scripts;                         // on the body's object
     bool leaving = false;                       // as for a collider
 };

@@ -4,8 +4,9 @@
 
 namespace platform::physics_detail {
 
-void PairTracker::begin() {
-    for (Pair& p : pairs_) p.seen = false;
+void PairTracker::begin(const std::function<bool(const Collider&, const Collider&)>& standsAsItStood) {
+    for (Pair& p : pairs_)
+        if (!standsAsItStood(*p.a, *p.b)) p.seen = false;
 }
 
 void PairTracker::touch(Collider& a, Collider& b, bool trigger) {
