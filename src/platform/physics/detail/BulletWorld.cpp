@@ -192,7 +192,7 @@ void BulletWorld::addNow(Collider& c) {
     entry->shape = makeShape(c.shape(), worldScale(c.transform()));
     c.entry_ = entry.get();
     colliders_.push_back(std::move(entry));
-    c.object().transform().watch();
+    watch(c.object(), nullptr, c.entry_);
     attach(*c.entry_, ownerOf(c));
 }
 
@@ -282,7 +282,7 @@ void BulletWorld::remove(Collider& c) {
 void BulletWorld::removeNow(ColliderEntry& e) {
     detach(e);
     if (e.listed) std::erase(staticsToLook_, &e);
-    e.collider->object().transform().unwatch();
+    unwatch(e.collider->object(), nullptr, &e);
     eraseSlot(colliders_, e);
 }
 
@@ -377,7 +377,7 @@ void BulletWorld::addNow(RigidBody& body) {
     b.stamp = chainStamp(body.object(), nullptr);
     body.entry_ = &b;
     bodies_.push_back(std::move(entry));
-    body.object().transform().watch();
+    watch(body.object(), &b, nullptr);
 
     // Colliders already in the world below this body, and not under a nearer body, join it.
     std::vector<ColliderEntry*> joining;
@@ -425,7 +425,7 @@ void BulletWorld::removeNow(BodyEntry& b) {
     for (ColliderEntry* e : colliders) detach(*e);
     world_->removeRigidBody(b.rigid.get());
     if (b.listed) std::erase(bodiesToLook_, &b);
-    b.body->object().transform().unwatch();
+    unwatch(b.body->object(), &b, nullptr);
     eraseSlot(bodies_, b);
     // Its colliders stay: under the next body up, or static where they are. One that is leaving
     // too goes when its own turn comes.
@@ -492,13 +492,30 @@ void BulletWorld::lookAt(ColliderEntry& c) {
     }
 }
 
+void BulletWorld::watch(SceneObject& o, BodyEntry* body, ColliderEntry* collider) {
+    OnObject& on = onObject_[&o];
+    if (body) on.body = body;
+    if (collider) on.colliders.push_back(collider);
+    o.transform().watch();
+}
+
+void BulletWorld::unwatch(SceneObject& o, const BodyEntry* body, const ColliderEntry* collider) {
+    const auto it = onObject_.find(&o);
+    OnObject& on = it->second;
+    if (body) on.body = nullptr;
+    if (collider) std::erase(on.colliders, collider);
+    if (!on.body && on.colliders.empty()) onObject_.erase(it);
+    o.transform().unwatch();
+}
+
 void BulletWorld::takeInScriptMoves() {
     scene_.takeMoved(moved_);
-    for (SceneObject* o : moved_)
-        for (const auto& component : o->components()) {
-            if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->entry_) lookAt(*c->entry_);
-            else if (auto* b = dynamic_cast<RigidBody*>(component.get()); b && b->entry_) lookAt(*b->entry_);
-        }
+    for (const SceneObject* o : moved_) {
+        const auto it = onObject_.find(o);
+        if (it == onObject_.end()) continue;  // no longer watched
+        if (it->second.body) lookAt(*it->second.body);
+        for (ColliderEntry* c : it->second.colliders) lookAt(*c);
+    }
     // In the order of the world's lists, as a walk over all of them would go: the order in which
     // Bullet hears of moves decides the order its pairs are found in, and so the contacts'.
     const auto bySlot = [](const auto* a, const auto* b) { return a->slot < b->slot; };
@@ -611,7 +628,7 @@ void BulletWorld::writeBackDynamicBodies() {
 }
 
 void BulletWorld::collectContacts() {
-    pairs_.begin([](const Collider& a, const Collider& b) { return standsStill(a) && standsStill(b); });
+    pairs_.begin(&BulletWorld::standsStill);
     const int manifolds = dispatcher_->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);

@@ -2,6 +2,7 @@
 // The Bullet world behind PhysicsWorld. Physics .cpp files only.
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -105,6 +106,14 @@ private:
     std::vector<std::unique_ptr<ColliderEntry>> colliders_;
     std::vector<std::unique_ptr<BodyEntry>> bodies_;
     std::vector<Vehicle> vehicles_;
+    // The entries on each object whose transform the world watches.
+    struct OnObject {
+        BodyEntry* body = nullptr;
+        std::vector<ColliderEntry*> colliders;
+    };
+    std::unordered_map<const SceneObject*, OnObject> onObject_;
+    void watch(SceneObject& o, BodyEntry* body, ColliderEntry* collider);
+    void unwatch(SceneObject& o, const BodyEntry* body, const ColliderEntry* collider);
     std::vector<SceneObject*> moved_;            // scratch: the scene's moved list of this step
     std::vector<BodyEntry*> bodiesToLook_;       // each listed once, until the next step
     std::vector<ColliderEntry*> staticsToLook_;

@@ -4,9 +4,9 @@
 
 namespace platform::physics_detail {
 
-void PairTracker::begin(const std::function<bool(const Collider&, const Collider&)>& standsAsItStood) {
+void PairTracker::begin(bool (*standsStill)(const Collider&)) {
     for (Pair& p : pairs_)
-        if (!standsAsItStood(*p.a, *p.b)) p.seen = false;
+        if (!standsStill(*p.a) || !standsStill(*p.b)) p.seen = false;
 }
 
 void PairTracker::touch(Collider& a, Collider& b, bool trigger) {
