@@ -18,6 +18,7 @@
 #include "scenes/AreaEdge.h"
 #include "scenes/ChaseCameraRig.h"
 #include "scenes/CityMap.h"
+#include "scenes/CollisionLayers.h"
 #include "scenes/DrivingControls.h"
 #include "scenes/InstrumentPanel.h"
 #include "scenes/GarageShops.h"
@@ -45,7 +46,7 @@ namespace names = core::names;
 
 void buildGroundAndSky(platform::Scene& scene) {
     SceneObject& ground = scene.create("Terrain");
-    ground.add<platform::GroundCollider>();
+    ground.add<platform::GroundCollider>().layer = layers::kScenery;
     addMeshPart(ground, "Grass", Mesh::plane(2000, 2000), makeMaterial(scene, "Grass", {0.3f, 0.45f, 0.25f, 1}),
                 {0, -0.01f, 0});
     SceneObject& sun = scene.create("Sun");

@@ -80,6 +80,10 @@ public:
 
     const std::vector<Script*>& scripts() const { return scripts_; }
 
+    // The objects with a watched transform (Transform::watch) whose world pose changed since the
+    // last call, each once, in the order they changed; destroyed ones are left out.
+    void takeMoved(std::vector<SceneObject*>& into);
+
 private:
     friend class SceneObject;
     friend class Script;
@@ -93,6 +97,8 @@ private:
     void unregisterScript(Script& s);
     void queueStart(Script& s) { pendingStarts_.push_back(&s); }
     void queueDestroy(SceneObject& o) { destroyQueue_.push_back(Ref<SceneObject>(o)); }
+    friend class Transform;
+    void queueMoved(SceneObject& o) { moved_.push_back(Ref<SceneObject>(o)); }
     template <class Hook>
     void dispatch(Hook hook);
 
@@ -111,6 +117,7 @@ private:
     bool scriptsHaveGaps_ = false;
     std::vector<Script*> pendingStarts_;
     std::vector<Ref<SceneObject>> destroyQueue_;
+    std::vector<Ref<SceneObject>> moved_;
     SequenceScheduler sequences_;
     std::vector<std::unique_ptr<SceneSystem>> systems_;
 };
