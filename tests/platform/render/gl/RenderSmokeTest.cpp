@@ -26,6 +26,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/SystemLeaks.h"
+#include "support/UiFixture.h"
 
 namespace {
 
@@ -58,23 +59,8 @@ Ink inkIn(const std::vector<std::uint8_t>& rgba, int width, const UiRect& r) {
 }
 
 SceneObject& panel(SceneObject& canvas, const std::string& name, glm::vec2 at, glm::vec2 size, const std::string& text) {
-    SceneObject& p = canvas.addChild(name);
-    auto& rt = p.add<RectTransform>();
-    rt.anchorMin = rt.anchorMax = {0, 0};
-    rt.pivot = {0, 0};
-    rt.anchoredPosition = at;
-    rt.sizeDelta = size;
-    p.add<Image>().setColor({0.1f, 0.15f, 0.35f, 1});
-    SceneObject& label = p.addChild("Label");
-    auto& lr = label.add<RectTransform>();
-    lr.anchorMin = {0, 0};
-    lr.anchorMax = {1, 1};
-    lr.sizeDelta = {0, 0};
-    auto& t = label.add<Text>();
-    t.setText(text);
-    t.setColor({1, 1, 1, 1});
-    t.fontSize = 220;
-    t.alignment = TextAnchor::MiddleCenter;
+    SceneObject& p = testsupport::uiBox(canvas, name, at, size, {0.1f, 0.15f, 0.35f, 1});
+    testsupport::uiLabel(p, text, 220);
     return p;
 }
 

@@ -1,0 +1,46 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/render/gl/GlApi.h"
+#include "platform/render/gl/UiDrawList.h"
+
+namespace platform {
+
+class GlShader;
+
+// The still part of the UI as a picture of the window's size, drawn only when it changes and laid
+// over each frame, with one draw call, only in the cells of the window that hold any of it. The
+// picture keeps colours multiplied by their alpha, as blending the UI into a cleared picture
+// leaves them, so laying it over the frame gives what drawing the same quads there would.
+class UiLayer {
+public:
+    static constexpr int kCell = 16;  // pixels: the window is laid over in squares of this side
+
+    UiLayer();
+    UiLayer(const UiLayer&) = delete;
+    UiLayer& operator=(const UiLayer&) = delete;
+    ~UiLayer();
+
+    // Binds the picture, cleared, for drawing at width x height pixels (made anew at a new size).
+    void beginRedraw(int width, int height);
+    // Binds the window again. `drawn` bounds everything drawn since beginRedraw().
+    void endRedraw(const std::vector<UiDrawList::Bounds>& drawn);
+    // Lays the picture over the window's framebuffer. Returns the draw calls made.
+    int composite() const;
+
+    // How many times the picture has been drawn.
+    int redraws() const { return redraws_; }
+
+private:
+    void release();
+
+    std::unique_ptr<GlShader> shader_;
+    GLuint vao_ = 0, buffer_ = 0;
+    GLuint framebuffer_ = 0, texture_ = 0;
+    int width_ = 0, height_ = 0;
+    int vertexCount_ = 0;
+    int redraws_ = 0;
+};
+
+}  // namespace platform
