@@ -12,9 +12,10 @@ void UiDrawList::clear() {
     open_ = false;
 }
 
-void UiDrawList::beginItem(Key key, bool animated) {
+void UiDrawList::beginItem(Key key, bool animated, std::uint32_t stamp) {
     key_ = key;
     animated_ = animated;
+    stamp_ = stamp;
     open_ = false;
 }
 
@@ -25,7 +26,7 @@ void UiDrawList::add(const Quad& q) {
         hi = glm::max(hi, c);
     }
     if (!open_) {
-        items_.push_back({key_, quads_.size(), 0, {lo, hi}, animated_});
+        items_.push_back({key_, quads_.size(), 0, {lo, hi}, animated_, stamp_});
         open_ = true;
     }
     Item& item = items_.back();
@@ -36,7 +37,7 @@ void UiDrawList::add(const Quad& q) {
 
 bool UiDrawList::sameLook(const UiDrawList& a, const Item& ia, const UiDrawList& b, const Item& ib) {
     const auto from = [](const UiDrawList& l, const Item& i) { return l.quads_.begin() + static_cast<std::ptrdiff_t>(i.first); };
-    return ia.count == ib.count && std::equal(from(a, ia), from(a, ia) + static_cast<std::ptrdiff_t>(ia.count), from(b, ib));
+    return ia.stamp == ib.stamp && ia.count == ib.count && std::equal(from(a, ia), from(a, ia) + static_cast<std::ptrdiff_t>(ia.count), from(b, ib));
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -42,17 +43,18 @@ public:
         Key key;
         std::size_t first = 0, count = 0;  // its quads
         Bounds bounds;                     // of its quads' corners
-        bool animated = false;             // changes on its own each frame: a pulse, a blink, a camera's picture
+        bool animated = false;             // changes on its own each frame: a pulse, a blink
+        std::uint32_t stamp = 0;           // what else its look depends on: how often its picture was drawn
     };
 
     void clear();
     // The quads added from now on make up the item `key`; one that adds none makes no item.
-    void beginItem(Key key, bool animated);
+    void beginItem(Key key, bool animated, std::uint32_t stamp = 0);
     void add(const Quad& quad);
 
     const std::vector<Item>& items() const { return items_; }
     const Quad& quad(std::size_t i) const { return quads_[i]; }
-    // Whether two items draw the very same quads.
+    // Whether two items look the same: the very same quads, and the same stamp.
     static bool sameLook(const UiDrawList& a, const Item& ia, const UiDrawList& b, const Item& ib);
 
 private:
@@ -60,6 +62,7 @@ private:
     std::vector<Item> items_;
     Key key_;
     bool animated_ = false;
+    std::uint32_t stamp_ = 0;
     bool open_ = false;  // the last item is the one begun last
 };
 

@@ -35,10 +35,11 @@ void UiLayerPlan::decide(int width, int height) {
     width_ = width;
     height_ = height;
 
+    const UiDrawList::Bounds window{{0, 0}, {width, height}};
     std::vector<UiDrawList::Bounds> liveSoFar;
     std::size_t nextHeld = 0;  // walks the items the layer held in the last frame
-    const auto skipLive = [&] {
-        while (nextHeld < lastHistory.size() && lastHistory[nextHeld].live) ++nextHeld;
+    const auto skipUnheld = [&] {
+        while (nextHeld < lastHistory.size() && lastHistory[nextHeld].use != Use::Held) ++nextHeld;
     };
     for (std::size_t i = 0; i < now.items().size(); ++i) {
         const UiDrawList::Item& item = now.items()[i];
@@ -49,19 +50,23 @@ void UiLayerPlan::decide(int width, int height) {
         h.changed = h.changed << 1 | (changed ? 1u : 0u);
         const bool overlaps = std::any_of(liveSoFar.begin(), liveSoFar.end(), [&](const UiDrawList::Bounds& b) { return b.overlaps(item.bounds); });
         h.overlapped = h.overlapped << 1 | (overlaps ? 1u : 0u);
-        h.live = item.animated || std::popcount(h.changed) >= 2 || h.overlapped != 0;
-        if (h.live) {
+        if (!item.bounds.overlaps(window)) {
+            h.use = Use::OffWindow;
+            continue;
+        }
+        h.use = item.animated || std::popcount(h.changed) >= 2 || h.overlapped != 0 ? Use::Live : Use::Held;
+        if (h.use == Use::Live) {
             liveSoFar.push_back(item.bounds);
             continue;
         }
         // Held by the layer: unchanged only if it is what the layer held next last frame.
-        skipLive();
+        skipUnheld();
         if (nextHeld >= last.items().size() || last.items()[nextHeld].key != item.key) redraw_ = true;
         else if (static_cast<std::ptrdiff_t>(nextHeld) == j ? changed : !UiDrawList::sameLook(now, item, last, last.items()[nextHeld]))
             redraw_ = true;
         ++nextHeld;
     }
-    skipLive();
+    skipUnheld();
     if (nextHeld < last.items().size()) redraw_ = true;  // the layer held more
 }
 

@@ -9,7 +9,8 @@
 namespace platform {
 
 // Sorts each frame's UI items into those the still layer holds (drawn once into a picture and
-// laid over the frame) and those drawn live over it, and says when the layer must be drawn again.
+// laid over the frame), those drawn live over it and those wholly off the window, which are not
+// drawn at all, and says when the layer must be drawn again.
 // An item is live while it moves: when it changes by itself, or changed in at least two of the
 // last kHistory frames; so is an item that overlaps a live one drawn before it, for as long as it
 // did so in the last kHistory frames, which keeps the order of everything that overlaps. The layer
@@ -24,15 +25,17 @@ public:
     // Decides for the list filled since start(), on a window of width x height pixels.
     void decide(int width, int height);
 
+    enum class Use : std::uint8_t { OffWindow, Held, Live };
+
     const UiDrawList& list() const { return lists_[now_]; }
-    bool live(std::size_t item) const { return history_[now_][item].live; }
+    Use use(std::size_t item) const { return history_[now_][item].use; }
     bool redraw() const { return redraw_; }
 
 private:
     struct History {
         std::uint32_t changed = 0;     // bit n: the item changed n frames ago
         std::uint32_t overlapped = 0;  // bit n: it overlapped a live item drawn before it n frames ago
-        bool live = false;
+        Use use = Use::OffWindow;
     };
     // The item of the last frame's list with the same key as this frame's item i.
     // Its index there, or -1.

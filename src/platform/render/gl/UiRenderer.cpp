@@ -100,21 +100,21 @@ int UiRenderer::render(const Scene& scene, const Gui& gui, TextureLibrary& textu
     if (plan_.redraw()) {
         layer_.beginRedraw(width, height);
         quads_.begin(pixels);
-        calls += draw(true);
+        calls += draw(UiLayerPlan::Use::Held);
         std::vector<UiDrawList::Bounds> held;
         for (std::size_t i = 0; i < plan_.list().items().size(); ++i)
-            if (!plan_.live(i)) held.push_back(plan_.list().items()[i].bounds);
+            if (plan_.use(i) == UiLayerPlan::Use::Held) held.push_back(plan_.list().items()[i].bounds);
         layer_.endRedraw(held);
     }
     calls += layer_.composite();
     quads_.begin(pixels);
-    return calls + draw(false);
+    return calls + draw(UiLayerPlan::Use::Live);
 }
 
-int UiRenderer::draw(bool held) {
+int UiRenderer::draw(UiLayerPlan::Use use) {
     const UiDrawList& list = plan_.list();
     for (std::size_t i = 0; i < list.items().size(); ++i) {
-        if (plan_.live(i) == held) continue;
+        if (plan_.use(i) != use) continue;
         const UiDrawList::Item& item = list.items()[i];
         for (std::size_t q = item.first; q < item.first + item.count; ++q) {
             const UiDrawList::Quad& quad = list.quad(q);
@@ -154,8 +154,9 @@ void UiRenderer::element(const SceneObject& o, TextureLibrary& textures, double 
 void UiRenderer::image(const SceneObject& o, const UiRect& full, const glm::mat3& m, float scale, float shown,
                        TextureLibrary& textures) {
     const Image& img = *o.get<Image>();
-    const GLuint picture = textures.renderTargetTexture(img.sprite);
-    list_->beginItem({&o, kImage}, picture != 0);  // a camera's picture changes with every frame it draws
+    // A camera's picture may change whenever the camera draws into it.
+    const TextureLibrary::RenderTarget* target = textures.findRenderTarget(img.sprite);
+    list_->beginItem({&o, kImage}, false, target ? target->asked : 0);
     glm::vec4 color = img.color();
     color.a *= shown;
     if (const Button* b = o.get<Button>(); b && b->enabled()) {
@@ -174,10 +175,10 @@ void UiRenderer::image(const SceneObject& o, const UiRect& full, const glm::mat3
         }
     UiRect r = full;
     r.width *= img.fillAmount();
-    if (picture) {
+    if (target) {
         // A camera's picture the way round the camera sees it (only a mirror's material swaps
         // left and right); GL keeps pictures bottom row first.
-        rect(r, {0, 1}, {img.fillAmount(), 0}, color, m, picture);
+        rect(r, {0, 1}, {img.fillAmount(), 0}, color, m, target->color);
         return;
     }
     const UiAtlas::Sprite* s = img.sprite.empty() ? nullptr : atlas_.sprite(img.sprite);

@@ -59,8 +59,8 @@ private:
     void editing(const SceneObject& o, double seconds);
     void labels(const Gui& gui);
     void rect(const UiRect& r, glm::vec2 uv0, glm::vec2 uv1, glm::vec4 color, const glm::mat3& m, GLuint texture = 0);
-    // Draws the list's items that `held` picks (the layer's or the live ones) through the batch.
-    int draw(bool held);
+    // Draws the list's items of that use (the layer's or the live ones) through the batch.
+    int draw(UiLayerPlan::Use use);
 
     const UiAtlas& atlas_;
     GLuint atlasTexture_;
