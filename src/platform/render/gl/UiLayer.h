@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -10,12 +11,13 @@ namespace platform {
 class GlShader;
 
 // The still part of the UI as a picture of the window's size, drawn only when it changes and laid
-// over each frame, with one draw call, only in the cells of the window that hold any of it. The
-// picture keeps colours multiplied by their alpha, as blending the UI into a cleared picture
-// leaves them, so laying it over the frame gives what drawing the same quads there would.
+// over each frame only in the cells of the window that hold any of it, blending only those that
+// are not opaque throughout. The picture keeps colours multiplied by their alpha, as blending the
+// UI into a cleared picture leaves them, so laying it over the frame gives what drawing the same
+// quads there would.
 class UiLayer {
 public:
-    static constexpr int kCell = 16;  // pixels: the window is laid over in squares of this side
+    static constexpr int kCell = 8;  // pixels: the picture is laid over in squares of this side
 
     UiLayer();
     UiLayer(const UiLayer&) = delete;
@@ -33,13 +35,17 @@ public:
     int redraws() const { return redraws_; }
 
 private:
+    enum class Cell : std::uint8_t { Empty, Opaque, Translucent };
     void release();
+    // What the cell at (column, row) from the top left holds; `texels` are the picture's, RGBA
+    // rows from the bottom as GL keeps them.
+    Cell cellOf(const std::vector<std::uint8_t>& texels, int column, int row) const;
 
     std::unique_ptr<GlShader> shader_;
     GLuint vao_ = 0, buffer_ = 0;
     GLuint framebuffer_ = 0, texture_ = 0;
     int width_ = 0, height_ = 0;
-    int vertexCount_ = 0;
+    int vertexCount_ = 0, opaqueVertices_ = 0;  // the opaque cells' come first
     int redraws_ = 0;
 };
 
