@@ -168,10 +168,13 @@ void gameView(benchmark::State& state, const std::string& shotName, std::initial
     GlRenderer renderer;
     renderer.setRenderScale(renderScale);
     renderer.setSettings(settings);
+    const int redrawsBefore = renderer.uiLayerRedraws();
     measure(state, *window, [&] {
         engine.frame(1.0f / 60);
         renderer.render(engine, window->drawableWidth(), window->drawableHeight());
     });
+    // The share of frames that drew the UI's still layer again (the warm-up frames counted).
+    state.counters["uiLayerRedraws"] = static_cast<double>(renderer.uiLayerRedraws() - redrawsBefore) / static_cast<double>(state.iterations());
     state.counters["drawCalls"] = renderer.drawCalls();
     state.counters["instances"] = static_cast<double>(renderer.instances());
     state.counters["drawn"] = static_cast<double>(renderer.drawnInstances());
