@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -34,13 +35,16 @@ SceneObject& box(SceneObject& parent, const std::string& name, glm::vec2 at, glm
 }
 
 // A dial with a needle over a world: a translucent panel under the needle, a label and a cap
-// drawn after it that it sweeps across, and a panel of its own to one side.
+// drawn after it that it sweeps across, a panel of its own to one side, and a camera's picture.
 void buildDial(Scene& s) {
-    SceneObject& cam = s.create("Camera");
-    cam.setTag(Camera::kMainCameraTag);
-    cam.add<Camera>();
-    cam.transform().setPosition({0, 3, -8});
-    cam.transform().lookAt({0, 0.5f, 0});
+    for (const char* name : {"Camera", "PictureCamera"}) {
+        SceneObject& cam = s.create(name);
+        cam.transform().setPosition({0, 3, -8});
+        cam.transform().lookAt({0, 0.5f, 0});
+        auto& c = cam.add<Camera>();
+        if (std::string(name) == "Camera") cam.setTag(Camera::kMainCameraTag);
+        else c.renderTexture = "Picture";
+    }
     s.create("Box").add<MeshRenderer>().mesh = Mesh::box({2, 2, 2});
 
     SceneObject& canvas = s.create("Canvas");
@@ -51,6 +55,7 @@ void buildDial(Scene& s) {
     needle.get<RectTransform>()->pivot = {0.5f, 1};
     testsupport::uiLabel(dial, "km/h", 90);
     box(dial, "Cap", {400, 580}, {100, 100}, {0.8f, 0.8f, 0.8f, 1});
+    testsupport::uiBox(canvas, "Picture", {1700, 700}, {640, 360}, {1, 1, 1, 1}).get<Image>()->sprite = "Picture";
 }
 
 class UiLayer : public testsupport::DrawingTest {
@@ -82,8 +87,10 @@ protected:
     std::unique_ptr<GlRenderer> renderer_;
 };
 
+// The camera's picture is taken once, as the shops' part pictures are.
 TEST_F(UiLayer, IsDrawnAgainOnlyWhenATextOrTheWindowSizeChanges) {
     frame(*renderer_);
+    find("PictureCamera").get<Camera>()->setEnabled(false);
     const int first = renderer_->uiLayerRedraws();
     EXPECT_EQ(first, 1);
     for (int i = 0; i < 5; ++i) frame(*renderer_);
@@ -101,19 +108,26 @@ TEST_F(UiLayer, IsDrawnAgainOnlyWhenATextOrTheWindowSizeChanges) {
     EXPECT_EQ(renderer_->uiLayerRedraws(), first + 2);
 }
 
-// The needle turns every frame: it is drawn live, the layer rests, and the picture is the one a
-// renderer drawing the same moment afresh, all of it into its layer, makes: the needle under the
-// label and the cap it sweeps across, over the translucent dial.
+// The needle turns and the camera circles every frame: both are drawn live, the layer rests, and
+// the frame is the one a renderer drawing the same moment afresh, all of it into its layer,
+// makes: the needle under the label and the cap it sweeps across, over the translucent dial, and
+// the camera's latest picture.
 TEST_F(UiLayer, AMovingElementIsDrawnLiveInItsPlaceAmongTheStillOnes) {
     Transform& needle = find("Canvas/Dial/Needle").transform();
+    Transform& camera = find("PictureCamera").transform();
     std::vector<std::uint8_t> moving;
     int restingFrom = 0;
     for (int i = 0; i <= 40; ++i) {
         needle.setLocalEulerAngles({0, 0, 60.0f - 3 * i});
+        camera.setPosition({8 * std::sin(0.05f * i), 3, -8 * std::cos(0.05f * i)});
+        camera.lookAt({0, 0.5f, 0});
         moving = frame(*renderer_);
         if (i == 3) restingFrom = renderer_->uiLayerRedraws();
     }
-    EXPECT_EQ(renderer_->uiLayerRedraws(), restingFrom) << "the layer is not drawn for the needle's sake";
+    // A few still frames, for the world to be drawn where it stands rather than between two
+    // physics steps: both parts are still drawn live, having moved so lately.
+    for (int i = 0; i < 3; ++i) moving = frame(*renderer_);
+    EXPECT_EQ(renderer_->uiLayerRedraws(), restingFrom) << "the layer is not drawn for the moving parts' sake";
 
     GlRenderer afresh;
     const std::vector<std::uint8_t> still = frame(afresh);
