@@ -2,8 +2,11 @@
 #include <string>
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "platform/render/Camera.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -37,6 +40,19 @@ inline platform::Text& uiLabel(platform::SceneObject& parent, const std::string&
     t.fontSize = fontSize;
     t.alignment = platform::TextAnchor::MiddleCenter;
     return t;
+}
+
+// Two cameras at `eye` looking at `target`: "Camera", the main one, and "PictureCamera", which
+// draws into the picture "Picture" for a UI image to show.
+inline void viewAndPicture(platform::Scene& s, glm::vec3 eye, glm::vec3 target) {
+    for (const char* name : {"Camera", "PictureCamera"}) {
+        platform::SceneObject& cam = s.create(name);
+        cam.transform().setPosition(eye);
+        cam.transform().lookAt(target);
+        auto& c = cam.add<platform::Camera>();
+        if (std::string(name) == "Camera") cam.setTag(platform::Camera::kMainCameraTag);
+        else c.renderTexture = "Picture";
+    }
 }
 
 }  // namespace testsupport

@@ -126,14 +126,7 @@ void buildPictureFixture(Scene& s) {
     r.setMaterial(red);
     box.transform().setPosition({0, 1, 0});
     s.create("Sun").add<Light>().type = Light::Type::Directional;
-    for (const char* name : {"Camera", "PictureCamera"}) {
-        SceneObject& cam = s.create(name);
-        cam.transform().setPosition({3, 2, -8});
-        cam.transform().lookAt({3, 1, 0});
-        auto& c = cam.add<Camera>();
-        if (std::string(name) == "Camera") cam.setTag(Camera::kMainCameraTag);
-        else c.renderTexture = "Picture";
-    }
+    testsupport::viewAndPicture(s, {3, 2, -8}, {3, 1, 0});
     SceneObject& canvas = s.create("Canvas");
     canvas.add<Canvas>();
     SceneObject& picture = canvas.addChild("Picture");

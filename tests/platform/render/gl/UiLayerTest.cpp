@@ -37,14 +37,7 @@ SceneObject& box(SceneObject& parent, const std::string& name, glm::vec2 at, glm
 // A dial with a needle over a world: a translucent panel under the needle, a label and a cap
 // drawn after it that it sweeps across, a panel of its own to one side, and a camera's picture.
 void buildDial(Scene& s) {
-    for (const char* name : {"Camera", "PictureCamera"}) {
-        SceneObject& cam = s.create(name);
-        cam.transform().setPosition({0, 3, -8});
-        cam.transform().lookAt({0, 0.5f, 0});
-        auto& c = cam.add<Camera>();
-        if (std::string(name) == "Camera") cam.setTag(Camera::kMainCameraTag);
-        else c.renderTexture = "Picture";
-    }
+    testsupport::viewAndPicture(s, {0, 3, -8}, {0, 0.5f, 0});
     s.create("Box").add<MeshRenderer>().mesh = Mesh::box({2, 2, 2});
 
     SceneObject& canvas = s.create("Canvas");
