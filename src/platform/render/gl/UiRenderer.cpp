@@ -21,6 +21,7 @@
 #include "platform/ui/MenuNavigator.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiLayoutMemo.h"
 #include "platform/ui/UiVisibility.h"
 
 namespace platform {
@@ -81,6 +82,7 @@ int UiRenderer::render(const Scene& scene, const Gui& gui, TextureLibrary& textu
     if (width <= 0 || height <= 0) return 0;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
+    const UiLayoutMemo memo;  // drawing changes no layout
     list_ = &plan_.start();
     turns_.clear();
     const MenuNavigator* navigator = scene.findSystem<MenuNavigator>();
