@@ -64,6 +64,8 @@ void GlRenderer::setSettings(const RenderSettings& settings) { scene_->setSettin
 
 std::size_t GlRenderer::drawnInstances() const { return scene_->drawnInstances(); }
 
+int GlRenderer::uiLayerRedraws() const { return ui_->layerRedraws(); }
+
 void GlRenderer::drawOverlay(int width, int height, const std::function<void(const Overlay&)>& draw) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
