@@ -96,7 +96,7 @@ inline constexpr std::array<TextPair, 11> kPoliceTexts = {{
 
 // Every other caption the scenes show, by its English text; LanguageArayuz puts them in the
 // chosen language. Names, numbers and symbols ("@", "D", "R", "X", "?") are the same in both.
-inline constexpr std::array<TextPair, 47> kInterfaceTexts = {{
+inline constexpr std::array<TextPair, 54> kInterfaceTexts = {{
     {"OK", "TAMAM"},
     {"CHARACTER", "KARAKTER"},
     {"BACK", "GERİ"},
@@ -144,6 +144,13 @@ inline constexpr std::array<TextPair, 47> kInterfaceTexts = {{
     {"RESET", "SIFIRLA"},
     {"Walks when you step out of the car", "Araçtan inince bu karakterle yürürsün"},
     {"DEVRIYE", "DEVRİYE"},  // the name, written as each language writes its capitals
+    {"INSTANT REPLAY", "ANLIK TEKRAR"},
+    {"WATCH REPLAY", "TEKRARI İZLE"},
+    {"CAMERA", "KAMERA"},
+    {"SLOWER", "YAVAŞ"},
+    {"FASTER", "HIZLI"},
+    {"<< 5 s", "<< 5 sn"},
+    {"5 s >>", "5 sn >>"},
 }};
 
 }  // namespace frontend

@@ -27,6 +27,7 @@
 #include "scenes/PoliceEquipment.h"
 #include "scenes/PoliceWork.h"
 #include "scenes/RaceTrackMap.h"
+#include "scenes/ReplayScreen.h"
 #include "scenes/SceneParts.h"
 #include "scenes/StuntMap.h"
 #include "scenes/TrafficCars.h"
@@ -35,6 +36,7 @@
 #include "scenes/WorldMenus.h"
 #include "vehicle/ChaseCameraExtension.h"
 #include "vehicle/KontrolSec1.h"
+#include "vehicle/ZarvoCamera.h"
 
 namespace scenes {
 namespace {
@@ -136,6 +138,8 @@ void buildWorldScene(platform::Scene& scene) {
     buildWorldLevels(scene, scripts, genel, player, menus);
     buildPoliceWork(scene, scripts, menus.equipment, menus.policeMenus, player.car, carCamera, canvas);
     placeRatePromptBesideLicenceCheck(menus, *menus.policeMenus.child("ArrestMenu"));
+    // Last, over everything the world shows: the menu that opens it hides while it plays.
+    buildReplayScreen(scene, canvas, menus, player.car, rig.camera, *player.car.get<vehicle::ZarvoCamera>());
 }
 
 }  // namespace scenes

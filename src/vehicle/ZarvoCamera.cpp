@@ -81,6 +81,12 @@ void ZarvoCamera::CameraDegis() {
     applyView(sayi);
 }
 
+void ZarvoCamera::showView(int view) {
+    if (view < 0 || view > 3) return;
+    sayi = view;
+    applyView(view);
+}
+
 void ZarvoCamera::applyView(int view) {
     const ViewRow& v = kViews[view];
     if (Camera1) Camera1->setEnabled(v.chase);

@@ -40,6 +40,8 @@ public:
     platform::Ref<platform::Button> kapilarImage2, bagajImage2, kaputImage2;       // close buttons
 
     void CameraDegis();
+    // Shows view 0..3 at once, without the click (a replay's camera choice); others do nothing.
+    void showView(int view);
     void KapilarAc();
     void KapilarKapat();
     void BagajAc();
