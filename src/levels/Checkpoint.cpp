@@ -21,6 +21,7 @@ void Checkpoint::reflect(platform::Reflection& r) {
     r.field("FinishMenu", FinishMenu);
     r.field("car", car);
     r.field("crashScript", crashScript);
+    r.field("runClock", runClock);
 }
 
 void Checkpoint::triggerEnter(const platform::Contact& contact) {
@@ -35,6 +36,7 @@ void Checkpoint::triggerEnter(const platform::Contact& contact) {
 }
 
 void Checkpoint::finish() {
+    if (runClock) runClock->finish();
     platform::PrefsStore& store = prefs();
     store.writeInt(core::keys::kCheckpoint, store.readInt(core::keys::kCheckpoint) + 1);
     store.writeInt(core::keys::kCoin, store.readInt(core::keys::kCoin) + VerilecekCoin);

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/ArabaCrash.h"
+#include "levels/RunClock.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/carkit/CarController.h"
 #include "platform/scene/SceneObject.h"
@@ -11,7 +12,8 @@ namespace levels {
 // One checkpoint of a chain, on its visible gate `kendi`, whose trigger sits on or below it.
 // Only the object tagged "Player" (the player car's solid body) takes it: an ordinary one hides
 // itself and shows the next; the final one completes the run (counter, coins, reward text,
-// finish menu, controls off, crash watcher off, completion flag) and hides itself first, so it
+// finish menu, controls off, crash watcher off, completion flag; the run clock stops first, so the
+// finish menu shows the time) and hides itself first, so it
 // cannot be taken twice. The final one plays no sound.
 class Checkpoint final : public platform::Script {
 public:
@@ -28,6 +30,7 @@ public:
     platform::Ref<platform::SceneObject> FinishMenu;
     platform::Ref<platform::carkit::CarController> car;
     platform::Ref<core::ArabaCrash> crashScript;
+    platform::Ref<RunClock> runClock;  // stopped by the final one; may be empty
 
 protected:
     void triggerEnter(const platform::Contact& contact) override;

@@ -27,6 +27,7 @@ void ParkScript::reflect(platform::Reflection& r) {
     r.field("carRig", carRig);
     r.field("levelScript", levelScript);
     r.field("levelText", levelText);
+    r.field("runClock", runClock);
 }
 
 void ParkScript::SelectYellow() {
@@ -47,6 +48,7 @@ bool ParkScript::allCornersTouched() const {
 
 void ParkScript::triggerStay(const platform::Contact&) {
     if (!allCornersTouched() || !script || script->speed() > kStopKmh) return;
+    if (runClock) runClock->finish();
     if (mat) mat->setColor(core::names::kColorProperty, kGreen);
     if (FinishMenu) FinishMenu->setActive(true);
     if (carRig) carRig->setKinematic(true);

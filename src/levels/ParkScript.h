@@ -1,6 +1,7 @@
 #pragma once
 #include "levels/LevelNew.h"
 #include "levels/Park1.h"
+#include "levels/RunClock.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/carkit/CarController.h"
 #include "platform/physics/RigidBody.h"
@@ -38,6 +39,7 @@ public:
     platform::Ref<platform::RigidBody> carRig;
     platform::Ref<LevelNew> levelScript;  // found at start: the active "LevelNew"
     platform::Ref<platform::Text> levelText;  // found at the first success: the active "LevelCoin"
+    platform::Ref<RunClock> runClock;  // stopped at the first success; may be empty
 
     void SelectYellow();
 

@@ -79,6 +79,7 @@ void buildCheckpointChain(SceneObject& level, std::span<const GatePlace> places,
             c.FinishMenu = wiring.finishMenu;
             c.car = wiring.car;
             c.crashScript = wiring.crash;
+            c.runClock = wiring.runClock;
         }
         if (!chain.empty()) chain.back()->kendi2 = gate;
         gate.setActive(i == 0);

@@ -6,6 +6,9 @@
 namespace core {
 class ArabaCrash;
 }
+namespace levels {
+class RunClock;
+}
 namespace platform {
 class RigidBody;
 class SceneObject;
@@ -27,6 +30,7 @@ struct LevelWiring {
     platform::Ref<core::ArabaCrash> crash;
     platform::Ref<platform::SoundSource> checkpointSound;  // on an object that stays active
     platform::Ref<platform::SoundSource> finishSound;
+    platform::Ref<levels::RunClock> runClock;  // stopped by the finish of every level
 };
 
 // Every checkpoint gate the builders made, for the on-screen pointer.

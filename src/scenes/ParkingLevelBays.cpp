@@ -89,6 +89,7 @@ void buildBay(SceneObject& level, int n, const levels::ParkingLayout& layout, co
     park.script = wiring.car;
     park.FinishMenu = wiring.finishMenu;
     park.carRig = wiring.carBody;
+    park.runClock = wiring.runClock;
     const glm::vec2 reach = layout.margin + inset + kCornerReach;
     std::array<platform::Ref<levels::Park1>*, 4> corners = {&park.Park1, &park.Park2, &park.Park3, &park.Park4};
     int k = 0;

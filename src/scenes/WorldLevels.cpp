@@ -5,6 +5,7 @@
 #include "frontend/LanguageFinish.h"
 #include "levels/CheckpointGenel.h"
 #include "levels/CheckpointPointer.h"
+#include "levels/RunClock.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
@@ -56,6 +57,8 @@ void buildPointer(SceneObject& dashboard, SceneObject& car, GateList gates) {
 
 void buildWorldLevels(platform::Scene& scene, SceneObject& scripts, core::Genel& genel, const PlayerCarParts& player,
                       const WorldMenuParts& menus) {
+    auto& runClock = scripts.add<levels::RunClock>();
+    runClock.car = player.controller;
     SceneObject& sounds = scene.create("LevelSounds");
     LevelWiring wiring{menus.finishMenu,
                        menus.finishMenu.child("Box/Reward")->get<platform::Text>(),
@@ -63,7 +66,8 @@ void buildWorldLevels(platform::Scene& scene, SceneObject& scripts, core::Genel&
                        player.body,
                        player.car.get<core::ArabaCrash>(),
                        sound(sounds, "checkpoint"),
-                       sound(sounds, "finish")};
+                       sound(sounds, "finish"),
+                       runClock};
     GateList gates;
     genel.CheckpointLevel = buildCityCheckpointLevels(scene, wiring, gates);
     genel.ParkLevel = buildParkingLevels(scene, wiring, menus.dashboard);
