@@ -40,6 +40,25 @@ public:
     int beginFrame(float unscaledDt);
     void setInPhysicsStep(bool on) { inPhysicsStep_ = on; }
 
+    // Every clock, to put back where it stood (a replay starts from its run's clocks).
+    struct State {
+        float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1;
+        double time = 0, unscaledTime = 0, accumulator = 0;
+        std::uint64_t frameCount = 0;
+    };
+    State state() const {
+        return {deltaTime_, unscaledDeltaTime_, timeScale_, time_, unscaledTime_, accumulator_, frameCount_};
+    }
+    void restore(const State& s) {
+        deltaTime_ = s.deltaTime;
+        unscaledDeltaTime_ = s.unscaledDeltaTime;
+        timeScale_ = s.timeScale;
+        time_ = s.time;
+        unscaledTime_ = s.unscaledTime;
+        accumulator_ = s.accumulator;
+        frameCount_ = s.frameCount;
+    }
+
 private:
     float deltaTime_ = 0;
     float unscaledDeltaTime_ = 0;
