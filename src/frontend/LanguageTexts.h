@@ -96,7 +96,7 @@ inline constexpr std::array<TextPair, 11> kPoliceTexts = {{
 
 // Every other caption the scenes show, by its English text; LanguageArayuz puts them in the
 // chosen language. Names, numbers and symbols ("@", "D", "R", "X", "?") are the same in both.
-inline constexpr std::array<TextPair, 54> kInterfaceTexts = {{
+inline constexpr std::array<TextPair, 55> kInterfaceTexts = {{
     {"OK", "TAMAM"},
     {"CHARACTER", "KARAKTER"},
     {"BACK", "GERİ"},
@@ -151,6 +151,8 @@ inline constexpr std::array<TextPair, 54> kInterfaceTexts = {{
     {"FASTER", "HIZLI"},
     {"<< 5 s", "<< 5 sn"},
     {"5 s >>", "5 sn >>"},
+    {"Ghost: a best run of an older version, from its recorded poses",
+     "Hayalet: eski bir sürümün en iyi sürüşü, kayıtlı konumlarından"},
 }};
 
 }  // namespace frontend

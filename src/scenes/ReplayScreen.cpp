@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/KeyTables.h"
+#include "core/ReplayMenu.h"
 #include "core/ReplayViewer.h"
 #include "platform/input/KeyShortcut.h"
 #include "platform/render/Camera.h"
@@ -98,6 +99,29 @@ void buildDragArea(SceneObject& screen, vehicle::ReplayCamera& camera) {
     });
 }
 
+// The menus' ways into the viewer, in the places they keep free.
+void buildReplayButtons(SceneObject& screen, const WorldMenuParts& menus, core::ReplayViewer& viewer, SceneObject& car) {
+    auto& menu = screen.add<core::ReplayMenu>();
+    menu.viewer = viewer;
+    menu.car = car;
+    menu.pauseMenu = menus.pauseMenu;
+    menu.finishMenu = menus.finishMenu;
+    menu.crashMenu = menus.crashMenu;
+    struct Place {
+        SceneObject& menu;
+        const char* caption;
+        vec2 at;
+        const char* operation;
+    };
+    const Place places[] = {{menus.pauseMenu, "INSTANT REPLAY", kInstantReplayAt, "InstantReplay"},
+                            {menus.finishMenu, "WATCH REPLAY", kWatchReplayOnFinishAt, "WatchReplay"},
+                            {menus.crashMenu, "WATCH REPLAY", kWatchReplayOnCrashAt, "WatchReplay"}};
+    for (const Place& p : places) {
+        const std::string name = std::string_view(p.operation) == "InstantReplay" ? "InstantReplayButton" : "WatchReplayButton";
+        ui::onClick(ui::button(*p.menu.child("Box"), name, p.caption, p.at, kReplayButtonSize).object, menu, p.operation);
+    }
+}
+
 }  // namespace
 
 core::ReplayViewer& buildReplayScreen(platform::Scene& scene, SceneObject& canvas, const WorldMenuParts& menus,
@@ -137,6 +161,7 @@ core::ReplayViewer& buildReplayScreen(platform::Scene& scene, SceneObject& canva
         if (std::string_view(b.operation) == "PlayPause") viewer.pauseCaption = parts.caption;
     }
     buildHeldKeys(screen, camera);
+    buildReplayButtons(screen, menus, viewer, car);
     screen.setActive(false);
     return viewer;
 }

@@ -1,3 +1,4 @@
+#include "scenes/GhostCarModel.h"
 #include "scenes/WorldLevels.h"
 
 #include "core/ArabaCrash.h"
@@ -76,6 +77,7 @@ void buildWorldLevels(platform::Scene& scene, SceneObject& scripts, core::Genel&
     buildRaceTrackLevels(*genel.RaceTrackMap, series, wiring, gates);
     buildLevelFinishButtons(menus.finishMenu, genel, series, scripts.add<frontend::LanguageFinish>());
     buildPointer(menus.dashboard, player.car, std::move(gates));
+    buildGhostCar(scene, runClock, menus.dashboard);
 }
 
 }  // namespace scenes
