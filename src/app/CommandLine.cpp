@@ -24,10 +24,10 @@ struct KnownFlag {
     std::string_view name;
     int values;  // how many arguments follow it
 };
-constexpr std::array<KnownFlag, 12> kFlags = {{
+constexpr std::array<KnownFlag, 14> kFlags = {{
     {"--headless", 0}, {"--help", 0}, {"--version", 0}, {"--windowed", 0}, {"--fullscreen", 0}, {"--reset-options", 0},
     {"--script", 1}, {"--data-dir", 1}, {"--size", 1}, {"--screenshot-after", 2}, {"--render-scale", 1},
-    {"-h", 0},
+    {"--replay", 1}, {"--verify", 0}, {"-h", 0},
 }};
 
 const KnownFlag* known(std::string_view name) {
@@ -106,6 +106,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& given) {
         else if (a == "--fullscreen") c.fullscreen = true;
         else if (a == "--reset-options") c.resetOptions = true;
         else if (a == "--script") { if (auto v = value(i, a)) c.script = *v; }
+        else if (a == "--replay") { if (auto v = value(i, a)) c.replay = *v; }
+        else if (a == "--verify") c.verify = true;
         else if (a == "--data-dir") {
             // An empty one (an unset variable in a script) must never mean the player's real saves.
             if (auto v = value(i, a); v && v->empty()) c.error = "--data-dir needs a directory, not an empty value";
@@ -140,8 +142,11 @@ CommandLine CommandLine::parse(const std::vector<std::string>& given) {
         }
     }
     if (c.error.empty() && c.script && !c.headless) c.error = "--script runs only with --headless";
-    if (c.error.empty() && c.headless && !c.script && !c.help && !c.version)
-        c.error = "--headless needs --script FILE";
+    if (c.error.empty() && c.replay && !c.headless) c.error = "--replay runs only with --headless";
+    if (c.error.empty() && c.script && c.replay) c.error = "--script and --replay exclude each other";
+    if (c.error.empty() && c.verify && !c.replay) c.error = "--verify needs --replay FILE";
+    if (c.error.empty() && c.headless && !c.script && !c.replay && !c.help && !c.version)
+        c.error = "--headless needs --script FILE or --replay FILE";
     if (c.error.empty() && c.windowed && c.fullscreen) c.error = "--windowed and --fullscreen exclude each other";
     return c;
 }
@@ -154,6 +159,9 @@ const char* CommandLine::usage() {
            "  --size WxH              play in a window of that size (headless: the screen size)\n"
            "  --data-dir DIR          keep saves and the log in DIR (not empty)\n"
            "  --headless --script F   run console script F with no window or sound\n"
+           "  --headless --replay F   play replay F to its end and print where it ended\n"
+           "  --verify                with --replay: exit 4 when the end differs from the\n"
+           "                          recorded one, naming the step where the car departs\n"
            "  --screenshot-after S F  save a screenshot to F after S seconds and quit\n"
            "                          (--screenshot-after=S F gives S; F is the next argument)\n"
            "  --render-scale S        draw the 3D view at S (0.25..1) of the window's size;\n"

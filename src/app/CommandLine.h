@@ -11,6 +11,8 @@ struct CommandLine {
     bool help = false;
     bool version = false;
     std::optional<std::string> script;     // --script FILE
+    std::optional<std::string> replay;     // --replay FILE
+    bool verify = false;                   // --verify
     std::optional<std::string> dataDir;    // --data-dir DIR
     bool windowed = false;                 // --windowed
     bool fullscreen = false;               // --fullscreen

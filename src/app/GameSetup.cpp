@@ -3,11 +3,13 @@
 #include <ostream>
 
 #include "app/CommandLine.h"
+#include "app/RunReplays.h"
 #include "core/GameClips.h"
 #include "core/OptionKeys.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/DataDir.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/replay/RunTape.h"
 #include "platform/system/CrashReport.h"
 #include "platform/system/Log.h"
 #include "platform/system/SettingsFile.h"
@@ -69,12 +71,14 @@ std::string GameSetup::prepare(platform::Engine& engine, const CommandLine& comm
     core::registerGameClips();
     scenes::registerAll(engine.scenes());
     if (commandLine.headless) scenes::registerSandbox(engine.scenes());
+    RunReplays::attach(engine);
     return {};
 }
 
 int GameSetup::finish(platform::Engine& engine, std::ostream& err) {
     if (const int signal = platform::Signals::quitSignal())
         platform::Log::write("quitting on " + platform::Signals::name(signal) + ", after the exit save");
+    engine.tape().endRun();  // a run the game quits in is the last run
     platform::PrefsStore& prefs = engine.prefs();
     if (prefs.close()) return 0;
     err << "devriye: progress could not be saved (" << prefs.saveProblem()

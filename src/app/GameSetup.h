@@ -26,10 +26,12 @@ public:
     // there, else the empty text. A directory that is read-only, or cannot be created for lack of
     // permission, is no problem: the game plays on it without writing anything (the store says
     // why progress is not saved) and the log goes to standard error only.
-    // With --reset-options it then puts the options back to their defaults.
+    // With --reset-options it then puts the options back to their defaults. Runs are recorded
+    // from then on (RunReplays).
     std::string prepare(platform::Engine& engine, const CommandLine& commandLine, std::ostream& err);
 
-    // Closes the store, so the last changes are saved (a failing save is retried for a moment).
+    // Ends the run being recorded (its replay is kept as the last run), then closes the store, so
+    // the last changes are saved (a failing save is retried for a moment).
     // Returns 0 when everything is on disk; otherwise says on `err` that the changes are lost and
     // returns kUnsavedExit.
     static int finish(platform::Engine& engine, std::ostream& err);

@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "app/ErrorLine.h"
 #include "app/HeadlessRunner.h"
+#include "app/ReplayRunner.h"
 #include "app/window/WindowedGame.h"
 #include "platform/system/Signals.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
         std::cout << "devriye " << app::CommandLine::versionText() << '\n';
         return 0;
     }
+    if (commandLine.replay) return app::ReplayRunner::run(commandLine, std::cout, std::cerr);
     if (commandLine.headless) return app::HeadlessRunner::run(commandLine, std::cout, std::cerr);
     return app::runWindowed(commandLine);
 }

@@ -49,7 +49,7 @@ TEST_F(HeadlessRun, CommandLineMistakesGiveOneLineAndExitCode2) {
     struct Case { std::vector<std::string> args; const char* err; };
     const Case cases[] = {
         {{"--bogus"}, "devriye: unknown option '--bogus' (try --help)\n"},
-        {{"--headless"}, "devriye: --headless needs --script FILE\n"},
+        {{"--headless"}, "devriye: --headless needs --script FILE or --replay FILE\n"},
         {{"--script", "x.txt"}, "devriye: --script runs only with --headless\n"},
         {{"--headless", "--script"}, "devriye: --script needs a value\n"},
         {{"--screenshot-after", "nan", "x.png"},

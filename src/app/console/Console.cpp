@@ -8,6 +8,7 @@
 #include "app/console/ObjectProperties.h"
 #include "app/console/PartProperties.h"
 #include "app/console/PrefsCommands.h"
+#include "app/console/ReplayCommands.h"
 #include "app/console/ScriptCommands.h"
 #include "app/console/UiCommands.h"
 #include "app/console/WalkCommands.h"
@@ -32,6 +33,7 @@ Console::Console(platform::Engine& engine, ConsoleContext::FrameStep step)
     registerCarCommands(registry_);
     registerWalkCommands(registry_);
     registerKeyCommands(registry_);
+    registerReplayCommands(registry_);
 }
 
 Console::Reply Console::run(std::string_view line) {

@@ -2,6 +2,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "platform/engine/Engine.h"
+#include "platform/replay/RunTape.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/EventBindings.h"
@@ -56,6 +58,7 @@ void Joystick::frame() {
 }
 
 bool Joystick::hold(Scene& scene, Side side, glm::vec2 value) {
+    if (Engine::exists()) Engine::current().tape().sticksHeld(side == Side::Left ? 0 : 1, value);
     bool any = false;
     for (Script* s : scene.scripts()) {
         auto* stick = dynamic_cast<Joystick*>(s);

@@ -11,6 +11,9 @@ namespace platform {
 
 class PrefsStore;
 class Gui;
+namespace replay {
+class RunTape;
+}
 
 // The one engine of the process: clocks, scenes, the preferences store and the desktop
 // requests. Everything runs on the thread that calls frame(). Exactly one Engine exists at a
@@ -31,6 +34,11 @@ public:
     Time& time() { return time_; }
     SceneManager& scenes() { return scenes_; }
     PrefsStore& prefs() { return *prefs_; }
+    // Puts another store in place of the engine's (a replay's scratch copy) and returns the one
+    // it held. Between frames only.
+    std::unique_ptr<PrefsStore> swapPrefs(std::unique_ptr<PrefsStore> store);
+    // Records the runs and plays them back (platform/replay).
+    replay::RunTape& tape() { return *tape_; }
     System& system() { return system_; }
     Random& random() { return random_; }
     Gui& gui() { return *gui_; }
@@ -52,6 +60,7 @@ private:
     SceneManager scenes_;
     std::unique_ptr<PrefsStore> prefs_;
     std::unique_ptr<Gui> gui_;
+    std::unique_ptr<replay::RunTape> tape_;
     System system_;
     Random random_;
     InputStyle inputStyle_;

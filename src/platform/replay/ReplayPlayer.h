@@ -54,6 +54,7 @@ public:
 private:
     void restart();
     void runFrame();
+    void deliverEvents();
 
     Engine& engine_;
     const RunRecording& run_;

@@ -56,11 +56,14 @@ public:
     void configure(Options options) { options_ = std::move(options); }
     const Options& options() const { return options_; }
     // Receives each run as it ends (not while playing).
-    std::function<void(RunRecording&&)> onRunEnded;
+    std::function<void(const RunRecording&)> onRunEnded;
 
     // The run being recorded, or nullptr.
     const RunRecording* recording() const { return recording_.get(); }
     bool recordingRun() const { return recording_ != nullptr; }
+    // The run being recorded as it would end now (its end state taken here), else a copy of the
+    // last run that ended; nothing when there is neither.
+    std::unique_ptr<RunRecording> latest() const;
     // The last 30 s of game time of the run being recorded or played (empty outside one).
     PoseStream recentPoses() const { return ring_.recent(bodies_); }
     // The scene object a tracked body of the current run's pose stream is, or nullptr once gone.
@@ -109,9 +112,11 @@ private:
 
     Options options_;
     std::unique_ptr<RunRecording> recording_;
+    std::unique_ptr<RunRecording> lastRun_;
     std::unique_ptr<Tracker> tracker_;
     PoseRing ring_;
     std::vector<TrackedBody> bodies_;
+    bool inRun_ = false;        // a run scene is running (recorded, or too long to keep)
     bool inFrame_ = false;
     bool loading_ = false;
     int bindingDepth_ = 0;
@@ -121,6 +126,7 @@ private:
     PrefsMap startPrefs_;       // the store as the run's scene began to build
     glm::vec2 sticks_[2]{};     // the last held value of each side
     int screenWidth_ = 0, screenHeight_ = 0;
+    const carkit::CarController* lastCar_ = nullptr;  // the car of the last recorded input
     const RunRecording* playing_ = nullptr;
     std::size_t nextInput_ = 0;
     EndState playedEnd_;

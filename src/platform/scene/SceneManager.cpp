@@ -51,7 +51,9 @@ bool SceneManager::loadNow(std::string_view name) {
     const int i = indexOf(name);
     if (i < 0) return false;
     // Build everything first, then make it the running scene, then wake it.
-    auto next = std::make_unique<Scene>(names_[i], i);
+    const std::string& named = names_[i];
+    if (onLoad) onLoad(LoadPhase::Building, named);
+    auto next = std::make_unique<Scene>(named, i);
     builders_[i](*next);
     std::unique_ptr<Scene> old = std::move(running_);
     running_ = std::move(next);
@@ -59,7 +61,9 @@ bool SceneManager::loadNow(std::string_view name) {
     old.reset();
     pending_ = -1;
     asyncPending_ = -1;
+    if (onLoad) onLoad(LoadPhase::OldLeft, named);
     running_->goLive();
+    if (onLoad) onLoad(LoadPhase::Live, named);
     return true;
 }
 

@@ -44,6 +44,11 @@ public:
     // Ends the running scene (at exit).
     void unloadAll();
 
+    // Told of every load (the replays' recorder): as the new scene begins to build, once the
+    // scene it replaces has left, and once it is live.
+    enum class LoadPhase { Building, OldLeft, Live };
+    std::function<void(LoadPhase, const std::string& name)> onLoad;
+
 private:
     int indexOf(std::string_view name) const;
 

@@ -2,7 +2,9 @@
 
 #include <cassert>
 
+#include "platform/engine/Engine.h"
 #include "platform/reflect/Reflection.h"
+#include "platform/replay/RunTape.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Script.h"
 #include "platform/system/Log.h"
@@ -46,11 +48,16 @@ bool EventBindings::isBound(PointerEventType event, std::string_view label) cons
 void EventBindings::run(PointerEventType event) const {
     const std::vector<Binding>& list = lists_[index(event)];
     const std::size_t n = list.size();
+    if (n == 0) return;
+    // The player's input as a replay will deliver it again.
+    replay::RunTape* tape = Engine::exists() ? &Engine::current().tape() : nullptr;
+    if (tape) tape->bindingsRunning(*this, event);
     for (std::size_t i = 0; i < n; ++i) {
         // Copied: the action may add bindings to this very list.
         const Binding b = list[i];
         if (!b.target.empty()) b.action();
     }
+    if (tape) tape->bindingsDone();
 }
 
 }  // namespace platform

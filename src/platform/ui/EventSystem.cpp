@@ -173,6 +173,16 @@ void EventSystem::deliver(PointerEventType type, int pointerId, const PointerSta
     current_ = outer;
 }
 
+void EventSystem::deliverAgain(const PointerEvent& event) {
+    SceneObject* to = event.element.get();
+    const EventBindings* bindings = to ? to->get<EventBindings>() : nullptr;
+    if (!bindings) return;
+    const PointerEvent* outer = current_;
+    current_ = &event;
+    bindings->run(event.type);
+    current_ = outer;
+}
+
 void EventSystem::wheel(glm::vec2 screen, glm::vec2 notches) {
     SceneObject* hit = hitTest(screen);
     if (ScrollView* view = hit ? ScrollView::around(*hit) : nullptr) view->scrollBy(unitsOf(*view, glm::vec2(notches.x, -notches.y) * kWheelNotch));

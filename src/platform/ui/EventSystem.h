@@ -84,6 +84,9 @@ public:
     // ("Garage.StartFreeDrive") and which, if it has a Button, is clickable; nullptr if none.
     SceneObject* findClickable(std::string_view label) const;
 
+    // Runs the bindings of `event.element` for `event.type` as that event (a replay's recorded one).
+    void deliverAgain(const PointerEvent& event);
+
     // The event being delivered while a binding runs, else nullptr.
     const PointerEvent* currentEvent() const { return current_; }
     // The last position any pointer reported (for scripts that follow the finger each frame).
