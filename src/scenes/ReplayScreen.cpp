@@ -62,7 +62,7 @@ const HeldKey kHeldKeys[] = {
 };
 
 vehicle::ReplayCamera& buildCamera(platform::Scene& scene, SceneObject& car, platform::Camera& chaseCamera,
-                                   vehicle::ZarvoCamera& carViews) {
+                                   vehicle::ZarvoCamera* carViews) {
     SceneObject& o = scene.create("ReplayCamera");
     auto& camera = o.add<platform::Camera>();
     camera.setFieldOfView(chaseCamera.fieldOfView());
@@ -72,7 +72,7 @@ vehicle::ReplayCamera& buildCamera(platform::Scene& scene, SceneObject& car, pla
     camera.setEnabled(false);
     auto& replay = o.add<vehicle::ReplayCamera>();
     replay.car = car;
-    replay.carViews = carViews;
+    if (carViews) replay.carViews = *carViews;
     replay.chaseCamera = chaseCamera;
     return replay;
 }
@@ -100,41 +100,38 @@ void buildDragArea(SceneObject& screen, vehicle::ReplayCamera& camera) {
 }
 
 // The menus' ways into the viewer, in the places they keep free.
-void buildReplayButtons(SceneObject& screen, const WorldMenuParts& menus, core::ReplayViewer& viewer, SceneObject& car) {
+void buildReplayButtons(SceneObject& screen, const ReplayScreenWiring& w, core::ReplayViewer& viewer) {
     auto& menu = screen.add<core::ReplayMenu>();
     menu.viewer = viewer;
-    menu.car = car;
-    menu.pauseMenu = menus.pauseMenu;
-    menu.finishMenu = menus.finishMenu;
-    menu.crashMenu = menus.crashMenu;
+    menu.car = w.car;
+    menu.pauseMenu = w.pauseMenu;
+    if (w.finishMenu) menu.finishMenu = *w.finishMenu;
+    if (w.crashMenu) menu.crashMenu = *w.crashMenu;
     struct Place {
-        SceneObject& menu;
+        SceneObject* menu;
+        const char* name;
         const char* caption;
         vec2 at;
         const char* operation;
     };
-    const Place places[] = {{menus.pauseMenu, "INSTANT REPLAY", kInstantReplayAt, "InstantReplay"},
-                            {menus.finishMenu, "WATCH REPLAY", kWatchReplayOnFinishAt, "WatchReplay"},
-                            {menus.crashMenu, "WATCH REPLAY", kWatchReplayOnCrashAt, "WatchReplay"}};
-    for (const Place& p : places) {
-        const std::string name = std::string_view(p.operation) == "InstantReplay" ? "InstantReplayButton" : "WatchReplayButton";
-        ui::onClick(ui::button(*p.menu.child("Box"), name, p.caption, p.at, kReplayButtonSize).object, menu, p.operation);
-    }
+    const Place places[] = {{&w.pauseMenu, "InstantReplayButton", "INSTANT REPLAY", w.instantReplayAt, "InstantReplay"},
+                            {w.finishMenu, "WatchReplayButton", "WATCH REPLAY", kWatchReplayOnFinishAt, "WatchReplay"},
+                            {w.crashMenu, "WatchReplayButton", "WATCH REPLAY", kWatchReplayOnCrashAt, "WatchReplay"}};
+    for (const Place& p : places)
+        if (p.menu) ui::onClick(ui::button(*p.menu->child("Box"), p.name, p.caption, p.at, kReplayButtonSize).object, menu, p.operation);
 }
 
 }  // namespace
 
-core::ReplayViewer& buildReplayScreen(platform::Scene& scene, SceneObject& canvas, const WorldMenuParts& menus,
-                                      SceneObject& car, platform::Camera& chaseCamera, vehicle::ZarvoCamera& carViews) {
-    vehicle::ReplayCamera& camera = buildCamera(scene, car, chaseCamera, carViews);
-    SceneObject& screen = ui::fill(canvas, "ReplayScreen");
+core::ReplayViewer& buildReplayScreen(platform::Scene& scene, const ReplayScreenWiring& wiring) {
+    vehicle::ReplayCamera& camera = buildCamera(scene, wiring.car, wiring.chaseCamera, wiring.carViews);
+    SceneObject& screen = ui::fill(wiring.canvas, "ReplayScreen");
     ui::shrinksToFit(screen, ui::kDesignCanvas);
     buildDragArea(screen, camera);
     auto& viewer = screen.add<core::ReplayViewer>();
     viewer.screen = screen;
     viewer.camera = camera;
-    for (SceneObject* hud : {&menus.dashboard, &menus.controllerButtons, &menus.equipment, &menus.policeMenus})
-        viewer.hiddenWhilePlaying.emplace_back(*hud);
+    for (SceneObject* hud : wiring.hiddenWhilePlaying) viewer.hiddenWhilePlaying.emplace_back(*hud);
 
     SceneObject& strip = ui::panel(screen, "Strip", kStripAt, kStripSize, {0.06f, 0.07f, 0.1f, 0.85f}).object();
     ui::pin(strip, ui::Pin::Bottom);
@@ -161,7 +158,7 @@ core::ReplayViewer& buildReplayScreen(platform::Scene& scene, SceneObject& canva
         if (std::string_view(b.operation) == "PlayPause") viewer.pauseCaption = parts.caption;
     }
     buildHeldKeys(screen, camera);
-    buildReplayButtons(screen, menus, viewer, car);
+    buildReplayButtons(screen, wiring, viewer);
     screen.setActive(false);
     return viewer;
 }

@@ -139,7 +139,9 @@ void buildWorldScene(platform::Scene& scene) {
     buildPoliceWork(scene, scripts, menus.equipment, menus.policeMenus, player.car, carCamera, canvas);
     placeRatePromptBesideLicenceCheck(menus, *menus.policeMenus.child("ArrestMenu"));
     // Last, over everything the world shows: the menu that opens it hides while it plays.
-    buildReplayScreen(scene, canvas, menus, player.car, rig.camera, *player.car.get<vehicle::ZarvoCamera>());
+    buildReplayScreen(scene, {canvas, player.car, rig.camera, player.car.get<vehicle::ZarvoCamera>(),
+                              {&menus.dashboard, &menus.controllerButtons, &menus.equipment, &menus.policeMenus},
+                              menus.pauseMenu, kInstantReplayAt, &menus.finishMenu, &menus.crashMenu});
 }
 
 }  // namespace scenes

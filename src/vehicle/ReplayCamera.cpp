@@ -70,6 +70,8 @@ void ReplayCamera::end() {
 void ReplayCamera::NextCamera() {
     const int from = mode;
     mode = (mode + 1) % kModes;
+    // A scene without the car's own views goes from the chase view straight to the orbit.
+    if (!carViews && !drawsItself(mode)) mode = Orbit;
     // The orbit starts behind the car and the free view where the last one stood.
     if (mode == Orbit && car) yaw = car->transform().eulerAngles().y;
     if (mode == Free && from == Orbit) pitch = std::clamp(pitch, -kPitchLimit, kPitchLimit);

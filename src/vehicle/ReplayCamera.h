@@ -32,7 +32,7 @@ public:
                                                                  {"FREE", "SERBEST"}}};
 
     platform::Ref<platform::SceneObject> car;          // what is watched
-    platform::Ref<ZarvoCamera> carViews;               // the car's four views
+    platform::Ref<ZarvoCamera> carViews;               // the car's four views; may be empty
     platform::Ref<platform::Camera> chaseCamera;       // the car's chase view, off while this one draws
     static constexpr float kTurnRate = 90;      // degrees a second a held key turns the orbit or free view
     static constexpr float kFlySpeed = 15;      // metres a second a held key moves the free view

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/RunReplays.h"
 #include "app/console/Console.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -93,6 +94,8 @@ const std::vector<Screen>& screens() {
         world({"click KontrolSec1.ArrowSec", "frames 2", "click Genel.Pause", "press WorldCanvas/PauseMenu/Box/OptionsButton",
                "press WorldCanvas/OptionsPanel/Box/ControlsButton"},
               "WorldCanvas/ControlsPanel");
+        world({"click KontrolSec1.ArrowSec", "frames 30", "click Genel.Pause", "click ReplayMenu.InstantReplay"},
+              "WorldCanvas/ReplayScreen");
         world({"click KontrolSec1.ArrowSec", "show WorldCanvas/CrashMenu"}, "WorldCanvas/CrashMenu");
         world({"click KontrolSec1.ArrowSec", "show WorldCanvas/FinishMenu"}, "WorldCanvas/FinishMenu");
         world({"click KontrolSec1.ArrowSec", "show WorldCanvas/RatePrompt"}, "WorldCanvas/RatePrompt");
@@ -107,6 +110,10 @@ const std::vector<Screen>& screens() {
                      {"click MissionPause.Pause", "press MissionCanvas/PauseMenu/Box/OptionsButton",
                       "press MissionCanvas/OptionsPanel/Box/ControlsButton"},
                      "MissionCanvas/ControlsPanel"});
+        s.push_back({"Gorevler",
+                     {"call MissionScripts MissionPause.Devam", "frames 30", "click MissionPause.Pause",
+                      "click ReplayMenu.InstantReplay"},
+                     "MissionCanvas/ReplayScreen"});
         // Resuming sets the time scale back for the screens after it.
         s.push_back({"Gorevler", {"call MissionScripts MissionPause.Devam"}, "MissionCanvas/Dashboard"});
         return s;
@@ -151,7 +158,10 @@ bool covers(const UiRect& outer, const UiRect& inner) {
 
 class UiLayout : public testsupport::EngineFixture {
 protected:
-    void SetUp() override { scenes::registerAll(engine.scenes()); }
+    void SetUp() override {
+        scenes::registerAll(engine.scenes());
+        app::RunReplays::attach(engine);  // the runs' poses, for the replay screens
+    }
 
     void run(const std::string& line) {
         if (line.starts_with("show ")) {
