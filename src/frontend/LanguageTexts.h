@@ -96,7 +96,7 @@ inline constexpr std::array<TextPair, 11> kPoliceTexts = {{
 
 // Every other caption the scenes show, by its English text; LanguageArayuz puts them in the
 // chosen language. Names, numbers and symbols ("@", "D", "R", "X", "?") are the same in both.
-inline constexpr std::array<TextPair, 55> kInterfaceTexts = {{
+inline constexpr std::array<TextPair, 56> kInterfaceTexts = {{
     {"OK", "TAMAM"},
     {"CHARACTER", "KARAKTER"},
     {"BACK", "GERİ"},
@@ -144,6 +144,7 @@ inline constexpr std::array<TextPair, 55> kInterfaceTexts = {{
     {"RESET", "SIFIRLA"},
     {"Walks when you step out of the car", "Araçtan inince bu karakterle yürürsün"},
     {"DEVRIYE", "DEVRİYE"},  // the name, written as each language writes its capitals
+    {"NEW BEST", "YENİ REKOR"},
     {"INSTANT REPLAY", "ANLIK TEKRAR"},
     {"WATCH REPLAY", "TEKRARI İZLE"},
     {"CAMERA", "KAMERA"},

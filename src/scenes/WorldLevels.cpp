@@ -16,6 +16,7 @@
 #include "scenes/ParkingLevelBays.h"
 #include "scenes/PlayerCar.h"
 #include "scenes/RaceTrackLevels.h"
+#include "scenes/RunTimeDisplays.h"
 #include "scenes/UiParts.h"
 #include "scenes/WorldMenus.h"
 
@@ -77,6 +78,8 @@ void buildWorldLevels(platform::Scene& scene, SceneObject& scripts, core::Genel&
     buildRaceTrackLevels(*genel.RaceTrackMap, series, wiring, gates);
     buildLevelFinishButtons(menus.finishMenu, genel, series, scripts.add<frontend::LanguageFinish>());
     buildPointer(menus.dashboard, player.car, std::move(gates));
+    buildRunTimeHud(menus.dashboard, runClock);
+    buildFinishTimes(menus.finishMenu, runClock);
     buildGhostCar(scene, runClock, menus.dashboard);
 }
 

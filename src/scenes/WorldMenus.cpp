@@ -127,8 +127,9 @@ SceneObject& buildCrashMenu(SceneObject& canvas, core::Genel& genel, frontend::L
 }
 
 SceneObject& buildFinishMenu(SceneObject& canvas, core::Genel& genel, frontend::LanguageOyun& language) {
-    // The levels add their buttons between Continue and Garage.
-    SceneObject& box = menuPanel(canvas, "FinishMenu", 10, {1200, 900}, language);
+    // The levels add their buttons between Continue and Garage, and their times between the
+    // title and the reward.
+    SceneObject& box = menuPanel(canvas, "FinishMenu", 10, {1200, 1160}, language);
     // The reward beside the coin, and under it the balance it went into.
     ui::panel(box, "Coin", {-110, -195}, {90, 90}, ui::kAccentColor).sprite = "iconCoin";
     platform::Text& reward = ui::label(box, "Reward", "0", {210, -195}, {500, 110}, 90);

@@ -1,5 +1,6 @@
 #include "app/console/Console.h"
 
+#include "app/console/AutopilotCommands.h"
 #include "app/console/CarCommands.h"
 #include "app/console/ConsoleArgs.h"
 #include "app/console/ConsoleError.h"
@@ -31,6 +32,7 @@ Console::Console(platform::Engine& engine, ConsoleContext::FrameStep step)
     registerPartProperties(registry_);
     registerUiCommands(registry_);
     registerCarCommands(registry_);
+    registerAutopilotCommands(registry_);
     registerWalkCommands(registry_);
     registerKeyCommands(registry_);
     registerReplayCommands(registry_);
