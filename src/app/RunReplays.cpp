@@ -5,6 +5,7 @@
 
 #include "core/PrefsKeys.h"
 #include "core/SceneNames.h"
+#include "levels/RunClock.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/replay/ReplayLibrary.h"
@@ -16,9 +17,6 @@ namespace {
 
 using platform::replay::RunRecording;
 
-// The "StartGO" values of the level modes.
-constexpr int kParkingMode = 3;
-constexpr int kCheckpointMode = 5;
 
 int intIn(const platform::PrefsMap& prefs, std::string_view key) {
     const auto it = prefs.find(key);
@@ -37,22 +35,23 @@ void RunReplays::attach(platform::Engine& engine) {
     tape.onRunEnded = [&engine](const RunRecording& run) {
         const platform::PrefsStore& prefs = engine.prefs();
         if (!prefs.persistent() || prefs.readOnly()) return;
+        const platform::replay::ReplayLibrary library(prefs.directory());
+        const platform::replay::ReplayFile::Labels said = labels(run, engine.scenes().running());
         std::string error;
-        if (!platform::replay::ReplayLibrary(prefs.directory()).saveLastRun(run, labels(run), error))
-            platform::Log::write("the last run's replay is not kept: " + error);
+        const levels::RunClock* clock = engine.scenes().running() ? levels::RunClock::find(*engine.scenes().running()) : nullptr;
+        if (clock && clock->newBest() && !library.saveBest(clock->levelId(), run, said, error))
+            platform::Log::write("the best run of " + clock->levelId() + " is not kept as a replay: " + error);
+        if (!library.saveLastRun(run, said, error)) platform::Log::write("the last run's replay is not kept: " + error);
     };
 }
 
-platform::replay::ReplayFile::Labels RunReplays::labels(const RunRecording& run) {
-    const platform::PrefsMap& prefs = run.start.prefs;
-    platform::replay::ReplayFile::Labels out{{"scene", run.start.scene}};
-    if (run.start.scene != core::names::kWorldScene) return out;
-    const int mode = intIn(prefs, core::keys::kStartGO);
-    out.emplace_back("mode", std::to_string(mode));
-    if (mode == kCheckpointMode)
-        out.emplace_back("level", "checkpoint-" + std::to_string(intIn(prefs, core::keys::kCheckpointPlayNew)));
-    else if (mode == kParkingMode)
-        out.emplace_back("level", "parking-" + std::to_string(intIn(prefs, core::keys::kLevelPlayNew)));
+platform::replay::ReplayFile::Labels RunReplays::labels(const RunRecording& run, platform::Scene* scene) {
+    platform::replay::ReplayFile::Labels out{{"scene", run.start.scene},
+                                             {"mode", std::to_string(intIn(run.start.prefs, core::keys::kStartGO))}};
+    if (levels::RunClock* clock = scene ? levels::RunClock::find(*scene) : nullptr; clock && clock->level()) {
+        out.emplace_back("level", clock->levelId());
+        if (clock->finished()) out.emplace_back("time", std::to_string(clock->hundredths()));
+    }
     return out;
 }
 

@@ -7,18 +7,22 @@
 
 namespace platform {
 class Engine;
+class Scene;
 }
 
 namespace app {
 
 // The game's side of the replays: which scenes are runs (the world and the missions), which
 // moving bodies the pose stream follows (traffic cars, suspects, walkers), and where a run goes
-// when it ends: the data directory's last-run replay, unless the store cannot save there.
+// when it ends: the data directory's last-run replay and, when it set a level's best time, that
+// level's best-run replay (unless the store cannot save there).
 class RunReplays {
 public:
     static void attach(platform::Engine& engine);
-    // What a replay says of its run beside the inputs: the scene, the mode and the level.
-    static platform::replay::ReplayFile::Labels labels(const platform::replay::RunRecording& run);
+    // What a replay says of its run beside the inputs: the scene, the mode and, from the run
+    // clock of `scene` (the run's, still running; may be null), the level and its time in
+    // hundredths once finished.
+    static platform::replay::ReplayFile::Labels labels(const platform::replay::RunRecording& run, platform::Scene* scene);
     // The coins the run earned: the balance at its end less the one at its start.
     static int coinsEarned(const platform::replay::RunRecording& run, const platform::replay::EndState& end);
 

@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/replay/ReplayFile.h"
 #include "support/GameProcess.h"
 
 namespace {
@@ -51,6 +52,9 @@ TEST_F(HeadlessRun, CommandLineMistakesGiveOneLineAndExitCode2) {
         {{"--bogus"}, "devriye: unknown option '--bogus' (try --help)\n"},
         {{"--headless"}, "devriye: --headless needs --script FILE or --replay FILE\n"},
         {{"--script", "x.txt"}, "devriye: --script runs only with --headless\n"},
+        {{"--replay", "x.rpl"}, "devriye: --replay runs only with --headless\n"},
+        {{"--headless", "--verify", "--script", "x.txt"}, "devriye: --verify needs --replay FILE\n"},
+        {{"--headless", "--replay", "x.rpl", "--script", "x.txt"}, "devriye: --script and --replay exclude each other\n"},
         {{"--headless", "--script"}, "devriye: --script needs a value\n"},
         {{"--screenshot-after", "nan", "x.png"},
          "devriye: --screenshot-after wants finite non-negative SECONDS and FILE.png, not 'nan'\n"},
@@ -204,6 +208,53 @@ TEST_F(HeadlessRun, AnUnusableDataDirectoryIsOneLineAndExitCode1) {
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.err, "devriye: cannot keep saves in '" + (dir / "file" / "data").string() + "'\n");
     EXPECT_EQ(r.out, "");
+}
+
+// A replay recorded by a script plays headless to the end it recorded; a file that is not one, or
+// is damaged, is refused with exit code 1; one whose run departs exits with 4 and names the step.
+TEST_F(HeadlessRun, AReplayVerifiesItsEndAndARefusedOneSaysWhy) {
+    const Result recorded = runScript("prefs set KontrollerFirst int 1\nload Gorevler\ndrive throttle 1\nseconds 2\n"
+                                      "replay save run.rpl\n");
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
+    const fs::path file = dir / "data" / "run.rpl";
+    const Result played = run({"--replay", file.string(), "--headless", "--verify"});
+    EXPECT_EQ(played.exitCode, 0) << played.err;
+    EXPECT_THAT(played.out, ::testing::StartsWith("scene Gorevler, 120 frames, 100 physics steps\ntime 2.00 s\nposition "));
+    EXPECT_THAT(played.out, ::testing::EndsWith("coins earned 0\nverified: the replay ends exactly as the run did\n"));
+
+    const std::string bytes = slurp(file);
+    // The same run braking from step 50 on, where the player kept the throttle. The wheels' push of
+    // a step moves the body in the next, so the pose departs after step 51.
+    platform::replay::ReplayFile::Read read = platform::replay::ReplayFile::decode(bytes);
+    ASSERT_EQ(read.state, platform::replay::ReplayFile::Read::Good);
+    auto& inputs = read.run->inputs;
+    platform::replay::CarInputChange braking = inputs.back();
+    ASSERT_LT(braking.step, 50u);
+    braking.step = 50;
+    braking.input = {0, 1, 0, 0};
+    inputs.push_back(braking);
+    std::ofstream(dir / "braking.rpl", std::ios::binary) << platform::replay::ReplayFile::encode(*read.run, read.labels);
+    const Result departed = run({"--replay", (dir / "braking.rpl").string(), "--headless", "--verify"});
+    EXPECT_EQ(departed.exitCode, 4);
+    EXPECT_THAT(departed.out, ::testing::EndsWith("departed: the car departs from the recording at physics step 51 "
+                                                  "(1.02 s of game time)\n"));
+
+    const std::string damaged = dir / "damaged.rpl";
+    std::ofstream(damaged, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+    std::ofstream(dir / "text.rpl", std::ios::binary) << "not a replay\n";
+    struct Case { std::string file; const char* err; };
+    const Case cases[] = {
+        {(dir / "text.rpl").string(), ": it is not a replay file\n"},
+        {damaged, ": it is damaged (it is cut short)\n"},
+        {(dir / "none.rpl").string(), ": there is no such file\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const Result r = run({"--replay", c.file, "--headless"});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.err, "devriye: replay '" + c.file + "'" + c.err);
+        EXPECT_EQ(r.out, "");
+    }
 }
 
 }  // namespace

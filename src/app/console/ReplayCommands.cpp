@@ -9,6 +9,7 @@
 #include "app/console/ConsoleError.h"
 #include "app/console/ConsoleRegistry.h"
 #include "platform/engine/Engine.h"
+#include "platform/prefs/PrefsStore.h"
 #include "platform/replay/ReplayPlayer.h"
 #include "platform/replay/RunTape.h"
 
@@ -18,12 +19,19 @@ namespace {
 namespace fs = std::filesystem;
 using platform::replay::ReplayFile;
 
+// A relative name lives in the data directory, as everything else the game writes.
+fs::path placed(ConsoleContext& c, std::string_view name) {
+    const fs::path file{std::string(name)};
+    const fs::path& dir = c.engine().prefs().directory();
+    return file.is_relative() && !dir.empty() ? dir / file : file;
+}
+
 void save(ConsoleContext& c, const fs::path& file) {
     const std::unique_ptr<platform::replay::RunRecording> run = c.engine().tape().latest();
     if (!run) throw ConsoleError("replay save: no run has been recorded yet");
     std::string error;
     const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    if (!ReplayFile::save(dir, file.filename().string(), *run, RunReplays::labels(*run), error))
+    if (!ReplayFile::save(dir, file.filename().string(), *run, RunReplays::labels(*run, c.engine().scenes().running()), error))
         throw ConsoleError("replay save: " + error);
 }
 
@@ -46,7 +54,7 @@ void verify(ConsoleContext& c, const fs::path& file) {
 void registerReplayCommands(ConsoleRegistry& r) {
     r.addCommand("replay", "replay save|verify FILE", [](ConsoleContext& c, const ConsoleArgs& a) {
         a.requireCount(2);
-        const fs::path file(std::string(a.rest(1)));
+        const fs::path file = placed(c, a.rest(1));
         if (a[0] == "save") save(c, file);
         else if (a[0] == "verify") verify(c, file);
         else a.usageError();

@@ -43,6 +43,7 @@
 #include "platform/render/UiFontFiles.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/PngFile.h"
+#include "platform/replay/ReplayFile.h"
 #include "platform/system/Log.h"
 #include "platform/system/Signals.h"
 #include "platform/ui/EventSystem.h"
@@ -309,7 +310,7 @@ int WindowedGame::run() {
     long shown = 0;
     for (;;) {
         const Clock::time_point now = Clock::now();
-        const float dt = std::chrono::duration<float>(now - last).count();
+        const float dt = platform::replay::ReplayFile::onTicks(std::chrono::duration<float>(now - last).count());
         last = now;
         const bool screenshotDue = commandLine_.screenshotAfter && secondsSince(playing) >= *commandLine_.screenshotAfter;
         const bool drawn = frame(dt, screenshotDue);

@@ -263,6 +263,11 @@ std::string damaged(std::string_view why) { return "it is damaged (" + std::stri
 
 }  // namespace
 
+float ReplayFile::onTicks(float seconds) {
+    if (!(seconds >= 0 && seconds < 1e4f)) return seconds;
+    return std::round(seconds * kTicksPerSecond) / kTicksPerSecond;
+}
+
 std::string ReplayFile::Read::label(std::string_view name) const {
     for (const auto& [key, value] : labels)
         if (key == name) return value;

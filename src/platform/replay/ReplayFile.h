@@ -44,6 +44,10 @@ public:
         std::string label(std::string_view name) const;
     };
 
+    // `seconds` rounded to the ticks a replay stores frame lengths in (1/60000 s; 1/60 s is 1000
+    // of them): a frame of that length costs a byte, another one five.
+    static float onTicks(float seconds);
+
     static std::string encode(const RunRecording& run, const Labels& labels);
     static Read decode(std::string_view bytes);
 
