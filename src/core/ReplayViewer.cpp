@@ -55,17 +55,19 @@ void ReplayViewer::wake() {
 void ReplayViewer::open(std::unique_ptr<ReplaySource> source, platform::SceneObject& returnTo) {
     if (!source || source->duration() <= 0 || source_) return;
     source_ = std::move(source);
-    returnTo_ = returnTo;
     seconds_ = 0;
     speedIndex_ = 2;
     paused_ = false;
     timeScaleBefore_ = time().timeScale();
     time().setTimeScale(0);
-    returnTo.setActive(false);
-    shownBefore_.clear();
-    for (const auto& o : hiddenWhilePlaying) {
-        shownBefore_.push_back(o && o->activeSelf());
-        if (o) o->setActive(false);
+    hidden_.clear();
+    for (const auto& o : hiddenWhilePlaying)
+        if (o) hide(*o);
+    for (const auto& child : returnTo.children()) hide(*child);
+    menuBackdrop_ = {};
+    if (auto* backdrop = returnTo.get<platform::Image>(); backdrop && backdrop->enabled()) {
+        menuBackdrop_ = *backdrop;
+        backdrop->setEnabled(false);
     }
     if (screen) screen->setActive(true);
     if (camera) camera->begin();
@@ -78,11 +80,17 @@ void ReplayViewer::Leave() {
     source_.reset();
     if (camera) camera->end();
     if (screen) screen->setActive(false);
-    for (std::size_t i = 0; i < hiddenWhilePlaying.size() && i < shownBefore_.size(); ++i)
-        if (hiddenWhilePlaying[i]) hiddenWhilePlaying[i]->setActive(shownBefore_[i]);
+    for (const Hidden& h : hidden_)
+        if (h.object) h.object->setActive(h.wasActive);
+    hidden_.clear();
+    if (menuBackdrop_) menuBackdrop_->setEnabled(true);
+    menuBackdrop_ = {};
     time().setTimeScale(timeScaleBefore_);
-    if (returnTo_) returnTo_->setActive(true);
-    returnTo_ = {};
+}
+
+void ReplayViewer::hide(platform::SceneObject& o) {
+    hidden_.push_back({o, o.activeSelf()});
+    o.setActive(false);
 }
 
 void ReplayViewer::removed() {

@@ -6,6 +6,7 @@
 #include "core/ReplaySource.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Script.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "vehicle/ReplayCamera.h"
@@ -32,8 +33,10 @@ public:
     // Hidden while playing (the driving controls), each shown again after as it was.
     std::vector<platform::Ref<platform::SceneObject>> hiddenWhilePlaying;
 
-    // Starts playing `source` from its start, hiding `returnTo` until the player leaves. A source
-    // with nothing to play opens nothing.
+    // Starts playing `source` from its start, hiding `returnTo` until the player leaves. The menu
+    // stays active underneath, only what it draws hides, so its scripts go on (the finish menu's
+    // freeze still comes four seconds of game time after it opened). A source with nothing to
+    // play opens nothing.
     void open(std::unique_ptr<ReplaySource> source, platform::SceneObject& returnTo);
     bool playing() const { return source_ != nullptr; }
     float position() const { return seconds_; }
@@ -57,13 +60,19 @@ protected:
 private:
     void show();
     std::unique_ptr<ReplaySource> source_;
-    platform::Ref<platform::SceneObject> returnTo_;
     // The console may set these three; each frame holds them to their ranges.
     float seconds_ = 0;
     int speedIndex_ = 2;  // into kSpeeds: 1x
     bool paused_ = false;
     float timeScaleBefore_ = 1;
-    std::vector<bool> shownBefore_;  // of hiddenWhilePlaying
+    // What open() hid, each with whether it was shown, to put back on leaving.
+    struct Hidden {
+        platform::Ref<platform::SceneObject> object;
+        bool wasActive;
+    };
+    std::vector<Hidden> hidden_;
+    platform::Ref<platform::Image> menuBackdrop_;  // the menu's own dimming, switched off meanwhile
+    void hide(platform::SceneObject& o);
 };
 
 }  // namespace core

@@ -17,6 +17,7 @@ void GhostCar::reflect(platform::Reflection& r) {
     r.field("clock", clock);
     r.field("body", body);
     r.field("olderNote", olderNote);
+    r.field("shown", shown_);
 }
 
 void GhostCar::start() {
@@ -53,10 +54,10 @@ void GhostCar::showOlderNote(bool on) {
 }
 
 void GhostCar::frame() {
-    const bool shown = driving() && core::options::value(prefs(), core::options::kGhost) == 1;
-    if (body) body->setEnabled(shown);
-    showOlderNote(shown && older_);
-    if (!shown) return;
+    shown_ = driving() && core::options::value(prefs(), core::options::kGhost) == 1;
+    if (body) body->setEnabled(shown_);
+    showOlderNote(shown_ && older_);
+    if (!shown_) return;
     // Between the clock's steps by the part of a step the frame is past the last one, as the
     // player's car is drawn.
     double seconds = 0;

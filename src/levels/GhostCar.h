@@ -44,6 +44,7 @@ private:
     platform::replay::PoseStream best_;
     double startInBest_ = 0;
     bool older_ = false;
+    bool shown_ = false;  // drawn this frame (the console reads it as "shown")
 };
 
 }  // namespace levels

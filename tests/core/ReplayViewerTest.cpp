@@ -6,6 +6,7 @@
 #include "core/PoseStreamReplay.h"
 #include "core/ReplayViewer.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Image.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -38,7 +39,9 @@ protected:
         scene = &load([](platform::Scene& s) {
             s.create("Car").transform().setPosition({100, 0, 100});
             s.create("Traffic").transform().setPosition({-50, 0, 0});
-            s.create("Menu");
+            SceneObject& menu = s.create("Menu");
+            menu.add<platform::Image>();
+            menu.addChild("Box");
             SceneObject& screen = s.create("Screen");
             screen.add<core::ReplayViewer>().screen = screen;
             screen.setActive(false);
@@ -55,14 +58,17 @@ protected:
     }
 };
 
-// The world freezes under the viewer and the menu hides; leaving puts the car, the tracked body,
-// the menu and the time scale back as they were.
+// The world freezes under the viewer and what the menu draws hides, the menu itself staying active
+// (its sequences go on); leaving puts the car, the tracked body, the menu and the time scale back
+// as they were.
 TEST_F(ReplayViewerTest, PlaysOverAFrozenWorldAndLeavesItAsItWas) {
     engine.time().setTimeScale(0.5f);
     open(10);
     ASSERT_TRUE(viewer->playing());
     EXPECT_EQ(engine.time().timeScale(), 0);
-    EXPECT_FALSE(at("Menu").activeSelf());
+    EXPECT_TRUE(at("Menu").activeSelf());
+    EXPECT_FALSE(at("Menu/Box").activeSelf());
+    EXPECT_FALSE(at("Menu").get<platform::Image>()->enabled());
     EXPECT_TRUE(at("Screen").activeSelf());
     frames(60);  // a second of unscaled time at 1x
     EXPECT_NEAR(viewer->position(), 1, 0.02f);
@@ -73,7 +79,8 @@ TEST_F(ReplayViewerTest, PlaysOverAFrozenWorldAndLeavesItAsItWas) {
     EXPECT_FALSE(viewer->playing());
     EXPECT_EQ(at("Car").transform().position(), glm::vec3(100, 0, 100));
     EXPECT_EQ(at("Traffic").transform().position(), glm::vec3(-50, 0, 0));
-    EXPECT_TRUE(at("Menu").activeSelf());
+    EXPECT_TRUE(at("Menu/Box").activeSelf());
+    EXPECT_TRUE(at("Menu").get<platform::Image>()->enabled());
     EXPECT_FALSE(at("Screen").activeSelf());
     EXPECT_EQ(engine.time().timeScale(), 0.5f);
 }
@@ -110,7 +117,7 @@ TEST_F(ReplayViewerTest, AnEmptyStreamOpensNothing) {
     std::vector<platform::Ref<SceneObject>> none;
     viewer->open(std::make_unique<core::PoseStreamReplay>(PoseStream{}, at("Car"), none), at("Menu"));
     EXPECT_FALSE(viewer->playing());
-    EXPECT_TRUE(at("Menu").activeSelf());
+    EXPECT_TRUE(at("Menu/Box").activeSelf());
     EXPECT_EQ(engine.time().timeScale(), 1);
 }
 
