@@ -20,8 +20,11 @@ namespace core {
 class PoseStreamReplay final : public ReplaySource {
 public:
     // `bodies[id]` is the object of the stream's tracked body `id`, empty for one that is gone.
+    // `riders` keep their place on the car as it moves (its wheels, which the car's physics
+    // places in the world, not below the car).
     PoseStreamReplay(platform::replay::PoseStream stream, platform::SceneObject& car,
-                     const std::vector<platform::Ref<platform::SceneObject>>& bodies);
+                     const std::vector<platform::Ref<platform::SceneObject>>& bodies,
+                     const std::vector<platform::Ref<platform::SceneObject>>& riders = {});
 
     float duration() const override;
     void showAt(float seconds) override;
@@ -39,6 +42,8 @@ private:
     platform::replay::PoseStream stream_;
     Placed car_;
     std::vector<Placed> bodies_;  // by the stream's body id; an empty object for one that is gone
+    std::vector<Placed> riders_;  // as they stand now
+    std::vector<platform::replay::BodyPose> onCar_;  // each rider's pose in the car's own space
 };
 
 }  // namespace core

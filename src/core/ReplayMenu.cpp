@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "core/PoseStreamReplay.h"
+#include "platform/carkit/CarController.h"
+#include "platform/carkit/CarWheel.h"
 #include "platform/engine/Engine.h"
 #include "platform/reflect/Reflection.h"
 #include "platform/replay/RunRecording.h"
@@ -42,7 +44,11 @@ void ReplayMenu::play(platform::replay::PoseStream stream, platform::SceneObject
         platform::SceneObject* o = engine().tape().trackedObject(id);
         bodies.emplace_back(o ? platform::Ref<platform::SceneObject>(*o) : platform::Ref<platform::SceneObject>());
     }
-    viewer->open(std::make_unique<PoseStreamReplay>(std::move(stream), *car, bodies), returnTo);
+    std::vector<platform::Ref<platform::SceneObject>> wheels;
+    if (const auto* controller = car->get<platform::carkit::CarController>())
+        for (const auto& w : controller->wheels)
+            if (w && w->model()) wheels.emplace_back(*w->model());
+    viewer->open(std::make_unique<PoseStreamReplay>(std::move(stream), *car, bodies, wheels), returnTo);
 }
 
 }  // namespace core

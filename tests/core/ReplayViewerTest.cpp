@@ -1,5 +1,6 @@
 #include <memory>
 
+#include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 #include <gtest/gtest.h>
 
@@ -39,6 +40,7 @@ protected:
         scene = &load([](platform::Scene& s) {
             s.create("Car").transform().setPosition({100, 0, 100});
             s.create("Traffic").transform().setPosition({-50, 0, 0});
+            s.create("Wheel").transform().setPosition({101, 0.3f, 101.5f});
             SceneObject& menu = s.create("Menu");
             menu.add<platform::Image>();
             menu.addChild("Box");
@@ -53,14 +55,14 @@ protected:
     SceneObject& at(const char* path) { return *scene->findAny(path); }
 
     void open(float seconds) {
-        std::vector<platform::Ref<SceneObject>> bodies{at("Traffic")};
-        viewer->open(std::make_unique<core::PoseStreamReplay>(straightRun(seconds), at("Car"), bodies), at("Menu"));
+        std::vector<platform::Ref<SceneObject>> bodies{at("Traffic")}, riders{at("Wheel")};
+        viewer->open(std::make_unique<core::PoseStreamReplay>(straightRun(seconds), at("Car"), bodies, riders), at("Menu"));
     }
 };
 
 // The world freezes under the viewer and what the menu draws hides, the menu itself staying active
-// (its sequences go on); leaving puts the car, the tracked body, the menu and the time scale back
-// as they were.
+// (its sequences go on); the car's wheel rides along with it; leaving puts the car, its wheel, the
+// tracked body, the menu and the time scale back as they were.
 TEST_F(ReplayViewerTest, PlaysOverAFrozenWorldAndLeavesItAsItWas) {
     engine.time().setTimeScale(0.5f);
     open(10);
@@ -74,11 +76,14 @@ TEST_F(ReplayViewerTest, PlaysOverAFrozenWorldAndLeavesItAsItWas) {
     EXPECT_NEAR(viewer->position(), 1, 0.02f);
     EXPECT_NEAR(at("Car").transform().position().z, 10, 0.3f);
     EXPECT_NEAR(at("Traffic").transform().position().x, 5, 0.15f);
+    const glm::vec3 wheelOnCar = at("Wheel").transform().position() - at("Car").transform().position();
+    EXPECT_NEAR(glm::length(wheelOnCar - glm::vec3(1, 0.3f, 1.5f)), 0, 1e-4f);
 
     viewer->Leave();
     EXPECT_FALSE(viewer->playing());
     EXPECT_EQ(at("Car").transform().position(), glm::vec3(100, 0, 100));
     EXPECT_EQ(at("Traffic").transform().position(), glm::vec3(-50, 0, 0));
+    EXPECT_EQ(at("Wheel").transform().position(), glm::vec3(101, 0.3f, 101.5f));
     EXPECT_TRUE(at("Menu/Box").activeSelf());
     EXPECT_TRUE(at("Menu").get<platform::Image>()->enabled());
     EXPECT_FALSE(at("Screen").activeSelf());
