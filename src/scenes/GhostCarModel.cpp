@@ -14,7 +14,7 @@ namespace {
 constexpr glm::vec4 kGhostColor{0.55f, 0.85f, 1.0f, 0.35f};
 }
 
-void buildGhostCar(platform::Scene& scene, levels::RunClock& clock, platform::SceneObject& dashboard) {
+platform::SceneObject& buildGhostCar(platform::Scene& scene, levels::RunClock& clock, platform::SceneObject& dashboard) {
     platform::SceneObject& ghost = scene.create("GhostCar");
     auto& script = ghost.add<levels::GhostCar>();
     script.clock = clock;
@@ -29,6 +29,7 @@ void buildGhostCar(platform::Scene& scene, levels::RunClock& clock, platform::Sc
     ui::pin(note.object(), ui::Pin::Top);
     note.object().setActive(false);
     script.olderNote = note;
+    return ghost;
 }
 
 }  // namespace scenes

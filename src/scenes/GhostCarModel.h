@@ -13,6 +13,6 @@ namespace scenes {
 // The ghost car of the checkpoint levels and race-track races: "GhostCar", a see-through police
 // car body in one mesh with no collider, driven by `clock`'s run; and on `dashboard` its note
 // for a best run of an older simulation, hidden.
-void buildGhostCar(platform::Scene& scene, levels::RunClock& clock, platform::SceneObject& dashboard);
+platform::SceneObject& buildGhostCar(platform::Scene& scene, levels::RunClock& clock, platform::SceneObject& dashboard);
 
 }  // namespace scenes

@@ -135,12 +135,12 @@ void buildWorldScene(platform::Scene& scene) {
         ui::onClick(*menus.controlPrompt.child(std::string("Box/") + choice), prompt, operation);
     player.car.get<core::ArabaCrash>()->failMenu = menus.crashMenu;
     player.car.get<core::RateUs>()->rate = menus.ratePrompt;
-    buildWorldLevels(scene, scripts, genel, player, menus);
+    SceneObject& ghost = buildWorldLevels(scene, scripts, genel, player, menus);
     buildPoliceWork(scene, scripts, menus.equipment, menus.policeMenus, player.car, carCamera, canvas);
     placeRatePromptBesideLicenceCheck(menus, *menus.policeMenus.child("ArrestMenu"));
     // Last, over everything the world shows: the menu that opens it hides while it plays.
     buildReplayScreen(scene, {canvas, player.car, rig.camera, player.car.get<vehicle::ZarvoCamera>(),
-                              {&menus.dashboard, &menus.controllerButtons, &menus.equipment, &menus.policeMenus},
+                              {&menus.dashboard, &menus.controllerButtons, &menus.equipment, &menus.policeMenus, &ghost},
                               menus.pauseMenu, kInstantReplayAt, &menus.finishMenu, &menus.crashMenu});
 }
 
