@@ -63,8 +63,8 @@ inline constexpr KeyBinding kWalkPause{"onFoot", "pause", {sc::kEscape}};
 // The replay viewer, over the menus: none of the menus' keys. The movement keys fly the free
 // camera and swing the orbit round the car, while held.
 inline constexpr KeyBinding kReplayPause{"replay", "pause", {sc::kSpace}};
-inline constexpr KeyBinding kReplaySlower{"replay", "slower", {sc::kMinus}};
-inline constexpr KeyBinding kReplayFaster{"replay", "faster", {sc::kEquals}};
+inline constexpr KeyBinding kReplaySlower{"replay", "slower", {sc::kLeftBracket}};
+inline constexpr KeyBinding kReplayFaster{"replay", "faster", {sc::kRightBracket}};
 inline constexpr KeyBinding kReplaySeekBack{"replay", "seekBack", {sc::kComma}};
 inline constexpr KeyBinding kReplaySeekForward{"replay", "seekForward", {sc::kPeriod}};
 inline constexpr KeyBinding kReplayCamera{"replay", "camera", {sc::letter('C')}};
