@@ -57,13 +57,13 @@ inline constexpr std::array<MedalTimes, kLevelCount> kRaceTrackMedals = {{
     {12930, 13577, 16163, 20688},  // 21: autopilot
 }};
 inline constexpr std::array<MedalTimes, kLevelCount> kParkingMedals = {{
-    {948, 995, 1185, 1517},  // 1: autopilot
-    {964, 1012, 1205, 1542},  // 2: autopilot
-    {972, 1021, 1215, 1555},  // 3: autopilot
+    {592, 622, 740, 947},  // 1: autopilot
+    {602, 632, 753, 963},  // 2: autopilot
+    {606, 636, 758, 970},  // 3: autopilot
     {3584, 3763, 4480, 5734},  // 4: by rule: 22 m at 5 km/h + 20 s
     {3728, 3914, 4660, 5965},  // 5: by rule: 24 m at 5 km/h + 20 s
-    {516, 542, 645, 826},  // 6: autopilot
-    {556, 584, 695, 890},  // 7: autopilot
+    {362, 380, 453, 579},  // 6: autopilot
+    {384, 403, 480, 614},  // 7: autopilot
     {3656, 3839, 4570, 5850},  // 8: by rule: 23 m at 5 km/h + 20 s
     {3584, 3763, 4480, 5734},  // 9: by rule: 22 m at 5 km/h + 20 s
     {3512, 3688, 4390, 5619},  // 10: by rule: 21 m at 5 km/h + 20 s
