@@ -1,5 +1,7 @@
 #include "platform/input/KeyCapture.h"
 
+#include "platform/engine/Engine.h"
+#include "platform/replay/RunTape.h"
 #include "platform/scene/Component.h"
 
 namespace platform {
@@ -15,6 +17,7 @@ bool KeyCapture::waitingFor(const Component& owner) const { return waiting() && 
 
 bool KeyCapture::take(const Press& press) {
     if (!waiting()) return false;
+    if (Engine::exists()) Engine::current().tape().pressCaptured(press.scancode, press.padButton);
     // The taker may start another wait: it is moved out first, and put back only when it passed
     // on the press and started none.
     Taker taker = std::move(taker_);

@@ -20,7 +20,7 @@ constexpr int kRotationBits = 10;
 constexpr float kRotationMax = static_cast<float>((1 << kRotationBits) - 1);
 constexpr float kSqrtHalf = 0.70710678f;
 
-enum Flags : std::uint8_t { Moved = 1, Turned = 2, Leaves = 4, Steered = 8 };
+enum Flags : std::uint8_t { Moved = 1, Turned = 2, Leaves = 4, Steered = 8, SmallMove = 16, SmallTurn = 32 };
 
 struct Grid {
     std::int64_t x = 0, y = 0, z = 0;
@@ -68,36 +68,91 @@ glm::quat unpackRotation(std::uint32_t packed) {
     return glm::normalize(glm::quat(c[3], c[0], c[1], c[2]));
 }
 
-// One body's last written pose, on the grid the stream stores.
+// One body's last written pose, on the grid the stream stores, and how far it moved over the
+// sample before: a body is expected to go on that way, and only what differs is written.
 struct Written {
     Grid grid;
+    Grid velocity;
     std::uint32_t rotation = 0;
 };
 
+Grid plus(const Grid& a, const Grid& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+Grid minus(const Grid& a, const Grid& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+Grid predicted(const Written& w) { return plus(w.grid, w.velocity); }
+
+// Three small changes, each within kSmall, in two bytes.
+constexpr std::int64_t kSmall = 16;  // -16 .. 15: five bits each
+bool small(const Grid& d) {
+    for (std::int64_t v : {d.x, d.y, d.z})
+        if (v < -kSmall || v >= kSmall) return false;
+    return true;
+}
+void writeSmall(ByteWriter& out, const Grid& d) {
+    const auto packed = static_cast<std::uint16_t>(((d.x + kSmall) << 10) | ((d.y + kSmall) << 5) | (d.z + kSmall));
+    out.u8(static_cast<std::uint8_t>(packed));
+    out.u8(static_cast<std::uint8_t>(packed >> 8));
+}
+Grid readSmall(ByteReader& in) {
+    const std::uint32_t low = in.u8();
+    const std::uint32_t packed = low | (static_cast<std::uint32_t>(in.u8()) << 8);
+    return {static_cast<std::int64_t>((packed >> 10) & 31) - kSmall, static_cast<std::int64_t>((packed >> 5) & 31) - kSmall,
+            static_cast<std::int64_t>(packed & 31) - kSmall};
+}
+
+// A packed rotation's three stored components, and the component left out.
+Grid fieldsOf(std::uint32_t r) {
+    constexpr std::uint32_t mask = (1u << kRotationBits) - 1;
+    return {(r >> (2 * kRotationBits)) & mask, (r >> kRotationBits) & mask, r & mask};
+}
+std::uint32_t withFields(std::uint32_t r, const Grid& f) {
+    constexpr std::uint32_t mask = (1u << kRotationBits) - 1;
+    return (r & ~((1u << (3 * kRotationBits)) - 1)) | ((static_cast<std::uint32_t>(f.x) & mask) << (2 * kRotationBits)) |
+           ((static_cast<std::uint32_t>(f.y) & mask) << kRotationBits) | (static_cast<std::uint32_t>(f.z) & mask);
+}
+std::uint32_t largestOf(std::uint32_t r) { return r >> (3 * kRotationBits); }
+
+// `first`: the body's first sample, or its first since it came back near: written whole.
 void writePose(ByteWriter& out, std::uint8_t extra, const BodyPose& pose, Written& last, bool first) {
     const Grid g = toGrid(pose.position);
     const std::uint32_t r = packRotation(pose.rotation);
+    const Grid moved = minus(g, first ? last.grid : predicted(last));
+    const Grid turned = minus(fieldsOf(r), fieldsOf(last.rotation));
     std::uint8_t flags = extra;
-    if (first || !(g == last.grid)) flags |= Moved;
-    if (first || r != last.rotation) flags |= Turned;
+    if (first) flags |= Moved;
+    else if (!(moved == Grid{})) flags |= small(moved) ? SmallMove : Moved;
+    if (first || largestOf(r) != largestOf(last.rotation)) flags |= Turned;
+    else if (r != last.rotation) flags |= small(turned) ? SmallTurn : Turned;
     out.u8(flags);
     if (flags & Moved) {
-        out.svarint(g.x - last.grid.x);
-        out.svarint(g.y - last.grid.y);
-        out.svarint(g.z - last.grid.z);
+        out.svarint(moved.x);
+        out.svarint(moved.y);
+        out.svarint(moved.z);
     }
+    if (flags & SmallMove) writeSmall(out, moved);
     if (flags & Turned) out.u32(r);
-    last = {g, r};
+    if (flags & SmallTurn) writeSmall(out, turned);
+    last.velocity = first ? Grid{} : minus(g, last.grid);
+    last.grid = g;
+    last.rotation = r;
 }
 
-void readPose(ByteReader& in, std::uint8_t flags, Written& last) {
+void readPose(ByteReader& in, std::uint8_t flags, Written& last, bool first) {
+    Grid moved;
     if (flags & Moved) {
-        last.grid.x += in.svarint();
-        last.grid.y += in.svarint();
-        last.grid.z += in.svarint();
+        moved.x = in.svarint();
+        moved.y = in.svarint();
+        moved.z = in.svarint();
     }
+    if (flags & SmallMove) moved = readSmall(in);
+    const Grid g = plus(first ? last.grid : predicted(last), moved);
+    last.velocity = first ? Grid{} : minus(g, last.grid);
+    last.grid = g;
     if (flags & Turned) last.rotation = in.u32();
+    if (flags & SmallTurn) last.rotation = withFields(last.rotation, plus(fieldsOf(last.rotation), readSmall(in)));
 }
+
+// A body near in this sample that was not written: it went on as expected.
+void goOn(Written& w) { w.grid = predicted(w); }
 
 BodyPose poseOf(const Written& w) { return {fromGrid(w.grid), unpackRotation(w.rotation)}; }
 
@@ -183,7 +238,10 @@ std::string PoseStream::encode() const {
             if (wasNear) ++gone;
             now.insert(p.id);
             Written& last = seen[p.id];
-            if (wasNear && toGrid(p.pose.position) == last.grid && packRotation(p.pose.rotation) == last.rotation) continue;
+            if (wasNear && toGrid(p.pose.position) == predicted(last) && packRotation(p.pose.rotation) == last.rotation) {
+                goOn(last);
+                continue;
+            }
             record(p.id);
             writePose(changes, 0, p.pose, last, !wasNear);
         }
@@ -218,24 +276,27 @@ std::optional<PoseStream> PoseStream::decode(std::string_view bytes) {
         step += static_cast<std::uint32_t>(in.varint());
         sample.step = step;
         const std::uint8_t flags = in.u8();
-        readPose(in, flags, car);
+        readPose(in, flags, car, i == 0);
         if (flags & Steered) steer += in.svarint();
         sample.car = poseOf(car);
         sample.steer = static_cast<float>(steer) / kSteerUnits;
         std::uint32_t id = 0;
         const std::size_t changes = in.count(2);
+        std::set<std::uint32_t> written;
         for (std::size_t c = 0; c < changes && !in.failed(); ++c) {
             id += static_cast<std::uint32_t>(in.varint());
             const std::uint8_t f = in.u8();
-            if (id >= s.bodies.size()) in.fail();
+            if (id >= s.bodies.size() || !written.insert(id).second) in.fail();
             if (in.failed()) break;
             if (f & Leaves) {
                 near.erase(id);
             } else {
-                readPose(in, f, seen[id]);
+                readPose(in, f, seen[id], !near.count(id));
                 near.insert(id);
             }
         }
+        for (const std::uint32_t body : near)
+            if (!written.count(body)) goOn(seen[body]);
         for (const std::uint32_t body : near) sample.others.push_back({body, poseOf(seen[body])});
         s.samples.push_back(std::move(sample));
     }

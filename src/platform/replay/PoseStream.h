@@ -12,11 +12,12 @@ namespace platform::replay {
 // they are near. Samples come every kSampleSteps physics steps of the run (25 a second of game
 // time; paused time has none), so a stream covers game time, never the pauses.
 //
-// Stored compactly (encode): a body's position as the change since its previous sample in whole
-// centimetres, its rotation as the three smallest quaternion components in 10 bits each (about
-// 0.1 degree), the steering in third-degrees; a body that did not move since its last sample costs
-// nothing. Decoding gives back the quantised poses, so a stream read from a file plays to within
-// a centimetre of the run.
+// Stored compactly (encode): positions in whole centimetres, rotations as the three smallest
+// quaternion components in 10 bits each (about 0.1 degree), the steering in third-degrees. Each
+// body is expected to go on as it went over its last sample (the same move, the same rotation):
+// only the difference is written, in two bytes when it is small, and a body that goes on exactly
+// so costs nothing. Decoding gives back the quantised poses, so a stream read from a file plays
+// to within a centimetre of the run.
 class PoseStream {
 public:
     static constexpr int kSampleSteps = 2;

@@ -180,6 +180,10 @@ void writeEvents(ByteWriter& out, const std::vector<InputEvent>& events) {
                 out.svarint(e.width);
                 out.svarint(e.height);
                 break;
+            case InputEvent::Kind::Capture:
+                out.svarint(e.scancode);
+                out.text(e.path);
+                break;
         }
     }
 }
@@ -191,7 +195,7 @@ void readEvents(ByteReader& in, std::vector<InputEvent>& events) {
         frame += static_cast<std::uint32_t>(in.varint());
         e.frame = frame;
         const std::uint8_t kind = in.u8();
-        if (kind > static_cast<std::uint8_t>(InputEvent::Kind::Screen)) return in.fail();
+        if (kind > static_cast<std::uint8_t>(InputEvent::Kind::Capture)) return in.fail();
         e.kind = static_cast<InputEvent::Kind>(kind);
         switch (e.kind) {
             case InputEvent::Kind::Bindings: {
@@ -216,6 +220,10 @@ void readEvents(ByteReader& in, std::vector<InputEvent>& events) {
             case InputEvent::Kind::Screen:
                 e.width = static_cast<int>(in.svarint());
                 e.height = static_cast<int>(in.svarint());
+                break;
+            case InputEvent::Kind::Capture:
+                e.scancode = static_cast<int>(in.svarint());
+                e.path = in.text();
                 break;
         }
         if (in.failed()) return;

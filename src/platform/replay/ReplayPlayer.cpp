@@ -3,6 +3,7 @@
 #include "platform/carkit/CarControls.h"
 #include "platform/character/Joystick.h"
 #include "platform/engine/Engine.h"
+#include "platform/input/KeyCapture.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/replay/RunTape.h"
 #include "platform/scene/Scene.h"
@@ -110,6 +111,10 @@ void ReplayPlayer::deliverEvents() {
             continue;
         }
         if (!scene) continue;
+        if (e.kind == InputEvent::Kind::Capture) {
+            scene->system<KeyCapture>().take(KeyCapture::Press{e.scancode, e.path});
+            continue;
+        }
         if (e.kind == InputEvent::Kind::Stick) {
             Joystick::hold(*scene, e.side == 0 ? Joystick::Side::Left : Joystick::Side::Right, e.stick);
             continue;

@@ -32,7 +32,7 @@ struct StartState {
 
 // Something the player's input did between two frames, delivered again before frame `frame`.
 struct InputEvent {
-    enum class Kind : std::uint8_t { Bindings, Stick, Screen };
+    enum class Kind : std::uint8_t { Bindings, Stick, Screen, Capture };
     std::uint32_t frame = 0;  // frames of the run before it
     Kind kind = Kind::Bindings;
     // Bindings: the element whose bindings ran (its path, and which of the objects with that path
@@ -48,6 +48,8 @@ struct InputEvent {
     glm::vec2 stick{0.0f};
     // Screen: the screen's new size in pixels.
     int width = 0, height = 0;
+    // Capture: the key (scancode) or pad button (its name, in `path`) a waiting KeyCapture took.
+    int scancode = 0;
 };
 
 // The driven car's input from physics step `step` of the run on, until the next change. `car` is

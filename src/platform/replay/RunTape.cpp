@@ -9,14 +9,14 @@
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/scene/Scene.h"
+#include "platform/system/Log.h"
 #include "platform/ui/EventBindings.h"
 #include "platform/ui/EventSystem.h"
 
 namespace platform::replay {
 namespace {
 
-constexpr std::uint32_t kCarRefreshSteps = 50;      // a second of game time
-constexpr std::uint32_t kTrackedRefreshSamples = 25;  // a second of game time
+constexpr std::uint32_t kCarRefreshSteps = 250;  // five seconds of game time, or at once when the car goes
 
 template <class T>
 T* firstActive(const Scene& scene) {
@@ -59,46 +59,76 @@ std::uint8_t stepCheck(glm::vec3 position, glm::quat rotation) {
     return static_cast<std::uint8_t>(hash ^ (hash >> 8) ^ (hash >> 16) ^ (hash >> 24));
 }
 
-// The moving bodies the pose stream follows: the tagged objects, looked up again every second,
-// of which each sample keeps the nearest within the radius.
+// The moving bodies the pose stream follows. The tagged objects are looked up every five
+// seconds in one pass over the scene; once a second, those within reach of the car by then
+// (the radius and what a car covers in a second, both ways) are kept as close; each sample
+// keeps the nearest of the close ones within the radius.
 struct RunTape::Tracker {
+    static constexpr std::uint32_t kLookUpSamples = 125;  // five seconds of game time
+    static constexpr std::uint32_t kCloseSamples = 25;    // one second
+    static constexpr float kReach = 2 * 60;               // metres two fast cars part in a second
+
     std::vector<Ref<SceneObject>> candidates;
+    std::vector<Ref<SceneObject>> close;
     std::map<const SceneObject*, std::uint32_t> ids;
     std::vector<Ref<SceneObject>> byId;
     std::uint32_t samples = 0;
     Ref<carkit::CarController> car;
     std::uint32_t carRefreshAt = 0;
 
-    void refresh(const Scene& scene, const std::vector<std::string>& tags) {
+    void lookUp(const Scene& scene, const std::vector<std::string>& tags) {
         candidates.clear();
-        for (const std::string& tag : tags)
-            for (SceneObject* o : scene.findAllWithTag(tag)) candidates.emplace_back(*o);
+        close.clear();
+        if (tags.empty()) return;
+        scene.forEachObject([&](SceneObject& o) {
+            if (std::find(tags.begin(), tags.end(), o.tag()) != tags.end()) candidates.emplace_back(o);
+        });
     }
 
-    std::vector<TrackedPose> near(glm::vec3 centre, const Options& options, std::vector<TrackedBody>& bodies) {
-        struct Near {
-            float distance;
-            SceneObject* object;
-        };
-        std::vector<Near> found;
-        const float radius2 = options.trackRadius * options.trackRadius;
+    void findClose(glm::vec3 centre, float radius) {
+        close.clear();
+        const float reach = (radius + kReach) * (radius + kReach);
         for (const Ref<SceneObject>& ref : candidates) {
             SceneObject* o = ref.get();
             if (!o || !o->activeInHierarchy()) continue;
             const glm::vec3 d = o->transform().position() - centre;
+            if (glm::dot(d, d) <= reach) close.emplace_back(*o);
+        }
+    }
+
+    std::vector<TrackedPose> near(const Scene& scene, glm::vec3 centre, const Options& options,
+                                  std::vector<TrackedBody>& bodies) {
+        if (samples % kLookUpSamples == 0) lookUp(scene, options.trackedTags);
+        if (samples % kCloseSamples == 0) findClose(centre, options.trackRadius);
+        ++samples;
+        struct Near {
+            float distance;
+            SceneObject* object;
+            glm::vec3 position;
+        };
+        std::vector<Near> found;
+        const float radius2 = options.trackRadius * options.trackRadius;
+        for (const Ref<SceneObject>& ref : close) {
+            SceneObject* o = ref.get();
+            if (!o || !o->activeInHierarchy()) continue;
+            const glm::vec3 p = o->transform().position();
+            const glm::vec3 d = p - centre;
             const float d2 = glm::dot(d, d);
-            if (d2 <= radius2) found.push_back({d2, o});
+            if (d2 <= radius2) found.push_back({d2, o, p});
         }
         std::sort(found.begin(), found.end(), [](const Near& a, const Near& b) { return a.distance < b.distance; });
         if (found.size() > options.maxTracked) found.resize(options.maxTracked);
         std::vector<TrackedPose> out;
+        out.reserve(found.size());
         for (const Near& n : found) {
-            auto [it, fresh] = ids.try_emplace(n.object, static_cast<std::uint32_t>(byId.size()));
-            if (fresh) {
+            std::uint32_t& id = ids[n.object];
+            // New, or where a destroyed body's memory now holds another: a fresh id.
+            if (id >= byId.size() || byId[id].get() != n.object) {
+                id = static_cast<std::uint32_t>(byId.size());
                 byId.emplace_back(*n.object);
                 bodies.push_back({n.object->tag(), n.object->path()});
             }
-            out.push_back({it->second, {n.object->transform().position(), n.object->transform().rotation()}});
+            out.push_back({id, {n.position, n.object->transform().rotation()}});
         }
         std::sort(out.begin(), out.end(), [](const TrackedPose& a, const TrackedPose& b) { return a.id < b.id; });
         return out;
@@ -216,8 +246,6 @@ void RunTape::sceneLeft() {
 
 void RunTape::sceneLive() {
     loading_ = false;
-    if (Scene* scene = Engine::current().scenes().running(); scene && (inRun_ || playing_))
-        tracker_->refresh(*scene, options_.trackedTags);
 }
 
 void RunTape::frameBegins(float unscaledDt) {
@@ -228,11 +256,10 @@ void RunTape::frameBegins(float unscaledDt) {
             screenWidth_ = system.screenWidth();
             screenHeight_ = system.screenHeight();
             InputEvent e;
-            e.frame = frames_;
             e.kind = InputEvent::Kind::Screen;
             e.width = screenWidth_;
             e.height = screenHeight_;
-            recording_->events.push_back(std::move(e));
+            addEvent(std::move(e), 8);
         }
         recording_->frameSeconds.push_back(unscaledDt);
         bytes_ += 2;
@@ -242,7 +269,11 @@ void RunTape::frameBegins(float unscaledDt) {
 
 void RunTape::frameEnded() {
     inFrame_ = false;
-    if (recording_ && bytes_ > options_.maxBytes) recording_.reset();  // too long to keep: the ring goes on
+    if (recording_ && bytes_ > options_.maxBytes) {
+        // Too long to keep: the ring goes on, the last run's replay stays the one before.
+        Log::write("replay: the run in " + recording_->start.scene + " is longer than a replay holds; it is no longer recorded");
+        recording_.reset();
+    }
 }
 
 void RunTape::stepBegins(Scene& scene) {
@@ -293,13 +324,11 @@ void RunTape::stepEnded(Scene& scene) {
         if (step >= checks.size() || static_cast<std::uint8_t>(checks[step]) != check) departure_ = step;
     }
     if (steps_ % PoseStream::kSampleSteps != 0) return;
-    Tracker& t = *tracker_;
-    if (t.samples++ % kTrackedRefreshSamples == 0 && t.samples > 1) t.refresh(scene, options_.trackedTags);
     PoseSample sample;
     sample.step = steps_;
     sample.car = {position, rotation};
     sample.steer = car->steerAngle();
-    sample.others = t.near(position, options_, bodies_);
+    sample.others = tracker_->near(scene, position, options_, bodies_);
     if (recording_) {
         recording_->poses.bodies = bodies_;
         recording_->poses.samples.push_back(sample);
@@ -313,7 +342,6 @@ void RunTape::bindingsRunning(const EventBindings& bindings, PointerEventType ty
         const SceneObject& o = bindings.object();
         Scene& scene = o.scene();
         InputEvent e;
-        e.frame = frames_;
         e.kind = InputEvent::Kind::Bindings;
         e.path = o.path();
         e.ordinal = ordinalOf(scene, o, e.path);
@@ -326,8 +354,8 @@ void RunTape::bindingsRunning(const EventBindings& bindings, PointerEventType ty
             e.delta = p->delta;
             e.pressPosition = p->pressPosition;
         }
-        bytes_ += 32 + e.path.size();
-        recording_->events.push_back(std::move(e));
+        const std::size_t bytes = 32 + e.path.size();
+        addEvent(std::move(e), bytes);
     }
     ++bindingDepth_;
 }
@@ -339,12 +367,25 @@ void RunTape::sticksHeld(int side, glm::vec2 value) {
     sticks_[side] = value;
     if (!recordingInput()) return;
     InputEvent e;
-    e.frame = frames_;
     e.kind = InputEvent::Kind::Stick;
     e.side = side;
     e.stick = value;
+    addEvent(std::move(e), 16);
+}
+
+void RunTape::pressCaptured(int scancode, std::string_view padButton) {
+    if (!recordingInput()) return;
+    InputEvent e;
+    e.kind = InputEvent::Kind::Capture;
+    e.scancode = scancode;
+    e.path = padButton;
+    addEvent(std::move(e), 16);
+}
+
+void RunTape::addEvent(InputEvent e, std::size_t bytes) {
+    e.frame = frames_;
+    bytes_ += bytes;
     recording_->events.push_back(std::move(e));
-    bytes_ += 16;
 }
 
 void RunTape::play(const RunRecording* run) {

@@ -86,6 +86,8 @@ public:
     void bindingsDone();
     // From Joystick::hold: the keys or a pad hold the walking sticks of `side` at `value`.
     void sticksHeld(int side, glm::vec2 value);
+    // From KeyCapture::take: a waiting capture (the controls panel) is handed a press.
+    void pressCaptured(int scancode, std::string_view padButton);
 
     // --- ReplayPlayer's side. ---
     // Plays `run` from here on: the car inputs are set at each step, nothing is recorded, and
@@ -109,6 +111,8 @@ private:
     EndState endState() const;
     carkit::CarController* drivenCar(Scene& scene);
     bool recordingInput() const;
+    // The input event delivered before the next frame, and roughly what it adds to the file.
+    void addEvent(InputEvent e, std::size_t bytes);
 
     Options options_;
     std::unique_ptr<RunRecording> recording_;

@@ -19,19 +19,23 @@ float degreesBetween(glm::quat a, glm::quat b) {
     return glm::degrees(2 * std::acos(std::min(1.0f, std::fabs(glm::dot(glm::normalize(a), glm::normalize(b))))));
 }
 
-// A car driving and turning, one body that leaves and comes back elsewhere, one that never moves,
-// negative and large coordinates, a rotation given with its negative real part.
+// A car driving and turning, bouncing on its springs and once thrown far; one body that leaves
+// and comes back elsewhere; one that stands and slowly turns; negative and large coordinates; a
+// rotation given with its negative real part.
 PoseStream sampleStream() {
     PoseStream s;
     s.bodies = {{"BotCar", "BotCars/BotAraba1/BotCarTaxi"}, {"Human", "Humans/Yaya3"}};
     for (std::uint32_t i = 0; i < 12; ++i) {
+        const float f = static_cast<float>(i);
         PoseSample p;
         p.step = 4 + 2 * i;
-        p.car = pose({-1200.37f + 1.4f * i, 0.161f, 2347.2f - 0.8f * i}, {0.5f, 7.0f * i, -1.0f});
-        p.steer = -35 + 6.3f * i;
-        if (i < 3 || i >= 6) p.others.push_back({0, pose({i < 3 ? 10.0f * i : -400.0f, 0, 5}, {0, 90, 0})});
+        p.car = pose({-1200.37f + 1.4f * f + (i >= 7 ? 5.0f : 0.0f), 0.161f + 0.03f * static_cast<float>(i % 3),
+                      2347.2f - 0.8f * f},
+                     {0.5f, 7.0f * f, -1.0f});
+        p.steer = -35 + 6.3f * f;
+        if (i < 3 || i >= 6) p.others.push_back({0, pose({i < 3 ? 10.0f * f : -400.0f, 0, 5}, {0, 90, 0})});
         if (i == 2) p.others[0].pose.rotation = -p.others[0].pose.rotation;
-        p.others.push_back({1, pose({3.25f, 0.02f, -8.5f}, {0, 180, 0})});
+        p.others.push_back({1, pose({3.25f, 0.02f, -8.5f}, {0, 180 + (i < 6 ? 0.2f * f : 0.0f), 0})});
         s.samples.push_back(p);
     }
     return s;
@@ -62,12 +66,14 @@ TEST(PoseStream, DecodesWhatItEncodedWithinACentimetreAndATenthOfADegree) {
     }
 }
 
-TEST(PoseStream, AnUnmovedBodyCostsNothingAfterItsFirstSample) {
-    PoseStream still = sampleStream();
-    PoseStream without = still;
-    for (PoseSample& s : without.samples) s.others.pop_back();
-    // Its first sample says where it stands; the eleven after it add nothing.
-    EXPECT_LT(still.encode().size() - without.encode().size(), 16u);
+TEST(PoseStream, ABodyGoingOnAsItWentCostsNothingAfterItsFirstSamples) {
+    PoseStream going = sampleStream();
+    for (PoseSample& s : going.samples) s.others.clear();
+    PoseStream with = going;
+    for (std::uint32_t i = 0; i < with.samples.size(); ++i)
+        with.samples[i].others.push_back({1, pose({3.25f + 0.4f * static_cast<float>(i), 0.02f, -8.5f}, {0, 90, 0})});
+    // Its first sample says where it stands, the second how it moves; the ten after add nothing.
+    EXPECT_LT(with.encode().size() - going.encode().size(), 24u);
 }
 
 TEST(PoseStream, InterpolatesBetweenSamplesAndHoldsAtTheEnds) {

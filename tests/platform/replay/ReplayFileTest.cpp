@@ -59,7 +59,11 @@ RunRecording sampleRun() {
     screen.kind = InputEvent::Kind::Screen;
     screen.width = 1280;
     screen.height = 720;
-    r.events = {click, key, stick, screen};
+    InputEvent capture;
+    capture.frame = 9;
+    capture.kind = InputEvent::Kind::Capture;
+    capture.path = "dpleft";
+    r.events = {click, key, stick, screen, capture};
     r.inputs = {{0, "Cars/test/PoliceCar1", {}}, {3, "Cars/test/PoliceCar1", {1, 0, -0.3f, 0}},
                 {4, "Cars/test/PoliceCar1", {1, 0, -0.31f, 1}}, {8, "", {}}};
     r.stepChecks = std::string("\x01\x00\xff\x7f\x10\x20\x30\x40\x50", 9);
@@ -85,6 +89,7 @@ void expectSameEvent(const InputEvent& a, const InputEvent& b) {
     EXPECT_EQ(a.stick, b.stick);
     EXPECT_EQ(a.width, b.width);
     EXPECT_EQ(a.height, b.height);
+    EXPECT_EQ(a.scancode, b.scancode);
 }
 
 TEST(ReplayFile, GivesBackEveryValueBitForBit) {
