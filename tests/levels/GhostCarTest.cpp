@@ -96,6 +96,13 @@ TEST_F(GhostCarTest, DrivesTheBestRunOnTheRunClockWhileSwitchedOn) {
     }
 }
 
+TEST_F(GhostCarTest, ARaceTrackRaceHasItsGhostToo) {
+    saveBest("racetrack.1");
+    loadLevel(2);
+    EXPECT_TRUE(ghost().driving());
+    EXPECT_TRUE(shown());
+}
+
 TEST_F(GhostCarTest, NoGhostWithoutABestRunOrInAParkingLevel) {
     loadLevel(5);
     EXPECT_FALSE(ghost().driving());
