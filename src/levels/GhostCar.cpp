@@ -29,17 +29,24 @@ void GhostCar::start() {
     if (best.state == platform::replay::ReplayFile::Read::Refused)
         platform::Log::write("Ghost: " + best.problem);
     if (best.state != platform::replay::ReplayFile::Read::Good || !best.run) return;
-    drive(std::move(best.run->poses), !best.inputsPlayable);
+    const std::optional<double> clockStart = clockStartOf(*best.run);
+    drive(std::move(best.run->poses), !best.inputsPlayable, clockStart);
 }
 
-void GhostCar::drive(platform::replay::PoseStream stream, bool olderSimulation) {
-    startInBest_ = clockStartIn(stream);
+void GhostCar::drive(platform::replay::PoseStream stream, bool olderSimulation, std::optional<double> clockStart) {
+    startInBest_ = clockStart ? *clockStart : firstMoveIn(stream);
     best_ = std::move(stream);
     older_ = olderSimulation;
     frame();
 }
 
-double GhostCar::clockStartIn(const platform::replay::PoseStream& stream) const {
+std::optional<double> GhostCar::clockStartOf(const platform::replay::RunRecording& run) {
+    for (const platform::replay::CarInputChange& c : run.inputs)
+        if (anyDrivingInput(c.input)) return c.step * platform::Time::kFixedStep;
+    return std::nullopt;
+}
+
+double GhostCar::firstMoveIn(const platform::replay::PoseStream& stream) {
     if (stream.empty()) return 0;
     const glm::vec3 first = stream.samples.front().car.position;
     for (const platform::replay::PoseSample& s : stream.samples) {

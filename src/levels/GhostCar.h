@@ -1,9 +1,11 @@
 #pragma once
+#include <optional>
 #include <string_view>
 
 #include "levels/RunClock.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/replay/PoseStream.h"
+#include "platform/replay/RunRecording.h"
 #include "platform/scene/Script.h"
 #include "platform/ui/Text.h"
 
@@ -23,12 +25,14 @@ public:
     platform::Ref<RunClock> clock;                 // this run's
     platform::Ref<platform::MeshRenderer> body;    // the see-through body, on a child
     platform::Ref<platform::Text> olderNote;       // shown for a best run of an older simulation
-    // Metres the best run's car must have moved from where it stood before its clock counts as
-    // started: the clock starts on the first input, the car moves a step or two later.
+    // Without the best run's inputs, its clock counts as started a sample before its car had
+    // moved this many metres: the clock starts on the first input, the car moves a step later.
     static constexpr float kStartMove = 0.05f;
 
-    // Drives `best` (a best run's poses). `olderSimulation`: its inputs no longer replay it.
-    void drive(platform::replay::PoseStream best, bool olderSimulation);
+    // Drives `best` (a best run's poses), whose clock started `clockStart` game seconds into its
+    // stream (none known: where its car first moved). `olderSimulation`: its inputs no longer
+    // replay it.
+    void drive(platform::replay::PoseStream best, bool olderSimulation, std::optional<double> clockStart = std::nullopt);
     bool driving() const { return !best_.empty(); }
 
 protected:
@@ -37,8 +41,11 @@ protected:
     void frame() override;
 
 private:
-    // The game time in the best run's stream at which its clock started.
-    double clockStartIn(const platform::replay::PoseStream& stream) const;
+    // The game time in a best run's stream at which its clock started, from its first driving
+    // input, or nothing when it has none.
+    static std::optional<double> clockStartOf(const platform::replay::RunRecording& run);
+    // The same from where its car first moved.
+    static double firstMoveIn(const platform::replay::PoseStream& stream);
     void showOlderNote(bool on);
 
     platform::replay::PoseStream best_;

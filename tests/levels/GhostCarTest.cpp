@@ -25,9 +25,11 @@ using platform::SceneObject;
 using platform::replay::PoseSample;
 using platform::replay::PoseStream;
 
-// A best run whose car stands still for a second, then drives along +x at 10 m/s.
-platform::replay::RunRecording bestRun() {
+// A best run whose car stands still for a second, then drives along +x at 10 m/s; with a first
+// driving input at `inputStep` (its clock's start) unless that is negative.
+platform::replay::RunRecording bestRun(int inputStep = -1) {
     platform::replay::RunRecording run;
+    if (inputStep >= 0) run.inputs.push_back({static_cast<std::uint32_t>(inputStep), "Cars/test/PoliceCar1", {1, 0, 0, 0}});
     for (int step = 0; step <= 500; step += PoseStream::kSampleSteps) {
         PoseSample p;
         p.step = static_cast<std::uint32_t>(step);
@@ -51,9 +53,9 @@ protected:
         const app::Console::Reply reply = console.run(line);
         ASSERT_TRUE(reply.ok()) << line << ": " << reply.error;
     }
-    void saveBest(const std::string& level) {
+    void saveBest(const std::string& level, int inputStep = -1) {
         std::string error;
-        ASSERT_TRUE(platform::replay::ReplayLibrary(dir.path()).saveBest(level, bestRun(), {}, error)) << error;
+        ASSERT_TRUE(platform::replay::ReplayLibrary(dir.path()).saveBest(level, bestRun(inputStep), {}, error)) << error;
     }
     void loadLevel(int startGO) {
         run("prefs set KontrollerFirst int 1");
@@ -67,18 +69,26 @@ protected:
     bool shown() { return ghost().body->enabled(); }
 };
 
+// The best run's clock started at its first driving input (0.5 s in), or, where its inputs are
+// not there, a sample before its car first moved (1 s in); the ghost keeps that start on this
+// run's clock.
 TEST_F(GhostCarTest, DrivesTheBestRunOnTheRunClockWhileSwitchedOn) {
-    saveBest("checkpoint.1");
-    loadLevel(5);
-    ASSERT_TRUE(ghost().driving());
-    EXPECT_TRUE(shown());
-    // Before the clock starts the ghost waits where the best run's car began to move.
-    EXPECT_NEAR(ghost().transform().position().x, 0, 0.3f);
-    run("drive throttle 1");
-    run("seconds 2");
-    const float clockSeconds = static_cast<float>(ghost().clock->seconds());
-    ASSERT_GT(clockSeconds, 1.5f);
-    EXPECT_NEAR(ghost().transform().position().x, 10 * clockSeconds, 0.6f);
+    struct Case { int inputStep; float clockStart; };
+    constexpr Case kCases[] = {{25, 0.5f}, {-1, 1.0f}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "first input at step " << c.inputStep);
+        saveBest("checkpoint.1", c.inputStep);
+        loadLevel(5);
+        ASSERT_TRUE(ghost().driving());
+        EXPECT_TRUE(shown());
+        EXPECT_NEAR(ghost().transform().position().x, 0, 0.3f) << "waits at the start for this run's clock";
+        run("drive throttle 1");
+        run("seconds 2");
+        run("drive throttle 0");
+        const float clockSeconds = static_cast<float>(ghost().clock->seconds());
+        ASSERT_GT(clockSeconds, 1.5f);
+        EXPECT_NEAR(ghost().transform().position().x, 10 * (c.clockStart + clockSeconds - 1), 0.3f);
+    }
 
     run("prefs set " + std::string(core::options::kGhost) + " int 0");
     run("frames 1");
