@@ -26,15 +26,30 @@ void ReplayMenu::InstantReplay() {
     if (pauseMenu) play(engine().tape().recentPoses(), *pauseMenu);
 }
 
-void ReplayMenu::WatchReplay() {
-    const platform::replay::RunRecording* run = engine().tape().recording();
-    if (!run) return;
-    // The menu the button was pressed on: the finish menu wins where a crash after the finish
+namespace {
+
+// The run's poses up to now. A playback of the run gives the same ones, so a replay watched in a
+// run plays again when the run is played again, freezing the world for as long. A run too long to
+// keep whole keeps only its last 30 s.
+platform::replay::PoseStream runSoFar(const platform::replay::RunTape& tape) {
+    if (const platform::replay::RunRecording* run = tape.recording()) return run->poses;
+    const platform::replay::RunRecording* played = tape.played();
+    if (!played) return tape.recentPoses();
+    platform::replay::PoseStream upToNow;
+    upToNow.bodies = played->poses.bodies;
+    for (const platform::replay::PoseSample& s : played->poses.samples)
+        if (s.step <= tape.steps()) upToNow.samples.push_back(s);
+    return upToNow;
+}
+
+}  // namespace
+
+void ReplayMenu::WatchReplay() {    // The menu the button was pressed on: the finish menu wins where a crash after the finish
     // opened both.
     platform::SceneObject* from = finishMenu && finishMenu->activeSelf() ? &*finishMenu
                                   : crashMenu && crashMenu->activeSelf() ? &*crashMenu
                                                                          : nullptr;
-    if (from) play(run->poses, *from);
+    if (from) play(runSoFar(engine().tape()), *from);
 }
 
 void ReplayMenu::play(platform::replay::PoseStream stream, platform::SceneObject& returnTo) {
