@@ -4,6 +4,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextAnchor.h"
 #include "scenes/PoliceCarModel.h"
 #include "scenes/SceneParts.h"
 #include "scenes/UiParts.h"
@@ -24,9 +25,11 @@ platform::SceneObject& buildGhostCar(platform::Scene& scene, levels::RunClock& c
     renderer.castShadows = false;
     renderer.setEnabled(false);
     script.body = renderer;
+    // Under the equipment bar, clear of the run's time and the pointer to the next gate.
     platform::Text& note = ui::label(dashboard, "GhostOlderNote", "Ghost: a best run of an older version, from its recorded poses",
-                                     {0, -560}, {1500, 60}, 40);
-    ui::pin(note.object(), ui::Pin::Top);
+                                     {-740, -470}, {1000, 100}, 36);
+    note.alignment = platform::TextAnchor::MiddleLeft;
+    ui::pin(note.object(), ui::Pin::TopLeft);
     note.object().setActive(false);
     script.olderNote = note;
     return ghost;
