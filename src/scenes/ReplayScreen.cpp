@@ -30,6 +30,8 @@ constexpr vec2 kStripAt{0, 720 - kStripSize.y / 2 - 20};
 constexpr vec2 kButtonSize{310, 120};
 constexpr float kButtonsY = 70;
 constexpr float kKeyCapSize = 34;
+// The replay camera's depth: drawn after the world's other views (a bust's close-up among them).
+constexpr float kOverEveryView = 10;
 
 struct StripButton {
     const char* name;
@@ -68,7 +70,7 @@ vehicle::ReplayCamera& buildCamera(platform::Scene& scene, SceneObject& car, pla
     camera.setFieldOfView(chaseCamera.fieldOfView());
     camera.minHorizontalFieldOfView = chaseCamera.minHorizontalFieldOfView;
     camera.setFarClip(chaseCamera.farClip());
-    camera.depth = chaseCamera.depth + 1;
+    camera.depth = kOverEveryView;
     camera.setEnabled(false);
     auto& replay = o.add<vehicle::ReplayCamera>();
     replay.car = car;

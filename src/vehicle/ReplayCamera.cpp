@@ -51,7 +51,10 @@ std::string_view ReplayCamera::modeName(bool turkish) const {
 }
 
 void ReplayCamera::begin() {
-    if (!open_) carViewBefore_ = carViews ? carViews->sayi : 0;
+    if (!open_) {
+        if (carViews) carViewsBefore_ = carViews->shown();
+        chaseBefore_ = chaseCamera && chaseCamera->enabled();
+    }
     open_ = true;
     mode = Chase;
     held_ = {};
@@ -63,8 +66,8 @@ void ReplayCamera::end() {
     open_ = false;
     held_ = {};
     if (auto* c = object().get<platform::Camera>()) c->setEnabled(false);
-    if (carViews) carViews->showView(carViewBefore_);
-    else if (chaseCamera) chaseCamera->setEnabled(true);
+    if (carViews) carViews->restore(carViewsBefore_);
+    else if (chaseCamera) chaseCamera->setEnabled(chaseBefore_);
 }
 
 void ReplayCamera::NextCamera() {

@@ -71,7 +71,8 @@ private:
     glm::vec3 heldAxes() const;  // x right, y up, z forward, -1..1 each
 
     std::array<bool, kDirections> held_{};
-    int carViewBefore_ = 0;
+    ZarvoCamera::Shown carViewsBefore_{};  // as the viewer found them
+    bool chaseBefore_ = true;
     bool open_ = false;
 };
 

@@ -32,6 +32,7 @@ protected:
                 views.Camera2 = car.addChild("Seat");
                 views.Camera3 = car.addChild("Bonnet");
                 views.Camera4 = car.addChild("High");
+                views.CarKarakter = car.addChild("Driver");
                 for (const char* v : {"Seat", "Bonnet", "High"}) car.child(v)->setActive(false);
                 replay.carViews = views;
             },
@@ -45,15 +46,17 @@ protected:
 };
 
 // Its own camera draws the chase, orbit and free views with the car's chase camera off; the car's
-// views are the car's own cameras; leaving gives back the view the car had.
+// views are the car's own cameras; leaving gives back the view the car had, the driver still out
+// of the car where they had got out.
 TEST_F(ReplayCameraTest, CyclesTheSixViewsAndGivesTheCarItsViewBack) {
     build(true);
-    scene->findAny("Car")->get<vehicle::ZarvoCamera>()->showView(2);
+    scene->findAny("Car")->get<vehicle::ZarvoCamera>()->showView(3);
+    scene->findAny("Car/Driver")->setActive(false);
     replay().begin();
     EXPECT_EQ(replay().mode, ReplayCamera::Chase);
     EXPECT_TRUE(ownDraws());
     EXPECT_FALSE(chaseDraws());
-    EXPECT_FALSE(shows("Bonnet"));
+    EXPECT_FALSE(shows("High"));
     struct Step { ReplayCamera::Mode mode; bool own; const char* view; };
     constexpr Step kSteps[] = {{ReplayCamera::Seat, false, "Seat"},   {ReplayCamera::Bonnet, false, "Bonnet"},
                                {ReplayCamera::High, false, "High"},   {ReplayCamera::Orbit, true, nullptr},
@@ -73,8 +76,10 @@ TEST_F(ReplayCameraTest, CyclesTheSixViewsAndGivesTheCarItsViewBack) {
     }
     replay().end();
     EXPECT_FALSE(ownDraws());
-    EXPECT_TRUE(shows("Bonnet"));
+    EXPECT_TRUE(shows("High"));
+    EXPECT_FALSE(shows("Driver"));
     EXPECT_FALSE(chaseDraws());
+    EXPECT_EQ(scene->findAny("Car")->get<vehicle::ZarvoCamera>()->sayi, 3);
 }
 
 TEST_F(ReplayCameraTest, WithoutTheCarsViewsTheChaseGoesStraightToTheOrbit) {
