@@ -140,7 +140,8 @@ void buildWorldScene(platform::Scene& scene) {
     placeRatePromptBesideLicenceCheck(menus, *menus.policeMenus.child("ArrestMenu"));
     // Last, over everything the world shows: the menu that opens it hides while it plays.
     buildReplayScreen(scene, {canvas, player.car, rig.camera, player.car.get<vehicle::ZarvoCamera>(),
-                              {&menus.dashboard, &menus.controllerButtons, &menus.equipment, &menus.policeMenus, &ghost},
+                              {&menus.dashboard, &menus.controllerButtons, &menus.equipment, &menus.policeMenus,
+                               &menus.characterControls, &ghost},
                               menus.pauseMenu, kInstantReplayAt, &menus.finishMenu, &menus.crashMenu});
 }
 
