@@ -196,6 +196,11 @@ double cpuSecondsOf(pid_t pid) {
     return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+// A data directory of this process alone: two runs at once must not clear each other's saves.
+std::filesystem::path benchDataDir(const std::string& name) {
+    return std::filesystem::temp_directory_path() / ("devriye-bench-" + name + "-" + std::to_string(getpid()));
+}
+
 // The game at its first scene (the garage), silent, with a fresh data directory.
 pid_t startGame(const std::filesystem::path& dir) {
     std::filesystem::remove_all(dir);
@@ -224,7 +229,7 @@ void BM_GameStartMemoryAndQuit(benchmark::State& state) {
         state.SkipWithError("no DISPLAY: run under Xvfb");
         return;
     }
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "devriye-bench-start";
+    const std::filesystem::path dir = benchDataDir("start");
     double first = 0, interactive = 0, quit = 0;
     long rss = 0;
     for (auto _ : state) {
@@ -251,7 +256,7 @@ void BM_GarageIdle(benchmark::State& state) {
         return;
     }
     const double kSettle = bench::minSeconds(5), kIdle = bench::minSeconds(10);
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "devriye-bench-idle";
+    const std::filesystem::path dir = benchDataDir("idle");
     double cores = 0;
     Shown shown;
     for (auto _ : state) {

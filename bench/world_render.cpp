@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "app/CommandLine.h"
 #include "app/GameSetup.h"
@@ -146,7 +147,8 @@ void gameView(benchmark::State& state, const std::string& shotName, std::initial
               float renderScale, const RenderSettings& settings) {
     std::unique_ptr<app::GameWindow> window;
     if (!openWindow(state, window)) return;
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "devriye-bench-world";
+    // Of this process alone: two runs at once must not clear each other's saves.
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("devriye-bench-world-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     app::GameSetup setup;  // before the engine: it holds the data directory until the last save
     Engine engine(Engine::Options{.headless = false});
@@ -166,10 +168,13 @@ void gameView(benchmark::State& state, const std::string& shotName, std::initial
     GlRenderer renderer;
     renderer.setRenderScale(renderScale);
     renderer.setSettings(settings);
+    const int redrawsBefore = renderer.uiLayerRedraws();
     measure(state, *window, [&] {
         engine.frame(1.0f / 60);
         renderer.render(engine, window->drawableWidth(), window->drawableHeight());
     });
+    // The share of frames that drew the UI's still layer again (the warm-up frames counted).
+    state.counters["uiLayerRedraws"] = static_cast<double>(renderer.uiLayerRedraws() - redrawsBefore) / static_cast<double>(state.iterations());
     state.counters["drawCalls"] = renderer.drawCalls();
     state.counters["instances"] = static_cast<double>(renderer.instances());
     state.counters["drawn"] = static_cast<double>(renderer.drawnInstances());

@@ -61,6 +61,21 @@ constexpr Action kMenus[] = {
     {menuBinding(6), "Back", "Geri", "B", "B"},
 };
 
+constexpr Action kReplay[] = {
+    {&kReplayPause, "Pause / play", "Duraklat / oynat", "", ""},
+    {&kReplaySlower, "Slower", "Daha yavaş", "", ""},
+    {&kReplayFaster, "Faster", "Daha hızlı", "", ""},
+    {&kReplaySeekBack, "Back 5 s", "5 sn geri", "", ""},
+    {&kReplaySeekForward, "Ahead 5 s", "5 sn ileri", "", ""},
+    {&kReplayCamera, "Next camera", "Sonraki kamera", "", ""},
+    {&kReplayForward, "Camera forward (hold)", "Kamera ileri (basılı tut)", "", ""},
+    {&kReplayBack, "Camera back (hold)", "Kamera geri (basılı tut)", "", ""},
+    {&kReplayLeft, "Camera left (hold)", "Kamera sola (basılı tut)", "", ""},
+    {&kReplayRight, "Camera right (hold)", "Kamera sağa (basılı tut)", "", ""},
+    {&kReplayUp, "Camera up (hold)", "Kamera yukarı (basılı tut)", "", ""},
+    {&kReplayDown, "Camera down (hold)", "Kamera aşağı (basılı tut)", "", ""},
+};
+
 constexpr Action kConsoleActions[] = {
     {&kConsole, "Open the console", "Konsolu aç", "", ""},
     {&kFullScreen, "Full screen (also Alt+Enter)", "Tam ekran (Alt+Enter da)", "", ""},
@@ -99,6 +114,7 @@ constexpr Context kContexts[] = {
     {"police", "POLICE WORK", "POLİS İŞİ", kPolice, kCarScreen},
     {"onFoot", "ON FOOT", "YAYA", kOnFoot, kWalkingScreen},
     {"menus", "MENUS", "MENÜLER", kMenus, kMenuScreen},
+    {"replay", "REPLAY", "TEKRAR", kReplay, kMenuScreen},
     {"console", "CONSOLE", "KONSOL", kConsoleActions, kEveryScreen, true},
 };
 

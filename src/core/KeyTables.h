@@ -60,6 +60,21 @@ inline constexpr KeyBinding kJump{"onFoot", "jump", {sc::kSpace}, "a"};
 inline constexpr KeyBinding kGetIn{"onFoot", "getIn", {sc::letter('F')}};
 inline constexpr KeyBinding kWalkPause{"onFoot", "pause", {sc::kEscape}};
 
+// The replay viewer, over the menus: none of the menus' keys. The movement keys fly the free
+// camera and swing the orbit round the car, while held.
+inline constexpr KeyBinding kReplayPause{"replay", "pause", {sc::kSpace}};
+inline constexpr KeyBinding kReplaySlower{"replay", "slower", {sc::kLeftBracket}};
+inline constexpr KeyBinding kReplayFaster{"replay", "faster", {sc::kRightBracket}};
+inline constexpr KeyBinding kReplaySeekBack{"replay", "seekBack", {sc::kComma}};
+inline constexpr KeyBinding kReplaySeekForward{"replay", "seekForward", {sc::kPeriod}};
+inline constexpr KeyBinding kReplayCamera{"replay", "camera", {sc::letter('C')}};
+inline constexpr KeyBinding kReplayForward{"replay", "forward", {sc::letter('W')}};
+inline constexpr KeyBinding kReplayBack{"replay", "back", {sc::letter('S')}};
+inline constexpr KeyBinding kReplayLeft{"replay", "left", {sc::letter('A')}};
+inline constexpr KeyBinding kReplayRight{"replay", "right", {sc::letter('D')}};
+inline constexpr KeyBinding kReplayUp{"replay", "up", {sc::letter('E')}};
+inline constexpr KeyBinding kReplayDown{"replay", "down", {sc::letter('Q')}};
+
 // The console and the window, live everywhere. Alt+Enter also switches full screen.
 inline constexpr KeyBinding kConsole{"console", "open", {sc::kGrave}};
 inline constexpr KeyBinding kFullScreen{"console", "fullScreen", {sc::function(11)}};
@@ -81,7 +96,7 @@ struct Context {
     bool everywhere = false;  // live in every other context too
 };
 
-// The five contexts, in the panel's order: driving, police, onFoot, menus, console.
+// The six contexts, in the panel's order: driving, police, onFoot, menus, replay, console.
 std::span<const Context> contexts();
 const Context* findContext(std::string_view name);
 const Action* findAction(const Context& context, std::string_view name);

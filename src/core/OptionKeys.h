@@ -39,10 +39,13 @@ inline constexpr std::string_view kUiScale = "options.uiScale";
 inline constexpr std::string_view kQuality = "options.quality";
 enum Quality { QualityNotMeasured = 0, QualityLow = 1, QualityMedium = 2, QualityHigh = 3 };
 
+// 1: a ghost car drives the level's best run beside the player in checkpoint and race-track levels.
+inline constexpr std::string_view kGhost = "options.ghost";
+
 inline constexpr int kVolumeStep = 10;   // percent a press of the panel's - or + moves a volume
 inline constexpr int kUiScaleStep = 5;   // percent a press moves the UI scale
 
-inline constexpr std::array<IntOption, 8> kIntOptions = {{
+inline constexpr std::array<IntOption, 9> kIntOptions = {{
     {keys::kReducedFlashing, 0, 0, 1},    // 1: flashing lights change at most three times a second
     {kMusicVolume, 100, 0, 100},          // percent
     {kEffectsVolume, 100, 0, 100},        // percent
@@ -51,6 +54,7 @@ inline constexpr std::array<IntOption, 8> kIntOptions = {{
     {kWindowHeight, 0, 0, 16384},
     {kUiScale, 100, 75, 150},
     {kQuality, QualityNotMeasured, QualityNotMeasured, QualityHigh},  // measured again on the next start
+    {kGhost, 1, 0, 1},
 }};
 
 // A stored option: its default while unset or not an int, held to its range (StoredSetting's

@@ -201,7 +201,7 @@ inline constexpr std::array<TextPair, 11> kPoliceTexts = pairsOf(kPoliceTextsByN
 
 // Every other caption the scenes show, by its English text; LanguageArayuz puts them in the
 // chosen language. Names, numbers and symbols ("@", "D", "R", "X", "?") are the same in both.
-inline constexpr std::array<TextPair, 48> kInterfaceTexts = {{
+inline constexpr std::array<TextPair, 56> kInterfaceTexts = {{
     {"OK", "TAMAM"},
     {"CHARACTER", "KARAKTER"},
     {"BACK", "GERİ"},
@@ -250,6 +250,15 @@ inline constexpr std::array<TextPair, 48> kInterfaceTexts = {{
     {"Walks when you step out of the car", "Araçtan inince bu karakterle yürürsün"},
     {"DEVRIYE", "DEVRİYE"},  // the name, written as each language writes its capitals
     {"NEW BEST", "YENİ REKOR"},
+    {"INSTANT REPLAY", "ANLIK TEKRAR"},
+    {"WATCH REPLAY", "TEKRARI İZLE"},
+    {"CAMERA", "KAMERA"},
+    {"SLOWER", "YAVAŞ"},
+    {"FASTER", "HIZLI"},
+    {"<< 5 s", "<< 5 sn"},
+    {"5 s >>", "5 sn >>"},
+    {"Ghost: a best run of an older version, from its recorded poses",
+     "Hayalet: eski bir sürümün en iyi sürüşü, kayıtlı konumlarından"},
 }};
 
 // The English and Turkish of a named text.

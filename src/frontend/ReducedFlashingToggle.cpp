@@ -1,13 +1,10 @@
 #include "frontend/ReducedFlashingToggle.h"
 
-#include "core/OptionKeys.h"
 #include "core/PrefsKeys.h"
-#include "platform/prefs/PrefsStore.h"
+#include "frontend/OnOffCaption.h"
 #include "platform/reflect/Reflection.h"
 
 namespace frontend {
-
-namespace keys = core::keys;
 
 void ReducedFlashingToggle::reflect(platform::Reflection& r) {
     r.operation("Toggle", this, &ReducedFlashingToggle::Toggle);
@@ -15,16 +12,12 @@ void ReducedFlashingToggle::reflect(platform::Reflection& r) {
 }
 
 void ReducedFlashingToggle::Toggle() {
-    prefs().writeInt(keys::kReducedFlashing, core::options::value(prefs(), keys::kReducedFlashing) == 1 ? 0 : 1);
+    flipOption(prefs(), core::keys::kReducedFlashing);
     frame();
 }
 
 void ReducedFlashingToggle::frame() {
-    if (!caption) return;
-    const bool on = core::options::value(prefs(), keys::kReducedFlashing) == 1;
-    const bool turkish = keys::turkishChosen(prefs());
-    if (turkish) caption->setText(on ? "Az yanıp sönme: AÇIK" : "Az yanıp sönme: KAPALI");
-    else caption->setText(on ? "Reduced flashing: ON" : "Reduced flashing: OFF");
+    if (caption) showOnOff(*caption, prefs(), core::keys::kReducedFlashing, "Reduced flashing", "Az yanıp sönme");
 }
 
 }  // namespace frontend

@@ -6,7 +6,7 @@
 
 namespace levels {
 
-CheckpointLevels::CheckpointLevels() : list(core::keys::kCheckpointN, core::keys::kCheckpointPlayNew) {}
+CheckpointLevels::CheckpointLevels() : list(core::keys::kCheckpointN, core::keys::kCheckpointPlayNew, LevelSeries::Checkpoint) {}
 
 // Inside the activation, before the world scene manager's search that follows it.
 void CheckpointLevels::wake() {

@@ -1,5 +1,7 @@
 #include "levels/Medal.h"
 
+#include <cassert>
+
 #include "levels/MedalTimes.h"
 
 namespace levels {
@@ -13,6 +15,7 @@ Medal medalFor(const MedalTimes& times, int hundredths) {
 }
 
 const MedalTimes& medalTimes(TimedLevel level) {
+    assert(level.number >= 1 && level.number <= kLevelCount && "a timed level is numbered 1..21");
     const auto& table = level.series == LevelSeries::Checkpoint ? kCheckpointMedals
                         : level.series == LevelSeries::RaceTrack ? kRaceTrackMedals
                                                                   : kParkingMedals;

@@ -20,7 +20,7 @@ inline constexpr double kBronzeFactor = 1.6;
 
 // The medal a best of `hundredths` wins; 0 (no best) wins none.
 Medal medalFor(const MedalTimes& times, int hundredths);
-// The medal times of a level, from the tables in MedalTimes.h.
+// The medal times of a level (numbered 1..21), from the tables in MedalTimes.h.
 const MedalTimes& medalTimes(TimedLevel level);
 
 // "GOLD" / "ALTIN", "SILVER" / "GÜMÜŞ", "BRONZE" / "BRONZ"; empty for none.

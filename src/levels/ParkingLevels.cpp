@@ -6,7 +6,7 @@
 
 namespace levels {
 
-ParkingLevels::ParkingLevels() : list(core::keys::kLevelN, core::keys::kLevelPlayNew) {}
+ParkingLevels::ParkingLevels() : list(core::keys::kLevelN, core::keys::kLevelPlayNew, LevelSeries::Parking) {}
 
 // Inside the activation, before the world scene manager's search that follows it.
 void ParkingLevels::wake() {

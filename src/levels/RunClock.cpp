@@ -5,13 +5,10 @@
 #include "platform/scene/Scene.h"
 
 namespace levels {
-namespace {
 
 bool anyDrivingInput(const platform::carkit::CarInput& in) {
     return in.throttle != 0 || in.brake != 0 || in.steer != 0 || in.handbrake != 0;
 }
-
-}  // namespace
 
 void RunClock::reflect(platform::Reflection& r) {
     r.field("car", car);

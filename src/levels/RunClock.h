@@ -12,6 +12,9 @@ class Scene;
 
 namespace levels {
 
+// Whether an input drives (any pedal, the steering or the handbrake): the first one starts a run's clock.
+bool anyDrivingInput(const platform::carkit::CarInput& in);
+
 // Times a level run in game time. At the world's start it takes the level the mode builds
 // (chosenTimedLevel); with none it never runs. The first physics step in which the player car
 // has control and any driving input (throttle, brake, steer, handbrake) starts it; it counts

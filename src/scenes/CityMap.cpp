@@ -5,6 +5,7 @@
 #include "platform/render/Material.h"
 #include "platform/scene/Scene.h"
 #include "scenes/CityLots.h"
+#include "scenes/CollisionLayers.h"
 #include "scenes/Pedestrians.h"
 #include "scenes/SceneParts.h"
 #include "scenes/StreetLamps.h"
@@ -153,6 +154,8 @@ SceneObject& buildCityMap(platform::Scene& scene) {
     buildBlocks(city, scene, looks);
     buildTrafficLights(city);
     buildStreetLamps(city);
+    putInLayer(*city.child("Blocks"), layers::kScenery);
+    putInLayer(*city.child("StreetLamps"), layers::kScenery);
     buildPedestrians(city);
     return city;
 }

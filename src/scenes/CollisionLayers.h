@@ -13,10 +13,19 @@ constexpr int kActivation = 1;
 constexpr int kProxy = 2;
 // Zones whose scripts react to whatever enters or leaves them, whatever its tag.
 constexpr int kWatcher = 3;
+// The city's fixed geometry and its street lamps: the ground, pavements, buildings, lots. The
+// triggers that read only tags no scenery carries (a car's stop sensor, the pull-over range, the
+// getting-in zone, a suspect's flee zone) do not meet it: cruising through the city they would
+// test the ground and the pavements each step for nothing.
+constexpr int kScenery = 4;
+// The traffic cars' stop sensors, which have nothing to tell each other either.
+constexpr int kStopSensor = 5;
 
 constexpr std::uint16_t bit(int layer) { return static_cast<std::uint16_t>(1u << layer); }
 
 constexpr std::uint16_t kActivationMeets = bit(kProxy) | bit(kWatcher);
 constexpr std::uint16_t kProxyMeets = bit(kActivation) | bit(kWatcher);
+constexpr std::uint16_t kSceneryBlindMeets = static_cast<std::uint16_t>(0xFFFF & ~bit(kScenery));
+constexpr std::uint16_t kStopSensorMeets = static_cast<std::uint16_t>(kSceneryBlindMeets & ~bit(kStopSensor));
 
 }  // namespace scenes::layers

@@ -23,7 +23,7 @@ namespace {
 
 // Short enough to leave the top banner its place.
 constexpr vec2 kBoxSize{2300, 1160};
-constexpr vec2 kTabSize{400, 100};
+constexpr vec2 kTabSize{340, 100};  // six tabs in the box's width
 constexpr float kTabGap = 40;
 constexpr float kTabsY = -390;
 // Two columns of rows, each row: the action, its two keys and the pad's control or button.

@@ -159,17 +159,7 @@ SceneObject& notEnoughPanel(SceneObject& canvas, GarageShopTexts& texts) {
 platform::Slider& slider(SceneObject& parent, std::string name, std::string_view caption, vec2 at, float minValue,
                          float maxValue) {
     ui::label(parent, name + "Caption", caption, at + vec2(0, -110), {800, 80}, 56).bold = true;
-    platform::Image& track = ui::panel(parent, name, at, {800, 60}, {0.2f, 0.22f, 0.3f, 1});
-    SceneObject& o = track.object();
-    auto& s = o.add<platform::Slider>();
-    SceneObject& fill = ui::fill(o, "Fill");
-    fill.add<platform::Image>().setColor(ui::kButtonColor);
-    fill.get<platform::Image>()->raycastTarget = false;
-    SceneObject& handle = ui::element(o, "Handle", {0, 0}, {60, 110});
-    handle.add<platform::Image>().setColor(ui::kAccentColor);
-    handle.get<platform::Image>()->raycastTarget = false;
-    s.fillRect = platform::Ref<platform::RectTransform>(*fill.get<platform::RectTransform>());
-    s.handleRect = platform::Ref<platform::RectTransform>(*handle.get<platform::RectTransform>());
+    platform::Slider& s = ui::slider(parent, std::move(name), at, {800, 60});
     s.setRange(minValue, maxValue);
     s.setValueWithoutNotify(0);
     return s;

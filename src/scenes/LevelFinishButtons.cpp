@@ -6,6 +6,7 @@
 #include "levels/FinishButtons.h"
 #include "platform/scene/SceneObject.h"
 #include "scenes/UiParts.h"
+#include "scenes/WorldMenus.h"
 
 namespace scenes {
 
@@ -13,7 +14,8 @@ void buildLevelFinishButtons(platform::SceneObject& finishMenu, core::Genel& gen
                              frontend::LanguageFinish& language) {
     platform::SceneObject& box = *finishMenu.child("Box");
     platform::SceneObject& continueButton = *box.child("ContinueButton");
-    const glm::vec2 first{0, 20}, second{0, 170}, size{560, 130};
+    // WATCH REPLAY stands beside Retry.
+    const glm::vec2 first{0, 20}, second{-kWatchReplayOnFinishAt.x, kWatchReplayOnFinishAt.y}, size{560, 130};
     auto& buttons = finishMenu.add<levels::FinishButtons>();
     buttons.Continue = continueButton;
     struct Extra {

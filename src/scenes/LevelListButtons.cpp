@@ -24,6 +24,7 @@ constexpr glm::vec2 kPitch{300, 300};
 constexpr glm::vec4 kLockColor{0.02f, 0.03f, 0.06f, 0.82f};
 constexpr glm::vec4 kLockMetal{0.8f, 0.8f, 0.84f, 1};
 constexpr glm::vec4 kMarkColor{0.15f, 0.7f, 0.25f, 1};
+constexpr glm::vec4 kMedalDigit{0.08f, 0.08f, 0.1f, 1};
 
 int rowsOf(int columns) { return (levels::kLevelCount + columns - 1) / columns; }
 
@@ -74,6 +75,17 @@ void fillList(SceneObject& panel, levels::LevelList& list, platform::Script& scr
         ui::label(mark.object(), "Tick", "\u2713", {0, 0}, {70, 70}, 56).bold = true;
         mark.object().setActive(false);
         list.marks[static_cast<std::size_t>(n - 1)] = mark.object();
+        // The medal's rank on its colour, so it reads in either language and without the colour.
+        platform::Image& medal = ui::panel(b.object, "Medal", {-80, -80}, {70, 70}, kMarkColor);
+        medal.raycastTarget = false;
+        platform::Text& rank = ui::label(medal.object(), "Rank", "", {0, 0}, {70, 70}, 50);
+        rank.bold = true;
+        rank.setColor(kMedalDigit);
+        medal.object().setActive(false);
+        list.medals[static_cast<std::size_t>(n - 1)] = medal;
+        platform::Text& best = ui::label(b.object, "Best", "", {0, 88}, {240, 56}, 42);
+        best.object().setActive(false);
+        list.bestTimes[static_cast<std::size_t>(n - 1)] = best;
     }
     // After every button, so each padlock is drawn, and hit, over its button.
     for (int n = 2; n <= levels::kLevelCount; ++n) list.padlocks[static_cast<std::size_t>(n - 2)] = padlock(levels, n);

@@ -33,18 +33,20 @@ platform::Text& buildMissionPanel(SceneObject& canvas, levels::LevelsOyun& list)
     return ui::label(box, "Progress", "", {0, 80}, {640, 70}, 52);
 }
 
-void buildPauseMenu(SceneObject& canvas, levels::LevelsOyun& list, levels::MissionPause& pause) {
+SceneObject& buildPauseMenu(SceneObject& canvas, levels::LevelsOyun& list, levels::MissionPause& pause) {
     SceneObject& panel = ui::fill(canvas, "PauseMenu");
     panel.add<platform::Image>().setColor({0, 0, 0, 0.55f});
-    SceneObject& box = ui::panel(panel, "Box", {0, 0}, {1100, 820}).object();
-    ui::label(box, "Title", "PAUSED", {0, -290}, {1000, 140}, 110).bold = true;
-    SceneObject& resume = ui::button(box, "ContinueButton", "RESUME", {0, -110}, {560, 130}).object;
+    SceneObject& box = ui::panel(panel, "Box", {0, 0}, {1100, 980}).object();
+    ui::label(box, "Title", "PAUSED", {0, -370}, {1000, 140}, 110).bold = true;
+    SceneObject& resume = ui::button(box, "ContinueButton", "RESUME", {0, -190}, {560, 130}).object;
     ui::onClick(resume, pause, "Devam");
     ui::onBack(resume);  // Esc opens the pause menu and closes it again
-    ui::onClick(ui::button(box, "MenuButton", "MENU", {0, 210}, {560, 130}, ui::kDangerColor).object, list, "MainMenu");
-    buildOptionsButton(box, panel, buildOptionsPanel(canvas, panel, nullptr), {0, 50}, {560, 130});
+    // INSTANT REPLAY goes under RESUME, at kMissionInstantReplayAt.
+    ui::onClick(ui::button(box, "MenuButton", "MENU", {0, 290}, {560, 130}, ui::kDangerColor).object, list, "MainMenu");
+    buildOptionsButton(box, panel, buildOptionsPanel(canvas, panel, nullptr), {0, 130}, {560, 130});
     pause.pauseEkran = panel;
     panel.setActive(false);
+    return panel;
 }
 
 }  // namespace
@@ -70,9 +72,9 @@ MissionHudParts buildMissionHud(SceneObject& canvas, levels::LevelsOyun& list, l
         hud->add<platform::PointerOnly>();
         ui::shrinksToFit(*hud, ui::kDesignCanvas);
     }
-    buildPauseMenu(canvas, list, pause);
+    SceneObject& pauseMenu = buildPauseMenu(canvas, list, pause);
     list.loading = buildLoadingOverlay(canvas).overlay;
-    return {dashboard, controls, equipment, progress, complete, completeText};
+    return {dashboard, controls, equipment, progress, complete, completeText, pauseMenu};
 }
 
 }  // namespace scenes

@@ -1,4 +1,5 @@
 #pragma once
+#include <glm/vec2.hpp>
 
 namespace levels {
 class LevelsOyun;
@@ -18,7 +19,11 @@ struct MissionHudParts {
     platform::Text& progress;                  // busts or patrol points so far
     platform::SceneObject& complete;           // the reward panel, off
     platform::Text& completeText;
+    platform::SceneObject& pauseMenu;
 };
+
+// Where the pause menu's box keeps INSTANT REPLAY's place free.
+inline constexpr glm::vec2 kMissionInstantReplayAt{0, -30};
 
 // The mission scene's interface: the mission's name, reward and target with the progress, the
 // pause menu (resume, back to the mission menu), the reward panel and the loading overlay.

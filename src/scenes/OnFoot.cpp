@@ -18,6 +18,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/TouchOnly.h"
 #include "scenes/CarCabin.h"
+#include "scenes/CollisionLayers.h"
 #include "scenes/PlayerCar.h"
 #include "scenes/SceneParts.h"
 #include "scenes/UiParts.h"
@@ -133,7 +134,9 @@ void buildOnFoot(platform::Scene& scene, core::Genel& genel, const PlayerCarPart
 
     // Its own untagged child, so only the car's solid body answers to "Player".
     SceneObject& zone = addEmpty(player.car, "ArabayaBin", {0, 1, 0});
-    zone.add<platform::BoxCollider>(glm::vec3(5, 2.5f, 7.5f)).isTrigger = true;
+    auto& reach = zone.add<platform::BoxCollider>(glm::vec3(5, 2.5f, 7.5f));
+    reach.isTrigger = true;
+    reach.meets = layers::kSceneryBlindMeets;
     zone.add<vehicle::ArabayaBin>().ArabaBinButton = getIn;
 
     auto& seat = player.car.add<vehicle::DriverSeat>();

@@ -1,7 +1,10 @@
 #include "scenes/OptionsPanel.h"
 
+#include <iterator>
+
 #include "core/OptionKeys.h"
 #include "frontend/DisplayModeToggle.h"
+#include "frontend/GhostToggle.h"
 #include "frontend/Language.h"
 #include "frontend/OptionsPlaces.h"
 #include "frontend/PercentStepper.h"
@@ -25,7 +28,7 @@ using platform::SceneObject;
 namespace {
 
 constexpr vec2 kBoxSize{2200, 1200};
-// Two columns of rows; the right one ends with the controls' button.
+// Two columns of five rows; the right one ends with the controls' button.
 constexpr float kColumnX = 540;
 constexpr float kRowY[] = {-360, -230, -100, 30, 160};
 constexpr vec2 kRowSize{960, 110};
@@ -85,7 +88,7 @@ void toggleButton(SceneObject& box, std::string name, std::string_view caption, 
 // Where the screen is too narrow for the two columns, the right one stands under the left, both
 // in the middle, and the box grows by the left column's height to hold them.
 void reflowToOneColumn(SceneObject& box) {
-    constexpr float kGrow = 4 * (kRowY[1] - kRowY[0]);
+    constexpr float kGrow = std::size(kRowY) * (kRowY[1] - kRowY[0]);
     auto& reflow = box.add<platform::Reflow>();
     reflow.narrowSize = {kRowSize.x + 240, kBoxSize.y + kGrow};
     reflow.page = *box.parent()->get<platform::ScrollView>();
@@ -113,6 +116,7 @@ SceneObject& buildOptionsPanel(SceneObject& canvas, SceneObject& returnTo, front
     percentRow(box, kPercentRows[1], left + vec2{0, kRowY[1]});
     toggleButton<frontend::QualityToggle>(box, "QualityButton", "Quality: MEDIUM", left + vec2{0, kRowY[2]}, "Cycle");
     percentRow(box, kPercentRows[2], left + vec2{0, kRowY[3]});
+    toggleButton<frontend::GhostToggle>(box, "GhostButton", "Ghost car: ON", left + vec2{0, kRowY[4]}, "Toggle");
 
     // Right: the window and the game.
     const vec2 right{kColumnX, 0};

@@ -11,7 +11,7 @@ class Language;
 namespace scenes {
 
 // The OPTIONS panel, a hidden full-screen child "OptionsPanel" of `canvas`, in two columns: the
-// volumes, the quality and the UI scale; the display, the window size, the language and the
+// volumes, the quality, the UI scale and the ghost car; the display, the window size, the language and the
 // reduced-flashing switch; below them where the saves and the log are kept. BACK (or Esc) hides it and shows
 // `returnTo`. Given the garage's `language`, its language button switches the language at once;
 // without one (in a run, whose captions were chosen at load) it says where and when that applies.

@@ -13,6 +13,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/Scene.h"
+#include "scenes/CollisionLayers.h"
 #include "scenes/SceneParts.h"
 #include "vehicle/FrenSystem.h"
 #include "vehicle/Handbrake.h"
@@ -34,6 +35,7 @@ void addSensor(SceneObject& car) {
     SceneObject& sensor = addEmpty(car, std::string(names::kSensorName), {0, 1, 4});
     auto& range = sensor.add<platform::BoxCollider>(glm::vec3(13, 2.5f, 16));
     range.isTrigger = true;
+    range.meets = layers::kSceneryBlindMeets;
 }
 
 vehicle::Handbrake& addHandbrake(SceneObject& car, platform::RigidBody& body) {

@@ -17,14 +17,15 @@ constexpr glm::vec4 kBestColor{0.8f, 0.82f, 0.88f, 1};
 }  // namespace
 
 void buildRunTimeHud(SceneObject& dashboard, levels::RunClock& clock) {
-    // Between the pointer and the pause button: over sky and buildings, never the road.
-    constexpr glm::vec2 kSize{440, 120};
-    SceneObject& hud = ui::element(dashboard, "RunTime", {520, -615}, kSize);
-    ui::pin(hud, ui::Pin::Top);
+    // Under the pause button, following it to the corner: over sky and buildings, never the
+    // road, and clear of the pull-over button and the caption banner at the top middle.
+    constexpr glm::vec2 kSize{400, 110};
+    SceneObject& hud = ui::element(dashboard, "RunTime", {1035, -475}, kSize);
+    ui::pin(hud, ui::Pin::TopRight);
     auto& script = hud.add<levels::RunTimeHud>();
     platform::Image& backing = ui::panel(hud, "Shown", {0, 0}, kSize, kBacking);
     backing.raycastTarget = false;
-    platform::Text& time = ui::label(backing.object(), "Time", "0:00.00", {0, 0}, kSize, 84);
+    platform::Text& time = ui::label(backing.object(), "Time", "0:00.00", {0, 0}, kSize, 80);
     time.bold = true;
     script.clock = clock;
     script.time = time;

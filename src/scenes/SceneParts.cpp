@@ -1,6 +1,7 @@
 #include "scenes/SceneParts.h"
 
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Materials.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scene.h"
@@ -41,6 +42,12 @@ platform::SceneObject& addSolidBox(platform::SceneObject& parent, std::string na
     platform::SceneObject& o = addMeshPart(parent, std::move(name), platform::Mesh::box(size), material, position, euler);
     o.add<platform::BoxCollider>(size);
     return o;
+}
+
+void putInLayer(platform::SceneObject& root, int layer) {
+    for (const auto& component : root.components())
+        if (auto* c = dynamic_cast<platform::Collider*>(component.get())) c->layer = layer;
+    for (const auto& child : root.children()) putInLayer(*child, layer);
 }
 
 }  // namespace scenes

@@ -33,6 +33,9 @@ platform::SceneObject& addMeshPart(platform::SceneObject& parent, std::string na
 platform::SceneObject& addSolidBox(platform::SceneObject& parent, std::string name, glm::vec3 size,
                                    platform::Material& material, glm::vec3 position, glm::vec3 euler = glm::vec3(0));
 
+// Puts every collider on `root` and below it into a collision layer (scenes/CollisionLayers.h).
+void putInLayer(platform::SceneObject& root, int layer);
+
 // A child object with only a place (a container, a marker, a spawn point).
 platform::SceneObject& addEmpty(platform::SceneObject& parent, std::string name, glm::vec3 position,
                                 glm::vec3 euler = glm::vec3(0));

@@ -17,6 +17,7 @@
 #include "police/SucluCar.h"
 #include "police/SucluCar2.h"
 #include "police/TargetArrow.h"
+#include "scenes/CollisionLayers.h"
 #include "scenes/SceneParts.h"
 #include "scenes/TrafficCarModel.h"
 #include "scenes/UiParts.h"
@@ -98,6 +99,7 @@ police::SucluCar& buildSuspectCar(const SuspectScene& shared, SceneObject& paren
     auto& zone = addEmpty(car, "KacisAlani", {0, 0, 0}).add<platform::BoxCollider>(kFleeZone);
     zone.isTrigger = true;
     zone.center = {0, kFleeZone.y / 2, 0};
+    zone.meets = layers::kSceneryBlindMeets;
 
     auto& suspect = car.add<police::SucluCar>();
     car.add<police::SucluCar2>();

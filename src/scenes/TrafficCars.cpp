@@ -86,8 +86,10 @@ SceneObject& buildTrafficCar(SceneObject& holder, const TrafficCarSetup& setup) 
     solid.setTag(std::string(names::kTagBotCar));
     addBox(solid, size - glm::vec3(0.1f), {0, size.y / 2, 0}, false);
     SceneObject& sensor = addEmpty(car, "StopSensor", {0, 0, 0});
-    addBox(sensor, {kSensorWidth, kSensorHeight, kSensorReach},
-           {0, 0.3f + kSensorHeight / 2, size.z / 2 + kSensorReach / 2}, true);
+    auto& reach = addBox(sensor, {kSensorWidth, kSensorHeight, kSensorReach},
+                         {0, 0.3f + kSensorHeight / 2, size.z / 2 + kSensorReach / 2}, true);
+    reach.layer = layers::kStopSensor;
+    reach.meets = layers::kStopSensorMeets;
 
     auto& driver = car.add<traffic::Waypoints>();
     driver.maxSpeed = setup.maxSpeed;

@@ -13,6 +13,7 @@
 #include "platform/ui/Reflow.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/ShrinkToFit.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
 namespace scenes::ui {
@@ -104,6 +105,21 @@ platform::Text& label(platform::SceneObject& parent, std::string name, std::stri
     t.alignment = platform::TextAnchor::MiddleCenter;
     t.setColor(kTextColor);
     return t;
+}
+
+platform::Slider& slider(platform::SceneObject& parent, std::string name, glm::vec2 at, glm::vec2 size) {
+    platform::SceneObject& o = panel(parent, std::move(name), at, size, {0.2f, 0.22f, 0.3f, 1}).object();
+    auto& s = o.add<platform::Slider>();
+    platform::SceneObject& filled = fill(o, "Fill");
+    filled.add<platform::Image>().setColor(kButtonColor);
+    filled.get<platform::Image>()->raycastTarget = false;
+    platform::SceneObject& handle = element(o, "Handle", {0, 0}, {60, size.y + 50});
+    handle.add<platform::Image>().setColor(kAccentColor);
+    handle.get<platform::Image>()->raycastTarget = false;
+    s.fillRect = platform::Ref<platform::RectTransform>(*filled.get<platform::RectTransform>());
+    s.handleRect = platform::Ref<platform::RectTransform>(*handle.get<platform::RectTransform>());
+    s.setValueWithoutNotify(0);
+    return s;
 }
 
 ButtonParts button(platform::SceneObject& parent, std::string name, std::string_view caption, glm::vec2 at,

@@ -12,6 +12,7 @@ class Image;
 class Reflow;
 class Script;
 class SceneObject;
+class Slider;
 class Text;
 }  // namespace platform
 
@@ -78,6 +79,9 @@ platform::Image& panel(platform::SceneObject& parent, std::string name, glm::vec
 platform::SceneObject& fill(platform::SceneObject& parent, std::string name);
 platform::Text& label(platform::SceneObject& parent, std::string name, std::string_view text, glm::vec2 at,
                       glm::vec2 size, float fontSize = 56);
+
+// A horizontal slider: a track with a fill and a handle that follow its value, 0 at first.
+platform::Slider& slider(platform::SceneObject& parent, std::string name, glm::vec2 at, glm::vec2 size);
 
 // A button with a centred caption in a child "Text". Returns the button's object.
 struct ButtonParts {

@@ -1,3 +1,4 @@
+#include "scenes/GhostCarModel.h"
 #include "scenes/WorldLevels.h"
 
 #include "core/ArabaCrash.h"
@@ -56,7 +57,7 @@ void buildPointer(SceneObject& dashboard, SceneObject& car, GateList gates) {
 
 }  // namespace
 
-void buildWorldLevels(platform::Scene& scene, SceneObject& scripts, core::Genel& genel, const PlayerCarParts& player,
+SceneObject& buildWorldLevels(platform::Scene& scene, SceneObject& scripts, core::Genel& genel, const PlayerCarParts& player,
                       const WorldMenuParts& menus) {
     auto& runClock = scripts.add<levels::RunClock>();
     runClock.car = player.controller;
@@ -79,6 +80,7 @@ void buildWorldLevels(platform::Scene& scene, SceneObject& scripts, core::Genel&
     buildPointer(menus.dashboard, player.car, std::move(gates));
     buildRunTimeHud(menus.dashboard, runClock);
     buildFinishTimes(menus.finishMenu, runClock);
+    return buildGhostCar(scene, runClock, menus.dashboard);
 }
 
 }  // namespace scenes

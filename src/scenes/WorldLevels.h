@@ -16,7 +16,8 @@ struct WorldMenuParts;
 // The world's levels: the checkpoint levels in the city, the race-track series, the parking
 // levels on the lot, the finish menu's level buttons and the pointer to the next checkpoint.
 // Sets `genel`'s two level containers. `scripts` is the world's always-active scripts object.
-void buildWorldLevels(platform::Scene& scene, platform::SceneObject& scripts, core::Genel& genel,
+// Returns the ghost car, which a replay hides while it plays.
+platform::SceneObject& buildWorldLevels(platform::Scene& scene, platform::SceneObject& scripts, core::Genel& genel,
                       const PlayerCarParts& player, const WorldMenuParts& menus);
 
 }  // namespace scenes

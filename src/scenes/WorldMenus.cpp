@@ -83,27 +83,26 @@ SceneObject& buildDashboard(SceneObject& canvas, core::Genel& genel) {
 
 SceneObject& buildPauseMenu(SceneObject& canvas, core::Genel& genel, frontend::LanguageOyun& language,
                             SceneObject& controlPrompt) {
-    SceneObject& box = menuPanel(canvas, "PauseMenu", WorldText::Paused, {1300, 1240}, language);
-    SceneObject& resume =
-        menuButton(box, "ContinueButton", WorldText::PauseContinue, {0, -360}, genel, "Devam", language);
+    SceneObject& box = menuPanel(canvas, "PauseMenu", WorldText::Paused, {1300, 1400}, language);
+    SceneObject& resume = menuButton(box, "ContinueButton", WorldText::PauseContinue, {0, -440}, genel, "Devam", language);
     ui::onClick(resume, genel, "SiyahEkranOynat");
     ui::onBack(resume);  // Esc opens the pause menu and closes it again
-    menuButton(box, "RetryButton", WorldText::PauseRetry, {0, -200}, genel, "Retry", language);
-    SceneObject& controls =
-        ui::button(box, "ControlsButton", english(WorldText::PauseControls), {0, -40}, {560, 130}).object;
+    // INSTANT REPLAY goes between Continue and Retry, at kInstantReplayAt.
+    menuButton(box, "RetryButton", WorldText::PauseRetry, {0, -120}, genel, "Retry", language);
+    SceneObject& controls = ui::button(box, "ControlsButton", english(WorldText::PauseControls), {0, 40}, {560, 130}).object;
     track(language, WorldText::PauseControls, *controls.child("Text")->get<platform::Text>());
     // Re-pick a scheme: the prompt's choices resume the game.
     ui::onClickSwitch(controls, *box.parent(), controlPrompt);
-    menuButton(box, "GarageButton", WorldText::PauseGarage, {0, 280}, genel, "Garage", language, ui::kDangerColor);
-    ui::ButtonParts sound = ui::button(box, "SoundButton", "Sounds: ON", {-320, 450}, {560, 110});
+    menuButton(box, "GarageButton", WorldText::PauseGarage, {0, 360}, genel, "Garage", language, ui::kDangerColor);
+    ui::ButtonParts sound = ui::button(box, "SoundButton", "Sounds: ON", {-320, 530}, {560, 110});
     ui::onClick(sound.object, genel, "Sound");
     genel.sounds.butontext1 = sound.caption;
-    ui::ButtonParts music = ui::button(box, "MusicButton", "Music: ON", {320, 450}, {560, 110});
+    ui::ButtonParts music = ui::button(box, "MusicButton", "Music: ON", {320, 530}, {560, 110});
     ui::onClick(music.object, genel, "Music");
     genel.sounds.butontext2 = music.caption;
-    ui::onClick(ui::button(box, "PromoButton", "AD", {560, -510}, {130, 110}, ui::kAccentColor).object, genel, "Reklam");
+    ui::onClick(ui::button(box, "PromoButton", "AD", {560, -590}, {130, 110}, ui::kAccentColor).object, genel, "Reklam");
     SceneObject& options = buildOptionsPanel(canvas, *box.parent(), nullptr);
-    buildOptionsButton(box, *box.parent(), options, {0, 120}, {560, 130});
+    buildOptionsButton(box, *box.parent(), options, {0, 200}, {560, 130});
     genel.menus.pauseEkran = *box.parent();
     return *box.parent();
 }
@@ -125,8 +124,9 @@ constexpr vec2 kSideBySideSize{std::max(kCrashMenuSize.x + kSideBySideGap + kRat
 SceneObject& buildCrashMenu(SceneObject& canvas, core::Genel& genel, frontend::LanguageOyun& language) {
     SceneObject& box = menuPanel(canvas, "CrashMenu", WorldText::Crash, kCrashMenuSize, language, kSideBySideSize);
     box.get<platform::Image>()->setColor({0.35f, 0.04f, 0.04f, 1});
-    menuButton(box, "RetryButton", WorldText::CrashRetry, {0, 0}, genel, "Retry", language);
-    menuButton(box, "GarageButton", WorldText::CrashGarage, {0, 180}, genel, "Garage", language, ui::kDangerColor);
+    menuButton(box, "RetryButton", WorldText::CrashRetry, {0, -80}, genel, "Retry", language);
+    // WATCH REPLAY between the two, at kWatchReplayOnCrashAt.
+    menuButton(box, "GarageButton", WorldText::CrashGarage, {0, 220}, genel, "Garage", language, ui::kDangerColor);
     return *box.parent();
 }
 
@@ -219,7 +219,7 @@ WorldMenuParts buildWorldMenus(SceneObject& canvas, core::Genel& genel, frontend
     SceneObject& finish = buildFinishMenu(canvas, genel, language);
     SceneObject& rate = buildRatePrompt(canvas, genel, crash);
     // Above the crash and finish menus: Escape pauses over them, and Continue goes back to them.
-    buildPauseMenu(canvas, genel, language, controlPrompt);
+    SceneObject& pause = buildPauseMenu(canvas, genel, language, controlPrompt);
     SceneObject& black = buildBlackScreen(canvas, genel);
     LoadingOverlayParts loading = buildLoadingOverlay(canvas);
     track(language, WorldText::Loading, loading.caption);
@@ -228,7 +228,7 @@ WorldMenuParts buildWorldMenus(SceneObject& canvas, core::Genel& genel, frontend
     genel.ControllerButtons = controls;
     genel.ButonlarCanvas = equipment;
     genel.KarakterCanvas = character;
-    return {canvas, dashboard, controls, equipment, police, character, crash, finish, rate, controlPrompt, black};
+    return {canvas, dashboard, controls, equipment, police, character, pause, crash, finish, rate, controlPrompt, black};
 }
 
 void placeRatePromptBesideLicenceCheck(const WorldMenuParts& menus, SceneObject& licenceMenu) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
 
+#include <glm/vec2.hpp>
+
 #include "platform/scene/Handle.h"
 
 namespace core {
@@ -16,6 +18,13 @@ class Script;
 
 namespace scenes {
 
+// Where the replay buttons stand in the boxes of the pause, finish and crash menus: the menus keep
+// those places free.
+inline constexpr glm::vec2 kInstantReplayAt{0, -280};
+inline constexpr glm::vec2 kWatchReplayOnFinishAt{290, 170};  // beside Retry
+inline constexpr glm::vec2 kWatchReplayOnCrashAt{0, 70};
+inline constexpr glm::vec2 kReplayButtonSize{560, 130};
+
 struct WorldMenuParts {
     platform::SceneObject& canvas;
     platform::SceneObject& dashboard;          // pause, gears, get-out
@@ -23,6 +32,7 @@ struct WorldMenuParts {
     platform::SceneObject& equipment;          // "ButonlarCanvas": the equipment buttons go in here
     platform::SceneObject& policeMenus;        // menus of the police work, over the driving screen
     platform::SceneObject& characterControls;  // "KarakterCanvas", off
+    platform::SceneObject& pauseMenu;
     platform::SceneObject& crashMenu;
     platform::SceneObject& finishMenu;
     platform::SceneObject& ratePrompt;

@@ -18,6 +18,7 @@
 #include "scenes/AreaEdge.h"
 #include "scenes/ChaseCameraRig.h"
 #include "scenes/CityMap.h"
+#include "scenes/CollisionLayers.h"
 #include "scenes/DrivingControls.h"
 #include "scenes/InstrumentPanel.h"
 #include "scenes/GarageShops.h"
@@ -27,6 +28,7 @@
 #include "scenes/PoliceEquipment.h"
 #include "scenes/PoliceWork.h"
 #include "scenes/RaceTrackMap.h"
+#include "scenes/ReplayScreen.h"
 #include "scenes/SceneParts.h"
 #include "scenes/StuntMap.h"
 #include "scenes/TrafficCars.h"
@@ -35,6 +37,7 @@
 #include "scenes/WorldMenus.h"
 #include "vehicle/ChaseCameraExtension.h"
 #include "vehicle/KontrolSec1.h"
+#include "vehicle/ZarvoCamera.h"
 
 namespace scenes {
 namespace {
@@ -45,7 +48,7 @@ namespace names = core::names;
 
 void buildGroundAndSky(platform::Scene& scene) {
     SceneObject& ground = scene.create("Terrain");
-    ground.add<platform::GroundCollider>();
+    ground.add<platform::GroundCollider>().layer = layers::kScenery;
     addMeshPart(ground, "Grass", Mesh::plane(2000, 2000), makeMaterial(scene, "Grass", {0.3f, 0.45f, 0.25f, 1}),
                 {0, -0.01f, 0});
     SceneObject& sun = scene.create("Sun");
@@ -133,9 +136,14 @@ void buildWorldScene(platform::Scene& scene) {
         ui::onClick(*menus.controlPrompt.child(std::string("Box/") + choice), prompt, operation);
     player.car.get<core::ArabaCrash>()->failMenu = menus.crashMenu;
     player.car.get<core::RateUs>()->rate = menus.ratePrompt;
-    buildWorldLevels(scene, scripts, genel, player, menus);
+    SceneObject& ghost = buildWorldLevels(scene, scripts, genel, player, menus);
     buildPoliceWork(scene, scripts, menus.equipment, menus.policeMenus, player.car, carCamera, canvas);
     placeRatePromptBesideLicenceCheck(menus, *menus.policeMenus.child("ArrestMenu"));
+    // Last, over everything the world shows: the menu that opens it hides while it plays.
+    buildReplayScreen(scene, {canvas, player.car, rig.camera, player.car.get<vehicle::ZarvoCamera>(),
+                              {&menus.dashboard, &menus.controllerButtons, &menus.equipment, &menus.policeMenus,
+                               &menus.characterControls, &ghost},
+                              menus.pauseMenu, kInstantReplayAt, &menus.finishMenu, &menus.crashMenu});
 }
 
 }  // namespace scenes

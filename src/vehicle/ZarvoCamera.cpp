@@ -81,6 +81,31 @@ void ZarvoCamera::CameraDegis() {
     applyView(sayi);
 }
 
+void ZarvoCamera::showView(int view) {
+    if (view < 0 || view > 3) return;
+    sayi = view;
+    applyView(view);
+}
+
+std::array<const platform::Ref<platform::SceneObject>*, 8> ZarvoCamera::viewObjects() const {
+    return {&Camera2, &Camera3, &Camera4, &IcKamera, &DireksiyonGenel, &IcDireksiyon, &Gosterge2, &CarKarakter};
+}
+
+ZarvoCamera::Shown ZarvoCamera::shown() const {
+    Shown s{sayi, Camera1 && Camera1->enabled(), {}, EngineSes ? EngineSes->volume() : kOutsideVolume};
+    const auto objects = viewObjects();
+    for (std::size_t i = 0; i < objects.size(); ++i) s.objects[i] = *objects[i] && (*objects[i])->activeSelf();
+    return s;
+}
+
+void ZarvoCamera::restore(const Shown& s) {
+    sayi = s.view;
+    if (Camera1) Camera1->setEnabled(s.chase);
+    const auto objects = viewObjects();
+    for (std::size_t i = 0; i < objects.size(); ++i) show(*objects[i], s.objects[i]);
+    if (EngineSes) EngineSes->setVolume(s.engineVolume);
+}
+
 void ZarvoCamera::applyView(int view) {
     const ViewRow& v = kViews[view];
     if (Camera1) Camera1->setEnabled(v.chase);

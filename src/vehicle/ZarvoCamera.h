@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include "platform/anim/Animation.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/render/Camera.h"
@@ -40,6 +42,18 @@ public:
     platform::Ref<platform::Button> kapilarImage2, bagajImage2, kaputImage2;       // close buttons
 
     void CameraDegis();
+    // Shows view 0..3 at once, without the click (a replay's camera choice); others do nothing.
+    void showView(int view);
+    // What the views switch, as it stands now (the driver may be out of the car), and putting it
+    // back: a replay's camera uses the views and then leaves everything as it found it.
+    struct Shown {
+        int view;
+        bool chase;
+        std::array<bool, 8> objects;  // in viewObjects() order
+        float engineVolume;
+    };
+    Shown shown() const;
+    void restore(const Shown& s);
     void KapilarAc();
     void KapilarKapat();
     void BagajAc();
@@ -70,6 +84,7 @@ private:
     platform::Sequence open(Part p);   // clip and opening sound at once, then the faces swap
     platform::Sequence close(Part p);  // clip at once, the closing sound with the face swap
     void applyView(int view);
+    std::array<const platform::Ref<platform::SceneObject>*, 8> viewObjects() const;
     void playSteering(std::string_view clip);
 };
 

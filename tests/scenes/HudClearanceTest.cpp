@@ -177,4 +177,54 @@ TEST_F(HudClearance, TheClusterKeepsToTheBottomLeftCornerClearOfTheCarAndTheRoad
             }
 }
 
+// The run time in each timed mode: whole on screen, clear of everything else drawn on the driving
+// screen (with the pull-over button and the caption banner shown as well) and of the road ahead.
+TEST_F(HudClearance, TheRunTimeIsWholeAndClearOfTheHudInEveryTimedMode) {
+    struct Mode {
+        int startGO;
+        const char* levelKey;
+    };
+    constexpr Mode kModes[] = {{5, "CheckpointPlayNew"}, {2, "Checkpoint"}, {3, "LevelPlayNew"}};
+    for (const float uiScale : kUiScales)
+        for (const Shape& shape : kShapes)
+            for (const Mode& mode : kModes)
+                for (const bool pointer : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << shape.name << " at UI scale " << uiScale << " in mode " << mode.startGO
+                                                    << (pointer ? " by pointer" : " by keys"));
+                    engine.system().setScreenSize(shape.width, shape.height);
+                    engine.system().setUiScale(uiScale);
+                    for (const std::string& line :
+                         {std::string("prefs clear"), std::string("prefs set KontrollerFirst int 1"),
+                          "prefs set StartGO int " + std::to_string(mode.startGO),
+                          std::string("prefs set ") + mode.levelKey + " int 1", std::string("load OyunYedek"),
+                          std::string("frames 5")})
+                        run(line);
+                    if (pointer) engine.inputStyle().pointerUsed();
+                    else engine.inputStyle().keysUsed();
+                    run("seconds 1.5");
+                    engine.scenes().running()->forEachObject([](SceneObject& o) {
+                        if (o.name() == "KenaraCekButton" || o.name() == "PullOverNotice") o.setActive(true);
+                    });
+                    run("frames 1");
+                    const SceneObject& time = find("WorldCanvas/Dashboard/RunTime/Shown");
+                    ASSERT_TRUE(platform::UiVisibility::drawn(time));
+                    const UiRect r = time.get<platform::RectTransform>()->screenRect();
+                    EXPECT_GE(r.x, 0);
+                    EXPECT_GE(r.y, 0);
+                    EXPECT_LE(r.x + r.width, static_cast<float>(shape.width));
+                    EXPECT_LE(r.y + r.height, static_cast<float>(shape.height));
+                    for (const SceneObject* o : drawnElements())
+                        if (!o->path().starts_with("WorldCanvas/Dashboard/RunTime")) {
+                            EXPECT_FALSE(overlap(r, o->get<platform::RectTransform>()->screenRect())) << o->path();
+                        }
+                    const SceneObject& camera = find("CarCamera/MainCamera");
+                    const SceneObject& car = find(kCar);
+                    for (float ahead = 15; ahead <= 40; ahead += 5)
+                        for (float across : {-1.5f, 0.0f, 1.5f})
+                            if (auto p = project(camera, car.transform().transformPoint({across, 0, ahead}), shape)) {
+                                EXPECT_FALSE(r.contains(*p)) << "covers the road ahead";
+                            }
+                }
+}
+
 }  // namespace

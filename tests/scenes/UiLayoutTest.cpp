@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/RunReplays.h"
 #include "app/console/Console.h"
 #include "platform/ads/AdSettings.h"
 #include "platform/scene/Scene.h"
@@ -94,6 +95,8 @@ const std::vector<Screen>& screens() {
         world({"click KontrolSec1.ArrowSec", "frames 2", "click Genel.Pause", "press WorldCanvas/PauseMenu/Box/OptionsButton",
                "press WorldCanvas/OptionsPanel/Box/ControlsButton"},
               "WorldCanvas/ControlsPanel");
+        world({"click KontrolSec1.ArrowSec", "frames 30", "click Genel.Pause", "click ReplayMenu.InstantReplay"},
+              "WorldCanvas/ReplayScreen");
         world({"click KontrolSec1.ArrowSec", "show WorldCanvas/CrashMenu"}, "WorldCanvas/CrashMenu");
         world({"click KontrolSec1.ArrowSec", "show WorldCanvas/FinishMenu"}, "WorldCanvas/FinishMenu");
         world({"click KontrolSec1.ArrowSec", "show WorldCanvas/RatePrompt"}, "WorldCanvas/RatePrompt");
@@ -108,6 +111,10 @@ const std::vector<Screen>& screens() {
                      {"click MissionPause.Pause", "press MissionCanvas/PauseMenu/Box/OptionsButton",
                       "press MissionCanvas/OptionsPanel/Box/ControlsButton"},
                      "MissionCanvas/ControlsPanel"});
+        s.push_back({"Gorevler",
+                     {"call MissionScripts MissionPause.Devam", "frames 30", "click MissionPause.Pause",
+                      "click ReplayMenu.InstantReplay"},
+                     "MissionCanvas/ReplayScreen"});
         // Resuming sets the time scale back for the screens after it.
         s.push_back({"Gorevler", {"call MissionScripts MissionPause.Devam"}, "MissionCanvas/Dashboard"});
         return s;
@@ -160,6 +167,7 @@ protected:
     // The garage's banner arrives at once, so every screen is checked with it shown over the top.
     void SetUp() override {
         scenes::registerAll(engine.scenes());
+        app::RunReplays::attach(engine);  // the runs' poses, for the replay screens
         platform::AdSettings shownAtOnce;
         shownAtOnce.loadDelaySeconds = 0;
         platform::AdSettings::setCurrent(engine, shownAtOnce);

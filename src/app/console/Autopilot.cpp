@@ -9,7 +9,7 @@ namespace app {
 namespace {
 
 constexpr float kTopSpeed = 22;          // m/s, about 80 km/h
-constexpr float kParkingSpeed = 3;       // m/s, about 11 km/h
+constexpr float kParkingSpeed = 5;       // m/s, 18 km/h
 constexpr float kCornerSpeed = 6;        // m/s through a right-angle turn
 constexpr float kBraking = 4;            // m/s² it plans to brake with
 constexpr float kLookBase = 5;           // metres ahead it steers at, standing

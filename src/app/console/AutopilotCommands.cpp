@@ -22,6 +22,10 @@ namespace {
 using platform::carkit::CarInput;
 
 constexpr int kFramesPerSecond = 60;
+constexpr int kStepsPerSecond = 50;
+constexpr int kFrozenSeconds = 3;
+constexpr int kStuckSeconds = 40;  // longer than a queue at a red light
+constexpr float kStuckMetres = 1;
 
 levels::RunClock& timedClock(ConsoleContext& c) {
     levels::RunClock* clock = levels::RunClock::find(c.scene());
@@ -55,7 +59,8 @@ AutopilotView look(const platform::carkit::CarController& car, std::vector<glm::
 }
 
 // autopilot SECONDS: drives until the level finishes and prints its time, m:ss.cc; an error when
-// it has not finished within SECONDS of unscaled time. autopilot route: prints the length of the
+// it has not finished within SECONDS of unscaled time, or gives up sooner on a car that is stuck
+// or a game that stands still. autopilot route: prints the length of the
 // route it drives, in metres.
 void autopilot(ConsoleContext& c, const ConsoleArgs& a) {
     a.requireCount(1);
@@ -72,13 +77,33 @@ void autopilot(ConsoleContext& c, const ConsoleArgs& a) {
     platform::Scene& scene = c.scene();
     const long frames = static_cast<long>(a.number(0) * kFramesPerSecond);
     std::vector<glm::vec3> others;
-    for (long f = 0; f < frames && !clock.finished(); ++f) {
+    // Where the car was when last checked, and the step that was: a car that has stood still for
+    // kStuckSeconds of game time (against a wall, behind a car that waits for it) or a game that
+    // has stood still for kFrozenSeconds (a crash menu) will not finish.
+    glm::vec3 lastPlace = clock.car->object().transform().position();
+    int lastStep = clock.steps();
+    long lastStepFrame = 0;
+    const char* gaveUp = nullptr;
+    for (long f = 0; f < frames && !clock.finished() && !gaveUp; ++f) {
         hold(scene, pilot.drive(look(*clock.car, others)));
         if (!c.runFrames(1)) break;
+        if (clock.steps() != lastStep) lastStepFrame = f;
+        if (f - lastStepFrame > kFrozenSeconds * kFramesPerSecond) gaveUp = "the game stands still";
+        if (clock.steps() - lastStep >= kStuckSeconds * kStepsPerSecond) {
+            const glm::vec3 place = clock.car->object().transform().position();
+            if (glm::distance(place, lastPlace) < kStuckMetres) gaveUp = "the car is stuck";
+            lastPlace = place;
+            lastStep = clock.steps();
+        }
     }
     hold(scene, CarInput{});
-    if (!clock.finished())
-        throw ConsoleError("autopilot: " + clock.levelId() + " not finished after " + std::string(a[0]) + " s");
+    if (!clock.finished()) {
+        const glm::vec3 at = clock.car->object().transform().position();
+        char where[64];
+        std::snprintf(where, sizeof where, " at %.0f %.0f", at.x, at.z);
+        const std::string why = gaveUp ? gaveUp : "not finished after " + std::string(a[0]) + " s, the car";
+        throw ConsoleError("autopilot: " + clock.levelId() + ": " + why + where);
+    }
     c.print(levels::formatRunTime(clock.hundredths()));
 }
 

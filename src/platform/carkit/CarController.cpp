@@ -150,8 +150,10 @@ void CarController::physicsStep() {
     stepped_ = true;
 }
 
+// Only after a step: a frozen world leaves the wheels where they stand (a replay moves them).
 void CarController::frame() {
     if (stepped_) placeWheelModels();
+    stepped_ = false;
 }
 
 void CarController::placeWheelModels() {

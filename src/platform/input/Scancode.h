@@ -15,7 +15,11 @@ inline constexpr int kReturn = 40;
 inline constexpr int kEscape = 41;
 inline constexpr int kTab = 43;
 inline constexpr int kSpace = 44;
+inline constexpr int kLeftBracket = 47;
+inline constexpr int kRightBracket = 48;
 inline constexpr int kGrave = 53;  // left of 1: ` on a US layout, " on a Turkish Q one
+inline constexpr int kComma = 54;
+inline constexpr int kPeriod = 55;
 constexpr int function(int n) { return 57 + n; }  // F1..F12
 inline constexpr int kDelete = 76;
 inline constexpr int kRight = 79;

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-PhysicsWorld::PhysicsWorld(Scene&) : bullet_(std::make_unique<physics_detail::BulletWorld>()) {}
+PhysicsWorld::PhysicsWorld(Scene& scene) : bullet_(std::make_unique<physics_detail::BulletWorld>(scene)) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::step(float dt) { bullet_->step(dt); }

@@ -14,6 +14,8 @@ enum class MeshShape {
                // x (width), y (height), z (length), front at +z, centred
     Capsule,   // size.x: diameter, size.y: full height along y
     Quad,      // size.x by size.y, facing +z (sprites, flares)
+    GhostBody, // CarBody's outline in one part, so a see-through car costs one draw: the
+               // body's first material colours all of it
 };
 
 // A mesh is a shape and its size in object units (scaled further by the transform).
@@ -29,6 +31,7 @@ struct Mesh {
     static Mesh carBody(glm::vec3 size) { return {MeshShape::CarBody, size}; }
     static Mesh capsule(float diameter, float height) { return {MeshShape::Capsule, {diameter, height, diameter}}; }
     static Mesh quad(float width, float height) { return {MeshShape::Quad, {width, height, 0}}; }
+    static Mesh ghostBody(glm::vec3 size) { return {MeshShape::GhostBody, size}; }
 };
 
 }  // namespace platform

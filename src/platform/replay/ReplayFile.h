@@ -24,7 +24,7 @@ class ReplayFile {
 public:
     static constexpr std::string_view kMagic = "DVRPLAY\n";
     static constexpr std::uint32_t kFormatVersion = 1;
-    static constexpr std::uint32_t kSimulationVersion = 1;
+    static constexpr std::uint32_t kSimulationVersion = 2;
     // A longer file is neither written nor read.
     static constexpr std::size_t kMaxBytes = std::size_t{2} << 20;
 

@@ -94,6 +94,8 @@ public:
     // the run's end state is taken where the recording took it. Nothing: stops playing.
     void play(const RunRecording* run);
     bool playing() const { return playing_ != nullptr; }
+    // The run being played, or nullptr.
+    const RunRecording* played() const { return playing_; }
     // The end the playback reached (set once it ended, by a scene change or finish()).
     const EndState* playedEnd() const { return playedEnded_ ? &playedEnd_ : nullptr; }
     // The playback's frames and steps so far.

@@ -129,6 +129,20 @@ void Scene::guiPass() {
     dispatch([](Script& s) { s.sendGui(); });
 }
 
+void Scene::takeMoved(std::vector<SceneObject*>& into) {
+    into.clear();
+    for (const Ref<SceneObject>& ref : moved_) {
+        SceneObject* o = ref.get();
+        if (!o) continue;
+        Transform& t = o->transform();
+        t.queued_ = false;
+        // Fresh again, so that its next change queues it anew.
+        t.world();
+        into.push_back(o);
+    }
+    moved_.clear();
+}
+
 SequenceScheduler::Clock Scene::sequenceClock() const {
     const Time& t = Engine::current().time();
     return {t.time(), t.unscaledTime(), t.frameCount()};

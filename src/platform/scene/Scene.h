@@ -83,6 +83,10 @@ public:
     // How many scripts have joined the scene so far: a cache of its scripts is stale once it grows.
     std::uint64_t scriptsAdded() const { return scriptsAdded_; }
 
+    // The objects with a watched transform (Transform::watch) whose world pose changed since the
+    // last call, each once, in the order they changed; destroyed ones are left out.
+    void takeMoved(std::vector<SceneObject*>& into);
+
 private:
     friend class SceneObject;
     friend class Script;
@@ -99,6 +103,8 @@ private:
     void unregisterScript(Script& s);
     void queueStart(Script& s) { pendingStarts_.push_back(&s); }
     void queueDestroy(SceneObject& o) { destroyQueue_.push_back(Ref<SceneObject>(o)); }
+    friend class Transform;
+    void queueMoved(SceneObject& o) { moved_.push_back(Ref<SceneObject>(o)); }
     template <class Hook>
     void dispatch(Hook hook);
 
@@ -118,6 +124,7 @@ private:
     std::uint64_t scriptsAdded_ = 0;
     std::vector<Script*> pendingStarts_;
     std::vector<Ref<SceneObject>> destroyQueue_;
+    std::vector<Ref<SceneObject>> moved_;
     SequenceScheduler sequences_;
     std::vector<std::unique_ptr<SceneSystem>> systems_;
 };

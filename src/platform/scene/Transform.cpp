@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 
 namespace platform {
@@ -49,24 +50,53 @@ glm::quat Transform::parentRotation() const {
     return p ? p->transform().rotation() : glm::quat(1, 0, 0, 0);
 }
 
-glm::mat4 Transform::localToWorld() const {
-    glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(glm::mat4(1), localScale_);
-    const SceneObject* p = owner_.parent();
-    return p ? p->transform().localToWorld() * local : local;
+void Transform::markStale() {
+    if (world_.stale) return;
+    world_.stale = true;
+    world_.inverseStale = true;
+    if (watchers_ && !queued_) {
+        queued_ = true;
+        owner_.scene().queueMoved(owner_);
+    }
+    for (const auto& child : owner_.children()) child->transform().markStale();
 }
 
-glm::vec3 Transform::position() const {
-    const SceneObject* p = owner_.parent();
-    return p ? p->transform().transformPoint(localPosition_) : localPosition_;
+// Each value is worked out as an uncached walk up the parents would, to the last bit.
+void Transform::refresh() const {
+    const glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
+                            glm::scale(glm::mat4(1), localScale_);
+    if (const SceneObject* p = owner_.parent()) {
+        const World& above = p->transform().world();
+        world_.matrix = above.matrix * local;
+        world_.position = glm::vec3(above.matrix * glm::vec4(localPosition_, 1));
+        world_.rotation = above.rotation * localRotation_;
+    } else {
+        world_.matrix = local;
+        world_.position = localPosition_;
+        world_.rotation = glm::quat(1, 0, 0, 0) * localRotation_;
+    }
+    world_.stale = false;
+}
+
+const glm::mat4& Transform::worldToLocal() const {
+    const World& w = world();
+    if (w.inverseStale) {
+        world_.inverse = glm::inverse(w.matrix);
+        world_.inverseStale = false;
+    }
+    return world_.inverse;
+}
+
+void Transform::watch() {
+    ++watchers_;
+    // Fresh, so that the next change reaches the moved list (see markStale).
+    world();
 }
 
 void Transform::setPosition(glm::vec3 world) {
     const SceneObject* p = owner_.parent();
     setLocalPosition(p ? p->transform().inverseTransformPoint(world) : world);
 }
-
-glm::quat Transform::rotation() const { return parentRotation() * localRotation_; }
 
 void Transform::setRotation(glm::quat q) { setLocalRotation(glm::inverse(parentRotation()) * q); }
 

@@ -10,10 +10,10 @@ class SceneObject;
 
 enum class Space { Self, World };
 
-// Where an object is. Local values are relative to the parent; world values are derived on each
-// read by walking the parents, so there is no cache to go stale. Angles are degrees; an Euler
-// triple (x, y, z) is applied about z first, then x, then y. +y is up and an unrotated object
-// faces +z.
+// Where an object is. Local values are relative to the parent. World values are cached: worked
+// out on the first read after this transform or an ancestor changed, and reused until the next
+// change, which marks the whole subtree below it stale. Angles are degrees; an Euler triple
+// (x, y, z) is applied about z first, then x, then y. +y is up and an unrotated object faces +z.
 class Transform {
 public:
     explicit Transform(SceneObject& owner) : owner_(owner) {}
@@ -27,9 +27,9 @@ public:
     glm::vec3 localEulerAngles() const { return eulerFromQuat(localRotation_); }
     void setLocalEulerAngles(glm::vec3 degrees) { setLocalRotation(quatFromEuler(degrees)); }
 
-    glm::vec3 position() const;
+    glm::vec3 position() const { return world().position; }
     void setPosition(glm::vec3 p);
-    glm::quat rotation() const;
+    glm::quat rotation() const { return world().rotation; }
     void setRotation(glm::quat q);
     glm::vec3 eulerAngles() const { return eulerFromQuat(rotation()); }
     void setEulerAngles(glm::vec3 degrees) { setRotation(quatFromEuler(degrees)); }
@@ -46,14 +46,18 @@ public:
     void lookAt(glm::vec3 target, glm::vec3 worldUp = glm::vec3(0, 1, 0));
 
     // Local-to-world matrix including scale.
-    glm::mat4 localToWorld() const;
+    const glm::mat4& localToWorld() const { return world().matrix; }
     glm::vec3 transformPoint(glm::vec3 local) const { return glm::vec3(localToWorld() * glm::vec4(local, 1)); }
-    glm::vec3 inverseTransformPoint(glm::vec3 world) const {
-        return glm::vec3(glm::inverse(localToWorld()) * glm::vec4(world, 1));
-    }
+    glm::vec3 inverseTransformPoint(glm::vec3 world) const { return glm::vec3(worldToLocal() * glm::vec4(world, 1)); }
 
     // Bumped on every write to this transform; physics compares it to notice a script's teleport.
     std::uint32_t changeCount() const { return changeCount_; }
+
+    // For the physics world: while watched, a change of this transform's world pose (its own
+    // write or an ancestor's) puts its object on the scene's moved list (Scene::takeMoved), once
+    // until it is taken. Watches count, so two watchers may share an object.
+    void watch();
+    void unwatch() { --watchers_; }
 
     static glm::quat quatFromEuler(glm::vec3 degrees);
     // The rotation that faces `direction` (its +z along it) with +y as near `worldUp` as it goes.
@@ -62,7 +66,29 @@ public:
     static glm::vec3 eulerFromQuat(glm::quat q);
 
 private:
-    void touch() { ++changeCount_; }
+    friend class Scene;
+    struct World {
+        glm::mat4 matrix{1.0f};
+        glm::vec3 position{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::mat4 inverse{1.0f};
+        bool stale = true;
+        bool inverseStale = true;
+    };
+
+    void touch() {
+        ++changeCount_;
+        markStale();
+    }
+    // Stale and its subtree with it. A stale transform's descendants are all stale and its
+    // watched ones all queued, so the walk stops at one already stale.
+    void markStale();
+    const World& world() const {
+        if (world_.stale) refresh();
+        return world_;
+    }
+    void refresh() const;
+    const glm::mat4& worldToLocal() const;
     glm::quat parentRotation() const;
 
     SceneObject& owner_;
@@ -70,6 +96,9 @@ private:
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     std::uint32_t changeCount_ = 0;
+    std::uint16_t watchers_ = 0;
+    bool queued_ = false;  // on the scene's moved list
+    mutable World world_;
 };
 
 }  // namespace platform

@@ -5,17 +5,12 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/ShrinkToFit.h"
+#include "platform/ui/UiLayoutMemo.h"
 
 namespace platform {
 namespace {
 
-// An element's own space: its rectangle there, and the map from that space to the canvas
-// (canvas = offset + scale * local).
-struct Frame {
-    UiRect rect;
-    glm::vec2 offset{0, 0};
-    glm::vec2 scale{1, 1};
-};
+using Frame = UiLayoutMemo::Frame;
 
 Frame frameOf(const SceneObject& o);
 
@@ -55,7 +50,18 @@ Placement place(const RectTransform& rt, const Frame& parent) {
     return {lo + (hi - lo) * rt.pivot + rt.anchoredPosition, (hi - lo) + rt.sizeDelta};
 }
 
+Frame layOut(const SceneObject& o);
+
 Frame frameOf(const SceneObject& o) {
+    UiLayoutMemo* memo = UiLayoutMemo::current();
+    if (!memo) return layOut(o);
+    if (const auto it = memo->frames.find(&o); it != memo->frames.end()) return it->second;
+    const Frame f = layOut(o);
+    memo->frames.emplace(&o, f);
+    return f;
+}
+
+Frame layOut(const SceneObject& o) {
     if (const Canvas* canvas = o.get<Canvas>()) return {{0, 0, canvas->size().x, canvas->size().y}};
     const RectTransform* rt = o.get<RectTransform>();
     const Frame parent = parentFrameOf(o);

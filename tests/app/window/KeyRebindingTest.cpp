@@ -88,7 +88,8 @@ TEST_F(KeyRebinding, AKeyAnotherActionHasIsRefusedNamingIt) {
         {"console", "open", 0, SDL_SCANCODE_J, "police.arrest"},
         {"menus", "back", 0, SDL_SCANCODE_GRAVE, "console.open"},
         {"onFoot", "jump", 1, SDL_SCANCODE_J, ""},
-        {"menus", "press", 0, SDL_SCANCODE_W, ""},
+        {"menus", "press", 0, SDL_SCANCODE_W, "replay.forward"},  // the replay viewer's keys work over menus
+        {"menus", "press", 0, SDL_SCANCODE_N, ""},
         {"driving", "handbrake", 1, SDL_SCANCODE_B, "driving.lookBack"},
         {"driving", "handbrake", 1, SDL_SCANCODE_N, ""},
     };

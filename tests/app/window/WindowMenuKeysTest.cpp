@@ -40,9 +40,9 @@ TEST_F(WindowMenuKeys, EscTogglesThePauseMenuWhoseButtonsThePadWorks) {
     EXPECT_EQ(focus(), "ContinueButton");
     // A lean counts once until the stick comes back to rest.
     stick(30000);
-    EXPECT_EQ(focus(), "RetryButton");
+    EXPECT_EQ(focus(), "InstantReplayButton");
     stick(32000);
-    EXPECT_EQ(focus(), "RetryButton");
+    EXPECT_EQ(focus(), "InstantReplayButton");
     stick(0);
     stick(-30000);
     EXPECT_EQ(focus(), "ContinueButton");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/scene/Scene.h"
@@ -62,6 +64,56 @@ TEST(Transform, ChildWorldValuesFollowTheParent) {
     expectVec(c.transform().eulerAngles(), {0, 180, 0});
     p.transform().translate({0, 0, 1});  // own forward is +x
     expectVec(p.transform().position(), {2, 2, 3});
+}
+
+// World values are cached: a read after any ancestor's write must see the write, however deep,
+// and the matrix, its inverse and the rotation must agree.
+TEST(Transform, CachedWorldValuesFollowEveryAncestorsWrite) {
+    Scene scene("T", 0);
+    SceneObject& top = scene.create("Top");
+    SceneObject& mid = top.addChild("Mid");
+    SceneObject& leaf = mid.addChild("Leaf");
+    leaf.transform().setLocalPosition({0, 0, 1});
+    expectVec(leaf.transform().position(), {0, 0, 1});
+    top.transform().setPosition({5, 0, 0});
+    expectVec(leaf.transform().position(), {5, 0, 1});
+    mid.transform().setLocalScale({2, 2, 2});
+    expectVec(leaf.transform().position(), {5, 0, 2});
+    expectVec(leaf.transform().inverseTransformPoint({5, 0, 2}), {0, 0, 0});
+    top.transform().setEulerAngles({0, 90, 0});
+    expectVec(leaf.transform().position(), {7, 0, 0});
+    expectVec(leaf.transform().forward(), {1, 0, 0});
+    expectVec(glm::vec3(leaf.transform().localToWorld()[3]), {7, 0, 0});
+    leaf.transform().setPosition({5, 0, 0});
+    expectVec(leaf.transform().localPosition(), {0, 0, 0});
+}
+
+std::vector<SceneObject*> moved(Scene& scene) {
+    std::vector<SceneObject*> out;
+    scene.takeMoved(out);
+    return out;
+}
+
+// The physics' moved list: a watched object is listed once for any number of moves of it or an
+// ancestor until taken, again after the next move, and never while unwatched.
+TEST(Transform, AWatchedTransformIsListedOnceEachTimeItsPoseChanges) {
+    Scene scene("T", 0);
+    SceneObject& car = scene.create("Car");
+    SceneObject& sensor = car.addChild("Sensor");
+    SceneObject& wheel = car.addChild("Wheel");
+    sensor.transform().watch();
+    EXPECT_TRUE(moved(scene).empty());
+    car.transform().setPosition({1, 0, 0});
+    car.transform().setPosition({2, 0, 0});
+    sensor.transform().setLocalPosition({0, 0, 3});
+    wheel.transform().setLocalPosition({1, 0, 0});
+    EXPECT_EQ(moved(scene), std::vector<SceneObject*>{&sensor});
+    EXPECT_TRUE(moved(scene).empty());
+    car.transform().rotate({0, 90, 0});
+    EXPECT_EQ(moved(scene), std::vector<SceneObject*>{&sensor});
+    sensor.transform().unwatch();
+    car.transform().setPosition({3, 0, 0});
+    EXPECT_TRUE(moved(scene).empty());
 }
 
 }  // namespace

@@ -63,6 +63,13 @@ bool boundsOverlap(const btCollisionObject& a, const btCollisionObject& b) {
     return !pa || !pb || TestAabbAgainstAabb2(pa->m_aabbMin, pa->m_aabbMax, pb->m_aabbMin, pb->m_aabbMax);
 }
 
+// Asleep through the whole step: Bullet tested none of its contacts (it never tests a pair of
+// two sleeping objects), so they read as they did after the step before.
+bool sleptThrough(const btCollisionObject& o) {
+    if (o.isActive()) return false;
+    return o.getUserIndex() != static_cast<int>(OwnerKind::Body) || !static_cast<const BodyEntry*>(o.getUserPointer())->dozedOff;
+}
+
 Collider* colliderAt(const btCollisionObject* o, int childIndex) {
     if (o->getUserIndex() == static_cast<int>(OwnerKind::Collider))
         return static_cast<ColliderEntry*>(o->getUserPointer())->collider;
@@ -138,8 +145,15 @@ void BulletWorld::forgetJoining(const Component& c) {
     std::erase_if(joining_, [&](const Ref<Component>& r) { return r.get() == &c; });
 }
 
-BulletWorld::BulletWorld()
-    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+bool BulletWorld::standsStill(const Collider& c) {
+    const ColliderEntry* e = c.entry_;
+    if (!e) return false;
+    return sleptThrough(e->object ? *e->object : static_cast<const btCollisionObject&>(*e->body->rigid));
+}
+
+BulletWorld::BulletWorld(Scene& scene)
+    : scene_(scene),
+      configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
@@ -178,6 +192,7 @@ void BulletWorld::addNow(Collider& c) {
     entry->shape = makeShape(c.shape(), worldScale(c.transform()));
     c.entry_ = entry.get();
     colliders_.push_back(std::move(entry));
+    watch(c.object(), nullptr, c.entry_);
     attach(*c.entry_, ownerOf(c));
 }
 
@@ -205,6 +220,7 @@ void BulletWorld::attach(ColliderEntry& e, BodyEntry* body) {
         e.object->setWorldTransform(body->rigid->getWorldTransform() * e.offset);
         addRider(e);
         body->wake = true;
+        lookAt(*body);
         return;
     }
     e.object->setWorldTransform(colliderPose(c));
@@ -213,6 +229,7 @@ void BulletWorld::attach(ColliderEntry& e, BodyEntry* body) {
                                CollisionGroups::mask(group) | CollisionGroups::layerMask(c));
     e.object->setActivationState(ISLAND_SLEEPING);
     e.wake = true;
+    lookAt(e);
 }
 
 void BulletWorld::addRider(ColliderEntry& e) {
@@ -264,6 +281,8 @@ void BulletWorld::remove(Collider& c) {
 
 void BulletWorld::removeNow(ColliderEntry& e) {
     detach(e);
+    if (e.listed) std::erase(staticsToLook_, &e);
+    unwatch(e.collider->object(), nullptr, &e);
     eraseSlot(colliders_, e);
 }
 
@@ -300,6 +319,7 @@ void BulletWorld::updateMassProperties(BodyEntry& b) {
                             ~btCollisionObject::CF_STATIC_OBJECT);
         r.forceActivationState(DISABLE_DEACTIVATION);
         b.wake = true;
+        lookAt(b);
     } else {
         // Leaving kinematic wakes it; a body a vehicle keeps awake stays so.
         const bool wake = r.isKinematicObject() || r.getActivationState() != DISABLE_DEACTIVATION;
@@ -357,6 +377,7 @@ void BulletWorld::addNow(RigidBody& body) {
     b.stamp = chainStamp(body.object(), nullptr);
     body.entry_ = &b;
     bodies_.push_back(std::move(entry));
+    watch(body.object(), &b, nullptr);
 
     // Colliders already in the world below this body, and not under a nearer body, join it.
     std::vector<ColliderEntry*> joining;
@@ -403,6 +424,8 @@ void BulletWorld::removeNow(BodyEntry& b) {
     colliders.insert(colliders.end(), b.riders.begin(), b.riders.end());
     for (ColliderEntry* e : colliders) detach(*e);
     world_->removeRigidBody(b.rigid.get());
+    if (b.listed) std::erase(bodiesToLook_, &b);
+    unwatch(b.body->object(), &b, nullptr);
     eraseSlot(bodies_, b);
     // Its colliders stay: under the next body up, or static where they are. One that is leaving
     // too goes when its own turn comes.
@@ -454,63 +477,122 @@ void BulletWorld::moveRiders(BodyEntry& b) {
     for (ColliderEntry* r : b.riders) r->object->setWorldTransform(pose * r->offset);
 }
 
+void BulletWorld::lookAt(BodyEntry& b) {
+    if (b.listed) return;
+    b.listed = true;
+    bodiesToLook_.push_back(&b);
+}
+
+void BulletWorld::lookAt(ColliderEntry& c) {
+    if (c.body) {
+        lookAt(*c.body);
+    } else if (!c.listed) {
+        c.listed = true;
+        staticsToLook_.push_back(&c);
+    }
+}
+
+void BulletWorld::watch(SceneObject& o, BodyEntry* body, ColliderEntry* collider) {
+    OnObject& on = onObject_[&o];
+    if (body) on.body = body;
+    if (collider) on.colliders.push_back(collider);
+    o.transform().watch();
+}
+
+void BulletWorld::unwatch(SceneObject& o, const BodyEntry* body, const ColliderEntry* collider) {
+    const auto it = onObject_.find(&o);
+    OnObject& on = it->second;
+    if (body) on.body = nullptr;
+    if (collider) std::erase(on.colliders, collider);
+    if (!on.body && on.colliders.empty()) onObject_.erase(it);
+    o.transform().unwatch();
+}
+
 void BulletWorld::takeInScriptMoves() {
-    for (auto& entry : bodies_) {
-        BodyEntry& b = *entry;
-        const SceneObject& o = b.body->object();
-        bool ridersMoved = false;
-        bool shapeChanged = false;
-        for (ColliderEntry* p : b.parts) {
-            const std::uint32_t s = chainStamp(p->collider->object(), &o);
-            if (s == p->stamp) continue;
-            p->stamp = s;
-            p->offset = bodyPose(b).inverse() * colliderPose(*p->collider);
-            b.compound->updateChildTransform(p->childIndex, p->offset, false);
-            shapeChanged = true;
-        }
-        if (shapeChanged) {
-            b.compound->recalculateLocalAabb();
-            refreshShape(b);
-        }
-        for (ColliderEntry* r : b.riders) {
-            const std::uint32_t s = chainStamp(r->collider->object(), &o);
-            if (s == r->stamp) continue;
-            r->stamp = s;
-            r->offset = bodyPose(b).inverse() * colliderPose(*r->collider);
-            ridersMoved = true;
-        }
-        const std::uint32_t s = chainStamp(o, nullptr);
-        if (s != b.stamp) {
-            b.stamp = s;
-            // A kinematic body is only given its new pose; Bullet derives the velocity it pushes
-            // with from the move. A dynamic one is teleported.
-            b.rigid->setWorldTransform(bodyPose(b));
-            if (!b.body->isKinematic()) {
-                b.rigid->setInterpolationWorldTransform(b.rigid->getWorldTransform());
-                b.rigid->activate(true);
-            }
-            ridersMoved = true;
-        }
-        if (ridersMoved) moveRiders(b);
-        if (b.body->isKinematic()) wakeOrRest(b, ridersMoved || shapeChanged || b.wake);
-        b.wake = false;
+    scene_.takeMoved(moved_);
+    for (const SceneObject* o : moved_) {
+        const auto it = onObject_.find(o);
+        if (it == onObject_.end()) continue;  // no longer watched
+        if (it->second.body) lookAt(*it->second.body);
+        for (ColliderEntry* c : it->second.colliders) lookAt(*c);
     }
-    for (auto& entry : colliders_) {
-        ColliderEntry& c = *entry;
-        if (c.body) continue;
-        const std::uint32_t s = chainStamp(c.collider->object(), nullptr);
-        const bool moved = s != c.stamp;
-        if (moved) {
-            c.stamp = s;
-            c.object->setWorldTransform(colliderPose(*c.collider));
-            world_->updateSingleAabb(c.object.get());
-        }
-        // Awake for the step after it joined or moved, so that its pairs with what sleeps are
-        // found again; Bullet never tests a pair of two sleeping objects.
-        const int state = moved || c.wake ? ACTIVE_TAG : ISLAND_SLEEPING;
-        if (c.object->getActivationState() != state) c.object->forceActivationState(state);
-        c.wake = false;
+    // In the order of the world's lists, as a walk over all of them would go: the order in which
+    // Bullet hears of moves decides the order its pairs are found in, and so the contacts'.
+    const auto bySlot = [](const auto* a, const auto* b) { return a->slot < b->slot; };
+    bodiesLooking_.swap(bodiesToLook_);
+    staticsLooking_.swap(staticsToLook_);
+    std::sort(bodiesLooking_.begin(), bodiesLooking_.end(), bySlot);
+    std::sort(staticsLooking_.begin(), staticsLooking_.end(), bySlot);
+    for (BodyEntry* b : bodiesLooking_) b->listed = false;
+    for (ColliderEntry* c : staticsLooking_) c->listed = false;
+    // Nothing below runs a hook or takes an entry out of the world.
+    for (BodyEntry* b : bodiesLooking_) takeInMoves(*b);
+    for (ColliderEntry* c : staticsLooking_)
+        if (!c->body) takeInMove(*c);
+    bodiesLooking_.clear();
+    staticsLooking_.clear();
+}
+
+void BulletWorld::takeInMoves(BodyEntry& b) {
+    const SceneObject& o = b.body->object();
+    bool ridersMoved = false;
+    bool shapeChanged = false;
+    for (ColliderEntry* p : b.parts) {
+        const std::uint32_t s = chainStamp(p->collider->object(), &o);
+        if (s == p->stamp) continue;
+        p->stamp = s;
+        p->offset = bodyPose(b).inverse() * colliderPose(*p->collider);
+        b.compound->updateChildTransform(p->childIndex, p->offset, false);
+        shapeChanged = true;
     }
+    if (shapeChanged) {
+        b.compound->recalculateLocalAabb();
+        refreshShape(b);
+    }
+    for (ColliderEntry* r : b.riders) {
+        const std::uint32_t s = chainStamp(r->collider->object(), &o);
+        if (s == r->stamp) continue;
+        r->stamp = s;
+        r->offset = bodyPose(b).inverse() * colliderPose(*r->collider);
+        ridersMoved = true;
+    }
+    const std::uint32_t s = chainStamp(o, nullptr);
+    if (s != b.stamp) {
+        b.stamp = s;
+        // A kinematic body is only given its new pose; Bullet derives the velocity it pushes
+        // with from the move. A dynamic one is teleported.
+        b.rigid->setWorldTransform(bodyPose(b));
+        if (!b.body->isKinematic()) {
+            b.rigid->setInterpolationWorldTransform(b.rigid->getWorldTransform());
+            b.rigid->activate(true);
+        }
+        ridersMoved = true;
+    }
+    if (ridersMoved) moveRiders(b);
+    if (b.body->isKinematic()) {
+        const bool awake = ridersMoved || shapeChanged || b.wake;
+        wakeOrRest(b, awake);
+        // Awake, it is looked at again next step, to rest if nothing moves it then.
+        if (awake) lookAt(b);
+    }
+    b.wake = false;
+}
+
+void BulletWorld::takeInMove(ColliderEntry& c) {
+    const std::uint32_t s = chainStamp(c.collider->object(), nullptr);
+    const bool moved = s != c.stamp;
+    if (moved) {
+        c.stamp = s;
+        c.object->setWorldTransform(colliderPose(*c.collider));
+        world_->updateSingleAabb(c.object.get());
+    }
+    // Awake for the step after it joined or moved, so that its pairs with what sleeps are
+    // found again; Bullet never tests a pair of two sleeping objects.
+    const bool awake = moved || c.wake;
+    const int state = awake ? ACTIVE_TAG : ISLAND_SLEEPING;
+    if (c.object->getActivationState() != state) c.object->forceActivationState(state);
+    if (awake) lookAt(c);
+    c.wake = false;
 }
 
 // A kinematic body no script moved this step stands still: asleep with its triggers, so Bullet
@@ -532,7 +614,10 @@ void BulletWorld::wakeOrRest(BodyEntry& b, bool awake) {
 void BulletWorld::writeBackDynamicBodies() {
     for (auto& entry : bodies_) {
         BodyEntry& b = *entry;
-        if (b.body->isKinematic() || !b.rigid->isActive()) continue;
+        const bool awake = b.rigid->isActive();
+        b.dozedOff = b.awakeBefore && !awake;
+        b.awakeBefore = awake;
+        if (b.body->isKinematic() || !awake) continue;
         const btTransform pose = b.rigid->getWorldTransform() * b.centerOfMass.inverse();
         Transform& t = b.body->object().transform();
         t.setPosition(toGlm(pose.getOrigin()));
@@ -543,12 +628,14 @@ void BulletWorld::writeBackDynamicBodies() {
 }
 
 void BulletWorld::collectContacts() {
-    pairs_.begin();
+    pairs_.begin(&BulletWorld::standsStill);
     const int manifolds = dispatcher_->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
         const btCollisionObject* a = m->getBody0();
         const btCollisionObject* b = m->getBody1();
+        // Bullet left it as it was: its pairs stand as they stood.
+        if (sleptThrough(*a) && sleptThrough(*b)) continue;
         // A manifold keeps its points from step to step, and one carried straight through the
         // other side by a teleport still reads as deep inside: bounds apart mean apart.
         if (!boundsOverlap(*a, *b)) continue;

@@ -2,6 +2,7 @@
 // The Bullet world behind PhysicsWorld. Physics .cpp files only.
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,8 @@ class Collider;
 class Component;
 class RaycastVehicle;
 class RigidBody;
+class Scene;
+class SceneObject;
 class Script;
 struct Contact;
 }  // namespace platform
@@ -26,7 +29,7 @@ namespace platform::physics_detail {
 
 class BulletWorld {
 public:
-    BulletWorld();
+    explicit BulletWorld(Scene& scene);
     ~BulletWorld();
     BulletWorld(const BulletWorld&) = delete;
     BulletWorld& operator=(const BulletWorld&) = delete;
@@ -62,12 +65,19 @@ private:
     void updateMassProperties(BodyEntry& b);
     btTransform bodyPose(const BodyEntry& b) const;
 
+    // What scripts moved reaches Bullet: the entries on the scene's moved list, and those that
+    // joined or stayed awake last step, which may rest now.
     void takeInScriptMoves();
+    void lookAt(BodyEntry& b);
+    void lookAt(ColliderEntry& c);
+    void takeInMoves(BodyEntry& b);
+    void takeInMove(ColliderEntry& c);
     void moveRiders(BodyEntry& b);
     void wakeOrRest(BodyEntry& b, bool awake);
     void writeBackDynamicBodies();
     void bindVehicles();
     void unbindVehicles(const BodyEntry& b);
+    static bool standsStill(const Collider& c);
     void collectContacts();
     void dispatch(const std::vector<ContactEvent>& events);
 
@@ -85,6 +95,7 @@ private:
     void removeNow(BodyEntry& b);
     void forgetJoining(const Component& c);
 
+    Scene& scene_;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;
@@ -95,6 +106,19 @@ private:
     std::vector<std::unique_ptr<ColliderEntry>> colliders_;
     std::vector<std::unique_ptr<BodyEntry>> bodies_;
     std::vector<Vehicle> vehicles_;
+    // The entries on each object whose transform the world watches.
+    struct OnObject {
+        BodyEntry* body = nullptr;
+        std::vector<ColliderEntry*> colliders;
+    };
+    std::unordered_map<const SceneObject*, OnObject> onObject_;
+    void watch(SceneObject& o, BodyEntry* body, ColliderEntry* collider);
+    void unwatch(SceneObject& o, const BodyEntry* body, const ColliderEntry* collider);
+    std::vector<SceneObject*> moved_;            // scratch: the scene's moved list of this step
+    std::vector<BodyEntry*> bodiesToLook_;       // each listed once, until the next step
+    std::vector<ColliderEntry*> staticsToLook_;
+    std::vector<BodyEntry*> bodiesLooking_;      // scratch: the lists being worked through
+    std::vector<ColliderEntry*> staticsLooking_;
     int nextBodyId_ = 1;
     PairTracker pairs_{PhysicsWorld::kApartSteps};
     std::vector<ContactEvent> events_;

@@ -33,6 +33,7 @@ struct ColliderEntry {
     std::uint32_t stamp = 0;
     std::size_t slot = 0;                       // index in the world's list
     bool wake = true;                           // a static one: stays awake for the next step
+    bool listed = false;                        // a static one: on the world's list to look at
     ScriptList scripts;                         // on the collider's object
     // Switched off while contacts were being delivered: out of the game, still in Bullet until
     // the delivery is done.
@@ -50,6 +51,11 @@ struct BodyEntry {
     std::uint32_t stamp = 0;                    // of the body's object, up to the root
     std::size_t slot = 0;
     bool wake = true;                           // a kinematic one: stays awake for the next step
+    bool listed = false;                        // on the world's list to look at
+    // A dynamic one: awake after the step before, and asleep after this one, so Bullet still
+    // brought its contacts up to date in this step.
+    bool awakeBefore = false;
+    bool dozedOff = false;
     ScriptList scripts;                         // on the body's object
     bool leaving = false;                       // as for a collider
 };

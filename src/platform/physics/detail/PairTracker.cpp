@@ -4,8 +4,9 @@
 
 namespace platform::physics_detail {
 
-void PairTracker::begin() {
-    for (Pair& p : pairs_) p.seen = false;
+void PairTracker::begin(bool (*standsStill)(const Collider&)) {
+    for (Pair& p : pairs_)
+        if (!standsStill(*p.a) || !standsStill(*p.b)) p.seen = false;
 }
 
 void PairTracker::touch(Collider& a, Collider& b, bool trigger) {

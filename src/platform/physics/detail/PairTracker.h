@@ -21,7 +21,8 @@ struct ContactEvent {
 };
 
 // Each step: begin(), then touch() for every pair found overlapping (triggers) or touching
-// (solids), then finish() lists what to report, the trigger's side of a pair first: for each
+// (solids), except the pairs of two colliders begin() was told stand still (nothing between them
+// changed, so they are found, or not, as in the step before); then finish() lists what to report, the trigger's side of a pair first: for each
 // pair still found, enter (the first time) then stay for triggers, or enter for solids that just
 // met; then an exit for each trigger pair no longer found. A solid pair ends only once it has
 // gone unfound for `apartSteps` steps in a row: the solver lets a body sliding along another
@@ -30,7 +31,7 @@ class PairTracker {
 public:
     explicit PairTracker(int apartSteps) : apartSteps_(apartSteps) {}
 
-    void begin();
+    void begin(bool (*standsStill)(const Collider&));
     void touch(Collider& a, Collider& b, bool trigger);
     void finish(std::vector<ContactEvent>& out);
 

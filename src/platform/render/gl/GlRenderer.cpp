@@ -30,7 +30,7 @@ GlRenderer::GlRenderer(const UiFontFiles& font)
     : atlas_(std::make_unique<UiAtlas>(font)), quads_(std::make_unique<QuadBatch>()),
       meshes_(std::make_unique<MeshLibrary>()), textures_(std::make_unique<TextureLibrary>()),
       frame_(std::make_unique<FrameContents>()) {
-    atlasTexture_ = GlTexture::upload(UiAtlas::kWidth, UiAtlas::kHeight, 1, atlas_->pixels().data(), false);
+    atlasTexture_ = GlTexture::upload(UiAtlas::kWidth, UiAtlas::kHeight, 1, atlas_->takePixels().data(), false);
     scene_ = std::make_unique<SceneRenderer>(*atlas_, atlasTexture_, *quads_);
     ui_ = std::make_unique<UiRenderer>(*atlas_, atlasTexture_, *quads_);
 }
@@ -63,6 +63,8 @@ void GlRenderer::render(Engine& engine, int width, int height) {
 void GlRenderer::setSettings(const RenderSettings& settings) { scene_->setSettings(settings); }
 
 std::size_t GlRenderer::drawnInstances() const { return scene_->drawnInstances(); }
+
+int GlRenderer::uiLayerRedraws() const { return ui_->layerRedraws(); }
 
 void GlRenderer::drawOverlay(int width, int height, const std::function<void(const Overlay&)>& draw) {
     glDisable(GL_DEPTH_TEST);

@@ -58,6 +58,8 @@ public:
     int drawCalls() const { return drawCalls_; }
     std::size_t instances() const { return instances_; }
     std::size_t drawnInstances() const;
+    // How many times the UI's still layer has been drawn; it is drawn again only when it changes.
+    int uiLayerRedraws() const;
 
 private:
     std::unique_ptr<UiAtlas> atlas_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -29,6 +31,13 @@ MeshGeometry unitCarBody() {
     return g;
 }
 
+MeshGeometry inOnePart(MeshGeometry g) {
+    std::vector<std::uint32_t> all;
+    for (const auto& part : g.parts) all.insert(all.end(), part.begin(), part.end());
+    g.parts = {std::move(all)};
+    return g;
+}
+
 MeshGeometry build(MeshShape shape, int capsuleSteps) {
     switch (shape) {
         case MeshShape::Box: return MeshGeometry::box();
@@ -39,6 +48,7 @@ MeshGeometry build(MeshShape shape, int capsuleSteps) {
         case MeshShape::CarBody: return unitCarBody();
         case MeshShape::Capsule: return MeshGeometry::capsule(capsuleSteps * kCapsuleStep);
         case MeshShape::Quad: return MeshGeometry::quad();
+        case MeshShape::GhostBody: return inOnePart(unitCarBody());
     }
     return MeshGeometry::box();
 }

@@ -39,9 +39,12 @@ const TextureLibrary::Texture* TextureLibrary::find(std::string_view name) {
 }
 
 const TextureLibrary::RenderTarget& TextureLibrary::renderTarget(const std::string& name, glm::ivec2 size) {
-    if (auto it = targets_.find(name); it != targets_.end()) return it->second;
+    if (auto it = targets_.find(name); it != targets_.end()) {
+        ++it->second.asked;
+        return it->second;
+    }
     size = glm::clamp(size, glm::ivec2(1), kLargestTarget);
-    RenderTarget r{0, 0, size.x, size.y};
+    RenderTarget r{0, 0, size.x, size.y, 1};
     glGenTextures(1, &r.color);
     glBindTexture(GL_TEXTURE_2D, r.color);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, r.width, r.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -63,9 +66,9 @@ const TextureLibrary::RenderTarget& TextureLibrary::renderTarget(const std::stri
     return targets_.emplace(name, r).first->second;
 }
 
-GLuint TextureLibrary::renderTargetTexture(std::string_view name) const {
+const TextureLibrary::RenderTarget* TextureLibrary::findRenderTarget(std::string_view name) const {
     auto it = targets_.find(name);
-    return it == targets_.end() ? 0 : it->second.color;
+    return it == targets_.end() ? nullptr : &it->second;
 }
 
 }  // namespace platform

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -25,6 +26,7 @@ public:
     struct RenderTarget {
         GLuint framebuffer = 0, color = 0;
         int width = 0, height = 0;
+        std::uint32_t asked = 0;  // how often renderTarget() gave it out to be drawn into
     };
 
     TextureLibrary() = default;
@@ -34,10 +36,11 @@ public:
 
     // The texture of that name, or nullptr when no texture has it (the surface is plain).
     const Texture* find(std::string_view name);
-    // The render target of that name, created on first use at `size` (held to the largest size).
+    // The render target of that name, created on first use at `size` (held to the largest size),
+    // to draw into.
     const RenderTarget& renderTarget(const std::string& name, glm::ivec2 size);
-    // The picture last rendered into a target, or 0 if none has that name.
-    GLuint renderTargetTexture(std::string_view name) const;
+    // The render target of that name, to show its picture; nullptr if there is none.
+    const RenderTarget* findRenderTarget(std::string_view name) const;
 
     static constexpr glm::ivec2 kLargestTarget{512, 256};
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/render/UiFontFiles.h"
@@ -54,7 +55,9 @@ public:
     float whiteU() const { return whiteU_; }
     float whiteV() const { return whiteV_; }
 
+    // Empty once taken: the texture is all the renderer keeps of them.
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    std::vector<std::uint8_t> takePixels() { return std::move(pixels_); }
 
 private:
     void bakeFont(const UiFontFiles& font);

@@ -21,6 +21,7 @@
 #include "platform/ui/MenuNavigator.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiLayoutMemo.h"
 #include "platform/ui/UiVisibility.h"
 
 namespace platform {
@@ -71,16 +72,18 @@ TextAnchor anchorOf(Gui::Align a) {
 }  // namespace
 
 void UiRenderer::rect(const UiRect& r, glm::vec2 uv0, glm::vec2 uv1, glm::vec4 color, const glm::mat3& m, GLuint texture) {
-    const glm::vec3 c[4] = {glm::vec3(apply(m, {r.x, r.y}), 0), glm::vec3(apply(m, {r.x + r.width, r.y}), 0),
-                            glm::vec3(apply(m, {r.x + r.width, r.y + r.height}), 0), glm::vec3(apply(m, {r.x, r.y + r.height}), 0)};
-    const glm::vec2 uv[4] = {uv0, {uv1.x, uv0.y}, uv1, {uv0.x, uv1.y}};
-    quads_.add({texture ? texture : atlasTexture_, texture != 0, QuadBatch::Blend::Alpha}, c, uv, color);
+    list_->add({{texture ? texture : atlasTexture_, texture != 0, QuadBatch::Blend::Alpha},
+                {apply(m, {r.x, r.y}), apply(m, {r.x + r.width, r.y}), apply(m, {r.x + r.width, r.y + r.height}), apply(m, {r.x, r.y + r.height})},
+                {uv0, {uv1.x, uv0.y}, uv1, {uv0.x, uv1.y}},
+                color});
 }
 
 int UiRenderer::render(const Scene& scene, const Gui& gui, TextureLibrary& textures, int width, int height, double seconds) {
+    if (width <= 0 || height <= 0) return 0;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    quads_.begin(glm::ortho(0.0f, static_cast<float>(width), static_cast<float>(height), 0.0f));
+    const UiLayoutMemo memo;  // drawing changes no layout
+    list_ = &plan_.start();
     turns_.clear();
     const MenuNavigator* navigator = scene.findSystem<MenuNavigator>();
     focused_ = navigator ? navigator->focused() : nullptr;
@@ -89,7 +92,39 @@ int UiRenderer::render(const Scene& scene, const Gui& gui, TextureLibrary& textu
     hovered_ = events && !focused_ ? events->receiverAt(events->lastPointerPosition()) : nullptr;
     for (const Canvas* canvas : Canvas::inDrawOrder(scene))
         canvas->forEachInDrawOrder([&](SceneObject& o) { element(o, textures, seconds); });
+    list_->beginItem({&gui, 0}, true);
     labels(gui);
+    list_ = nullptr;
+    plan_.decide(width, height);
+
+    const glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(width), static_cast<float>(height), 0.0f);
+    int calls = 0;
+    if (plan_.redraw()) {
+        layer_.beginRedraw(width, height);
+        quads_.begin(pixels);
+        calls += draw(UiLayerPlan::Use::Held);
+        std::vector<UiDrawList::Bounds> held;
+        for (std::size_t i = 0; i < plan_.list().items().size(); ++i)
+            if (plan_.use(i) == UiLayerPlan::Use::Held) held.push_back(plan_.list().items()[i].bounds);
+        layer_.endRedraw(held);
+    }
+    calls += layer_.composite();
+    quads_.begin(pixels);
+    return calls + draw(UiLayerPlan::Use::Live);
+}
+
+int UiRenderer::draw(UiLayerPlan::Use use) {
+    const UiDrawList& list = plan_.list();
+    for (std::size_t i = 0; i < list.items().size(); ++i) {
+        if (plan_.use(i) != use) continue;
+        const UiDrawList::Item& item = list.items()[i];
+        for (std::size_t q = item.first; q < item.first + item.count; ++q) {
+            const UiDrawList::Quad& quad = list.quad(q);
+            const glm::vec3 corners[4] = {glm::vec3(quad.corners[0], 0), glm::vec3(quad.corners[1], 0),
+                                          glm::vec3(quad.corners[2], 0), glm::vec3(quad.corners[3], 0)};
+            quads_.add(quad.state, corners, quad.uvs, quad.color);
+        }
+    }
     return quads_.flush();
 }
 
@@ -110,7 +145,10 @@ void UiRenderer::element(const SceneObject& o, TextureLibrary& textures, double 
     const Canvas* canvas = rt->canvas();
     const float scale = canvas ? canvas->scaleFactor() : 1;
     if (const Image* img = o.get<Image>(); img && img->enabled()) image(o, r, m, scale, shown, textures);
-    if (&o == focused_) focusRing(r, m, scale, seconds);
+    if (&o == focused_) {
+        list_->beginItem({&o, kFocusRing}, true);  // it pulses
+        focusRing(r, m, scale, seconds);
+    }
     if (const Text* t = o.get<Text>(); t && t->enabled()) text(o, r, m, scale, shown);
     if (const InputField* f = o.get<InputField>(); f && f->enabled() && f->focused()) editing(o, seconds);
 }
@@ -118,6 +156,9 @@ void UiRenderer::element(const SceneObject& o, TextureLibrary& textures, double 
 void UiRenderer::image(const SceneObject& o, const UiRect& full, const glm::mat3& m, float scale, float shown,
                        TextureLibrary& textures) {
     const Image& img = *o.get<Image>();
+    // A camera's picture may change whenever the camera draws into it.
+    const TextureLibrary::RenderTarget* target = textures.findRenderTarget(img.sprite);
+    list_->beginItem({&o, kImage}, false, target ? target->asked : 0);
     glm::vec4 color = img.color();
     color.a *= shown;
     if (const Button* b = o.get<Button>(); b && b->enabled()) {
@@ -136,10 +177,10 @@ void UiRenderer::image(const SceneObject& o, const UiRect& full, const glm::mat3
         }
     UiRect r = full;
     r.width *= img.fillAmount();
-    if (GLuint picture = textures.renderTargetTexture(img.sprite)) {
+    if (target) {
         // A camera's picture the way round the camera sees it (only a mirror's material swaps
         // left and right); GL keeps pictures bottom row first.
-        rect(r, {0, 1}, {img.fillAmount(), 0}, color, m, picture);
+        rect(r, {0, 1}, {img.fillAmount(), 0}, color, m, target->color);
         return;
     }
     const UiAtlas::Sprite* s = img.sprite.empty() ? nullptr : atlas_.sprite(img.sprite);
@@ -186,6 +227,7 @@ void UiRenderer::focusRing(const UiRect& r, const glm::mat3& m, float scale, dou
 
 void UiRenderer::text(const SceneObject& o, const UiRect& r, const glm::mat3& m, float scale, float shown) {
     const Text& t = *o.get<Text>();
+    list_->beginItem({&o, kText}, false);
     glm::vec4 color = t.color();
     color.a *= shown;
     if (t.text().empty() || color.a <= 0) return;
@@ -201,6 +243,7 @@ void UiRenderer::text(const SceneObject& o, const UiRect& r, const glm::mat3& m,
 
 void UiRenderer::editing(const SceneObject& o, double seconds) {
     const InputField& f = *o.get<InputField>();
+    list_->beginItem({&o, kEditing}, true);  // the caret blinks
     const Text* shown = f.textComponent.get();
     const RectTransform* rt = shown ? shown->object().get<RectTransform>() : nullptr;
     if (!rt) return;

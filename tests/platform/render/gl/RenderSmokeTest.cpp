@@ -26,6 +26,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/SystemLeaks.h"
+#include "support/UiFixture.h"
 
 namespace {
 
@@ -58,23 +59,8 @@ Ink inkIn(const std::vector<std::uint8_t>& rgba, int width, const UiRect& r) {
 }
 
 SceneObject& panel(SceneObject& canvas, const std::string& name, glm::vec2 at, glm::vec2 size, const std::string& text) {
-    SceneObject& p = canvas.addChild(name);
-    auto& rt = p.add<RectTransform>();
-    rt.anchorMin = rt.anchorMax = {0, 0};
-    rt.pivot = {0, 0};
-    rt.anchoredPosition = at;
-    rt.sizeDelta = size;
-    p.add<Image>().setColor({0.1f, 0.15f, 0.35f, 1});
-    SceneObject& label = p.addChild("Label");
-    auto& lr = label.add<RectTransform>();
-    lr.anchorMin = {0, 0};
-    lr.anchorMax = {1, 1};
-    lr.sizeDelta = {0, 0};
-    auto& t = label.add<Text>();
-    t.setText(text);
-    t.setColor({1, 1, 1, 1});
-    t.fontSize = 220;
-    t.alignment = TextAnchor::MiddleCenter;
+    SceneObject& p = testsupport::uiBox(canvas, name, at, size, {0.1f, 0.15f, 0.35f, 1});
+    testsupport::uiLabel(p, text, 220);
     return p;
 }
 
@@ -140,14 +126,7 @@ void buildPictureFixture(Scene& s) {
     r.setMaterial(red);
     box.transform().setPosition({0, 1, 0});
     s.create("Sun").add<Light>().type = Light::Type::Directional;
-    for (const char* name : {"Camera", "PictureCamera"}) {
-        SceneObject& cam = s.create(name);
-        cam.transform().setPosition({3, 2, -8});
-        cam.transform().lookAt({3, 1, 0});
-        auto& c = cam.add<Camera>();
-        if (std::string(name) == "Camera") cam.setTag(Camera::kMainCameraTag);
-        else c.renderTexture = "Picture";
-    }
+    testsupport::viewAndPicture(s, {3, 2, -8}, {3, 1, 0});
     SceneObject& canvas = s.create("Canvas");
     canvas.add<Canvas>();
     SceneObject& picture = canvas.addChild("Picture");
