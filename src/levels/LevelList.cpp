@@ -33,7 +33,8 @@ void LevelList::reflect(platform::Reflection& r, platform::Engine& engine) {
     for (int n = 1; n <= kLevelCount; ++n) r.field("Mark" + std::to_string(n), marks[slot(n)]);
     for (int n = 1; n <= kLevelCount; ++n) r.field("Medal" + std::to_string(n), medals[slot(n)]);
     for (int n = 1; n <= kLevelCount; ++n) r.field("Best" + std::to_string(n), bestTimes[slot(n)]);
-    r.operationFamily("Level", 1, kLevelCount, [this, &engine](int n) { play(engine, n); }, "Play");
+    const auto playLevel = [this, &engine](int n) { play(engine, n); };
+    r.operationFamily("Level", 1, kLevelCount, playLevel, "Play");
 }
 
 void LevelList::showBest(platform::Engine& engine, int level) const {

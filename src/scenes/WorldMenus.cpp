@@ -84,12 +84,14 @@ SceneObject& buildDashboard(SceneObject& canvas, core::Genel& genel) {
 SceneObject& buildPauseMenu(SceneObject& canvas, core::Genel& genel, frontend::LanguageOyun& language,
                             SceneObject& controlPrompt) {
     SceneObject& box = menuPanel(canvas, "PauseMenu", WorldText::Paused, {1300, 1400}, language);
-    SceneObject& resume = menuButton(box, "ContinueButton", WorldText::PauseContinue, {0, -440}, genel, "Devam", language);
+    SceneObject& resume =
+        menuButton(box, "ContinueButton", WorldText::PauseContinue, {0, -440}, genel, "Devam", language);
     ui::onClick(resume, genel, "SiyahEkranOynat");
     ui::onBack(resume);  // Esc opens the pause menu and closes it again
     // INSTANT REPLAY goes between Continue and Retry, at kInstantReplayAt.
     menuButton(box, "RetryButton", WorldText::PauseRetry, {0, -120}, genel, "Retry", language);
-    SceneObject& controls = ui::button(box, "ControlsButton", english(WorldText::PauseControls), {0, 40}, {560, 130}).object;
+    SceneObject& controls =
+        ui::button(box, "ControlsButton", english(WorldText::PauseControls), {0, 40}, {560, 130}).object;
     track(language, WorldText::PauseControls, *controls.child("Text")->get<platform::Text>());
     // Re-pick a scheme: the prompt's choices resume the game.
     ui::onClickSwitch(controls, *box.parent(), controlPrompt);
