@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
 
 #include <glm/geometric.hpp>
 
@@ -67,7 +68,7 @@ void DrawLists::build(const FrameContents& frame, const std::vector<Camera>& cam
     views_.resize(cameras.size());
     for (std::size_t i = 0; i < cameras.size(); ++i) {
         pickLights(frame, cameras[i], views_[i], maxLights);
-        fillView(frame, cameras[i], views_[i], std::min(pixelLamps, kLightsPerObject));
+        fillView(frame, cameras[i], shadow, views_[i], std::min(pixelLamps, kLightsPerObject));
     }
     viewInstances_ = instances_.size();
     still_.assign(frame.batches.size(), Range{});
@@ -89,14 +90,19 @@ void DrawLists::pickLights(const FrameContents& frame, const Camera& camera, Vie
     if (static_cast<int>(view.lights.size()) > maxLights) view.lights.resize(static_cast<std::size_t>(maxLights));
 }
 
-void DrawLists::fillView(const FrameContents& frame, const Camera& camera, View& view, int pixelLamps) {
+void DrawLists::fillView(const FrameContents& frame, const Camera& camera, const glm::mat4* shadow, View& view,
+                         int pixelLamps) {
     const Frustum frustum(camera.viewProjection);
+    std::optional<Frustum> sun;
+    if (shadow) sun.emplace(*shadow);
     view.batches.assign(frame.batches.size(), Range{});
-    view.pixelLit.assign(frame.batches.size(), 0);
+    view.draws.clear();
     for (std::size_t bi = 0; bi < frame.batches.size(); ++bi) {
         const FrameContents::Batch& b = frame.batches[bi];
         scratch_.clear();
         sortKeys_.clear();
+        shadings_.clear();
+        unsigned any = 0;
         for (const MeshInstance& m : b.instances) {
             const WorldBox box = boxOf(b, m);
             if (!frustum.intersects(box)) continue;
@@ -107,19 +113,27 @@ void DrawLists::fillView(const FrameContents& frame, const Camera& camera, View&
             scratch_.push_back(copy);
             const glm::vec3 d = box.centre - camera.eye;
             sortKeys_.push_back((b.transparent ? -1.0f : 1.0f) * glm::dot(d, d));
+            const bool farEnough = glm::length(d) + glm::length(box.half) > camera.fogStart;
+            const unsigned shading = (copy.lights[0] >= 0 ? kPixelLamps : 0u) |
+                                     (sun && sun->intersects(box) ? kShadowed : 0u) | (farEnough ? kFogged : 0u);
+            shadings_.push_back(shading);
+            any |= shading;
         }
         order_.resize(scratch_.size());
         std::iota(order_.begin(), order_.end(), std::size_t{0});
-        const auto lit = [this](std::size_t i) { return scratch_[i].lights[0] >= 0; };
-        const std::size_t pixelLit = static_cast<std::size_t>(std::count_if(order_.begin(), order_.end(), lit));
         const bool apart = !b.transparent;
         std::sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t c) {
-            if (apart && lit(a) != lit(c)) return lit(a);
+            if (apart && shadings_[a] != shadings_[c]) return shadings_[a] > shadings_[c];
             return sortKeys_[a] < sortKeys_[c];
         });
-        view.pixelLit[bi] = apart || pixelLit == 0 ? pixelLit : order_.size();
         view.batches[bi] = {instances_.size(), order_.size()};
-        for (std::size_t i : order_) instances_.push_back(scratch_[i]);
+        for (std::size_t k = 0; k < order_.size(); ++k) {
+            const unsigned shading = apart ? shadings_[order_[k]] : any;
+            if (k == 0 || (apart && shading != shadings_[order_[k - 1]]))
+                view.draws.push_back({bi, {instances_.size(), 0}, shading});
+            ++view.draws.back().range.count;
+            instances_.push_back(scratch_[order_[k]]);
+        }
     }
 }
 

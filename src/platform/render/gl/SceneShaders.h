@@ -15,9 +15,11 @@ struct SceneShaders {
     // version line, with MAX_LIGHTS defined as kMaxLights.
     static const char* const kLamps;
     static const char* const kLitVertex;
-    // Define GLOSSY for the sun at each pixel and its highlight (else the sun's angle is the
-    // corners'), CUTOUT for textures with holes, PIXEL_LAMPS for the lamps lit at each pixel
-    // (in the vertex stage too), with PIXEL_LAMP_SLOTS defined as kPixelLamps.
+    // Both lit stages take the same switches: GLOSSY for the sun at each pixel and its highlight
+    // (else the sun's angle and the corner lamps are the corners', the colour lit there),
+    // TEXTURED for a texture, CUTOUT for one with holes, PIXEL_LAMPS for the lamps lit at each
+    // pixel (PIXEL_LAMP_SLOTS defined as kPixelLamps), SHADOWED for the sun's shadow map,
+    // FOGGED for the fog. LitPrograms builds them.
     static const char* const kLitFragment;
     static const char* const kDepthVertex;
     static const char* const kDepthFragment;
