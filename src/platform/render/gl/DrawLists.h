@@ -53,8 +53,8 @@ public:
     struct View {
         std::vector<Range> batches;  // one per frame batch: all its copies in view
         // The same copies in runs shaded alike, batch by batch: an opaque batch's copies sorted
-        // by their shading (the most flags first), nearest first within each run; a blended batch's in one run, their
-        // far-to-near order kept, shaded with everything any of them needs.
+        // by their shading (the most flags first), nearest first within each run; a blended
+        // batch's in one run, their far-to-near order kept, shaded with all any of them needs.
         std::vector<Draw> draws;
         // The lamps whose light reaches into the view, nearest first: the indices the copies
         // carry point into this list.

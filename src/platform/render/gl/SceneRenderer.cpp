@@ -101,13 +101,20 @@ int SceneRenderer::render(FrameContents& frame, TextureLibrary& textures, int sc
     int calls = 0;
     if (first) calls += drawShadows(frame, sun);
     // A scaled view is cleared at its own size and then stretched over the whole window, so the
-    // window's own pixels need no clearing first.
+    // window's own pixels need no clearing first; nor do the target's where a screen camera
+    // covers it all, since a view clears what it covers (each clear is a pass over every pixel).
     if (scaled) scaled_.bind(width, height);
     else glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    bool covered = false;
+    for (std::size_t i = 0; i < frame.views.size(); ++i) {
+        const Viewport& v = setups[i].viewport;
+        covered = covered || (frame.views[i].camera->renderTexture.empty() && v.x == 0 && v.y == 0 && v.width == width &&
+                              v.height == height);
+    }
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0.05f, 0.05f, 0.06f, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!covered) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     for (bool mirrors : {true, false}) {
         for (std::size_t i = 0; i < frame.views.size(); ++i) {
             const Camera& cam = *frame.views[i].camera;
@@ -166,7 +173,9 @@ int SceneRenderer::drawView(const FrameContents& frame, std::size_t index, const
     glScissor(vp.x, vp.y, vp.width, vp.height);
     glClearColor(cam.clearColor.r, cam.clearColor.g, cam.clearColor.b, 1);
     glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The sky fills every pixel no mesh covers, so then only depth needs clearing (with the
+    // stencil, if any, so that the clear is a plain fill).
+    glClear((settings_.sky ? 0 : GL_COLOR_BUFFER_BIT) | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
     lit_.nextView();
     glActiveTexture(GL_TEXTURE1);
