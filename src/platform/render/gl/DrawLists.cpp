@@ -8,6 +8,7 @@
 #include <glm/geometric.hpp>
 
 #include "platform/render/gl/Frustum.h"
+#include "platform/render/gl/ShadowMap.h"
 #include "platform/render/gl/WorldBox.h"
 
 namespace platform {
@@ -37,12 +38,17 @@ bool isGroundSlab(const FrameContents::Batch& b, const MeshInstance& m, const Wo
     return box.half.y * 2 <= DrawLists::kSlabThickness && box.centre.y + box.half.y <= DrawLists::kSlabTop && liesFlat(b, m);
 }
 
-// A batch and a matrix, hashed (FNV-1a over their bytes): the same copy in the same place hashes
-// the same from frame to frame, since its matrix is computed the same way each time.
+// A batch and a matrix, hashed (FNV-1a), the matrix rounded to what its shadow can show: a
+// quarter of a map texel of travel, and turns that move a point 6 m out by less. A body at rest
+// that the physics nudges by less keeps its place, and its shadow stays in the still layer.
 std::uint64_t placeOf(std::size_t batch, const glm::mat4& model) {
+    constexpr float kTravel = ShadowMap::kTexelMetres / 4, kTurn = kTravel / 6;
     std::uint64_t h = 14695981039346656037ull ^ batch;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(&model);
-    for (std::size_t i = 0; i < sizeof(model); ++i) h = (h ^ bytes[i]) * 1099511628211ull;
+    for (int column = 0; column < 4; ++column)
+        for (int row = 0; row < 3; ++row) {
+            const auto rounded = static_cast<std::int64_t>(std::lround(model[column][row] / (column == 3 ? kTravel : kTurn)));
+            h = (h ^ static_cast<std::uint64_t>(rounded)) * 1099511628211ull;
+        }
     return h;
 }
 

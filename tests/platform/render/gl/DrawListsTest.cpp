@@ -179,7 +179,8 @@ TEST(DrawLists, TheSunsCastersAreThoseInItsViewLessFlatSlabsOnTheGround) {
 }
 
 // A caster in the same place for kStillBuilds builds is still; the still ones' signature changes
-// when one of them starts moving or settles, and not while only moving ones move.
+// when one of them starts moving or settles, and not while only moving ones move, nor when one
+// at rest is nudged by less than its shadow can show.
 TEST(DrawLists, CastersThatStayPutAreKeptApartFromThoseThatMove) {
     const glm::mat4 sun = sunOverhead();
     struct Step { float carX; int builds; std::size_t still, moving; bool sameSignature; };
@@ -191,6 +192,7 @@ TEST(DrawLists, CastersThatStayPutAreKeptApartFromThoseThatMove) {
         {3.4f, 1, 1, 1, true},       // and keeps driving: the still layer holds
         {3.4f, kSettling - 1, 1, 1, true},  // it stops, not yet for long
         {3.4f, 1, 2, 0, false},      // back in the still layer
+        {3.4005f, 1, 2, 0, true},    // a half-millimetre nudge: still where it was
     };
     DrawLists lists;
     std::uint64_t signature = 0;
