@@ -107,40 +107,51 @@ void DrawLists::fillView(const FrameContents& frame, const Camera& camera, const
         const FrameContents::Batch& b = frame.batches[bi];
         scratch_.clear();
         sortKeys_.clear();
-        shadings_.clear();
+        runKeys_.clear();
         unsigned any = 0;
         for (const MeshInstance& m : b.instances) {
             const WorldBox box = boxOf(b, m);
             if (!frustum.intersects(box)) continue;
             MeshInstance copy = m;
-            copy.emission.a = b.castShadows && !isGroundSlab(b, m, box) ? 1.0f : 0.0f;
+            const bool slab = isGroundSlab(b, m, box);
+            copy.emission.a = b.castShadows && !slab ? 1.0f : 0.0f;
             pickFor(box, view, false, pixelLamps, copy.lights);
             pickFor(box, view, true, kLightsPerObject, copy.vertexLights);
             scratch_.push_back(copy);
             const glm::vec3 d = box.centre - camera.eye;
-            sortKeys_.push_back((b.transparent ? -1.0f : 1.0f) * glm::dot(d, d));
+            const bool floor = slab && !b.transparent;
+            // Floors go highest first, the rest nearest first (blended ones farthest first).
+            sortKeys_.push_back(floor ? -(box.centre.y + box.half.y) : (b.transparent ? -1.0f : 1.0f) * glm::dot(d, d));
             const bool farEnough = glm::length(d) + glm::length(box.half) > camera.fogStart;
             const unsigned shading = (copy.lights[0] >= 0 ? kPixelLamps : 0u) |
                                      (sun && sun->intersects(box) ? kShadowed : 0u) | (farEnough ? kFogged : 0u);
-            shadings_.push_back(shading);
+            runKeys_.push_back(shading | (floor ? kFloorRun : 0u));
             any |= shading;
         }
         order_.resize(scratch_.size());
         std::iota(order_.begin(), order_.end(), std::size_t{0});
         const bool apart = !b.transparent;
         std::sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t c) {
-            if (apart && shadings_[a] != shadings_[c]) return shadings_[a] > shadings_[c];
+            if (apart && runKeys_[a] != runKeys_[c]) return runKeys_[a] > runKeys_[c];
             return sortKeys_[a] < sortKeys_[c];
         });
         view.batches[bi] = {instances_.size(), order_.size()};
         for (std::size_t k = 0; k < order_.size(); ++k) {
-            const unsigned shading = apart ? shadings_[order_[k]] : any;
-            if (k == 0 || (apart && shading != shadings_[order_[k - 1]]))
-                view.draws.push_back({bi, {instances_.size(), 0}, shading});
+            const unsigned key = apart ? runKeys_[order_[k]] : any;
+            if (k == 0 || (apart && key != runKeys_[order_[k - 1]]))
+                view.draws.push_back({bi, {instances_.size(), 0}, key & ~kFloorRun, (key & kFloorRun) != 0});
             ++view.draws.back().range.count;
             instances_.push_back(scratch_[order_[k]]);
         }
     }
+    // Floors after everything that stands on them, the highest first, so that each of their
+    // pixels is shaded once without a place in the depth pre-pass.
+    const auto floors = std::stable_partition(view.draws.begin(), view.draws.end(), [](const Draw& d) { return !d.floor; });
+    const auto top = [&](const Draw& d) {
+        const WorldBox box = boxOf(frame.batches[d.batch], instances_[d.range.first]);
+        return box.centre.y + box.half.y;
+    };
+    std::stable_sort(floors, view.draws.end(), [&](const Draw& a, const Draw& c) { return top(a) > top(c); });
 }
 
 // The strongest lamps at the copy's nearest point, by their fall-off there.

@@ -49,12 +49,16 @@ public:
         std::size_t batch;
         Range range;
         unsigned shading;  // Shading flags
+        // Opaque slabs lying on the ground (roads, floors, lines): they hide nothing but each
+        // other, so they take no part in the depth pre-pass and are drawn last, highest first.
+        bool floor = false;
     };
     struct View {
         std::vector<Range> batches;  // one per frame batch: all its copies in view
         // The same copies in runs shaded alike, batch by batch: an opaque batch's copies sorted
         // by their shading (the most flags first), nearest first within each run; a blended
         // batch's in one run, their far-to-near order kept, shaded with all any of them needs.
+        // The floors' runs come after all the rest, the highest first.
         std::vector<Draw> draws;
         // The lamps whose light reaches into the view, nearest first: the indices the copies
         // carry point into this list.
@@ -93,7 +97,8 @@ private:
     std::uint64_t stillSignature_ = 0;
     bool anyMoving_ = false;
     std::vector<float> sortKeys_;
-    std::vector<unsigned> shadings_;
+    static constexpr unsigned kFloorRun = 8;  // beside the Shading flags in a copy's run key
+    std::vector<unsigned> runKeys_;
     std::vector<std::size_t> order_;
     std::vector<MeshInstance> scratch_;
     std::size_t viewInstances_ = 0;

@@ -232,18 +232,20 @@ void SceneRenderer::setViewUniforms(GlShader& s, const FrameContents& frame, std
 
 // Opaque meshes lay down their depths first, so the costly lit pass shades each pixel once, not
 // once for every layer the view looks through. Cut-out textures are left to the lit pass, whose
-// discard decides their depths.
+// discard decides their depths, and floors to their order (see DrawLists::Draw). A batch's runs
+// lie side by side, so each batch takes one draw.
 int SceneRenderer::drawDepthPrepass(const FrameContents& frame, std::size_t view, const glm::mat4& viewProjection) {
     prepass_->use();
     prepass_->set("uViewProjection", viewProjection);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     int calls = 0;
-    for (std::size_t i = 0; i < frame.batches.size(); ++i) {
-        const FrameContents::Batch& b = frame.batches[i];
+    const std::vector<DrawLists::Draw>& draws = lists_.view(view).draws;
+    for (std::size_t i = 0; i < draws.size() && !draws[i].floor;) {
+        const FrameContents::Batch& b = frame.batches[draws[i].batch];
+        DrawLists::Range r = draws[i].range;
+        for (++i; i < draws.size() && !draws[i].floor && draws[i].batch == draws[i - 1].batch; ++i) r.count += draws[i].range.count;
         const auto* t = static_cast<const TextureLibrary::Texture*>(b.texture);
         if (b.transparent || (t && t->cutout)) continue;
-        const DrawLists::Range r = lists_.view(view).batches[i];
-        if (!r.count) continue;
         if (b.mesh->doubleSided()) glDisable(GL_CULL_FACE);
         else glEnable(GL_CULL_FACE);
         calls += b.mesh->draw(b.part, instanceBuffer_, r.first, r.count);

@@ -158,6 +158,30 @@ TEST(DrawLists, CopiesComeInRunsShadedAlike) {
     }
 }
 
+// Slabs on the ground hide only each other: their runs come after everything else, the highest
+// first, so a line is drawn before the road under it and the road before the ground. A blended
+// slab keeps its place among the blended.
+TEST(DrawLists, FloorsComeAfterTheRestHighestFirst) {
+    FrameContents frame;
+    frame.batches.push_back(unitBoxes({at({0, 0.01f, 30}, {8, 0.02f, 40}), at({0, 0.5f, 20})}));  // a road, a crate
+    frame.batches.push_back(unitBoxes({at({0, 0, 30}, {200, 0, 200})}));                            // the ground
+    frame.batches.push_back(unitBoxes({at({0, 0.025f, 30}, {0.2f, 0.01f, 40})}));                   // a line
+    frame.batches.push_back(unitBoxes({at({0, 0.05f, 15}, {2, 0.1f, 2})}, true));                   // a puddle
+    DrawLists lists;
+    lists.build(frame, {lookingAhead()}, nullptr, 16);
+    struct Run { std::size_t batch; bool floor; float y; };
+    constexpr Run kExpected[] = {{0, false, 0.5f}, {3, false, 0.05f}, {2, true, 0.025f}, {0, true, 0.01f}, {1, true, 0}};
+    const std::vector<DrawLists::Draw>& draws = lists.view(0).draws;
+    ASSERT_EQ(draws.size(), std::size(kExpected));
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(draws[i].batch, kExpected[i].batch);
+        EXPECT_EQ(draws[i].floor, kExpected[i].floor);
+        ASSERT_EQ(draws[i].range.count, 1u);
+        EXPECT_FLOAT_EQ(lists.instances()[draws[i].range.first].model[3].y, kExpected[i].y);
+    }
+}
+
 TEST(DrawLists, TheSunsCastersAreThoseInItsViewLessFlatSlabsOnTheGround) {
     FrameContents frame;
     frame.batches.push_back(unitBoxes({at({0, 0.5f, 0}),            // a crate: casts
