@@ -144,8 +144,7 @@ void DrawLists::fillView(const FrameContents& frame, const Camera& camera, const
             instances_.push_back(scratch_[order_[k]]);
         }
     }
-    // Floors after everything that stands on them, the highest first, so that each of their
-    // pixels is shaded once without a place in the depth pre-pass.
+    // Floors after everything that stands on them, the highest first (see Draw::floor).
     const auto floors = std::stable_partition(view.draws.begin(), view.draws.end(), [](const Draw& d) { return !d.floor; });
     const auto top = [&](const Draw& d) {
         const WorldBox box = boxOf(frame.batches[d.batch], instances_[d.range.first]);

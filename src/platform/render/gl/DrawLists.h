@@ -49,8 +49,9 @@ public:
         std::size_t batch;
         Range range;
         unsigned shading;  // Shading flags
-        // Opaque slabs lying on the ground (roads, floors, lines): they hide nothing but each
-        // other, so they take no part in the depth pre-pass and are drawn last, highest first.
+        // Opaque slabs lying on the ground (roads, floors, lines) hide nothing but each other:
+        // drawn after all that stands on them, the highest first, each of their pixels that
+        // shows is shaded once and those hidden fail the depth test before shading.
         bool floor = false;
     };
     struct View {

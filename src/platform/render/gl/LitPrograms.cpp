@@ -1,17 +1,26 @@
 #include "platform/render/gl/LitPrograms.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "platform/render/gl/DrawLists.h"
 #include "platform/render/gl/SceneShaders.h"
 
 namespace platform {
+namespace {
 
-std::string LitPrograms::source(std::string_view stage, const std::vector<std::string_view>& switches) {
+// A stage of the lit program with its light counts, the given switches and the lamps' code after
+// its version line.
+std::string source(std::string_view stage, const std::vector<std::string_view>& switches) {
     const std::size_t line = stage.find('\n') + 1;
     std::string defines = "#define MAX_LIGHTS " + std::to_string(SceneShaders::kMaxLights) + "\n#define PIXEL_LAMP_SLOTS " +
                           std::to_string(SceneShaders::kPixelLamps) + "\n";
     for (std::string_view name : switches) defines += "#define " + std::string(name) + " 1\n";
     return std::string(stage.substr(0, line)) + defines + SceneShaders::kLamps + std::string(stage.substr(line));
 }
+
+}  // namespace
 
 GlShader& LitPrograms::use(Look look, unsigned shading, bool textured, bool& fresh) {
     Slot& slot = slots_[(static_cast<std::size_t>(look) * kShadings + shading) * 2 + (textured ? 1 : 0)];

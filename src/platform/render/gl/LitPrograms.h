@@ -1,9 +1,6 @@
 #pragma once
 #include <array>
 #include <memory>
-#include <string>
-#include <string_view>
-#include <vector>
 
 #include "platform/render/gl/GlShader.h"
 
@@ -16,10 +13,6 @@ namespace platform {
 class LitPrograms {
 public:
     enum Look { Glossy, Matte, MatteCutout, kLooks };
-
-    // A stage of the lit program with its light counts, the given switches and the lamps' code
-    // after its version line.
-    static std::string source(std::string_view stage, const std::vector<std::string_view>& switches = {});
 
     // The program for copies of `look` needing `shading`, textured or not, in use. `fresh` tells
     // whether it is the first use since `nextView`: then the view's uniforms need setting.

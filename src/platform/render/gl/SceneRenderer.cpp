@@ -36,9 +36,7 @@ glm::mat4 viewOf(const glm::mat4& cameraWorld) {
 
 SceneRenderer::SceneRenderer(const UiAtlas& atlas, GLuint atlasTexture, QuadBatch& quads)
     : atlas_(atlas), atlasTexture_(atlasTexture), quads_(quads),
-      depth_(std::make_unique<GlShader>("depth", SceneShaders::kDepthVertex, SceneShaders::kDepthFragment)),
-      prepass_(std::make_unique<GlShader>("depth pre-pass", LitPrograms::source(SceneShaders::kLitVertex),
-                                          SceneShaders::kDepthFragment)) {
+      depth_(std::make_unique<GlShader>("depth", SceneShaders::kDepthVertex, SceneShaders::kDepthFragment)) {
     glGenBuffers(1, &instanceBuffer_);
 }
 
@@ -184,11 +182,12 @@ int SceneRenderer::drawView(const FrameContents& frame, std::size_t index, const
     glEnable(GL_DEPTH_TEST);
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    int calls = drawDepthPrepass(frame, index, setup.viewProjection);
-    glDepthFunc(GL_LEQUAL);
-    calls += drawMeshes(frame, index, setup, false);
-    if (settings_.sky) calls += sky_.draw(setup.viewProjection, setup.eye, glm::vec3(cam.clearColor), frame.sunDirection, frame.sunColor);
+    // Opaque meshes nearest first within each batch and floors last (see DrawLists), so hidden
+    // pixels mostly fail the depth test before they are shaded: cheaper here than a depth
+    // pre-pass, which costs every layer a second pass of its own.
     glDepthFunc(GL_LESS);
+    int calls = drawMeshes(frame, index, setup, false);
+    if (settings_.sky) calls += sky_.draw(setup.viewProjection, setup.eye, glm::vec3(cam.clearColor), frame.sunDirection, frame.sunColor);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -228,30 +227,6 @@ void SceneRenderer::setViewUniforms(GlShader& s, const FrameContents& frame, std
         s.setArray("uLightColor", col, count);
         s.setArray("uLightDirection", dir, count);
     }
-}
-
-// Opaque meshes lay down their depths first, so the costly lit pass shades each pixel once, not
-// once for every layer the view looks through. Cut-out textures are left to the lit pass, whose
-// discard decides their depths, and floors to their order (see DrawLists::Draw). A batch's runs
-// lie side by side, so each batch takes one draw.
-int SceneRenderer::drawDepthPrepass(const FrameContents& frame, std::size_t view, const glm::mat4& viewProjection) {
-    prepass_->use();
-    prepass_->set("uViewProjection", viewProjection);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    int calls = 0;
-    const std::vector<DrawLists::Draw>& draws = lists_.view(view).draws;
-    for (std::size_t i = 0; i < draws.size() && !draws[i].floor;) {
-        const FrameContents::Batch& b = frame.batches[draws[i].batch];
-        DrawLists::Range r = draws[i].range;
-        for (++i; i < draws.size() && !draws[i].floor && draws[i].batch == draws[i - 1].batch; ++i) r.count += draws[i].range.count;
-        const auto* t = static_cast<const TextureLibrary::Texture*>(b.texture);
-        if (b.transparent || (t && t->cutout)) continue;
-        if (b.mesh->doubleSided()) glDisable(GL_CULL_FACE);
-        else glEnable(GL_CULL_FACE);
-        calls += b.mesh->draw(b.part, instanceBuffer_, r.first, r.count);
-    }
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    return calls;
 }
 
 int SceneRenderer::drawMeshes(const FrameContents& frame, std::size_t view, const ViewSetup& setup, bool transparent) {

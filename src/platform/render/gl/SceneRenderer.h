@@ -58,7 +58,6 @@ private:
     int drawShadows(const FrameContents& frame, const glm::mat4& viewProjection);
     int drawCasters(const FrameContents& frame, const std::vector<DrawLists::Range>& casters);
     int drawView(const FrameContents& frame, std::size_t view, const ViewSetup& setup);
-    int drawDepthPrepass(const FrameContents& frame, std::size_t view, const glm::mat4& viewProjection);
     int drawMeshes(const FrameContents& frame, std::size_t view, const ViewSetup& setup, bool transparent);
     int drawEffects(const FrameContents& frame, std::size_t view, const ViewSetup& setup);
 
@@ -67,7 +66,6 @@ private:
     QuadBatch& quads_;
     LitPrograms lit_;
     std::unique_ptr<GlShader> depth_;
-    std::unique_ptr<GlShader> prepass_;  // the lit program's depths without its shading
     ShadowMap shadow_;
     SceneTarget scaled_;
     FlareOcclusion flares_;

@@ -70,8 +70,6 @@ out vec3 vToLamp[PIXEL_LAMP_SLOTS];
 flat out vec4 vLampColor[PIXEL_LAMP_SLOTS];  // rgb * intensity, 1 / range
 flat out vec4 vLampBeam[PIXEL_LAMP_SLOTS];   // along the beam, cosine of the half angle (-2: all round)
 #endif
-// The depth pre-pass runs this same program's position, so its depths match the lit pass's exactly.
-invariant gl_Position;
 void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
     vec3 scale = vec3(length(iModel[0].xyz), length(iModel[1].xyz), length(iModel[2].xyz));

@@ -2,8 +2,7 @@
 
 namespace platform {
 
-// The sources of the lit mesh program and of the depth-only program of the sun's shadow map;
-// the view's depth pre-pass pairs the lit vertex program with the empty fragment one.
+// The sources of the lit mesh program and of the depth-only program of the sun's shadow map.
 struct SceneShaders {
     // Point and spot lights per camera, the nearest first; each object takes the few of them
     // that reach it, so a pixel pays only for the lamps that light it.
