@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "app/CommandLine.h"
 #include "app/GameSetup.h"
@@ -171,7 +172,8 @@ void gameView(benchmark::State& state, const std::string& shotName, std::initial
               float renderScale, const RenderSettings& settings) {
     std::unique_ptr<app::GameWindow> window;
     if (!openWindow(state, window)) return;
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "devriye-bench-world";
+    // One of its own per process: runs side by side must not share (and remove) each other's.
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("devriye-bench-world-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     app::GameSetup setup;  // before the engine: it holds the data directory until the last save
     Engine engine(Engine::Options{.headless = false});
