@@ -51,8 +51,31 @@ double residentMb() {
     return -1;
 }
 
-// Runs `frame` as the benchmark's loop, each frame swapped and finished, and reports the rate
-// and the CPU a frame costs on every core together.
+// How many times the fragment and the vertex programs ran in one call of `frame`, in thousands,
+// where the driver counts them (the software renderer does); nothing where it does not.
+template <typename Frame>
+void countShaderRuns(benchmark::State& state, Frame frame) {
+    GLuint queries[2];
+    glGenQueries(2, queries);
+    while (glGetError() != GL_NO_ERROR) {}
+    glBeginQuery(GL_FRAGMENT_SHADER_INVOCATIONS, queries[0]);
+    glBeginQuery(GL_VERTEX_SHADER_INVOCATIONS, queries[1]);
+    const bool counted = glGetError() == GL_NO_ERROR;
+    frame();
+    glEndQuery(GL_FRAGMENT_SHADER_INVOCATIONS);
+    glEndQuery(GL_VERTEX_SHADER_INVOCATIONS);
+    if (counted) {
+        GLuint64 runs[2];
+        for (int i = 0; i < 2; ++i) glGetQueryObjectui64v(queries[i], GL_QUERY_RESULT, &runs[i]);
+        state.counters["fragmentRuns_k"] = static_cast<double>(runs[0]) / 1000;
+        state.counters["vertexRuns_k"] = static_cast<double>(runs[1]) / 1000;
+    }
+    while (glGetError() != GL_NO_ERROR) {}
+    glDeleteQueries(2, queries);
+}
+
+// Runs `frame` as the benchmark's loop, each frame swapped and finished, and reports the rate,
+// the CPU a frame costs on every core together, and the shader runs of one more frame.
 template <typename Frame>
 void measure(benchmark::State& state, app::GameWindow& window, Frame frame) {
     for (int i = 0; i < 3; ++i) {  // shaders compile on their first draws
@@ -67,6 +90,8 @@ void measure(benchmark::State& state, app::GameWindow& window, Frame frame) {
     }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["cpuPerFrame_ms"] = 1000 * (processCpuSeconds() - cpuBefore) / static_cast<double>(state.iterations());
+    countShaderRuns(state, frame);
+    window.swap();
 }
 
 bool openWindow(benchmark::State& state, std::unique_ptr<app::GameWindow>& window) {

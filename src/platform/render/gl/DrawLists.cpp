@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
 
 #include <glm/geometric.hpp>
 
 #include "platform/render/gl/Frustum.h"
+#include "platform/render/gl/ShadowMap.h"
 #include "platform/render/gl/WorldBox.h"
 
 namespace platform {
@@ -36,12 +38,17 @@ bool isGroundSlab(const FrameContents::Batch& b, const MeshInstance& m, const Wo
     return box.half.y * 2 <= DrawLists::kSlabThickness && box.centre.y + box.half.y <= DrawLists::kSlabTop && liesFlat(b, m);
 }
 
-// A batch and a matrix, hashed (FNV-1a over their bytes): the same copy in the same place hashes
-// the same from frame to frame, since its matrix is computed the same way each time.
+// A batch and a matrix, hashed (FNV-1a), the matrix rounded to what its shadow can show: a
+// quarter of a map texel of travel, and turns that move a point 6 m out by less. A body at rest
+// that the physics nudges by less keeps its place, and its shadow stays in the still layer.
 std::uint64_t placeOf(std::size_t batch, const glm::mat4& model) {
+    constexpr float kTravel = ShadowMap::kTexelMetres / 4, kTurn = kTravel / 6;
     std::uint64_t h = 14695981039346656037ull ^ batch;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(&model);
-    for (std::size_t i = 0; i < sizeof(model); ++i) h = (h ^ bytes[i]) * 1099511628211ull;
+    for (int column = 0; column < 4; ++column)
+        for (int row = 0; row < 3; ++row) {
+            const auto rounded = static_cast<std::int64_t>(std::lround(model[column][row] / (column == 3 ? kTravel : kTurn)));
+            h = (h ^ static_cast<std::uint64_t>(rounded)) * 1099511628211ull;
+        }
     return h;
 }
 
@@ -67,7 +74,7 @@ void DrawLists::build(const FrameContents& frame, const std::vector<Camera>& cam
     views_.resize(cameras.size());
     for (std::size_t i = 0; i < cameras.size(); ++i) {
         pickLights(frame, cameras[i], views_[i], maxLights);
-        fillView(frame, cameras[i], views_[i], std::min(pixelLamps, kLightsPerObject));
+        fillView(frame, cameras[i], shadow, views_[i], std::min(pixelLamps, kLightsPerObject));
     }
     viewInstances_ = instances_.size();
     still_.assign(frame.batches.size(), Range{});
@@ -89,38 +96,61 @@ void DrawLists::pickLights(const FrameContents& frame, const Camera& camera, Vie
     if (static_cast<int>(view.lights.size()) > maxLights) view.lights.resize(static_cast<std::size_t>(maxLights));
 }
 
-void DrawLists::fillView(const FrameContents& frame, const Camera& camera, View& view, int pixelLamps) {
+void DrawLists::fillView(const FrameContents& frame, const Camera& camera, const glm::mat4* shadow, View& view,
+                         int pixelLamps) {
     const Frustum frustum(camera.viewProjection);
+    std::optional<Frustum> sun;
+    if (shadow) sun.emplace(*shadow);
     view.batches.assign(frame.batches.size(), Range{});
-    view.pixelLit.assign(frame.batches.size(), 0);
+    view.draws.clear();
     for (std::size_t bi = 0; bi < frame.batches.size(); ++bi) {
         const FrameContents::Batch& b = frame.batches[bi];
         scratch_.clear();
         sortKeys_.clear();
+        runKeys_.clear();
+        unsigned any = 0;
         for (const MeshInstance& m : b.instances) {
             const WorldBox box = boxOf(b, m);
             if (!frustum.intersects(box)) continue;
             MeshInstance copy = m;
-            copy.emission.a = b.castShadows && !isGroundSlab(b, m, box) ? 1.0f : 0.0f;
+            const bool slab = isGroundSlab(b, m, box);
+            copy.emission.a = b.castShadows && !slab ? 1.0f : 0.0f;
             pickFor(box, view, false, pixelLamps, copy.lights);
             pickFor(box, view, true, kLightsPerObject, copy.vertexLights);
             scratch_.push_back(copy);
             const glm::vec3 d = box.centre - camera.eye;
-            sortKeys_.push_back((b.transparent ? -1.0f : 1.0f) * glm::dot(d, d));
+            const bool floor = slab && !b.transparent;
+            // Floors go highest first, the rest nearest first (blended ones farthest first).
+            sortKeys_.push_back(floor ? -(box.centre.y + box.half.y) : (b.transparent ? -1.0f : 1.0f) * glm::dot(d, d));
+            const bool farEnough = glm::length(d) + glm::length(box.half) > camera.fogStart;
+            const unsigned shading = (copy.lights[0] >= 0 ? kPixelLamps : 0u) |
+                                     (sun && sun->intersects(box) ? kShadowed : 0u) | (farEnough ? kFogged : 0u);
+            runKeys_.push_back(shading | (floor ? kFloorRun : 0u));
+            any |= shading;
         }
         order_.resize(scratch_.size());
         std::iota(order_.begin(), order_.end(), std::size_t{0});
-        const auto lit = [this](std::size_t i) { return scratch_[i].lights[0] >= 0; };
-        const std::size_t pixelLit = static_cast<std::size_t>(std::count_if(order_.begin(), order_.end(), lit));
         const bool apart = !b.transparent;
         std::sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t c) {
-            if (apart && lit(a) != lit(c)) return lit(a);
+            if (apart && runKeys_[a] != runKeys_[c]) return runKeys_[a] > runKeys_[c];
             return sortKeys_[a] < sortKeys_[c];
         });
-        view.pixelLit[bi] = apart || pixelLit == 0 ? pixelLit : order_.size();
         view.batches[bi] = {instances_.size(), order_.size()};
-        for (std::size_t i : order_) instances_.push_back(scratch_[i]);
+        for (std::size_t k = 0; k < order_.size(); ++k) {
+            const unsigned key = apart ? runKeys_[order_[k]] : any;
+            if (k == 0 || (apart && key != runKeys_[order_[k - 1]]))
+                view.draws.push_back({bi, {instances_.size(), 0}, key & ~kFloorRun, (key & kFloorRun) != 0});
+            ++view.draws.back().range.count;
+            instances_.push_back(scratch_[order_[k]]);
+        }
     }
+    // Floors after everything that stands on them, the highest first (see Draw::floor).
+    const auto floors = std::stable_partition(view.draws.begin(), view.draws.end(), [](const Draw& d) { return !d.floor; });
+    const auto top = [&](const Draw& d) {
+        const WorldBox box = boxOf(frame.batches[d.batch], instances_[d.range.first]);
+        return box.centre.y + box.half.y;
+    };
+    std::stable_sort(floors, view.draws.end(), [&](const Draw& a, const Draw& c) { return top(a) > top(c); });
 }
 
 // The strongest lamps at the copy's nearest point, by their fall-off there.

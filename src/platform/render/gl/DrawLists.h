@@ -17,8 +17,10 @@ namespace platform {
 // casters that have stood still for kStillBuilds builds apart from the rest): copies
 // outside a view (beyond its far clip included) are left out of it, opaque ones go nearest first
 // and blended ones farthest first, and each copy carries the few lamps that reach it (a spot's
-// only when its cone does), those lit per pixel and those lit per vertex apart. Kept
-// between frames, so its lists grow to the scene once and are then only refilled.
+// only when its cone does), those lit per pixel and those lit per vertex apart. A view's copies
+// of a batch come in runs that need the same shading: a program that does less for copies that
+// need less is cheaper, pixel by pixel, than one that switches its work off. Kept between
+// frames, so its lists grow to the scene once and are then only refilled.
 class DrawLists {
 public:
     static constexpr int kLightsPerObject = 4;  // of each kind, at most
@@ -32,20 +34,40 @@ public:
     static constexpr int kStillBuilds = 30;
 
     struct Range { std::size_t first = 0, count = 0; };
-    struct Camera { glm::mat4 viewProjection; glm::vec3 eye; };
+    struct Camera {
+        glm::mat4 viewProjection;
+        glm::vec3 eye;
+        float fogStart = 1e30f;  // metres from the eye where its fog begins
+    };
+    // What a copy's pixels need beyond its batch's look.
+    enum Shading : unsigned {
+        kPixelLamps = 1,  // lamps lit at each pixel reach it
+        kShadowed = 2,    // it lies where the sun's map may shadow it
+        kFogged = 4,      // it reaches past the view's fog start
+    };
+    struct Draw {
+        std::size_t batch;
+        Range range;
+        unsigned shading;  // Shading flags
+        // Opaque slabs lying on the ground (roads, floors, lines) hide nothing but each other:
+        // drawn after all that stands on them, the highest first, each of their pixels that
+        // shows is shaded once and those hidden fail the depth test before shading.
+        bool floor = false;
+    };
     struct View {
-        std::vector<Range> batches;  // one per frame batch
-        // Per frame batch, how many of its copies carry lamps lit at each pixel: the first ones
-        // of its opaque range (nearest first among them), or all of a blended one if any do, so
-        // that blended copies keep their order.
-        std::vector<std::size_t> pixelLit;
+        std::vector<Range> batches;  // one per frame batch: all its copies in view
+        // The same copies in runs shaded alike, batch by batch: an opaque batch's copies sorted
+        // by their shading (the most flags first), nearest first within each run; a blended
+        // batch's in one run, their far-to-near order kept, shaded with all any of them needs.
+        // The floors' runs come after all the rest, the highest first.
+        std::vector<Draw> draws;
         // The lamps whose light reaches into the view, nearest first: the indices the copies
         // carry point into this list.
         std::vector<const FrameContents::PointLight*> lights;
     };
 
-    // `shadow` is the sun's view-projection, or null when nothing casts this frame. A copy takes at
-    // most `pixelLamps` of the lamps lit per pixel.
+    // `shadow` is the sun's view-projection, or null when nothing casts this frame (then nothing is
+    // shadowed). A copy takes at most `pixelLamps` of the lamps lit per pixel.
     void build(const FrameContents& frame, const std::vector<Camera>& cameras, const glm::mat4* shadow, int maxLights,
                int pixelLamps = kLightsPerObject);
 
@@ -63,7 +85,7 @@ public:
 
 private:
     void pickLights(const FrameContents& frame, const Camera& camera, View& view, int maxLights);
-    void fillView(const FrameContents& frame, const Camera& camera, View& view, int pixelLamps);
+    void fillView(const FrameContents& frame, const Camera& camera, const glm::mat4* shadow, View& view, int pixelLamps);
     // Fills `slots` with the strongest of the view's lamps of the given kind that reach `box`.
     static void pickFor(const WorldBox& box, const View& view, bool perVertex, int most, glm::vec4& slots);
     void fillShadow(const FrameContents& frame, const glm::mat4& shadow);
@@ -76,6 +98,8 @@ private:
     std::uint64_t stillSignature_ = 0;
     bool anyMoving_ = false;
     std::vector<float> sortKeys_;
+    static constexpr unsigned kFloorRun = 8;  // beside the Shading flags in a copy's run key
+    std::vector<unsigned> runKeys_;
     std::vector<std::size_t> order_;
     std::vector<MeshInstance> scratch_;
     std::size_t viewInstances_ = 0;

@@ -1,10 +1,8 @@
 #include "platform/render/gl/SceneRenderer.h"
 
 #include <algorithm>
-#include <string>
 #include <cmath>
 #include <initializer_list>
-#include <string_view>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -34,29 +32,11 @@ glm::mat4 viewOf(const glm::mat4& cameraWorld) {
     return glm::scale(glm::mat4(1), glm::vec3(1, 1, -1)) * glm::inverse(pose);
 }
 
-// A stage of the lit program with its light counts, the given switches and the lamps' code after
-// its version line.
-std::string lit(std::string_view source, std::initializer_list<std::string_view> switches = {}) {
-    const std::size_t line = source.find('\n') + 1;
-    std::string defines = "#define MAX_LIGHTS " + std::to_string(SceneShaders::kMaxLights) + "\n#define PIXEL_LAMP_SLOTS " +
-                          std::to_string(SceneShaders::kPixelLamps) + "\n";
-    for (std::string_view name : switches) defines += "#define " + std::string(name) + " 1\n";
-    return std::string(source.substr(0, line)) + defines + SceneShaders::kLamps + std::string(source.substr(line));
-}
-
 }  // namespace
 
 SceneRenderer::SceneRenderer(const UiAtlas& atlas, GLuint atlasTexture, QuadBatch& quads)
     : atlas_(atlas), atlasTexture_(atlasTexture), quads_(quads),
-      depth_(std::make_unique<GlShader>("depth", SceneShaders::kDepthVertex, SceneShaders::kDepthFragment)),
-      prepass_(std::make_unique<GlShader>("depth pre-pass", lit(SceneShaders::kLitVertex), SceneShaders::kDepthFragment)) {
-    constexpr std::string_view kNames[kLooks] = {"GLOSSY", "MATTE", "CUTOUT"};
-    for (int look = 0; look < kLooks; ++look) {
-        const std::string name = "lit " + std::string(kNames[look]);
-        lit_[look][0] = std::make_unique<GlShader>(name, lit(SceneShaders::kLitVertex), lit(SceneShaders::kLitFragment, {kNames[look]}));
-        lit_[look][1] = std::make_unique<GlShader>(name + " with pixel lamps", lit(SceneShaders::kLitVertex, {"PIXEL_LAMPS"}),
-                                                   lit(SceneShaders::kLitFragment, {kNames[look], "PIXEL_LAMPS"}));
-    }
+      depth_(std::make_unique<GlShader>("depth", SceneShaders::kDepthVertex, SceneShaders::kDepthFragment)) {
     glGenBuffers(1, &instanceBuffer_);
 }
 
@@ -87,7 +67,7 @@ SceneRenderer::ViewSetup SceneRenderer::setUp(const FrameContents& frame, std::s
                       std::max(1, static_cast<int>(r.z * width)), std::max(1, static_cast<int>(r.w * height))};
     const float aspect = static_cast<float>(vp.width) / static_cast<float>(vp.height);
     const glm::mat4 projection = glm::perspective(glm::radians(cam.verticalFieldOfView(aspect)), aspect, cam.nearClip(), cam.farClip());
-    return {vp, projection * viewOf(view.world), glm::vec3(view.world[3])};
+    return {vp, projection * viewOf(view.world), glm::vec3(view.world[3]), cam.farClip() * 0.45f, cam.farClip()};
 }
 
 int SceneRenderer::render(FrameContents& frame, TextureLibrary& textures, int screenWidth, int screenHeight,
@@ -103,7 +83,7 @@ int SceneRenderer::render(FrameContents& frame, TextureLibrary& textures, int sc
     const FrameContents::View* first = nullptr;
     for (std::size_t i = 0; i < frame.views.size(); ++i) {
         setups.push_back(setUp(frame, i, textures, width, height));
-        cameras.push_back({setups.back().viewProjection, setups.back().eye});
+        cameras.push_back({setups.back().viewProjection, setups.back().eye, setups.back().fogStart});
         if (!first && frame.views[i].camera->renderTexture.empty()) first = &frame.views[i];
     }
     if (!first && !frame.views.empty()) first = &frame.views.front();
@@ -117,16 +97,22 @@ int SceneRenderer::render(FrameContents& frame, TextureLibrary& textures, int sc
     upload();
 
     int calls = 0;
-    shadowsValid_ = false;
     if (first) calls += drawShadows(frame, sun);
     // A scaled view is cleared at its own size and then stretched over the whole window, so the
-    // window's own pixels need no clearing first.
+    // window's own pixels need no clearing first; nor do the target's where a screen camera
+    // covers it all, since a view clears what it covers (each clear is a pass over every pixel).
     if (scaled) scaled_.bind(width, height);
     else glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    bool covered = false;
+    for (std::size_t i = 0; i < frame.views.size(); ++i) {
+        const Viewport& v = setups[i].viewport;
+        covered = covered || (frame.views[i].camera->renderTexture.empty() && v.x == 0 && v.y == 0 && v.width == width &&
+                              v.height == height);
+    }
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0.05f, 0.05f, 0.06f, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!covered) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     for (bool mirrors : {true, false}) {
         for (std::size_t i = 0; i < frame.views.size(); ++i) {
             const Camera& cam = *frame.views[i].camera;
@@ -165,7 +151,6 @@ int SceneRenderer::drawShadows(const FrameContents& frame, const glm::mat4& view
         shadow_.stillOnly();
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
-    shadowsValid_ = true;
     return calls;
 }
 
@@ -186,25 +171,27 @@ int SceneRenderer::drawView(const FrameContents& frame, std::size_t index, const
     glScissor(vp.x, vp.y, vp.width, vp.height);
     glClearColor(cam.clearColor.r, cam.clearColor.g, cam.clearColor.b, 1);
     glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The sky fills every pixel no mesh covers, so then only depth needs clearing (with the
+    // stencil, if any, so that the clear is a plain fill).
+    glClear((settings_.sky ? 0 : GL_COLOR_BUFFER_BIT) | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
-    for (auto& look : lit_)
-        for (auto& program : look) setViewUniforms(*program, frame, index, setup);
+    lit_.nextView();
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadow_.texture());
 
     glEnable(GL_DEPTH_TEST);
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    int calls = drawDepthPrepass(frame, index, setup.viewProjection);
-    glDepthFunc(GL_LEQUAL);
-    calls += drawMeshes(frame, index, false);
-    if (settings_.sky) calls += sky_.draw(setup.viewProjection, setup.eye, glm::vec3(cam.clearColor), frame.sunDirection, frame.sunColor);
+    // Opaque meshes nearest first within each batch and floors last (see DrawLists), so hidden
+    // pixels mostly fail the depth test before they are shaded: cheaper here than a depth
+    // pre-pass, which costs every layer a second pass of its own.
     glDepthFunc(GL_LESS);
+    int calls = drawMeshes(frame, index, setup, false);
+    if (settings_.sky) calls += sky_.draw(setup.viewProjection, setup.eye, glm::vec3(cam.clearColor), frame.sunDirection, frame.sunColor);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    calls += drawMeshes(frame, index, true);
+    calls += drawMeshes(frame, index, setup, true);
     calls += drawEffects(frame, index, setup);
     glDepthMask(GL_TRUE);
     glFrontFace(GL_CCW);
@@ -214,19 +201,16 @@ int SceneRenderer::drawView(const FrameContents& frame, std::size_t index, const
 
 void SceneRenderer::setViewUniforms(GlShader& s, const FrameContents& frame, std::size_t view, const ViewSetup& setup) {
     const Camera& cam = *frame.views[view].camera;
-    s.use();
     s.set("uViewProjection", setup.viewProjection);
     s.set("uShadowMatrix", shadow_.lookup());
     s.set("uShadowTexel", ShadowMap::kTexelMetres);
-    s.set("uShadows", shadowsValid_ ? 1 : 0);
     s.set("uSunDirection", glm::normalize(frame.sunDirection));
     s.set("uSunColor", frame.sunColor);
     s.set("uAmbient", kAmbient);
     s.set("uCameraPosition", setup.eye);
     s.set("uFogColor", glm::vec3(cam.clearColor));
-    const float fogStart = cam.farClip() * 0.45f, fogEnd = cam.farClip();
-    const float ramp = 1 / (fogEnd * fogEnd - fogStart * fogStart);
-    s.set("uFogRamp", glm::vec2(ramp, -fogStart * fogStart * ramp));
+    const float ramp = 1 / (setup.fogEnd * setup.fogEnd - setup.fogStart * setup.fogStart);
+    s.set("uFogRamp", glm::vec2(ramp, -setup.fogStart * setup.fogStart * ramp));
     s.set("uTexture", 0);
     s.set("uShadowMap", 1);
 
@@ -245,64 +229,29 @@ void SceneRenderer::setViewUniforms(GlShader& s, const FrameContents& frame, std
     }
 }
 
-GlShader& SceneRenderer::programFor(const FrameContents::Batch& b, bool pixelLamps) const {
-    const auto* t = static_cast<const TextureLibrary::Texture*>(b.texture);
-    const Look look = t && t->cutout ? MatteCutout : b.glossy ? Glossy : Matte;
-    return *lit_[look][pixelLamps ? 1 : 0];
-}
-
-// Opaque meshes lay down their depths first, so the costly lit pass shades each pixel once, not
-// once for every layer the view looks through. Cut-out textures are left to the lit pass, whose
-// discard decides their depths.
-int SceneRenderer::drawDepthPrepass(const FrameContents& frame, std::size_t view, const glm::mat4& viewProjection) {
-    prepass_->use();
-    prepass_->set("uViewProjection", viewProjection);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+int SceneRenderer::drawMeshes(const FrameContents& frame, std::size_t view, const ViewSetup& setup, bool transparent) {
     int calls = 0;
-    for (std::size_t i = 0; i < frame.batches.size(); ++i) {
-        const FrameContents::Batch& b = frame.batches[i];
+    for (const DrawLists::Draw& d : lists_.view(view).draws) {
+        const FrameContents::Batch& b = frame.batches[d.batch];
+        if (b.transparent != transparent) continue;
         const auto* t = static_cast<const TextureLibrary::Texture*>(b.texture);
-        if (b.transparent || (t && t->cutout)) continue;
-        const DrawLists::Range r = lists_.view(view).batches[i];
-        if (!r.count) continue;
+        const LitPrograms::Look look = t && t->cutout ? LitPrograms::MatteCutout : b.glossy ? LitPrograms::Glossy : LitPrograms::Matte;
+        bool fresh = false;
+        GlShader& program = lit_.use(look, d.shading, t != nullptr, fresh);
+        if (fresh) setViewUniforms(program, frame, view, setup);
+        program.set("uDoubleSided", b.mesh->doubleSided() ? 1 : 0);
+        if (t) {
+            program.set("uMapping", 1 + static_cast<int>(t->mapping));
+            program.set("uTileMetres", t->tileMetres);
+            program.set("uFlipU", t->mirrored ? 1 : 0);
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, t->id);
+        }
         if (b.mesh->doubleSided()) glDisable(GL_CULL_FACE);
         else glEnable(GL_CULL_FACE);
-        calls += b.mesh->draw(b.part, instanceBuffer_, r.first, r.count);
-    }
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    return calls;
-}
-
-int SceneRenderer::drawMeshes(const FrameContents& frame, std::size_t view, bool transparent) {
-    int calls = 0;
-    for (std::size_t i = 0; i < frame.batches.size(); ++i) {
-        const FrameContents::Batch& b = frame.batches[i];
-        const DrawLists::Range r = lists_.view(view).batches[i];
-        if (b.transparent != transparent || !r.count) continue;
-        const std::size_t pixelLit = lists_.view(view).pixelLit[i];
-        if (b.mesh->doubleSided()) glDisable(GL_CULL_FACE);
-        else glEnable(GL_CULL_FACE);
-        calls += drawLit(b, true, r.first, pixelLit);
-        calls += drawLit(b, false, r.first + pixelLit, r.count - pixelLit);
+        calls += b.mesh->draw(b.part, instanceBuffer_, d.range.first, d.range.count);
     }
     return calls;
-}
-
-int SceneRenderer::drawLit(const FrameContents::Batch& b, bool pixelLamps, std::size_t first, std::size_t count) {
-    if (!count) return 0;
-    const auto* t = static_cast<const TextureLibrary::Texture*>(b.texture);
-    GlShader& program = programFor(b, pixelLamps);
-    program.use();
-    program.set("uTextured", t ? 1 : 0);
-    program.set("uMapping", t ? 1 + static_cast<int>(t->mapping) : 0);
-    program.set("uTileMetres", t ? t->tileMetres : 1.0f);
-    program.set("uFlipU", t && t->mirrored ? 1 : 0);
-    program.set("uDoubleSided", b.mesh->doubleSided() ? 1 : 0);
-    if (t) {
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, t->id);
-    }
-    return b.mesh->draw(b.part, instanceBuffer_, first, count);
 }
 
 int SceneRenderer::drawEffects(const FrameContents& frame, std::size_t view, const ViewSetup& setup) {

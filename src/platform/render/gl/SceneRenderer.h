@@ -8,6 +8,7 @@
 #include "platform/render/gl/DrawLists.h"
 #include "platform/render/gl/FlareOcclusion.h"
 #include "platform/render/gl/GlApi.h"
+#include "platform/render/gl/LitPrograms.h"
 #include "platform/render/gl/SceneTarget.h"
 #include "platform/render/gl/ShadowMap.h"
 #include "platform/render/gl/SkyPass.h"
@@ -49,6 +50,7 @@ private:
         Viewport viewport;
         glm::mat4 viewProjection;
         glm::vec3 eye;
+        float fogStart, fogEnd;  // metres from the eye
     };
     ViewSetup setUp(const FrameContents& frame, std::size_t view, TextureLibrary& textures, int width, int height) const;
     void upload();
@@ -56,23 +58,14 @@ private:
     int drawShadows(const FrameContents& frame, const glm::mat4& viewProjection);
     int drawCasters(const FrameContents& frame, const std::vector<DrawLists::Range>& casters);
     int drawView(const FrameContents& frame, std::size_t view, const ViewSetup& setup);
-    int drawDepthPrepass(const FrameContents& frame, std::size_t view, const glm::mat4& viewProjection);
-    int drawMeshes(const FrameContents& frame, std::size_t view, bool transparent);
+    int drawMeshes(const FrameContents& frame, std::size_t view, const ViewSetup& setup, bool transparent);
     int drawEffects(const FrameContents& frame, std::size_t view, const ViewSetup& setup);
-    GlShader& programFor(const FrameContents::Batch& b, bool pixelLamps) const;
-    int drawLit(const FrameContents::Batch& b, bool pixelLamps, std::size_t first, std::size_t count);
 
     const UiAtlas& atlas_;
     GLuint atlasTexture_;
     QuadBatch& quads_;
-    // The lit programs by look, each without and with the lamps lit at every pixel: most copies
-    // have none of those, and the software renderer runs a loop's code whether it loops or not.
-    enum Look { Glossy, Matte, MatteCutout, kLooks };
-    std::unique_ptr<GlShader> lit_[kLooks][2];  // glossy: the sun's highlight; matte: none, the bulk
-                                                // of the pixels; cut-out: the only one that discards,
-                                                // so the rest keep early depth tests
+    LitPrograms lit_;
     std::unique_ptr<GlShader> depth_;
-    std::unique_ptr<GlShader> prepass_;  // the lit program's depths without its shading
     ShadowMap shadow_;
     SceneTarget scaled_;
     FlareOcclusion flares_;
@@ -81,7 +74,6 @@ private:
     RenderSettings settings_;
     GLuint instanceBuffer_ = 0;
     std::size_t instanceCapacity_ = 0;
-    bool shadowsValid_ = false;
     long frameNumber_ = 0;
 };
 

@@ -2,8 +2,7 @@
 
 namespace platform {
 
-// The sources of the lit mesh program and of the depth-only program of the sun's shadow map;
-// the view's depth pre-pass pairs the lit vertex program with the empty fragment one.
+// The sources of the lit mesh program and of the depth-only program of the sun's shadow map.
 struct SceneShaders {
     // Point and spot lights per camera, the nearest first; each object takes the few of them
     // that reach it, so a pixel pays only for the lamps that light it.
@@ -15,9 +14,11 @@ struct SceneShaders {
     // version line, with MAX_LIGHTS defined as kMaxLights.
     static const char* const kLamps;
     static const char* const kLitVertex;
-    // Define GLOSSY for the sun at each pixel and its highlight (else the sun's angle is the
-    // corners'), CUTOUT for textures with holes, PIXEL_LAMPS for the lamps lit at each pixel
-    // (in the vertex stage too), with PIXEL_LAMP_SLOTS defined as kPixelLamps.
+    // Both lit stages take the same switches: GLOSSY for the sun at each pixel and its highlight
+    // (else the sun's angle and the corner lamps are the corners', the colour lit there),
+    // TEXTURED for a texture, CUTOUT for one with holes, PIXEL_LAMPS for the lamps lit at each
+    // pixel (PIXEL_LAMP_SLOTS defined as kPixelLamps), SHADOWED for the sun's shadow map,
+    // FOGGED for the fog. LitPrograms builds them.
     static const char* const kLitFragment;
     static const char* const kDepthVertex;
     static const char* const kDepthFragment;

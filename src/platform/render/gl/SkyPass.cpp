@@ -7,31 +7,37 @@
 namespace platform {
 namespace {
 
-// One triangle over the whole view, on the far plane.
+// One triangle over the whole view, on the far plane. The ray from the eye through each corner
+// is a multiple of the far point's offset from the eye in homogeneous form, which, unlike the
+// point itself, varies linearly across the screen: blended between the corners, it stays a ray.
 constexpr const char* kVertex = R"(#version 330 core
-out vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uEye;
+out vec3 vRay;
 void main() {
-    vNdc = vec2((gl_VertexID & 1) * 4 - 1, (gl_VertexID & 2) * 2 - 1);
-    gl_Position = vec4(vNdc, 1.0, 1.0);
+    vec2 ndc = vec2((gl_VertexID & 1) * 4 - 1, (gl_VertexID & 2) * 2 - 1);
+    vec4 far = uInverseViewProjection * vec4(ndc, 1.0, 1.0);
+    vRay = far.xyz - uEye * far.w;
+    gl_Position = vec4(ndc, 1.0, 1.0);
 }
 )";
 
 constexpr const char* kFragment = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
-uniform vec3 uEye;
+in vec3 vRay;
 uniform vec3 uHorizon;
 uniform vec3 uZenith;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 out vec4 fragColor;
 void main() {
-    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec3 ray = normalize(far.xyz / far.w - uEye);
+    vec3 ray = normalize(vRay);
     float up = clamp(ray.y, 0.0, 1.0);
     vec3 sky = mix(uHorizon, uZenith, sqrt(up));
     float toSun = max(dot(ray, uSunDirection), 0.0);
-    sky += uSunColor * (pow(toSun, 400.0) * 2.0 + pow(toSun, 12.0) * 0.18);
+    float glow = toSun * toSun;
+    glow *= glow;                 // ^4
+    glow *= glow * glow;          // ^12
+    sky += uSunColor * (pow(toSun, 400.0) * 2.0 + glow * 0.18);
     fragColor = vec4(sky, 1.0);
 }
 )";

@@ -112,21 +112,73 @@ TEST(DrawLists, ASpotReachesOnlyWhatItsConeMeetsAndCornerLampsAreKeptApart) {
     }
 }
 
-// The copies a pixel lamp reaches come first in an opaque range, nearest first among each kind, to
-// be drawn by the program that lights them; blended copies keep their far-to-near order.
-TEST(DrawLists, CopiesLitPerPixelComeFirstWhereTheOrderAllows) {
+// The sun's map seen from straight above, 120 m across round the origin.
+glm::mat4 sunOverhead() {
+    return glm::ortho(-60.0f, 60.0f, -60.0f, 60.0f, 1.0f, 450.0f) *
+           glm::lookAt(glm::vec3(0, 200, 0), glm::vec3(0), glm::vec3(0, 0, 1));
+}
+
+// An opaque batch's copies come in runs by what their pixels need (a pixel lamp, the sun's map,
+// the fog), nearest first within each run; a blended batch keeps its far-to-near order in one run
+// shaded with all that any of its copies needs.
+TEST(DrawLists, CopiesComeInRunsShadedAlike) {
+    using S = DrawLists::Shading;
     for (const bool transparent : {false, true}) {
         SCOPED_TRACE(transparent ? "blended" : "opaque");
         FrameContents frame;
-        frame.batches.push_back(unitBoxes({at({0, 0, 10}), at({0, 0, 40}), at({0, 0, 30})}, transparent));
-        frame.lights.push_back(lamp({0, 2, 40}, 5));
+        // Lit by the lamp and in the map; in the map (two); past the fog start and in the map; past
+        // it and beyond the map's edge.
+        frame.batches.push_back(
+            unitBoxes({at({0, 0, 25}), at({0, 0, 80}), at({0, 0, 10}), at({0, 0, 40}), at({0, 0, 20})}, transparent));
+        frame.lights.push_back(lamp({0, 2, 10}, 5));
+        DrawLists::Camera camera = lookingAhead();
+        camera.fogStart = 35;
+        const glm::mat4 sun = sunOverhead();
         DrawLists lists;
-        lists.build(frame, {lookingAhead()}, nullptr, 16);
-        const std::vector<glm::vec3> drawn = drawnPositions(lists, lists.view(0).batches[0]);
-        ASSERT_EQ(drawn.size(), 3u);
-        const std::vector<float> order = transparent ? std::vector<float>{40, 30, 10} : std::vector<float>{40, 10, 30};
-        for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(drawn[i].z, order[i]);
-        EXPECT_EQ(lists.view(0).pixelLit[0], transparent ? 3u : 1u);
+        lists.build(frame, {camera}, &sun, 16);
+        const DrawLists::View& view = lists.view(0);
+        struct Run { unsigned shading; std::vector<float> z; };
+        const std::vector<Run> expected =
+            transparent ? std::vector<Run>{{S::kPixelLamps | S::kShadowed | S::kFogged, {80, 40, 25, 20, 10}}}
+                        : std::vector<Run>{{S::kShadowed | S::kFogged, {40}},
+                                           {S::kFogged, {80}},
+                                           {S::kPixelLamps | S::kShadowed, {10}},
+                                           {S::kShadowed, {20, 25}}};
+        ASSERT_EQ(view.draws.size(), expected.size());
+        for (std::size_t r = 0; r < expected.size(); ++r) {
+            EXPECT_EQ(view.draws[r].batch, 0u);
+            EXPECT_EQ(view.draws[r].shading, expected[r].shading);
+            const std::vector<glm::vec3> drawn = drawnPositions(lists, view.draws[r].range);
+            ASSERT_EQ(drawn.size(), expected[r].z.size());
+            for (std::size_t i = 0; i < drawn.size(); ++i) EXPECT_EQ(drawn[i].z, expected[r].z[i]);
+        }
+        // Without a shadow map this frame, nothing is shadowed.
+        lists.build(frame, {camera}, nullptr, 16);
+        for (const DrawLists::Draw& d : lists.view(0).draws) EXPECT_EQ(d.shading & S::kShadowed, 0u);
+    }
+}
+
+// Slabs on the ground hide only each other: their runs come after everything else, the highest
+// first, so a line is drawn before the road under it and the road before the ground. A blended
+// slab keeps its place among the blended.
+TEST(DrawLists, FloorsComeAfterTheRestHighestFirst) {
+    FrameContents frame;
+    frame.batches.push_back(unitBoxes({at({0, 0.01f, 30}, {8, 0.02f, 40}), at({0, 0.5f, 20})}));  // a road, a crate
+    frame.batches.push_back(unitBoxes({at({0, 0, 30}, {200, 0, 200})}));                            // the ground
+    frame.batches.push_back(unitBoxes({at({0, 0.025f, 30}, {0.2f, 0.01f, 40})}));                   // a line
+    frame.batches.push_back(unitBoxes({at({0, 0.05f, 15}, {2, 0.1f, 2})}, true));                   // a puddle
+    DrawLists lists;
+    lists.build(frame, {lookingAhead()}, nullptr, 16);
+    struct Run { std::size_t batch; bool floor; float y; };
+    constexpr Run kExpected[] = {{0, false, 0.5f}, {3, false, 0.05f}, {2, true, 0.025f}, {0, true, 0.01f}, {1, true, 0}};
+    const std::vector<DrawLists::Draw>& draws = lists.view(0).draws;
+    ASSERT_EQ(draws.size(), std::size(kExpected));
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(draws[i].batch, kExpected[i].batch);
+        EXPECT_EQ(draws[i].floor, kExpected[i].floor);
+        ASSERT_EQ(draws[i].range.count, 1u);
+        EXPECT_FLOAT_EQ(lists.instances()[draws[i].range.first].model[3].y, kExpected[i].y);
     }
 }
 
@@ -138,8 +190,7 @@ TEST(DrawLists, TheSunsCastersAreThoseInItsViewLessFlatSlabsOnTheGround) {
                                        at({2, 0.55f, 0}, {0.015f, 0.08f, 3.6f}),  // a stripe on a car's side: upright, casts
                                        at({500, 0.5f, 0})}));          // far outside the map: does not
     frame.batches.push_back(unitBoxes({at({0, 1, 0})}, true));       // glass casts nothing
-    const glm::mat4 sun = glm::ortho(-60.0f, 60.0f, -60.0f, 60.0f, 1.0f, 450.0f) *
-                          glm::lookAt(glm::vec3(0, 200, 0), glm::vec3(0), glm::vec3(0, 0, 1));
+    const glm::mat4 sun = sunOverhead();
     DrawLists lists;
     for (int i = 0; i < DrawLists::kStillBuilds; ++i) lists.build(frame, {lookingAhead()}, &sun, 16);
     const std::vector<glm::vec3> casters = drawnPositions(lists, lists.stillCasters()[0]);
@@ -152,10 +203,10 @@ TEST(DrawLists, TheSunsCastersAreThoseInItsViewLessFlatSlabsOnTheGround) {
 }
 
 // A caster in the same place for kStillBuilds builds is still; the still ones' signature changes
-// when one of them starts moving or settles, and not while only moving ones move.
+// when one of them starts moving or settles, and not while only moving ones move, nor when one
+// at rest is nudged by less than its shadow can show.
 TEST(DrawLists, CastersThatStayPutAreKeptApartFromThoseThatMove) {
-    const glm::mat4 sun = glm::ortho(-60.0f, 60.0f, -60.0f, 60.0f, 1.0f, 450.0f) *
-                          glm::lookAt(glm::vec3(0, 200, 0), glm::vec3(0), glm::vec3(0, 0, 1));
+    const glm::mat4 sun = sunOverhead();
     struct Step { float carX; int builds; std::size_t still, moving; bool sameSignature; };
     constexpr int kSettling = DrawLists::kStillBuilds - 1;
     constexpr Step kSteps[] = {
@@ -165,6 +216,7 @@ TEST(DrawLists, CastersThatStayPutAreKeptApartFromThoseThatMove) {
         {3.4f, 1, 1, 1, true},       // and keeps driving: the still layer holds
         {3.4f, kSettling - 1, 1, 1, true},  // it stops, not yet for long
         {3.4f, 1, 2, 0, false},      // back in the still layer
+        {3.4005f, 1, 2, 0, true},    // a half-millimetre nudge: still where it was
     };
     DrawLists lists;
     std::uint64_t signature = 0;
