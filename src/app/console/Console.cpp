@@ -15,6 +15,7 @@
 #include "app/console/WalkCommands.h"
 #include "app/ErrorLine.h"
 #include "platform/engine/Engine.h"
+#include "platform/replay/ReplayWatch.h"
 
 namespace app {
 namespace {
@@ -24,7 +25,7 @@ bool isBlank(char c) { return c == ' ' || c == '\t'; }
 }  // namespace
 
 Console::Console(platform::Engine& engine, ConsoleContext::FrameStep step)
-    : context_(*this, engine, step ? std::move(step) : [&engine] { engine.frame(kHeadlessFrame); }) {
+    : context_(*this, engine, step ? std::move(step) : [&engine] { engine.watch().frame(kHeadlessFrame); }) {
     registerGameCommands(registry_);
     registerPrefsCommands(registry_);
     registerScriptCommands(registry_);

@@ -44,6 +44,7 @@
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/PngFile.h"
 #include "platform/replay/ReplayFile.h"
+#include "platform/replay/ReplayWatch.h"
 #include "platform/system/Log.h"
 #include "platform/system/Signals.h"
 #include "platform/ui/EventSystem.h"
@@ -230,10 +231,10 @@ void WindowedGame::takeScreenshot(const std::string& file) {
 }
 
 // The keyboard and pads work the car's controls as a finger on the on-screen ones would, or,
-// while the player is on foot, only the walking sticks.
+// while the player is on foot, only the walking sticks; a run watched again drives itself.
 void WindowedGame::drive() {
     platform::Scene* scene = engine_.scenes().running();
-    if (!scene) return;
+    if (!scene || engine_.watch().watching()) return;
     if (keys_.drive()) platform::carkit::DesktopControls::tilt(*scene, driver_.tilt());
 }
 
@@ -247,7 +248,7 @@ FramePacer::Facts WindowedGame::paceFacts(bool input, bool mustDraw, int width, 
     const platform::MenuNavigator* menus = scene ? scene->findSystem<platform::MenuNavigator>() : nullptr;
     const platform::EventSystem* events = scene ? scene->findSystem<platform::EventSystem>() : nullptr;
     const float touch = engine_.inputStyle().touchShown();
-    f.animated = (menus && menus->focused()) || (events && events->focusedField()) || !engine_.gui().labels().empty() ||
+    f.animated = engine_.watch().watching() || (menus && menus->focused()) || (events && events->focusedField()) || !engine_.gui().labels().empty() ||
                  (touch > 0 && touch < 1);
     // The quality probe measures drawn frames back to back: the garage rests once it is done.
     f.garage = scene && scene->name() == core::names::kGarageScene && !probe_;
@@ -274,7 +275,7 @@ bool WindowedGame::frame(float dt, bool mustDraw) {
     if (quit_ && !mustDraw) return false;  // a closing window shows nothing more
     reportWindow();
     drive();
-    engine_.frame(dt);
+    engine_.watch().frame(dt);
     input_.followTextInput(window_.pixelRatio());
     audio_->update(engine_.scenes().running(), engine_.listenerVolume(), core::options::busGains(engine_.prefs()));
     applyDisplayRequests();
