@@ -7,6 +7,7 @@
 #include "app/console/ConsoleFormat.h"
 #include "app/console/ConsoleRegistry.h"
 #include "platform/engine/Engine.h"
+#include "platform/replay/ReplayWatch.h"
 #include "platform/scene/Scene.h"
 #include "platform/system/Log.h"
 
@@ -23,6 +24,7 @@ void load(ConsoleContext& c, Args a) {
         for (const std::string& name : scenes.names()) known += (known.empty() ? "" : ", ") + name;
         throw ConsoleError("no scene named '" + std::string(a[0]) + "' (there are: " + known + ")");
     }
+    c.engine().watch().stop();  // a replay being watched ends first, giving back the player's store
     scenes.loadNow(a[0]);
 }
 
