@@ -9,6 +9,7 @@
 #include "platform/reflect/Reflection.h"
 #include "platform/engine/Engine.h"
 #include "platform/time/Time.h"
+#include "platform/ui/HiddenFromView.h"
 
 namespace core {
 namespace {
@@ -83,6 +84,9 @@ void ReplayViewer::watch(std::shared_ptr<ResimulatedReplay> source) {
     paused_ = kept.paused;
     resimulated_ = source.get();
     source_ = std::move(source);
+    // Out of sight only: switched off, they would not run as they did in the run.
+    for (const auto& o : hiddenWhilePlaying)
+        if (o && !o->get<platform::HiddenFromView>()) o->add<platform::HiddenFromView>();
     if (screen) screen->setActive(true);
     if (camera) {
         camera->pacedByHost = true;

@@ -42,7 +42,8 @@ public:
     // play opens nothing.
     void open(std::unique_ptr<ReplaySource> source, platform::SceneObject& returnTo);
     // Opens on the scene a watched run is being played again in, as it loads: nothing of it
-    // hides or freezes (it is the run itself, and the host sends it no input but this screen's),
+    // switches off or freezes (it is the run itself, and the host sends it no input but this
+    // screen's; hiddenWhilePlaying only leaves the picture),
     // the choices `source` kept from the last load come back, and leaving leaves the watch.
     void watch(std::shared_ptr<ResimulatedReplay> source);
     bool playing() const { return source_ != nullptr; }
