@@ -13,6 +13,7 @@ DEVRIYE_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool locales
     desktop-file-utils appstream man-db
+    clang-format clang-tidy
 )
 
 DEVRIYE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

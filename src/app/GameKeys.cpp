@@ -40,8 +40,7 @@ using Nav = platform::MenuNavigator;
 using MenuKey = Nav::Key;
 
 // The menu key bound to this key now, the first in the table's order.
-std::optional<MenuKey> menuKey(const SDL_Keysym& k) {
-    const platform::PrefsStore& prefs = platform::Engine::current().prefs();
+std::optional<MenuKey> menuKey(const platform::PrefsStore& prefs, const SDL_Keysym& k) {
     for (const Nav::KeyBindingOf& m : Nav::kKeyBindings) {
         if (!m.binding.has(prefs, k.scancode)) continue;
         if (m.key == MenuKey::Next && (k.mod & KMOD_SHIFT)) return MenuKey::Previous;
@@ -83,11 +82,12 @@ bool GameKeys::key(const SDL_Event& e) {
                 // Typing goes to the field, not to shortcuts or the car; the menu keys that edit
                 // nothing (Esc, Tab, Up, Down) leave the field.
                 if (auto k = editKey(code)) events.editKey(*k);
-                else if (auto m = menuKey(e.key.keysym)) scene->system<platform::MenuNavigator>().handle(*m);
+                else if (auto m = menuKey(engine_.prefs(), e.key.keysym))
+                    scene->system<platform::MenuNavigator>().handle(*m);
                 return true;
             }
             // An open menu has the arrows, Tab, Enter and Esc; a held Esc backs out only once.
-            if (auto k = menuKey(e.key.keysym); k && (*k != MenuKey::Back || !e.key.repeat))
+            if (auto k = menuKey(engine_.prefs(), e.key.keysym); k && (*k != MenuKey::Back || !e.key.repeat))
                 if (scene->system<platform::MenuNavigator>().handle(*k)) return true;
             if (!e.key.repeat && platform::KeyShortcut::press(*scene, code)) return true;
         }

@@ -52,17 +52,17 @@ void Genel::reflect(platform::Reflection& r) {
     r.field("NewScript2", NewScript2);
     r.field("NewScript3", NewScript3);
     r.field("NewScript4", NewScript4);
-    r.field("pauseEkran", pauseEkran);
-    r.field("Loading", Loading);
+    r.field("pauseEkran", menus.pauseEkran);
+    r.field("Loading", menus.Loading);
     r.field("siyahEkran", siyahEkran);
-    r.field("tick", tick);
-    r.field("click", click);
-    r.field("muzikSes", muzikSes);
-    r.field("butontext1", butontext1);
-    r.field("butontext2", butontext2);
-    r.field("ses", ses);
-    r.field("musicc", musicc);
-    r.field("car", car);
+    r.field("tick", sounds.tick);
+    r.field("click", menus.click);
+    r.field("muzikSes", sounds.muzikSes);
+    r.field("butontext1", sounds.butontext1);
+    r.field("butontext2", sounds.butontext2);
+    r.field("ses", sounds.ses);
+    r.field("musicc", sounds.musicc);
+    r.field("car", menus.car);
     r.field("karakter", karakter);
     r.field("yer", yer);
 }
@@ -128,92 +128,17 @@ void Genel::placeCar(const WorldMode& mode) {
     if (mode.turnDegrees != 0) t.rotate({0, mode.turnDegrees, 0}, platform::Space::Self);
 }
 
-void Genel::Pause() {
-    time().setTimeScale(0);
-    engine().setListenerVolume(0);
-    setActive(pauseEkran, true);
-}
-
-void Genel::resumeWorld() {
-    time().setTimeScale(1);
-    engine().setListenerVolume(1);
-}
-
-void Genel::Devam() {
-    resumeWorld();
-    setActive(pauseEkran, false);
-}
-
-void Genel::leaveFor(std::string_view sceneName) {
-    setActive(Loading, true);
-    resumeWorld();
-    scenes().loadAsync(sceneName);
-}
-
-void Genel::Retry() { leaveFor(names::kWorldScene); }
-
-void Genel::Garage() {
-    prefs().writeInt(keys::kParkingActive, 0);
-    prefs().writeInt(keys::kCheckpointActive, 0);
-    leaveFor(names::kGarageScene);
-}
-
-void Genel::Continue() {
-    prefs().writeInt(keys::kParkingActive, 1);
-    leaveFor(names::kGarageScene);
-}
-
-// Only the checkpoint flag: setting the parking one as well would open both lists in the garage.
-void Genel::ContinueCheckpoint() {
-    prefs().writeInt(keys::kCheckpointActive, 1);
-    leaveFor(names::kGarageScene);
-}
-
-void Genel::Sound() {
-    if (tick) tick->play();
-    if (ses) {
-        if (butontext1) butontext1->setText("Sounds: ON");
-        engine().setListenerVolume(1);
-        ses = false;
-        prefs().writeInt(keys::kSesler, 0);
-    } else {
-        if (butontext1) butontext1->setText("Sounds: OFF");
-        engine().setListenerVolume(0);
-        ses = true;
-        prefs().writeInt(keys::kSesler, 1);
-    }
-}
-
-void Genel::Music() {
-    if (tick) tick->play();
-    if (musicc) {
-        if (butontext2) butontext2->setText("Music: ON");
-        if (muzikSes) muzikSes->setVolume(kMusicVolume);
-        musicc = false;
-        prefs().writeInt(keys::kMusics, 0);
-    } else {
-        if (butontext2) butontext2->setText("Music: OFF");
-        if (muzikSes) muzikSes->setVolume(0);
-        musicc = true;
-        prefs().writeInt(keys::kMusics, 1);
-    }
-}
-
-void Genel::RateGame() {
-    if (car) car->setKinematic(false);
-    if (click) click->play();
-    links_.open(engine().system(), Link::Rate);
-}
-
-void Genel::RateDevam() {
-    if (car) car->setKinematic(false);
-    if (click) click->play();
-}
-
-void Genel::Reklam() {
-    if (click) click->play();
-    links_.open(engine().system(), Link::Promotion);
-}
+void Genel::Pause() { menus.pause(engine()); }
+void Genel::Devam() { menus.resume(engine()); }
+void Genel::Retry() { menus.retry(engine()); }
+void Genel::Garage() { menus.toGarage(engine()); }
+void Genel::Continue() { menus.continueParking(engine()); }
+void Genel::ContinueCheckpoint() { menus.continueCheckpoint(engine()); }
+void Genel::RateGame() { menus.rate(engine()); }
+void Genel::RateDevam() { menus.closeRating(); }
+void Genel::Reklam() { menus.promote(engine()); }
+void Genel::Sound() { sounds.toggleSound(engine()); }
+void Genel::Music() { sounds.toggleMusic(engine()); }
 
 void Genel::ArabadanIn() {
     if (karakter && yer) karakter->transform().setPosition(yer->transform().position());

@@ -1,20 +1,19 @@
 #pragma once
-#include "core/SceneLinks.h"
+#include "core/SoundToggles.h"
+#include "core/WorldMenuActions.h"
 #include "core/WorldModes.h"
 #include "platform/anim/Animation.h"
-#include "platform/audio/SoundSource.h"
 #include "platform/carkit/CarWheel.h"
-#include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Script.h"
-#include "platform/ui/Text.h"
 
 namespace core {
 
 // The world scene manager: builds the mode "StartGO" names when the scene starts (areas,
-// traffic, views, panels, car placement, view distance, camber) and serves the pause, crash,
-// finish and rating menus, the sound and music toggles and the get-out placement.
+// traffic, views, panels, car placement, view distance, camber) and does the get-out placement.
+// Its menu operations (pause, crash, finish and rating) are those of `menus`, its sound and music
+// toggles those of `sounds`; it reflects their fields under its own name.
 class Genel final : public platform::Script {
 public:
     std::string_view className() const override { return "Genel"; }
@@ -43,21 +42,11 @@ public:
     platform::Ref<platform::carkit::CarWheel> NewScript2;
     platform::Ref<platform::carkit::CarWheel> NewScript3;  // rear wheels: "CamberNew2"
     platform::Ref<platform::carkit::CarWheel> NewScript4;
-    platform::Ref<platform::SceneObject> pauseEkran;
-    platform::Ref<platform::SceneObject> Loading;
     platform::Ref<platform::Animation> siyahEkran;
-    platform::Ref<platform::SoundSource> tick;
-    platform::Ref<platform::SoundSource> click;
-    platform::Ref<platform::SoundSource> muzikSes;
-    platform::Ref<platform::Text> butontext1;  // the sound toggle's label
-    platform::Ref<platform::Text> butontext2;  // the music toggle's label
-    bool ses = false;     // sounds switched off by the toggle
-    bool musicc = false;  // music switched off by the toggle
-    platform::Ref<platform::RigidBody> car;
     platform::Ref<platform::SceneObject> karakter;  // the walking character
     platform::Ref<platform::SceneObject> yer;       // where the character steps out beside the car
-
-    static constexpr float kMusicVolume = 0.3f;
+    WorldMenuActions menus;
+    SoundToggles sounds;
 
     void Pause();
     void Devam();
@@ -79,11 +68,8 @@ protected:
     void start() override;
 
 private:
-    SceneLinks links_;
     void applyCamber();
     void placeCar(const WorldMode& mode);
-    void leaveFor(std::string_view scene);  // overlay, time scale and volume 1, asynchronous load
-    void resumeWorld();
 };
 
 }  // namespace core

@@ -17,7 +17,7 @@ void AdsOwn::AdsItfaiye() { open(1); }
 void AdsOwn::AdsPark() { open(2); }
 
 void AdsOwn::open(int card) {
-    engine().system().openLink(platform::AdSettings::current().cards[static_cast<std::size_t>(card)].storeLink);
+    engine().system().openLink(platform::AdSettings::current(engine()).cards[static_cast<std::size_t>(card)].storeLink);
 }
 
 }  // namespace frontend

@@ -17,7 +17,7 @@ void BannerAdsNew::reflect(platform::Reflection& r) {
 }
 
 void BannerAdsNew::wake() {
-    bannerView = std::make_unique<platform::BannerView>(scene(), platform::AdSettings::current().bannerUnitId,
+    bannerView = std::make_unique<platform::BannerView>(scene(), platform::AdSettings::current(engine()).bannerUnitId,
                                                         platform::AdSize::Banner, platform::AdPosition::Top);
     const platform::AdRequest request = platform::AdRequest::Builder().build();
     bannerView->loadAd(request);

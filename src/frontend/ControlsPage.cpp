@@ -40,13 +40,12 @@ std::pair<std::string, std::string> usedBy(const controls::Holder& holder, const
 
 void ControlsPage::reflect(platform::Reflection& r) {
     r.operation("Reset", this, &ControlsPage::Reset);
-    for (int c = 0; c < static_cast<int>(controls::contexts().size()); ++c)
-        r.operation("Page" + std::to_string(c + 1), [this, c] { show(c); });
-    for (int i = 0; i < static_cast<int>(controls::mostActions()); ++i) {
-        r.operation("Key" + std::to_string(i + 1), [this, i] { choose(i, 0); });
-        r.operation("SecondKey" + std::to_string(i + 1), [this, i] { choose(i, 1); });
-        r.operation("Pad" + std::to_string(i + 1), [this, i] { choose(i, kPadSlot); });
-    }
+    // Numbered from 1 for page and row 0.
+    r.operationFamily("Page", 1, static_cast<int>(controls::contexts().size()), [this](int n) { show(n - 1); });
+    const int rows = static_cast<int>(controls::mostActions());
+    r.operationFamily("Key", 1, rows, [this](int n) { choose(n - 1, 0); });
+    r.operationFamily("SecondKey", 1, rows, [this](int n) { choose(n - 1, 1); });
+    r.operationFamily("Pad", 1, rows, [this](int n) { choose(n - 1, kPadSlot); });
     r.field("page", page);
     r.field("message", message);
 }

@@ -17,7 +17,7 @@ void DisplayModeToggle::reflect(platform::Reflection& r) {
 
 // What the window is now, where there is one; else what the player chose, if anything.
 int DisplayModeToggle::shown() const {
-    const platform::System::WindowState& w = platform::Engine::current().system().window();
+    const platform::System::WindowState& w = engine().system().window();
     if (w.known) return w.fullScreen ? options::DisplayFullScreen : options::DisplayWindowed;
     return options::value(prefs(), options::kDisplayFullScreen);
 }
@@ -25,7 +25,7 @@ int DisplayModeToggle::shown() const {
 void DisplayModeToggle::Toggle() {
     const bool fullScreen = shown() == options::DisplayWindowed;
     prefs().writeInt(options::kDisplayFullScreen, fullScreen ? options::DisplayFullScreen : options::DisplayWindowed);
-    platform::Engine::current().system().requestFullScreen(fullScreen);
+    engine().system().requestFullScreen(fullScreen);
     frame();
 }
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/KeyTables.h"
-#include "platform/engine/Engine.h"
 #include "platform/reflect/Reflection.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/RectTransform.h"
@@ -28,7 +27,7 @@ void KeyCaption::reflect(platform::Reflection& r) {
 
 void KeyCaption::frame() {
     if (!shortcut || !text) return;
-    const platform::PrefsStore& prefs = platform::Engine::current().prefs();
+    const platform::PrefsStore& prefs = this->prefs();
     int code = platform::scancode::kNone;
     for (int slot = 0; slot < platform::KeyBinding::kSlots && code == platform::scancode::kNone; ++slot)
         code = shortcut->binding.key(prefs, slot);

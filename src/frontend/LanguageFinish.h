@@ -8,11 +8,13 @@
 namespace frontend {
 
 // The finish menu's level buttons: Next, Retry and the Continue to the checkpoint list.
-inline constexpr std::array<TextPair, 3> kFinishTexts = {{
-    {"Next", "Sonraki"},
-    {"Retry", "Tekrar başlat"},
-    {"Continue", "Devam et"},
+enum class FinishText { Next, Retry, ContinueCheckpoint };
+inline constexpr std::array<NamedText<FinishText>, 3> kFinishTextsByName = {{
+    {FinishText::Next, {"Next", "Sonraki"}},
+    {FinishText::Retry, {"Retry", "Tekrar başlat"}},
+    {FinishText::ContinueCheckpoint, {"Continue", "Devam et"}},
 }};
+inline constexpr std::array<TextPair, 3> kFinishTexts = pairsOf(kFinishTextsByName);
 
 // Beside LanguageOyun on the world scene: sets these finish menu captions once,
 // in the language stored under "dilSec"; with no language stored the scene's own texts stay.

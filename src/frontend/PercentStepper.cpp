@@ -20,7 +20,7 @@ void PercentStepper::reflect(platform::Reflection& r) {
 
 void PercentStepper::step(int direction) {
     options::step(prefs(), key, direction * stepSize);
-    if (key == options::kUiScale) options::applyUiScale(prefs(), platform::Engine::current().system());
+    if (key == options::kUiScale) options::applyUiScale(prefs(), engine().system());
     frame();
 }
 

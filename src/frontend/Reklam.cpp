@@ -13,7 +13,8 @@ Reklam::~Reklam() = default;
 void Reklam::reflect(platform::Reflection& r) { r.operation("showInterstitialAd", this, &Reklam::showInterstitialAd); }
 
 void Reklam::start() {
-    interstitial = std::make_unique<platform::InterstitialAd>(scene(), platform::AdSettings::current().interstitialUnitId);
+    interstitial =
+        std::make_unique<platform::InterstitialAd>(scene(), platform::AdSettings::current(engine()).interstitialUnitId);
     const platform::AdRequest request = platform::AdRequest::Builder().build();
     interstitial->loadAd(request);
 }

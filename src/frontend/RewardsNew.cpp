@@ -45,10 +45,7 @@ void RewardsNew::reflect(platform::Reflection& r) {
     r.field("Day3Done", Day3Done);
     r.field("Day4Locked", Day4Locked);
     r.field("Day4Done", Day4Done);
-    r.operation("Day1", this, &RewardsNew::Day1);
-    r.operation("Day2", this, &RewardsNew::Day2);
-    r.operation("Day3", this, &RewardsNew::Day3);
-    r.operation("Day4", this, &RewardsNew::Day4);
+    r.operationFamily("Day", 1, static_cast<int>(kRewards.size()), this, &RewardsNew::take);
 }
 
 void RewardsNew::wake() {
@@ -61,11 +58,6 @@ void RewardsNew::wake() {
         if (auto* lock = nextLock[static_cast<std::size_t>(day - 1)]) setShown(*lock, false);
     }
 }
-
-void RewardsNew::Day1() { take(1); }
-void RewardsNew::Day2() { take(2); }
-void RewardsNew::Day3() { take(3); }
-void RewardsNew::Day4() { take(4); }
 
 void RewardsNew::take(int day) {
     // The next day's lock stays until the garage is opened again.

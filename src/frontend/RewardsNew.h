@@ -28,17 +28,14 @@ public:
     platform::Ref<platform::SceneObject> Day3Locked, Day3Done;
     platform::Ref<platform::SceneObject> Day4Locked, Day4Done;
 
-    void Day1();
-    void Day2();
-    void Day3();
-    void Day4();
+    // "Day1" .. "Day4": takes the reward of that day.
+    void take(int day);
 
 protected:
     // Once, when the panel first becomes active.
     void wake() override;
 
 private:
-    void take(int day);
     platform::Ref<platform::SceneObject>& doneMark(int day);
 
     int coinScore = 0;  // the balance last shown

@@ -19,17 +19,17 @@ void WindowSizeStepper::reflect(platform::Reflection& r) {
 
 // The window's own size while it is a window; in full screen the size it goes back to.
 options::WindowSize WindowSizeStepper::current() const {
-    const platform::System::WindowState& w = platform::Engine::current().system().window();
+    const platform::System::WindowState& w = engine().system().window();
     if (w.known && !w.fullScreen) return {w.width, w.height};
     if (const options::WindowSize chosen = options::chosenWindowSize(prefs()); chosen.width > 0) return chosen;
     if (w.known) return {w.width, w.height};
     // Headless there is no window: the screen stands for it.
-    const platform::System& sys = platform::Engine::current().system();
+    const platform::System& sys = engine().system();
     return {sys.screenWidth(), sys.screenHeight()};
 }
 
 void WindowSizeStepper::step(int direction) {
-    platform::System& sys = platform::Engine::current().system();
+    platform::System& sys = engine().system();
     const options::WindowSize now = current();
     const options::WindowSize next = options::nextWindowSize(now, {sys.desktopWidth(), sys.desktopHeight()}, direction);
     if (next != now) {

@@ -21,7 +21,7 @@ void CharacterStandWalk::reflect(platform::Reflection& r) {
 void CharacterStandWalk::frame() {
     if (!view) return;
     platform::Transform& t = object().transform();
-    const bool toShow = !view->genelOk;
+    const bool toShow = !view->garageView.genelOk;
     const glm::vec3 target = toShow ? shown : aside;
     const glm::vec3 way = target - t.position();
     const float left = glm::length(way);

@@ -36,22 +36,14 @@ void LightColors::reflect(platform::Reflection& r) {
     reflectNumbered(r, "SpoilerLocked", shop.parts.padlocks);
     reflectDialogueFields(r, counter, shop);
 
-    r.operation("Spoiler1", this, &LightColors::Spoiler1);
-    r.operation("Spoiler2", this, &LightColors::Spoiler2);
-    r.operation("Spoiler3", this, &LightColors::Spoiler3);
-    r.operation("Spoiler4", this, &LightColors::Spoiler4);
-    r.operation("Spoiler5", this, &LightColors::Spoiler5);
+    r.operationFamily("Spoiler", 1, catalogues::kLightColors.itemCount, this, &LightColors::choose);
     r.operation("LightColorsNO", this, &LightColors::LightColorsNO);
     r.operation("SpoilerBuyYES", this, &LightColors::SpoilerBuyYES);
     r.operation("SpoilerBuyNO", this, &LightColors::SpoilerBuyNO);
     r.operation("DisableAll", this, &LightColors::DisableAll);
 }
 
-void LightColors::Spoiler1() { shop.choose(1); }
-void LightColors::Spoiler2() { shop.choose(2); }
-void LightColors::Spoiler3() { shop.choose(3); }
-void LightColors::Spoiler4() { shop.choose(4); }
-void LightColors::Spoiler5() { shop.choose(5); }
+void LightColors::choose(int item) { shop.choose(item); }
 void LightColors::LightColorsNO() { shop.chooseDefault(); }
 void LightColors::SpoilerBuyYES() { shop.yes(); }
 void LightColors::SpoilerBuyNO() { shop.no(); }

@@ -30,11 +30,7 @@ public:
     // 6..13 read flags nothing writes, so they stay.
     ShopPattern shop;
 
-    void Spoiler1();
-    void Spoiler2();
-    void Spoiler3();
-    void Spoiler4();
-    void Spoiler5();
+    void choose(int item);  // "Spoiler<N>": previews light colour N
     void LightColorsNO();  // back to white
     void SpoilerBuyYES();
     void SpoilerBuyNO();

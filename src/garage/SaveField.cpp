@@ -16,8 +16,12 @@ void SaveField::reflect(platform::Reflection& r) {
     r.operation("SaveThis", this, &SaveField::SaveThis);
 }
 
-void SaveField::start() { tutorialText = showSavedCarText(core::keys::kTutorialTextKeyName, inputText, {protext, protext2}); }
+void SaveField::start() {
+    tutorialText = showSavedCarText(engine(), core::keys::kTutorialTextKeyName, inputText, {protext, protext2});
+}
 
-void SaveField::SaveThis() { tutorialText = saveTypedCarText(core::keys::kTutorialTextKeyName, inputText, {protext, protext2}); }
+void SaveField::SaveThis() {
+    tutorialText = saveTypedCarText(engine(), core::keys::kTutorialTextKeyName, inputText, {protext, protext2});
+}
 
 }  // namespace garage

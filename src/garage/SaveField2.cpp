@@ -15,8 +15,12 @@ void SaveField2::reflect(platform::Reflection& r) {
     r.operation("SaveThis", this, &SaveField2::SaveThis);
 }
 
-void SaveField2::start() { tutorialText = showSavedCarText(core::keys::kTutorialTextKeyName2, inputText, {protext}); }
+void SaveField2::start() {
+    tutorialText = showSavedCarText(engine(), core::keys::kTutorialTextKeyName2, inputText, {protext});
+}
 
-void SaveField2::SaveThis() { tutorialText = saveTypedCarText(core::keys::kTutorialTextKeyName2, inputText, {protext}); }
+void SaveField2::SaveThis() {
+    tutorialText = saveTypedCarText(engine(), core::keys::kTutorialTextKeyName2, inputText, {protext});
+}
 
 }  // namespace garage

@@ -9,8 +9,6 @@
 namespace garage {
 namespace {
 
-platform::PrefsStore& store() { return platform::Engine::current().prefs(); }
-
 void showOnCar(const std::string& text, CarTexts texts) {
     for (const auto& t : texts)
         if (t) t->setText(text);
@@ -18,18 +16,20 @@ void showOnCar(const std::string& text, CarTexts texts) {
 
 }  // namespace
 
-std::string showSavedCarText(std::string_view key, const platform::Ref<platform::InputField>& field, CarTexts texts) {
-    const bool inGarage = platform::Engine::current().scenes().runningName() == core::names::kGarageScene;
-    std::string saved = store().readText(key);
+std::string showSavedCarText(platform::Engine& engine, std::string_view key,
+                             const platform::Ref<platform::InputField>& field, CarTexts texts) {
+    const bool inGarage = engine.scenes().runningName() == core::names::kGarageScene;
+    std::string saved = engine.prefs().readText(key);
     showOnCar(saved, texts);
     if (inGarage && field) field->setText(saved);
     return saved;
 }
 
-std::string saveTypedCarText(std::string_view key, const platform::Ref<platform::InputField>& field, CarTexts texts) {
+std::string saveTypedCarText(platform::Engine& engine, std::string_view key,
+                             const platform::Ref<platform::InputField>& field, CarTexts texts) {
     std::string typed = field ? field->text() : std::string();
-    store().writeText(key, typed);
-    showOnCar(store().readText(key), texts);
+    engine.prefs().writeText(key, typed);
+    showOnCar(engine.prefs().readText(key), texts);
     return typed;
 }
 

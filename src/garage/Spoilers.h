@@ -23,19 +23,7 @@ public:
     ShopPattern shop;     // its parts are the menu, the buy dialogue and the padlocks
     platform::Ref<SaveField> saveScript;  // the plate text that a paid change saves
 
-    void Spoiler1();
-    void Spoiler2();
-    void Spoiler3();
-    void Spoiler4();
-    void Spoiler5();
-    void Spoiler6();
-    void Spoiler7();
-    void Spoiler8();
-    void Spoiler9();
-    void Spoiler10();
-    void Spoiler11();
-    void Spoiler12();
-    void Spoiler13();
+    void choose(int item);  // "Spoiler<N>": previews spoiler N
     void SpoilerNO();  // takes the spoiler off
     void SpoilerBuyYES();
     void SpoilerBuyNO();

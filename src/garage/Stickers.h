@@ -22,19 +22,7 @@ public:
     ShopCounter counter;
     ShopPattern shop;  // its parts are the menu, the buy dialogue and the padlocks
 
-    void Wheel1();
-    void Wheel2();
-    void Wheel3();
-    void Wheel4();
-    void Wheel5();
-    void Wheel6();
-    void Wheel7();
-    void Wheel8();
-    void Wheel9();
-    void Wheel10();
-    void Wheel11();
-    void Wheel12();
-    void Wheel13();
+    void choose(int item);  // "Wheel<N>": previews sticker set N
     void StickerNO();  // takes the stickers off without changing what is saved
     void WheelBuyYES();
     void WheelBuyNO();

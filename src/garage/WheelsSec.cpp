@@ -42,38 +42,14 @@ void WheelsSec::reflect(platform::Reflection& r) {
     r.field("slider1", slider1);
     r.field("slider2", slider2);
 
-    r.operation("Wheel1", this, &WheelsSec::Wheel1);
-    r.operation("Wheel2", this, &WheelsSec::Wheel2);
-    r.operation("Wheel3", this, &WheelsSec::Wheel3);
-    r.operation("Wheel4", this, &WheelsSec::Wheel4);
-    r.operation("Wheel5", this, &WheelsSec::Wheel5);
-    r.operation("Wheel6", this, &WheelsSec::Wheel6);
-    r.operation("Wheel7", this, &WheelsSec::Wheel7);
-    r.operation("Wheel8", this, &WheelsSec::Wheel8);
-    r.operation("Wheel9", this, &WheelsSec::Wheel9);
-    r.operation("Wheel10", this, &WheelsSec::Wheel10);
-    r.operation("Wheel11", this, &WheelsSec::Wheel11);
-    r.operation("Wheel12", this, &WheelsSec::Wheel12);
-    r.operation("Wheel13", this, &WheelsSec::Wheel13);
+    r.operationFamily("Wheel", 1, catalogues::kWheels.itemCount, this, &WheelsSec::choose);
     r.operation("WheelNO", this, &WheelsSec::WheelNO);
     r.operation("WheelBuyYES", this, &WheelsSec::WheelBuyYES);
     r.operation("WheelBuyNO", this, &WheelsSec::WheelBuyNO);
     r.operation("DisableAll", this, &WheelsSec::DisableAll);
 }
 
-void WheelsSec::Wheel1() { shop.choose(1); }
-void WheelsSec::Wheel2() { shop.choose(2); }
-void WheelsSec::Wheel3() { shop.choose(3); }
-void WheelsSec::Wheel4() { shop.choose(4); }
-void WheelsSec::Wheel5() { shop.choose(5); }
-void WheelsSec::Wheel6() { shop.choose(6); }
-void WheelsSec::Wheel7() { shop.choose(7); }
-void WheelsSec::Wheel8() { shop.choose(8); }
-void WheelsSec::Wheel9() { shop.choose(9); }
-void WheelsSec::Wheel10() { shop.choose(10); }
-void WheelsSec::Wheel11() { shop.choose(11); }
-void WheelsSec::Wheel12() { shop.choose(12); }
-void WheelsSec::Wheel13() { shop.choose(13); }
+void WheelsSec::choose(int item) { shop.choose(item); }
 void WheelsSec::WheelNO() { shop.chooseDefault(); }
 void WheelsSec::WheelBuyYES() { shop.yes(); }
 // The camber was already reset by the choice that opened the dialogue.

@@ -29,19 +29,7 @@ public:
     platform::Ref<platform::Slider> slider1;  // front camber
     platform::Ref<platform::Slider> slider2;  // rear camber
 
-    void Wheel1();
-    void Wheel2();
-    void Wheel3();
-    void Wheel4();
-    void Wheel5();
-    void Wheel6();
-    void Wheel7();
-    void Wheel8();
-    void Wheel9();
-    void Wheel10();
-    void Wheel11();
-    void Wheel12();
-    void Wheel13();
+    void choose(int item);  // "Wheel<N>": previews rim set N
     void WheelNO();  // the default rims
     void WheelBuyYES();
     void WheelBuyNO();

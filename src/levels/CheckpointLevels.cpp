@@ -10,11 +10,11 @@ CheckpointLevels::CheckpointLevels() : list(core::keys::kCheckpointN, core::keys
 
 // Inside the activation, before the world scene manager's search that follows it.
 void CheckpointLevels::wake() {
-    if (scene().name() != core::names::kGarageScene) list.buildChosen();
+    if (scene().name() != core::names::kGarageScene) list.buildChosen(engine());
 }
 
 void CheckpointLevels::start() {
-    if (scene().name() == core::names::kGarageScene) list.showProgress();
+    if (scene().name() == core::names::kGarageScene) list.showProgress(engine());
 }
 
 }  // namespace levels

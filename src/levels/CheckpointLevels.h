@@ -12,7 +12,7 @@ class CheckpointLevels final : public platform::Script {
 public:
     CheckpointLevels();
     std::string_view className() const override { return "CheckpointLevels"; }
-    void reflect(platform::Reflection& r) override { list.reflect(r); }
+    void reflect(platform::Reflection& r) override { list.reflect(r, engine()); }
 
     LevelList list;
 

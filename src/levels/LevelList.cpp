@@ -11,8 +11,6 @@
 namespace levels {
 namespace {
 
-platform::PrefsStore& store() { return platform::Engine::current().prefs(); }
-
 std::size_t slot(int level) { return static_cast<std::size_t>(level - 1); }
 
 glm::vec4 medalColor(Medal medal) {
@@ -27,7 +25,7 @@ glm::vec4 medalColor(Medal medal) {
 
 }  // namespace
 
-void LevelList::reflect(platform::Reflection& r) {
+void LevelList::reflect(platform::Reflection& r, platform::Engine& engine) {
     r.field("loading", loading);
     r.field("click", click);
     for (int n = 2; n <= kLevelCount; ++n) r.field("Level" + std::to_string(n), padlocks[slot(n - 1)]);
@@ -35,13 +33,13 @@ void LevelList::reflect(platform::Reflection& r) {
     for (int n = 1; n <= kLevelCount; ++n) r.field("Mark" + std::to_string(n), marks[slot(n)]);
     for (int n = 1; n <= kLevelCount; ++n) r.field("Medal" + std::to_string(n), medals[slot(n)]);
     for (int n = 1; n <= kLevelCount; ++n) r.field("Best" + std::to_string(n), bestTimes[slot(n)]);
-    for (int n = 1; n <= kLevelCount; ++n)
-        r.operation("Level" + std::to_string(n) + "Play", [this, n] { play(n); });
+    const auto playLevel = [this, &engine](int n) { play(engine, n); };
+    r.operationFamily("Level", 1, kLevelCount, playLevel, "Play");
 }
 
-void LevelList::showBest(int level) const {
+void LevelList::showBest(platform::Engine& engine, int level) const {
     const TimedLevel timed{series_, level};
-    const int best = readBestTime(store(), timed);
+    const int best = readBestTime(engine.prefs(), timed);
     if (const auto& text = bestTimes[slot(level)]) {
         text->setText(best > 0 ? formatRunTime(best) : "");
         text->object().setActive(best > 0);
@@ -55,26 +53,26 @@ void LevelList::showBest(int level) const {
     }
 }
 
-void LevelList::showProgress() const {
+void LevelList::showProgress(platform::Engine& engine) const {
     for (int n = 1; n <= kLevelCount; ++n) {
-        showBest(n);
-        if (store().readInt(core::keys::keyFamily(completedPrefix_, n)) != 1) continue;
+        showBest(engine, n);
+        if (engine.prefs().readInt(core::keys::keyFamily(completedPrefix_, n)) != 1) continue;
         if (n < kLevelCount && padlocks[slot(n)]) padlocks[slot(n)]->setActive(false);
         if (marks[slot(n)]) marks[slot(n)]->setActive(true);
     }
 }
 
-void LevelList::buildChosen() const {
-    const int level = store().readInt(chosenKey_);
+void LevelList::buildChosen(platform::Engine& engine) const {
+    const int level = engine.prefs().readInt(chosenKey_);
     if (level < 1 || level > kLevelCount) return;
     if (games[slot(level)]) games[slot(level)]->setActive(true);
 }
 
-void LevelList::play(int level) const {
+void LevelList::play(platform::Engine& engine, int level) const {
     if (loading) loading->setActive(true);
     if (click) click->play();
-    store().writeInt(chosenKey_, level);
-    platform::Engine::current().scenes().loadAsync(core::names::kWorldScene);
+    engine.prefs().writeInt(chosenKey_, level);
+    engine.scenes().loadAsync(core::names::kWorldScene);
 }
 
 }  // namespace levels

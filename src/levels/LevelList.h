@@ -10,8 +10,9 @@
 #include "platform/ui/Text.h"
 
 namespace platform {
+class Engine;
 class Reflection;
-}
+}  // namespace platform
 
 namespace levels {
 
@@ -42,20 +43,20 @@ public:
     std::array<platform::Ref<platform::SceneObject>, kLevelCount> games;
 
     // Declares the fields and the operations Level1Play .. Level21Play, which call play(N).
-    void reflect(platform::Reflection& r);
+    void reflect(platform::Reflection& r, platform::Engine& engine);
 
     // Garage: opens level N + 1 for each completed level N of 1..20 and marks the completed
     // levels, with the best time and the medal of each level that has one. Padlocks are only ever taken off: a list shown again keeps what it opened.
-    void showProgress() const;
+    void showProgress(platform::Engine& engine) const;
     // World: switches on the level stored under the chosen key; a value outside 1..21 builds
     // nothing.
-    void buildChosen() const;
+    void buildChosen(platform::Engine& engine) const;
     // A level button: overlay, click, store N, load the world. No test of the padlock: only the
     // padlock in front of the button keeps a locked level from being pressed.
-    void play(int level) const;
+    void play(platform::Engine& engine, int level) const;
 
 private:
-    void showBest(int level) const;
+    void showBest(platform::Engine& engine, int level) const;
 
     std::string completedPrefix_;
     std::string chosenKey_;

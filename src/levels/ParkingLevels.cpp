@@ -10,11 +10,11 @@ ParkingLevels::ParkingLevels() : list(core::keys::kLevelN, core::keys::kLevelPla
 
 // Inside the activation, before the world scene manager's search that follows it.
 void ParkingLevels::wake() {
-    if (scene().name() != core::names::kGarageScene) list.buildChosen();
+    if (scene().name() != core::names::kGarageScene) list.buildChosen(engine());
 }
 
 void ParkingLevels::start() {
-    if (scene().name() == core::names::kGarageScene) list.showProgress();
+    if (scene().name() == core::names::kGarageScene) list.showProgress(engine());
 }
 
 }  // namespace levels

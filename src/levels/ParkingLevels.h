@@ -12,7 +12,7 @@ class ParkingLevels final : public platform::Script {
 public:
     ParkingLevels();
     std::string_view className() const override { return "ParkingLevels"; }
-    void reflect(platform::Reflection& r) override { list.reflect(r); }
+    void reflect(platform::Reflection& r) override { list.reflect(r, engine()); }
 
     LevelList list;
 

@@ -48,24 +48,26 @@ void buildMenuAnimations(const GarageShopContext& c, garage::ZarvoColor& z) {
     const glm::vec2 at = sections.get<platform::RectTransform>()->anchoredPosition;
     const vec3 home{at, 0};
     using P = platform::AnimatedProperty;
-    z.colorAnim = menuAnimation(sections, "ColorMenuIn", P::AnchoredPosition, home + vec3(900, 0, 0), home);
-    z.windowAnim = menuAnimation(sections, "WindowMenuIn", P::AnchoredPosition, home + vec3(0, 700, 0), home);
-    z.spoilerAnim = menuAnimation(sections, "SpoilerMenuIn", P::AnchoredPosition, home + vec3(900, -300, 0), home);
-    z.wheelAnim = menuAnimation(sections, "WheelMenuIn", P::LocalScale, vec3(0.6f, 0.6f, 1), vec3(1));
+    z.garageView.colorAnim = menuAnimation(sections, "ColorMenuIn", P::AnchoredPosition, home + vec3(900, 0, 0), home);
+    z.garageView.windowAnim =
+        menuAnimation(sections, "WindowMenuIn", P::AnchoredPosition, home + vec3(0, 700, 0), home);
+    z.garageView.spoilerAnim =
+        menuAnimation(sections, "SpoilerMenuIn", P::AnchoredPosition, home + vec3(900, -300, 0), home);
+    z.garageView.wheelAnim = menuAnimation(sections, "WheelMenuIn", P::LocalScale, vec3(0.6f, 0.6f, 1), vec3(1));
 }
 
 void buildMarkers(const GarageShopContext& c, garage::ZarvoColor& z) {
     SceneObject& markers = c.scene.create("CameraMarkers");
     const vec3 firstLook = c.car.root->transform().position() + kCarMiddle;
     c.camera.transform().lookAt(firstLook);
-    z.camera = c.camera;
-    z.targetNew = addEmpty(markers, "SwayEnd", kSwayEnd);
-    z.targetNew2 = addEmpty(markers, "SwayEnd2", kSwayEnd2);
-    z.git = addEmpty(markers, "Station", c.camera.transform().position());
-    z.burayaBak = addEmpty(markers, "LookPoint", firstLook);
+    z.garageView.camera = c.camera;
+    z.garageView.targetNew = addEmpty(markers, "SwayEnd", kSwayEnd);
+    z.garageView.targetNew2 = addEmpty(markers, "SwayEnd2", kSwayEnd2);
+    z.garageView.git = addEmpty(markers, "Station", c.camera.transform().position());
+    z.garageView.burayaBak = addEmpty(markers, "LookPoint", firstLook);
     SceneObject& look = c.scene.create("LookMarkers");
     look.transform().setPosition(kLookOrigin);
-    z.burayaBakDef = addEmpty(look, "LookStation", firstLook - kLookOrigin);
+    z.garageView.burayaBakDef = addEmpty(look, "LookStation", firstLook - kLookOrigin);
 }
 
 void bindButtons(const GarageShopContext& c, garage::ZarvoColor& z) {
@@ -97,7 +99,7 @@ void buildGarageCameraRig(const GarageShopContext& c, garage::ZarvoColor& z) {
     buildMenuAnimations(c, z);
     auto& animator = c.car.root->add<platform::Animator>();
     animator.addState("Showroom");
-    z.carAnimator = animator;
+    z.garageView.carAnimator = animator;
     bindButtons(c, z);
     buildShowroomSpot(c);
 }

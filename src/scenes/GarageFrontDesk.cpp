@@ -11,6 +11,7 @@
 #include "garage/DragUI.h"
 #include "platform/ads/AdSettings.h"
 #include "platform/audio/SoundSource.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
@@ -29,16 +30,18 @@ using platform::Ref;
 using platform::SceneObject;
 using glm::vec2;
 
-constexpr int kDayTextFields[] = {33, 34, 35, 36};
+using frontend::GarageText;
+
+constexpr GarageText kDayTexts[] = {GarageText::Day1, GarageText::Day2, GarageText::Day3, GarageText::Day4};
 constexpr glm::vec4 kLockShade{0.1f, 0.1f, 0.12f, 1};
 constexpr glm::vec4 kDoneShade{0.1f, 0.55f, 0.2f, 1};
 
-std::string english(int field) { return std::string(frontend::kGarageTexts[static_cast<std::size_t>(field - 1)].english); }
+std::string english(GarageText name) { return std::string(frontend::text(name).english); }
 
-platform::Text& textFor(SceneObject& parent, std::string name, int field, vec2 at, vec2 size, float fontSize,
+platform::Text& textFor(SceneObject& parent, std::string name, GarageText caption, vec2 at, vec2 size, float fontSize,
                         GarageShopTexts& texts) {
-    platform::Text& t = ui::label(parent, std::move(name), english(field), at, size, fontSize);
-    shopui::languageText(texts, field, t);
+    platform::Text& t = ui::label(parent, std::move(name), english(caption), at, size, fontSize);
+    shopui::languageText(texts, caption, t);
     return t;
 }
 
@@ -59,8 +62,8 @@ SceneObject& buildRewardPanel(const GarageShopContext& c, GarageShopTexts& texts
     SceneObject& box = ui::panel(shade, "Box", {0, 0}, kBoxSize).object();
     box.add<garage::DragUI>();
     auto& rewards = shade.add<frontend::RewardsNew>();
-    textFor(box, "Title", 32, {0, -450}, {1900, 120}, 90, texts).bold = true;
-    textFor(box, "Subtitle", 37, {0, 420}, {1900, 100}, 56, texts);
+    textFor(box, "Title", GarageText::DailyReward, {0, -450}, {1900, 120}, 90, texts).bold = true;
+    textFor(box, "Subtitle", GarageText::ComeEveryDay, {0, 420}, {1900, 100}, 56, texts);
     const std::array<const char*, 4> ops = {"Day1", "Day2", "Day3", "Day4"};
     const std::array<const char*, 4> amounts = {"5,000", "10,000", "15,000", "20,000"};
     std::array<Ref<SceneObject>*, 4> done = {&rewards.Day1Done, &rewards.Day2Done, &rewards.Day3Done, &rewards.Day4Done};
@@ -77,7 +80,7 @@ SceneObject& buildRewardPanel(const GarageShopContext& c, GarageShopTexts& texts
         const vec2 narrowAt{d % 2 == 0 ? -245.0f : 245.0f, d < 2 ? -245.0f : 245.0f};
         auto day = ui::button(box, std::string("Day") + std::to_string(d + 1), amounts[d], at, {420, 420}, ui::kAccentColor);
         day.caption.fontSize = 72;
-        textFor(day.object, "DayName", kDayTextFields[d], {0, -150}, {400, 90}, 60, texts).bold = true;
+        textFor(day.object, "DayName", kDayTexts[d], {0, -150}, {400, 90}, 60, texts).bold = true;
         ui::onClick(day.object, rewards, ops[d]);
         if (locked[d]) *locked[d] = mark(box, "Day" + std::to_string(d + 1) + "Locked", at, kLockShade, "?", true);
         *done[d] = mark(box, "Day" + std::to_string(d + 1) + "Done", at, kDoneShade, "OK", false);
@@ -91,7 +94,7 @@ SceneObject& buildRewardPanel(const GarageShopContext& c, GarageShopTexts& texts
     ui::onClickShow(close, shade, false);
 
     SceneObject& earned = ui::panel(shade, "EarnedMenu", {0, 0}, {1500, 700}).object();
-    textFor(earned, "Message", 38, {0, -170}, {1400, 220}, 64, texts);
+    textFor(earned, "Message", GarageText::Congratulations, {0, -170}, {1400, 220}, 64, texts);
     platform::Text& gold = ui::label(earned, "GoldText", "", {0, 40}, {1000, 150}, 110);
     gold.bold = true;
     gold.setColor(ui::kAccentColor);
@@ -115,18 +118,19 @@ void buildAdverts(const GarageShopContext& c, SceneObject& rewardPanel, GarageSh
     SceneObject& host = c.scene.create("GarageAdverts");
     auto& interstitial = host.add<frontend::Reklam>();
     host.add<frontend::BannerAdsNew>();
-    auto freeCoins = ui::button(c.mainMenu, "FreeCoinsButton", english(40), {1000, -470}, {480, 120}, ui::kAccentColor);
+    auto freeCoins = ui::button(c.mainMenu, "FreeCoinsButton", english(GarageText::FreeCoins), {1000, -470}, {480, 120},
+                                ui::kAccentColor);
     ui::pin(freeCoins.object, ui::Pin::TopRight);
     // Compact, beside the coin balance, leaving the right-hand column to the menu's buttons.
     platform::Reflow& compact = *c.mainMenu.get<platform::Reflow>();
     ui::movesWhenCompact(compact, freeCoins.object, {-500, -150 - ui::kBelowTheBanner + kCoinsCompactBy.y});
-    shopui::languageText(texts, 40, freeCoins.caption);
+    shopui::languageText(texts, GarageText::FreeCoins, freeCoins.caption);
     ui::onClickShow(freeCoins.object, rewardPanel, true);
     ui::onClick(freeCoins.object, interstitial, "showInterstitialAd");
 
     auto& promotion = host.add<frontend::AdsOwn>();
     const std::array<const char*, 3> ops = {"AdsMoto", "AdsItfaiye", "AdsPark"};
-    const auto& cards = platform::AdSettings::current().cards;
+    const auto& cards = platform::AdSettings::current(platform::Engine::current()).cards;
     for (std::size_t i = 0; i < ops.size(); ++i) {
         auto b = ui::button(c.mainMenu, std::string(ops[i]) + "Button", cards[i].title,
                             {-1080, -150 + 150 * static_cast<float>(i)}, {360, 120}, {0.35f, 0.2f, 0.55f, 1});

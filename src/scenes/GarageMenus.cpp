@@ -1,6 +1,7 @@
 #include "scenes/GarageMenus.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,13 +29,14 @@ namespace {
 using platform::SceneObject;
 using glm::vec2;
 
-// The English caption of Language's field text<n>; the scene shows English until Language runs.
-std::string_view english(int n) { return frontend::kGarageTexts[static_cast<std::size_t>(n - 1)].english; }
+using frontend::GarageText;
 
-ui::ButtonParts textButton(SceneObject& parent, std::string name, int textField, vec2 at, frontend::Language& language,
-                           vec2 size = {440, 130}, glm::vec4 color = ui::kButtonColor) {
-    ui::ButtonParts b = ui::button(parent, std::move(name), english(textField), at, size, color);
-    language.texts[static_cast<std::size_t>(textField - 1)] = b.caption;
+// A button whose caption Language puts in the chosen language; the scene shows English until
+// Language runs.
+ui::ButtonParts textButton(SceneObject& parent, std::string name, GarageText caption, vec2 at,
+                           frontend::Language& language, vec2 size = {440, 130}, glm::vec4 color = ui::kButtonColor) {
+    ui::ButtonParts b = ui::button(parent, std::move(name), frontend::text(caption).english, at, size, color);
+    language.texts[frontend::slot(caption)] = b.caption;
     return b;
 }
 
@@ -46,55 +48,55 @@ constexpr float kBottomRowsDown = 60;
 constexpr float kSecondRow = -140 + kBottomRowsDown;
 struct MenuButton {
     std::string_view name;
-    int textField;
+    GarageText caption;
     std::string_view operation;
     vec2 at;
     ui::Pin pin;
     vec2 compactBy = {0, 0};
 };
 constexpr MenuButton kMainButtons[] = {
-    {"GarageButton", 5, "GarageON", {960, 330}, ui::Pin::BottomRight, kRightColumnCompactBy},
-    {"RateButton", 4, "RateGame", {-560, 590}, ui::Pin::BottomLeft, {0, kBottomRowsDown}},
-    {"MoreButton", 3, "MoreGames", {-100, 590}, ui::Pin::BottomLeft, {-920, kSecondRow}},
-    {"QuitButton", 2, "ExitGame", {-1020, -600}, ui::Pin::TopLeft, {0, -50}},
+    {"GarageButton", GarageText::Garage, "GarageON", {960, 330}, ui::Pin::BottomRight, kRightColumnCompactBy},
+    {"RateButton", GarageText::RateUs, "RateGame", {-560, 590}, ui::Pin::BottomLeft, {0, kBottomRowsDown}},
+    {"MoreButton", GarageText::More, "MoreGames", {-100, 590}, ui::Pin::BottomLeft, {-920, kSecondRow}},
+    {"QuitButton", GarageText::Quit, "ExitGame", {-1020, -600}, ui::Pin::TopLeft, {0, -50}},
 };
 
 // Three over two; where the menu is compact, two, two and one, clear of BACK and PLAY below and of
 // the coin balance above.
 struct ModeButton {
     std::string_view name;
-    int textField;
+    GarageText caption;
     std::string_view operation;
     vec2 at;
     vec2 compactAt;
 };
 constexpr ModeButton kModeButtons[] = {
-    {"FreeMapButton", 26, "StartFreeDrive", {-780, -120}, {-340, -178}},
-    {"RaceTrackButton", 25, "StartRaceTrack", {0, -120}, {340, -178}},
-    {"RampsButton", 28, "StartStunt", {780, -120}, {-340, 60}},
-    {"ParkingButton", 27, "StartParking", {-400, 160}, {340, 60}},
-    {"CheckpointButton", 45, "StartCheckpoint", {400, 160}, {0, 298}},
+    {"FreeMapButton", GarageText::FreeMap, "StartFreeDrive", {-780, -120}, {-340, -178}},
+    {"RaceTrackButton", GarageText::RaceTrack, "StartRaceTrack", {0, -120}, {340, -178}},
+    {"RampsButton", GarageText::Ramps, "StartStunt", {780, -120}, {-340, 60}},
+    {"ParkingButton", GarageText::Parking, "StartParking", {-400, 160}, {340, 60}},
+    {"CheckpointButton", GarageText::Checkpoint, "StartCheckpoint", {400, 160}, {0, 298}},
 };
 
 // The tabs of the garage menu, in GarageSection order.
 struct SectionTab {
     std::string_view tab;
     std::string_view panel;
-    int textField;                // 0: no Language text, the caption below instead
+    std::optional<GarageText> text;  // none: the caption below instead, not Language's
     std::string_view icon;
     std::string_view caption = {};
 };
 constexpr std::array<SectionTab, kGarageSectionCount> kSectionTabs = {{
-    {"PaintTab", "PaintPanel", 8, "iconPaint"},
-    {"WindowTab", "WindowPanel", 9, "iconTint"},
-    {"SpoilersTab", "SpoilersPanel", 10, "iconSpoiler"},
-    {"WheelsTab", "WheelsPanel", 11, "iconWheel"},
-    {"PlateTab", "PlatePanel", 12, "iconPlate"},
-    {"StickersTab", "StickersPanel", 44, "iconSticker"},
-    {"CamberTab", "CamberPanel", 46, "iconCamber"},
-    {"BackTextTab", "BackTextPanel", 47, "iconText"},
-    {"LightsTab", "LightsPanel", 48, "iconLight"},
-    {"CharacterTab", "CharacterPanel", 0, "iconPerson", "CHARACTER"},
+    {"PaintTab", "PaintPanel", GarageText::Paint, "iconPaint"},
+    {"WindowTab", "WindowPanel", GarageText::Window, "iconTint"},
+    {"SpoilersTab", "SpoilersPanel", GarageText::Spoilers, "iconSpoiler"},
+    {"WheelsTab", "WheelsPanel", GarageText::Wheels, "iconWheel"},
+    {"PlateTab", "PlatePanel", GarageText::Plate, "iconPlate"},
+    {"StickersTab", "StickersPanel", GarageText::Stickers, "iconSticker"},
+    {"CamberTab", "CamberPanel", GarageText::Camber, "iconCamber"},
+    {"BackTextTab", "BackTextPanel", GarageText::BackText, "iconText"},
+    {"LightsTab", "LightsPanel", GarageText::Lights, "iconLight"},
+    {"CharacterTab", "CharacterPanel", std::nullopt, "iconPerson", "CHARACTER"},
 }};
 
 constexpr vec2 kMenuButtonSize{440, 130};
@@ -147,20 +149,20 @@ void fillMainMenu(SceneObject& main, core::Garage& garage, frontend::Language& l
     for (SceneObject* logo : {&en, &tr}) ui::movesWhenCompact(compact, *logo, {0, -70});
 
     for (const MenuButton& b : kMainButtons) {
-        SceneObject& o = textButton(main, std::string(b.name), b.textField, b.at, language).object;
+        SceneObject& o = textButton(main, std::string(b.name), b.caption, b.at, language).object;
         ui::pin(o, b.pin);
         ui::onClick(o, garage, b.operation);
         if (b.compactBy != vec2(0)) ui::movesWhenCompact(compact, o, b.compactBy);
     }
     const ui::ButtonParts playParts =
-        textButton(main, "PlayButton", 6, {960, 560}, language, {560, 170}, ui::kAccentColor);
+        textButton(main, "PlayButton", GarageText::Play, {960, 560}, language, {560, 170}, ui::kAccentColor);
     ui::icon(playParts, "iconPlay");
     SceneObject& play = playParts.object;
     ui::pin(play, ui::Pin::BottomRight);
     ui::movesWhenCompact(compact, play, kRightColumnCompactBy);
     ui::onClick(play, garage, "APlay");
     ui::onClickSwitch(play, main, modeSelect);
-    SceneObject& lang = textButton(main, "LanguageButton", 1, {-1020, 590}, language).object;
+    SceneObject& lang = textButton(main, "LanguageButton", GarageText::Language, {-1020, 590}, language).object;
     ui::pin(lang, ui::Pin::BottomLeft);
     ui::movesWhenCompact(compact, lang, {0, kBottomRowsDown});
     ui::onClick(lang, language, "languageChange");
@@ -178,10 +180,10 @@ void fillMainMenu(SceneObject& main, core::Garage& garage, frontend::Language& l
 // grid's width, the design's full height.
 constexpr vec2 kLevelListSize{2050, 1440};
 
-// A level list panel; `backTextField` is the Language field of its BACK caption, or 0 for a
-// caption that stays as built.
-SceneObject& buildLevelList(SceneObject& canvas, std::string name, std::string_view title, int backTextField,
-                            frontend::Language& language) {
+// A level list panel; `backText` is its BACK caption's Language text, or none for a caption that
+// stays as built.
+SceneObject& buildLevelList(SceneObject& canvas, std::string name, std::string_view title,
+                            std::optional<GarageText> backText, frontend::Language& language) {
     SceneObject& list = ui::fill(canvas, std::move(name));
     list.add<platform::Image>().setColor(ui::kPanelColor);
     ui::scrolls(list, kLevelListSize);
@@ -192,8 +194,8 @@ SceneObject& buildLevelList(SceneObject& canvas, std::string name, std::string_v
     // The level buttons are laid out in here by the level list.
     ui::element(list, "Levels", {0, 20}, {2200, 1000});
     const vec2 backAt{-1000, 600};
-    const ui::ButtonParts backParts = backTextField ? textButton(list, "BackButton", backTextField, backAt, language)
-                                                    : ui::button(list, "BackButton", "BACK", backAt);
+    const ui::ButtonParts backParts = backText ? textButton(list, "BackButton", *backText, backAt, language)
+                                               : ui::button(list, "BackButton", "BACK", backAt);
     ui::icon(backParts, "iconBack");
     SceneObject& back = backParts.object;
     ui::pin(back, ui::Pin::BottomLeft);
@@ -208,17 +210,17 @@ void fillModeSelect(SceneObject& modes, SceneObject& main, core::Garage& garage,
     modes.add<platform::Image>().setColor({0, 0, 0, 0.55f});
     platform::Reflow& compact = ui::compactsToFit(modes);
     for (const ModeButton& b : kModeButtons) {
-        SceneObject& o = textButton(modes, std::string(b.name), b.textField, b.at, language, {640, 220}).object;
+        SceneObject& o = textButton(modes, std::string(b.name), b.caption, b.at, language, {640, 220}).object;
         ui::onClick(o, garage, b.operation);
         ui::movesWhenCompact(compact, o, b.compactAt - b.at);
     }
     ui::onClickShow(*modes.child("ParkingButton"), parkingList, true);
     ui::onClickShow(*modes.child("CheckpointButton"), checkpointList, true);
-    const ui::ButtonParts back = textButton(modes, "BackButton", 29, {-1000, 600}, language);
+    const ui::ButtonParts back = textButton(modes, "BackButton", GarageText::ModesBack, {-1000, 600}, language);
     ui::pin(back.object, ui::Pin::BottomLeft);
     ui::backTo(back, modes, main);
-    const ui::ButtonParts playParts =
-        textButton(modes, "PlayButton", 31, {1000, 600}, language, kMenuButtonSize, ui::kAccentColor);
+    const ui::ButtonParts playParts = textButton(modes, "PlayButton", GarageText::ModesPlay, {1000, 600}, language,
+                                                 kMenuButtonSize, ui::kAccentColor);
     ui::icon(playParts, "iconPlay");
     SceneObject& play = playParts.object;
     ui::pin(play, ui::Pin::BottomRight);
@@ -283,9 +285,8 @@ SceneObject& fillGarageMenu(SceneObject& g, SceneObject& sections, core::Garage&
         const vec2 at{-1060, -560 + kTabPitch * static_cast<float>(n)};
         const vec2 compactAt = kCompactTabs + vec2(kCompactColumnPitch * static_cast<float>(n / kTabsPerCompactColumn),
                                                    kTabPitch * static_cast<float>(n % kTabsPerCompactColumn));
-        const ui::ButtonParts tabParts = t.textField > 0
-                                             ? textButton(g, std::string(t.tab), t.textField, at, language, {400, 108})
-                                             : ui::button(g, std::string(t.tab), t.caption, at, {400, 108});
+        const ui::ButtonParts tabParts = t.text ? textButton(g, std::string(t.tab), *t.text, at, language, {400, 108})
+                                                : ui::button(g, std::string(t.tab), t.caption, at, {400, 108});
         ui::icon(tabParts, t.icon);
         SceneObject& tab = tabParts.object;
         ui::pin(tab, ui::Pin::Left);
@@ -300,7 +301,8 @@ SceneObject& fillGarageMenu(SceneObject& g, SceneObject& sections, core::Garage&
         slots[i] = {tab, panel, close};
     }
     const vec2 backAt{-1060, 620};
-    const ui::ButtonParts backParts = textButton(g, "BackButton", 7, backAt, language, {400, 115}, ui::kDangerColor);
+    const ui::ButtonParts backParts =
+        textButton(g, "BackButton", GarageText::SectionsBack, backAt, language, {400, 115}, ui::kDangerColor);
     ui::icon(backParts, "iconBack");
     SceneObject& back = backParts.object;
     ui::pin(back, ui::Pin::Left);
@@ -379,8 +381,8 @@ GarageMenuParts buildGarageMenus(platform::Scene& scene, core::Garage& garage, f
     SceneObject& garageMenu = ui::fill(menus, "GarageMenu");
     SceneObject& sectionPanels = buildSections(menus);
     buildCoinDisplay(canvas, garage);
-    SceneObject& parkingList = buildLevelList(canvas, "ParkingLevels", "PARKING", 30, language);
-    SceneObject& checkpointList = buildLevelList(canvas, "CheckpointLevels", "CHECKPOINT", 0, language);
+    SceneObject& parkingList = buildLevelList(canvas, "ParkingLevels", "PARKING", GarageText::ParkingBack, language);
+    SceneObject& checkpointList = buildLevelList(canvas, "CheckpointLevels", "CHECKPOINT", std::nullopt, language);
     garage.ParkingLevels = parkingList;
     garage.CheckpointLevels = checkpointList;
     fillMainMenu(main, garage, language, modes);

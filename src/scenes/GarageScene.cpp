@@ -116,8 +116,7 @@ void buildGarageScene(platform::Scene& scene) {
     const GarageShopTexts shopTexts = buildGarageShops(context);
     buildCharacterSection(context);
     reflowSectionPanels(menus.sections);
-    for (std::size_t i = 0; i < language.texts.size(); ++i)
-        if (auto it = shopTexts.find("text" + std::to_string(i + 1)); it != shopTexts.end()) language.texts[i] = it->second;
+    for (const auto& [name, text] : shopTexts) language.texts[frontend::slot(name)] = text;
 }
 
 }  // namespace scenes

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "frontend/LanguageTexts.h"
 #include "platform/scene/Handle.h"
 #include "scenes/PoliceCarModel.h"
 
@@ -43,8 +44,8 @@ struct GarageShopContext {
     std::array<GarageSectionSlot, kGarageSectionCount> sections;  // indexed by GarageSection
 };
 
-// The texts of the shop panels that the garage's Language script rewrites, keyed by its field
-// name ("text13" .. "text24", "text32" .. "text43"). Names the shops do not build stay unset.
-using GarageShopTexts = std::map<std::string, platform::Ref<platform::Text>>;
+// The texts of the shop panels that the garage's Language script rewrites, by name. Names the
+// shops do not build stay unset.
+using GarageShopTexts = std::map<frontend::GarageText, platform::Ref<platform::Text>>;
 
 }  // namespace scenes

@@ -30,7 +30,7 @@ constexpr int kCompactColumns = 3;
 constexpr glm::vec4 kPadlockShade{0, 0, 0, 0.6f};
 constexpr glm::vec4 kFittedShade{0.1f, 0.6f, 0.25f, 1};
 
-std::string english(int field) { return std::string(frontend::kGarageTexts[static_cast<std::size_t>(field - 1)].english); }
+std::string english(frontend::GarageText name) { return std::string(frontend::text(name).english); }
 
 // The padlock over a paid item: a shade, a lock in its top-left corner and the price.
 SceneObject& padlock(SceneObject& button, int price) {
@@ -70,8 +70,8 @@ SceneObject& fittedMark(SceneObject& button) {
 
 }  // namespace
 
-void languageText(GarageShopTexts& texts, int field, platform::Text& text) {
-    texts["text" + std::to_string(field)] = platform::Ref<platform::Text>(text);
+void languageText(GarageShopTexts& texts, frontend::GarageText name, platform::Text& text) {
+    texts[name] = platform::Ref<platform::Text>(text);
 }
 
 namespace {
@@ -119,7 +119,8 @@ SceneObject& buyDialogue(SceneObject& panel, std::string name, platform::Script&
     // As narrow as a section panel where the menus are compact; brought into view when it opens.
     SceneObject& box = ui::panel(panel, std::move(name), {0, 0}, {840, 520}).object();
     box.add<platform::RevealWhenShown>();
-    platform::Text& question = ui::label(box, "Question", english(13), {0, -140}, {800, 120}, 72);
+    platform::Text& question =
+        ui::label(box, "Question", english(GarageText::PaintQuestion), {0, -140}, {800, 120}, 72);
     question.bold = true;
     platform::Text& amount = ui::label(box, "Price", "", {30, -10}, {600, 100}, 80);
     amount.bold = true;
@@ -128,14 +129,15 @@ SceneObject& buyDialogue(SceneObject& panel, std::string name, platform::Script&
               ui::kAccentColor).sprite = "iconCoin";
     box.child("Coin")->get<platform::Image>()->raycastTarget = false;
     price = amount;
-    auto noButton = ui::button(box, "NoButton", english(17), {-210, 130}, {360, 150}, ui::kDangerColor);
-    auto yesButton = ui::button(box, "YesButton", english(18), {210, 130}, {360, 150});
+    auto noButton =
+        ui::button(box, "NoButton", english(GarageText::PaintNo), {-210, 130}, {360, 150}, ui::kDangerColor);
+    auto yesButton = ui::button(box, "YesButton", english(GarageText::PaintYes), {210, 130}, {360, 150});
     ui::onClick(noButton.object, shop, no);
     ui::onBack(noButton.object);
     ui::onClick(yesButton.object, shop, yes);
-    if (fields.question) languageText(texts, fields.question, question);
-    if (fields.no) languageText(texts, fields.no, noButton.caption);
-    if (fields.yes) languageText(texts, fields.yes, yesButton.caption);
+    if (fields.question) languageText(texts, *fields.question, question);
+    if (fields.no) languageText(texts, *fields.no, noButton.caption);
+    if (fields.yes) languageText(texts, *fields.yes, yesButton.caption);
     box.setActive(false);
     return box;
 }
@@ -144,9 +146,9 @@ SceneObject& notEnoughPanel(SceneObject& canvas, GarageShopTexts& texts) {
     SceneObject& shade = ui::fill(canvas, "NotEnough");
     shade.add<platform::Image>().setColor({0, 0, 0, 0.55f});
     SceneObject& box = ui::panel(shade, "Box", {0, 0}, {1300, 560}).object();
-    platform::Text& message = ui::label(box, "Message", english(39), {0, -90}, {1240, 200}, 80);
+    platform::Text& message = ui::label(box, "Message", english(GarageText::NotEnoughCoins), {0, -90}, {1240, 200}, 80);
     message.bold = true;
-    languageText(texts, 39, message);
+    languageText(texts, GarageText::NotEnoughCoins, message);
     SceneObject& ok = ui::button(box, "CloseButton", "OK", {0, 160}, {360, 150}).object;
     ui::onBack(ok);
     ui::onClickShow(ok, shade, false);

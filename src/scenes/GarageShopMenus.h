@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,9 +42,20 @@ platform::SceneObject& itemMenu(platform::SceneObject& panel, std::string name, 
                                 const garage::ShopCatalogue& catalogue, Padlocks& padlocks);
 
 // The "Do You Want to Buy?" dialogue, hidden, with YES and NO bound to `shop` and a line for the
-// offered item's price, which `price` is set to. The three texts go to `texts` under Language's
-// fields when given (0: the text keeps its English caption).
-struct DialogueTexts { int question, no, yes; };
+// offered item's price, which `price` is set to. The three texts go to `texts` under their names
+// when given (none: the text keeps its English caption).
+struct DialogueTexts {
+    std::optional<frontend::GarageText> question, no, yes;
+};
+using frontend::GarageText;
+inline constexpr DialogueTexts kPaintDialogue{GarageText::PaintQuestion, GarageText::PaintNo, GarageText::PaintYes};
+inline constexpr DialogueTexts kWindowDialogue{GarageText::WindowQuestion, GarageText::WindowNo, GarageText::WindowYes};
+inline constexpr DialogueTexts kSpoilerDialogue{GarageText::SpoilerQuestion, GarageText::SpoilerNo,
+                                                GarageText::SpoilerYes};
+inline constexpr DialogueTexts kWheelDialogue{GarageText::WheelQuestion, GarageText::WheelNo, GarageText::WheelYes};
+inline constexpr DialogueTexts kStickerDialogue{GarageText::StickerQuestion, GarageText::StickerNo,
+                                                GarageText::StickerYes};
+inline constexpr DialogueTexts kEnglishOnlyDialogue{};
 platform::SceneObject& buyDialogue(platform::SceneObject& panel, std::string name, platform::Script& shop,
                                    std::string_view yes, std::string_view no, DialogueTexts fields,
                                    GarageShopTexts& texts, platform::Ref<platform::Text>& price);
@@ -59,7 +71,7 @@ platform::Slider& slider(platform::SceneObject& parent, std::string name, std::s
 platform::InputField& inputField(platform::SceneObject& parent, std::string name, glm::vec2 at, glm::vec2 size,
                                  int characterLimit);
 
-// Registers a text under Language's field text<field>.
-void languageText(GarageShopTexts& texts, int field, platform::Text& text);
+// Registers a text for Language under its name.
+void languageText(GarageShopTexts& texts, frontend::GarageText name, platform::Text& text);
 
 }  // namespace scenes::shopui

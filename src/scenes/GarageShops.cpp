@@ -142,37 +142,40 @@ glm::vec4 stickerSwatch(int k) {
 constexpr ItemGrid kNoGrid{nullptr, {0, 0}, 0};
 constexpr int kNoPictures = garage::kPadlockCount + 1;
 
-// Language has five dialogue text sets for six shops; the light shop's keeps its English.
+// Language has five dialogue text sets for six shops; the light shop's keeps its English. One shop
+// a row:
+// clang-format off
 const ShopDesk kShopDesks[] = {
     {GarageSection::Paint, [](const ShopScripts& s) { return ShopSeat{s.paintAndTint, s.paintAndTint.paint}; },
      {{{"ColorsMenu", {0, -300}, 0}, {"ColorsMenu2", {0, 240}, 7}}}, 4,
      [](int k) {
          return k < static_cast<int>(std::size(kPaintOperations)) ? std::string(kPaintOperations[k]) : numbered("RenkDegis", k);
      }, paintSwatch, "",
-     PreviewPart::Spoiler, kNoPictures, "DoYouWant", "BuyYES", "BuyNO", {13, 17, 18}},
+     PreviewPart::Spoiler, kNoPictures, "DoYouWant", "BuyYES", "BuyNO", shopui::kPaintDialogue},
     {GarageSection::Window, [](const ShopScripts& s) { return ShopSeat{s.paintAndTint, s.paintAndTint.tint}; },
      {{{"WindowMenu", {0, 0}, 0}, kNoGrid}}, 4,
      [](int k) { return k == 0 ? std::string("CamDegis") : numbered("CamDegis", k + 1); }, tintSwatch, "",
-     PreviewPart::Spoiler, kNoPictures, "DoYouWantWindow", "WindowBuyYES", "WindowBuyNO", {14, 19, 20}},
+     PreviewPart::Spoiler, kNoPictures, "DoYouWantWindow", "WindowBuyYES", "WindowBuyNO", shopui::kWindowDialogue},
     {GarageSection::Spoilers, [](const ShopScripts& s) { return ShopSeat{s.spoilers, s.spoilers.shop}; },
      {{{"SpoilerMenu", {0, 0}, 0}, kNoGrid}}, 4,
      [](int k) { return k == 0 ? std::string("SpoilerNO") : numbered("Spoiler", k); }, spoilerSwatch, "X",
-     PreviewPart::Spoiler, 1, "DoYouWantSpoiler", "SpoilerBuyYES", "SpoilerBuyNO", {15, 21, 22}},
+     PreviewPart::Spoiler, 1, "DoYouWantSpoiler", "SpoilerBuyYES", "SpoilerBuyNO", shopui::kSpoilerDialogue},
     {GarageSection::Wheels, [](const ShopScripts& s) { return ShopSeat{s.wheels, s.wheels.shop}; },
      {{{"WheelMenu", {0, 0}, 0}, kNoGrid}}, 4,
      [](int k) { return k == 0 ? std::string("WheelNO") : numbered("Wheel", k); },
      [](int k) { return designs::kRims[static_cast<std::size_t>(k)].color; }, "", PreviewPart::Rims, 0,
-     "DoYouWantWheel", "WheelBuyYES", "WheelBuyNO", {16, 23, 24}},
+     "DoYouWantWheel", "WheelBuyYES", "WheelBuyNO", shopui::kWheelDialogue},
     {GarageSection::Stickers, [](const ShopScripts& s) { return ShopSeat{s.stickers, s.stickers.shop}; },
      {{{"StickerMenu", {0, 0}, 0}, kNoGrid}}, 4,
      [](int k) { return k == 0 ? std::string("StickerNO") : numbered("Wheel", k); }, stickerSwatch, "X",
-     PreviewPart::Stickers, 1, "DoYouWantSticker", "WheelBuyYES", "WheelBuyNO", {41, 42, 43}},
+     PreviewPart::Stickers, 1, "DoYouWantSticker", "WheelBuyYES", "WheelBuyNO", shopui::kStickerDialogue},
     {GarageSection::Lights, [](const ShopScripts& s) { return ShopSeat{s.lights, s.lights.shop}; },
      {{{"LightMenu", {0, 0}, 0}, kNoGrid}}, 3,
      [](int k) { return k == 0 ? std::string("LightColorsNO") : numbered("Spoiler", k); },
      [](int k) { return garage::kLightColorTable[static_cast<std::size_t>(k)]; }, "", PreviewPart::Spoiler, kNoPictures,
-     "DoYouWantLight", "SpoilerBuyYES", "SpoilerBuyNO", {0, 0, 0}},
+     "DoYouWantLight", "SpoilerBuyYES", "SpoilerBuyNO", shopui::kEnglishOnlyDialogue},
 };
+// clang-format on
 
 // Items first..last of a shop as its tiles show them.
 std::vector<MenuItem> menuItems(const ShopDesk& desk, int first, int last) {

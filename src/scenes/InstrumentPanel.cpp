@@ -6,6 +6,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "platform/audio/SoundSource.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -38,14 +39,13 @@ struct Scale {
     float end;                // units, the last mark
     float tickEvery;          // units
     int labelEveryTicks;
-    float (*angleFor)(float speed, float min, float max);
 };
 
 // The first needle sweeps about 0.75 degrees per km/h, so 0..280 km/h spans 210 degrees round
 // the top, with the car's top speed near the top; the second, about 0.9 degrees per m/s, has a
 // quarter turn for 0..100 m/s.
-constexpr Scale kSpeedScale{"km/h", 1 / 3.6f, vehicle::GostergeObje::kFirstRange, 280, 20, 2, &vehicle::Gosterge::angleFor};
-constexpr Scale kSecondScale{"m/s", 1, vehicle::GostergeObje::kSecondRange, 100, 10, 5, &vehicle::Gosterge2::angleFor};
+constexpr Scale kSpeedScale{"km/h", 1 / 3.6f, vehicle::GostergeObje::kFirstRange, 280, 20, 2};
+constexpr Scale kSecondScale{"m/s", 1, vehicle::GostergeObje::kSecondRange, 100, 10, 5};
 
 // A dial's size and where its marks go, as shares of its radius.
 struct DialLook {
@@ -73,12 +73,14 @@ vec2 along(float degrees, float radius) {
     return {radius * std::cos(a), -radius * std::sin(a)};
 }
 
-void drawScale(SceneObject& face, const Scale& s, const DialLook& look) {
+// `range` is the needle class's, so the marks stand where its needle will point.
+template <class Range>
+void drawScale(SceneObject& face, const Scale& s, const Range& range, const DialLook& look) {
     const float radius = look.size / 2;
     const int ticks = static_cast<int>(std::round(s.end / s.tickEvery));
     for (int i = 0; i <= ticks; ++i) {
         const float value = s.tickEvery * static_cast<float>(i);
-        const float angle = s.angleFor(value * s.toMetresPerSecond, 0, s.rangeMetresPerSecond);
+        const float angle = range.angleFor(value * s.toMetresPerSecond, 0, s.rangeMetresPerSecond);
         const bool major = i % s.labelEveryTicks == 0;
         const vec2 size = major ? vec2{radius * 0.14f, 4} : vec2{radius * 0.08f, 3};
         SceneObject& tick = ui::panel(face, "Tick" + std::to_string(i), along(angle, radius * look.tickRadius - size.x / 2),
@@ -106,7 +108,7 @@ void buildDial(SceneObject& dashboard, std::string name, vec2 at, const Scale& s
     platform::Image& rim = ui::panel(face.object(), "Rim", {0, 0}, {look.size, look.size}, kRimColor);
     rim.sprite = "ring";
     rim.raycastTarget = false;
-    drawScale(face.object(), scale, look);
+    drawScale(face.object(), scale, Needle::classValues(platform::Engine::current()), look);
     platform::Image& needle = ui::panel(face.object(), "Needle", {0, 0}, {look.size, look.size}, kNeedleColor);
     needle.sprite = "needle";
     needle.raycastTarget = false;

@@ -20,23 +20,25 @@ void buildLevelFinishButtons(platform::SceneObject& finishMenu, core::Genel& gen
     buttons.Continue = continueButton;
     struct Extra {
         const char* name;
-        std::size_t text;
+        frontend::FinishText text;
         glm::vec2 at;
         platform::Script& script;
         const char* operation;
         glm::vec4 color;
     };
     const Extra extras[] = {
-        {"ContinueCheckpointButton", 2, first, genel, "ContinueCheckpoint", ui::kAccentColor},
-        {"NextButton", 0, first, series, "NextLevel", ui::kAccentColor},
-        {"RetryButton", 1, second, genel, "Retry", ui::kButtonColor},
+        {"ContinueCheckpointButton", frontend::FinishText::ContinueCheckpoint, first, genel, "ContinueCheckpoint",
+         ui::kAccentColor},
+        {"NextButton", frontend::FinishText::Next, first, series, "NextLevel", ui::kAccentColor},
+        {"RetryButton", frontend::FinishText::Retry, second, genel, "Retry", ui::kButtonColor},
     };
     platform::Ref<platform::SceneObject>* slots[] = {&buttons.ContinueCheckpoint, &buttons.Next, &buttons.Retry};
     for (std::size_t i = 0; i < std::size(extras); ++i) {
         const Extra& e = extras[i];
-        ui::ButtonParts b = ui::button(box, e.name, frontend::kFinishTexts[e.text].english, e.at, size, e.color);
+        ui::ButtonParts b =
+            ui::button(box, e.name, frontend::kFinishTexts[frontend::slot(e.text)].english, e.at, size, e.color);
         ui::onClick(b.object, e.script, e.operation);
-        language.texts[e.text] = b.caption;
+        language.texts[frontend::slot(e.text)] = b.caption;
         *slots[i] = b.object;
     }
 }

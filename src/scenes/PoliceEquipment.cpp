@@ -38,22 +38,25 @@ struct EquipmentButton {
     vec2 at;
     ui::Pin pin;                  // the screen edge the button keeps to on any window
     const platform::KeyBinding* key;  // nullptr for none
-    Ref<Image> AracGenel::*image; // the image the operation tints, or nullptr
+    Ref<Image> AracGenel::ButtonImages::*image;  // the image the operation tints, or nullptr
 };
 
-// A row along the top left, and the indicator trio in the bottom left corner, over the dials.
+// A row along the top left, and the indicator trio in the bottom left corner, over the dials. One
+// button a row:
+// clang-format off
 constexpr EquipmentButton kButtons[] = {
-    {"Siren1Button", "Siren1", nullptr, "siren", "1", {-1180, -620}, ui::Pin::TopLeft, &core::controls::kSiren1, &AracGenel::Siren1I},
-    {"Siren2Button", "Siren2", nullptr, "siren", "2", {-1030, -620}, ui::Pin::TopLeft, &core::controls::kSiren2, &AracGenel::Siren2I},
+    {"Siren1Button", "Siren1", nullptr, "siren", "1", {-1180, -620}, ui::Pin::TopLeft, &core::controls::kSiren1, &AracGenel::ButtonImages::Siren1I},
+    {"Siren2Button", "Siren2", nullptr, "siren", "2", {-1030, -620}, ui::Pin::TopLeft, &core::controls::kSiren2, &AracGenel::ButtonImages::Siren2I},
     {"Buzzer1Button", "Buzzer1", nullptr, "horn", "1", {-880, -620}, ui::Pin::TopLeft, nullptr, nullptr},
-    {"Buzzer2Button", "Buzzer2ON", "Buzzer2OFF", "horn", "2", {-730, -620}, ui::Pin::TopLeft, nullptr, &AracGenel::Buzzer2},
-    {"RadioButton", "Radio", nullptr, "radio", "", {-580, -620}, ui::Pin::TopLeft, &core::controls::kRadio, &AracGenel::radioI},
-    {"LampButton", "Lamp", nullptr, "lightBar", "", {-430, -620}, ui::Pin::TopLeft, &core::controls::kLightBar, &AracGenel::LampI},
-    {"Lamp2Button", "Lamp2", nullptr, "flashers", "", {-280, -620}, ui::Pin::TopLeft, &core::controls::kFlashers, &AracGenel::LampII},
-    {"LeftSignalButton", "SinyalSolON", nullptr, "arrowLeft", "", {-1205, 280}, ui::Pin::BottomLeft, &core::controls::kLeftSignal, &AracGenel::resim1},
-    {"HazardButton", "Dortluler", nullptr, "hazard", "", {-1065, 280}, ui::Pin::BottomLeft, &core::controls::kHazard, &AracGenel::dortlulerResim},
-    {"RightSignalButton", "SinyalSagON", nullptr, "arrowRight", "", {-925, 280}, ui::Pin::BottomLeft, &core::controls::kRightSignal, &AracGenel::resim2},
+    {"Buzzer2Button", "Buzzer2ON", "Buzzer2OFF", "horn", "2", {-730, -620}, ui::Pin::TopLeft, nullptr, &AracGenel::ButtonImages::Buzzer2},
+    {"RadioButton", "Radio", nullptr, "radio", "", {-580, -620}, ui::Pin::TopLeft, &core::controls::kRadio, &AracGenel::ButtonImages::radioI},
+    {"LampButton", "Lamp", nullptr, "lightBar", "", {-430, -620}, ui::Pin::TopLeft, &core::controls::kLightBar, &AracGenel::ButtonImages::LampI},
+    {"Lamp2Button", "Lamp2", nullptr, "flashers", "", {-280, -620}, ui::Pin::TopLeft, &core::controls::kFlashers, &AracGenel::ButtonImages::LampII},
+    {"LeftSignalButton", "SinyalSolON", nullptr, "arrowLeft", "", {-1205, 280}, ui::Pin::BottomLeft, &core::controls::kLeftSignal, &AracGenel::ButtonImages::resim1},
+    {"HazardButton", "Dortluler", nullptr, "hazard", "", {-1065, 280}, ui::Pin::BottomLeft, &core::controls::kHazard, &AracGenel::ButtonImages::dortlulerResim},
+    {"RightSignalButton", "SinyalSagON", nullptr, "arrowRight", "", {-925, 280}, ui::Pin::BottomLeft, &core::controls::kRightSignal, &AracGenel::ButtonImages::resim2},
 };
+// clang-format on
 
 platform::SoundSource& loop(SceneObject& parent, std::string name, const char* clip, float volume) {
     auto& s = parent.addChild(std::move(name)).add<platform::SoundSource>();
@@ -93,7 +96,7 @@ SceneObject& addButton(SceneObject& panel, const EquipmentButton& b, AracGenel& 
         o.add<platform::KeyShortcut>(*b.key);
         ui::keyCaption(o, {-40, -44}, 30);
     }
-    if (b.image) equipment.*b.image = *o.get<Image>();
+    if (b.image) equipment.buttons.*b.image = *o.get<Image>();
     return o;
 }
 
@@ -124,19 +127,19 @@ void buildPoliceEquipment(platform::Scene& scene, SceneObject& equipment, SceneO
                           const PlayerCarParts& player) {
     SceneObject& root = scene.create("PoliceEquipment");
     auto& arac = root.add<AracGenel>();
-    arac.siren1Ses = loop(root, "Siren1", "siren1", 0.7f);
-    arac.siren2Ses = loop(root, "Siren2", "siren2", 0.7f);
-    arac.radioSes = loop(root, "Radio", "radio", 0.6f);
-    arac.sinyalSes = loop(root, "TickLeft", "indicator", 0.5f);
-    arac.sinyalSes2 = loop(root, "TickRight", "indicator", 0.5f);
+    arac.sounds.siren1Ses = loop(root, "Siren1", "siren1", 0.7f);
+    arac.sounds.siren2Ses = loop(root, "Siren2", "siren2", 0.7f);
+    arac.sounds.radioSes = loop(root, "Radio", "radio", 0.6f);
+    arac.sounds.sinyalSes = loop(root, "TickLeft", "indicator", 0.5f);
+    arac.sounds.sinyalSes2 = loop(root, "TickRight", "indicator", 0.5f);
     const PoliceCarFlashers& lamps = player.model.flashers;
-    arac.LambaRed = lamps.lightBar;
-    arac.Lamba2 = lamps.grille;
-    arac.SinyalSol = lamps.sinyalSol;
-    arac.SinyalSag = lamps.sinyalSag;
-    arac.DortlulerLight = lamps.dortluler;
-    arac.AracIciSinyalSol = arrow(dashboard, "AracIciSinyalSol", "arrowLeft", {-1255, 390});
-    arac.AracIciSinyalSag = arrow(dashboard, "AracIciSinyalSag", "arrowRight", {-945, 390});
+    arac.lights.LambaRed = lamps.lightBar;
+    arac.lights.Lamba2 = lamps.grille;
+    arac.lights.SinyalSol = lamps.sinyalSol;
+    arac.lights.SinyalSag = lamps.sinyalSag;
+    arac.lights.DortlulerLight = lamps.dortluler;
+    arac.arrows.AracIciSinyalSol = arrow(dashboard, "AracIciSinyalSol", "arrowLeft", {-1255, 390});
+    arac.arrows.AracIciSinyalSag = arrow(dashboard, "AracIciSinyalSag", "arrowRight", {-945, 390});
     for (const EquipmentButton& b : kButtons) {
         SceneObject& button = addButton(equipment, b, arac);
         if (b.releaseOperation) addBuzzer2Sound(button);

@@ -25,23 +25,21 @@ using glm::vec2;
 using platform::SceneObject;
 using platform::Text;
 
-// LanguagePolis's fields, in the order of frontend::kPoliceTexts.
-enum PoliceText : std::size_t {
-    kPullOver, kArrest, kRelease, kLicenceTitle, kName, kHomeTown, kAge, kValidUntil, kOfficer, kDriver
-};
+using frontend::PoliceText;
 
 constexpr glm::vec4 kCardColor{0.93f, 0.9f, 0.8f, 1};
 constexpr glm::vec4 kInkColor{0.12f, 0.14f, 0.2f, 1};
 constexpr glm::vec4 kSpeechColor{0.97f, 0.97f, 0.97f, 0.95f};
 constexpr glm::vec4 kPullOverColor{0.1f, 0.3f, 0.85f, 1};
 
+std::string_view english(PoliceText field) { return frontend::text(field).english; }
+
 struct Captions {
     frontend::LanguagePolis& language;
     Text& track(PoliceText field, Text& text) {
-        language.texts[field] = text;
+        language.texts[frontend::slot(field)] = text;
         return text;
     }
-    std::string_view english(PoliceText field) const { return frontend::kPoliceTexts[field].english; }
 };
 
 platform::SoundSource& sound(SceneObject& on, std::string_view clip) {
@@ -58,7 +56,7 @@ Text& dark(Text& t) {
 // A speech panel: who speaks, above what they say.
 Text& speech(SceneObject& menu, std::string name, PoliceText speaker, vec2 at, Captions& captions) {
     SceneObject& box = ui::panel(menu, std::move(name), at, {1180, 230}, kSpeechColor).object();
-    Text& who = dark(captions.track(speaker, ui::label(box, "Speaker", captions.english(speaker), {-400, -70}, {340, 70}, 44)));
+    Text& who = dark(captions.track(speaker, ui::label(box, "Speaker", english(speaker), {-400, -70}, {340, 70}, 44)));
     who.bold = true;
     Text& line = dark(ui::label(box, "Line", "...", {0, 30}, {1120, 130}, 50));
     return line;
@@ -79,18 +77,20 @@ void portrait(SceneObject& card, vec2 at) {
 SceneObject& licenceCard(SceneObject& menu, police::TutuklanmaGenel& controller, Captions& captions) {
     SceneObject& card = ui::panel(menu, "LisansResim", {540, -230}, {980, 480}, kCardColor).object();
     card.get<platform::Image>()->sprite = "rounded";
-    Text& title = dark(captions.track(kLicenceTitle, ui::label(card, "Title", captions.english(kLicenceTitle), {0, -180}, {940, 80}, 56)));
+    Text& title =
+        dark(captions.track(PoliceText::LicenceTitle,
+                            ui::label(card, "Title", english(PoliceText::LicenceTitle), {0, -180}, {940, 80}, 56)));
     title.bold = true;
     portrait(card, {-320, 50});
     struct Row { const char* name; PoliceText label; platform::Ref<Text>* value; };
-    const Row rows[] = {{"Isim", kName, &controller.Isim},
-                        {"Memleket", kHomeTown, &controller.Memleket},
-                        {"Yas", kAge, &controller.Yas},
-                        {"Gecerlilik", kValidUntil, &controller.Gecerlilik}};
+    const Row rows[] = {{"Isim", PoliceText::Name, &controller.Isim},
+                        {"Memleket", PoliceText::HomeTown, &controller.Memleket},
+                        {"Yas", PoliceText::Age, &controller.Yas},
+                        {"Gecerlilik", PoliceText::ValidUntil, &controller.Gecerlilik}};
     float y = -80;
     for (const Row& row : rows) {
-        Text& label = dark(captions.track(row.label, ui::label(card, std::string(row.name) + "Label",
-                                                                captions.english(row.label), {-50, y}, {300, 60}, 40)));
+        Text& label = dark(captions.track(
+            row.label, ui::label(card, std::string(row.name) + "Label", english(row.label), {-50, y}, {300, 60}, 40)));
         label.alignment = platform::TextAnchor::MiddleLeft;
         Text& value = dark(ui::label(card, row.name, "...", {250, y}, {460, 60}, 46));
         value.alignment = platform::TextAnchor::MiddleLeft;
@@ -107,13 +107,15 @@ SceneObject& arrestMenu(SceneObject& menus, police::TutuklanmaGenel& controller,
     shade.setColor({0, 0, 0, 0.35f});
     // The pull-over button, under the menu, takes a second press that stops the car afresh.
     shade.raycastTarget = false;
-    controller.officer = speech(menu, "OfficerSpeech", kOfficer, {-560, -400}, captions);
-    controller.man = speech(menu, "DriverSpeech", kDriver, {-560, -150}, captions);
+    controller.officer = speech(menu, "OfficerSpeech", PoliceText::Officer, {-560, -400}, captions);
+    controller.man = speech(menu, "DriverSpeech", PoliceText::Driver, {-560, -150}, captions);
     controller.lisansResim = licenceCard(menu, controller, captions);
     struct Choice { const char* name; PoliceText caption; const char* operation; float x; glm::vec4 color; const platform::KeyBinding* key; };
-    for (const Choice& c : {Choice{"ArrestButton", kArrest, "Arrest", -840, ui::kDangerColor, &core::controls::kArrest},
-                            Choice{"ReleaseButton", kRelease, "SerbestBirak", -260, ui::kButtonColor, &core::controls::kRelease}}) {
-        ui::ButtonParts b = ui::button(menu, c.name, captions.english(c.caption), {c.x, 100}, {540, 140}, c.color);
+    for (const Choice& c :
+         {Choice{"ArrestButton", PoliceText::Arrest, "Arrest", -840, ui::kDangerColor, &core::controls::kArrest},
+          Choice{"ReleaseButton", PoliceText::Release, "SerbestBirak", -260, ui::kButtonColor,
+                 &core::controls::kRelease}}) {
+        ui::ButtonParts b = ui::button(menu, c.name, english(c.caption), {c.x, 100}, {540, 140}, c.color);
         captions.track(c.caption, b.caption);
         ui::onClick(b.object, controller, c.operation);
         b.object.add<platform::KeyShortcut>(*c.key);
@@ -140,9 +142,9 @@ void buildPullOverControls(platform::Scene& scene, SceneObject& scripts, SceneOb
     controller.ArrestMenu = arrestMenu(menus, controller, captions);
     controller.notice = buildCaptionBanner(menus, "PullOverNotice", scripts);
     ui::ButtonParts pullOver =
-        ui::button(panel, "KenaraCekButton", captions.english(kPullOver), {430, -600}, {560, 140}, kPullOverColor);
+        ui::button(panel, "KenaraCekButton", english(PoliceText::PullOver), {430, -600}, {560, 140}, kPullOverColor);
     ui::pin(pullOver.object, ui::Pin::Top);
-    captions.track(kPullOver, pullOver.caption);
+    captions.track(PoliceText::PullOver, pullOver.caption);
     ui::onClick(pullOver.object, controller, "KenaraCek");
     pullOver.object.add<platform::KeyShortcut>(core::controls::kPullOver);
     pullOver.object.setActive(false);

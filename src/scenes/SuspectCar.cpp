@@ -125,7 +125,8 @@ SceneObject& buildBustedOverlay(platform::Scene& scene, frontend::LanguagePolis&
     canvasObject.add<platform::Canvas>().sortOrder = 1;
     SceneObject& overlay = ui::fill(canvasObject, "Busted");
     SceneObject& band = ui::panel(overlay, "Band", {0, -420}, {2560, 260}, {0, 0, 0, 0.55f}).object();
-    platform::Text& title = ui::label(band, "Text", frontend::kPoliceTexts.back().english, {0, 0}, {2400, 240}, 190);
+    platform::Text& title =
+        ui::label(band, "Text", frontend::text(frontend::PoliceText::Busted).english, {0, 0}, {2400, 240}, 190);
     title.bold = true;
     title.setColor({1, 0.82f, 0.1f, 1});
     language.texts.back() = title;

@@ -74,7 +74,7 @@ SceneObject& buildWorldLevels(platform::Scene& scene, SceneObject& scripts, core
     genel.CheckpointLevel = buildCityCheckpointLevels(scene, wiring, gates);
     genel.ParkLevel = buildParkingLevels(scene, wiring, menus.dashboard);
     auto& series = scripts.add<levels::CheckpointGenel>();
-    series.Loading = genel.Loading;
+    series.Loading = genel.menus.Loading;
     buildRaceTrackLevels(*genel.RaceTrackMap, series, wiring, gates);
     buildLevelFinishButtons(menus.finishMenu, genel, series, scripts.add<frontend::LanguageFinish>());
     buildPointer(menus.dashboard, player.car, std::move(gates));

@@ -30,33 +30,37 @@ namespace {
 using glm::vec2;
 using platform::SceneObject;
 
-std::string_view english(int n) { return frontend::kWorldTexts[static_cast<std::size_t>(n - 1)].english; }
+using frontend::WorldText;
 
-void track(frontend::LanguageOyun& language, int textField, platform::Text& text) {
-    language.texts[static_cast<std::size_t>(textField - 1)] = text;
+std::string_view english(WorldText name) { return frontend::text(name).english; }
+
+void track(frontend::LanguageOyun& language, WorldText name, platform::Text& text) {
+    language.texts[frontend::slot(name)] = text;
 }
 
 // A menu button bound to one Genel operation, its caption one of LanguageOyun's texts.
-SceneObject& menuButton(SceneObject& parent, std::string name, int textField, vec2 at, core::Genel& genel,
-                        std::string_view operation, frontend::LanguageOyun& language, glm::vec4 color = ui::kButtonColor) {
-    ui::ButtonParts b = ui::button(parent, std::move(name), english(textField), at, {560, 130}, color);
-    track(language, textField, b.caption);
+SceneObject& menuButton(SceneObject& parent, std::string name, WorldText caption, vec2 at, core::Genel& genel,
+                        std::string_view operation, frontend::LanguageOyun& language,
+                        glm::vec4 color = ui::kButtonColor) {
+    ui::ButtonParts b = ui::button(parent, std::move(name), english(caption), at, {560, 130}, color);
+    track(language, caption, b.caption);
     ui::onClick(b.object, genel, operation);
     return b.object;
 }
 
 // A dimmed full-screen panel with a box and a title. It scrolls where the box does not fit, or,
 // given `shrinkTo`, shrinks to fit that many canvas units instead.
-SceneObject& menuPanel(SceneObject& canvas, std::string name, int titleField, vec2 boxSize,
+SceneObject& menuPanel(SceneObject& canvas, std::string name, WorldText titleText, vec2 boxSize,
                        frontend::LanguageOyun& language, vec2 shrinkTo = {0, 0}) {
     SceneObject& panel = ui::fill(canvas, std::move(name));
     panel.add<platform::Image>().setColor({0, 0, 0, 0.55f});
     if (shrinkTo == vec2(0)) ui::scrolls(panel, boxSize);
     else ui::shrinksToFit(panel, shrinkTo);
     SceneObject& box = ui::panel(panel, "Box", {0, 0}, boxSize).object();
-    platform::Text& title = ui::label(box, "Title", english(titleField), {0, -boxSize.y / 2 + 110}, {boxSize.x, 140}, 110);
+    platform::Text& title =
+        ui::label(box, "Title", english(titleText), {0, -boxSize.y / 2 + 110}, {boxSize.x, 140}, 110);
     title.bold = true;
-    track(language, titleField, title);
+    track(language, titleText, title);
     panel.setActive(false);
     return box;
 }
@@ -79,27 +83,29 @@ SceneObject& buildDashboard(SceneObject& canvas, core::Genel& genel) {
 
 SceneObject& buildPauseMenu(SceneObject& canvas, core::Genel& genel, frontend::LanguageOyun& language,
                             SceneObject& controlPrompt) {
-    SceneObject& box = menuPanel(canvas, "PauseMenu", 1, {1300, 1400}, language);
-    SceneObject& resume = menuButton(box, "ContinueButton", 2, {0, -440}, genel, "Devam", language);
+    SceneObject& box = menuPanel(canvas, "PauseMenu", WorldText::Paused, {1300, 1400}, language);
+    SceneObject& resume =
+        menuButton(box, "ContinueButton", WorldText::PauseContinue, {0, -440}, genel, "Devam", language);
     ui::onClick(resume, genel, "SiyahEkranOynat");
     ui::onBack(resume);  // Esc opens the pause menu and closes it again
     // INSTANT REPLAY goes between Continue and Retry, at kInstantReplayAt.
-    menuButton(box, "RetryButton", 3, {0, -120}, genel, "Retry", language);
-    SceneObject& controls = ui::button(box, "ControlsButton", english(4), {0, 40}, {560, 130}).object;
-    track(language, 4, *controls.child("Text")->get<platform::Text>());
+    menuButton(box, "RetryButton", WorldText::PauseRetry, {0, -120}, genel, "Retry", language);
+    SceneObject& controls =
+        ui::button(box, "ControlsButton", english(WorldText::PauseControls), {0, 40}, {560, 130}).object;
+    track(language, WorldText::PauseControls, *controls.child("Text")->get<platform::Text>());
     // Re-pick a scheme: the prompt's choices resume the game.
     ui::onClickSwitch(controls, *box.parent(), controlPrompt);
-    menuButton(box, "GarageButton", 5, {0, 360}, genel, "Garage", language, ui::kDangerColor);
+    menuButton(box, "GarageButton", WorldText::PauseGarage, {0, 360}, genel, "Garage", language, ui::kDangerColor);
     ui::ButtonParts sound = ui::button(box, "SoundButton", "Sounds: ON", {-320, 530}, {560, 110});
     ui::onClick(sound.object, genel, "Sound");
-    genel.butontext1 = sound.caption;
+    genel.sounds.butontext1 = sound.caption;
     ui::ButtonParts music = ui::button(box, "MusicButton", "Music: ON", {320, 530}, {560, 110});
     ui::onClick(music.object, genel, "Music");
-    genel.butontext2 = music.caption;
+    genel.sounds.butontext2 = music.caption;
     ui::onClick(ui::button(box, "PromoButton", "AD", {560, -590}, {130, 110}, ui::kAccentColor).object, genel, "Reklam");
     SceneObject& options = buildOptionsPanel(canvas, *box.parent(), nullptr);
     buildOptionsButton(box, *box.parent(), options, {0, 200}, {560, 130});
-    genel.pauseEkran = *box.parent();
+    genel.menus.pauseEkran = *box.parent();
     return *box.parent();
 }
 
@@ -118,18 +124,18 @@ constexpr vec2 kSideBySideSize{std::max(kCrashMenuSize.x + kSideBySideGap + kRat
                                2 * kPromptBesideLicence.y + kRatePromptSize.y};
 
 SceneObject& buildCrashMenu(SceneObject& canvas, core::Genel& genel, frontend::LanguageOyun& language) {
-    SceneObject& box = menuPanel(canvas, "CrashMenu", 7, kCrashMenuSize, language, kSideBySideSize);
+    SceneObject& box = menuPanel(canvas, "CrashMenu", WorldText::Crash, kCrashMenuSize, language, kSideBySideSize);
     box.get<platform::Image>()->setColor({0.35f, 0.04f, 0.04f, 1});
-    menuButton(box, "RetryButton", 8, {0, -80}, genel, "Retry", language);
+    menuButton(box, "RetryButton", WorldText::CrashRetry, {0, -80}, genel, "Retry", language);
     // WATCH REPLAY between the two, at kWatchReplayOnCrashAt.
-    menuButton(box, "GarageButton", 9, {0, 220}, genel, "Garage", language, ui::kDangerColor);
+    menuButton(box, "GarageButton", WorldText::CrashGarage, {0, 220}, genel, "Garage", language, ui::kDangerColor);
     return *box.parent();
 }
 
 SceneObject& buildFinishMenu(SceneObject& canvas, core::Genel& genel, frontend::LanguageOyun& language) {
     // The levels add their buttons between Continue and Garage, and their times between the
     // title and the reward.
-    SceneObject& box = menuPanel(canvas, "FinishMenu", 10, {1200, 1160}, language);
+    SceneObject& box = menuPanel(canvas, "FinishMenu", WorldText::Great, {1200, 1160}, language);
     // The reward beside the coin, and under it the balance it went into.
     ui::panel(box, "Coin", {-110, -195}, {90, 90}, ui::kAccentColor).sprite = "iconCoin";
     platform::Text& reward = ui::label(box, "Reward", "0", {210, -195}, {500, 110}, 90);
@@ -140,8 +146,9 @@ SceneObject& buildFinishMenu(SceneObject& canvas, core::Genel& genel, frontend::
     platform::Text& balance = ui::label(box, "Balance", "", {0, -100}, {1100, 70}, 52);
     balance.setColor({0.8f, 0.82f, 0.88f, 1});
     box.parent()->add<levels::FinishBalance>().balance = balance;
-    menuButton(box, "ContinueButton", 11, {0, 20}, genel, "Continue", language, ui::kAccentColor);
-    menuButton(box, "GarageButton", 12, {0, 320}, genel, "Garage", language, ui::kDangerColor);
+    menuButton(box, "ContinueButton", WorldText::FinishContinue, {0, 20}, genel, "Continue", language,
+               ui::kAccentColor);
+    menuButton(box, "GarageButton", WorldText::FinishGarage, {0, 320}, genel, "Garage", language, ui::kDangerColor);
     box.parent()->add<core::FinishMenu>();
     return *box.parent();
 }
@@ -169,7 +176,7 @@ SceneObject& buildRatePrompt(SceneObject& canvas, core::Genel& genel, SceneObjec
 }
 
 SceneObject& buildControlPrompt(SceneObject& canvas, frontend::LanguageOyun& language) {
-    SceneObject& box = menuPanel(canvas, "ControlPrompt", 6, {1800, 800}, language);
+    SceneObject& box = menuPanel(canvas, "ControlPrompt", WorldText::Control, {1800, 800}, language);
     // One type size for the three, small enough for "STEERING WHEEL" on two lines.
     for (auto [name, caption, x] : {std::tuple{"Steering", "STEERING WHEEL", -580.f}, {"Arrows", "ARROWS", 0.f}, {"Tilt", "TILT", 580.f}})
         ui::button(box, name, caption, {x, 80}, {520, 260}).caption.fontSize = 88;
@@ -217,8 +224,8 @@ WorldMenuParts buildWorldMenus(SceneObject& canvas, core::Genel& genel, frontend
     SceneObject& pause = buildPauseMenu(canvas, genel, language, controlPrompt);
     SceneObject& black = buildBlackScreen(canvas, genel);
     LoadingOverlayParts loading = buildLoadingOverlay(canvas);
-    track(language, 13, loading.caption);
-    genel.Loading = loading.overlay;
+    track(language, WorldText::Loading, loading.caption);
+    genel.menus.Loading = loading.overlay;
     genel.Dashboard = dashboard;
     genel.ControllerButtons = controls;
     genel.ButonlarCanvas = equipment;

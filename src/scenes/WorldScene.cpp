@@ -79,14 +79,14 @@ void buildWorldScene(platform::Scene& scene) {
     auto& genel = scripts.add<core::Genel>();
     auto& language = scripts.add<frontend::LanguageOyun>();
     scripts.add<frontend::LanguageArayuz>();
-    genel.tick = sound(scripts, "tick");
-    genel.click = sound(scripts, "click");
+    genel.sounds.tick = sound(scripts, "tick");
+    genel.menus.click = sound(scripts, "click");
     auto& music = sound(scene.create("Music"), "music");
     music.bus = platform::SoundBus::Music;
     music.loop = true;
     music.playOnAwake = true;
-    music.setVolume(core::Genel::kMusicVolume);
-    genel.muzikSes = music;
+    music.setVolume(core::SoundToggles::kMusicVolume);
+    genel.sounds.muzikSes = music;
 
     buildGroundAndSky(scene);
     genel.GenelMap = buildCityMap(scene);
@@ -103,7 +103,7 @@ void buildWorldScene(platform::Scene& scene) {
 
     const PlayerCarParts player = buildPoliceCars(scene);
     genel.CarG = player.car;
-    genel.car = player.body;
+    genel.menus.car = player.body;
     genel.NewScript = player.controller.wheels[0];
     genel.NewScript2 = player.controller.wheels[1];
     genel.NewScript3 = player.controller.wheels[2];
@@ -131,7 +131,7 @@ void buildWorldScene(platform::Scene& scene) {
     auto& prompt = scripts.add<vehicle::KontrolSec1>();
     prompt.obje1 = menus.controlPrompt;
     prompt.siyahEkran = menus.blackScreen;
-    prompt.click = genel.click;
+    prompt.click = genel.menus.click;
     for (auto [choice, operation] : {std::pair{"Steering", "DireksiyonSec"}, {"Arrows", "ArrowSec"}, {"Tilt", "GyroSec"}})
         ui::onClick(*menus.controlPrompt.child(std::string("Box/") + choice), prompt, operation);
     player.car.get<core::ArabaCrash>()->failMenu = menus.crashMenu;

@@ -34,27 +34,27 @@ void AracGenel::reflect(platform::Reflection& r) {
     r.operation("SinyalSolON", this, &AracGenel::SinyalSolON);
     r.operation("SinyalSagON", this, &AracGenel::SinyalSagON);
     r.operation("Dortluler", this, &AracGenel::Dortluler);
-    r.field("LambaRed", LambaRed);
-    r.field("Lamba2", Lamba2);
-    r.field("SinyalSol", SinyalSol);
-    r.field("SinyalSag", SinyalSag);
-    r.field("DortlulerLight", DortlulerLight);
-    r.field("AracIciSinyalSol", AracIciSinyalSol);
-    r.field("AracIciSinyalSag", AracIciSinyalSag);
-    r.field("sinyalSes", sinyalSes);
-    r.field("sinyalSes2", sinyalSes2);
-    r.field("siren1Ses", siren1Ses);
-    r.field("siren2Ses", siren2Ses);
-    r.field("radioSes", radioSes);
-    r.field("resim1", resim1);
-    r.field("resim2", resim2);
-    r.field("dortlulerResim", dortlulerResim);
-    r.field("Siren1I", Siren1I);
-    r.field("Siren2I", Siren2I);
-    r.field("radioI", radioI);
-    r.field("LampI", LampI);
-    r.field("LampII", LampII);
-    r.field("Buzzer2", Buzzer2);
+    r.field("LambaRed", lights.LambaRed);
+    r.field("Lamba2", lights.Lamba2);
+    r.field("SinyalSol", lights.SinyalSol);
+    r.field("SinyalSag", lights.SinyalSag);
+    r.field("DortlulerLight", lights.DortlulerLight);
+    r.field("AracIciSinyalSol", arrows.AracIciSinyalSol);
+    r.field("AracIciSinyalSag", arrows.AracIciSinyalSag);
+    r.field("sinyalSes", sounds.sinyalSes);
+    r.field("sinyalSes2", sounds.sinyalSes2);
+    r.field("siren1Ses", sounds.siren1Ses);
+    r.field("siren2Ses", sounds.siren2Ses);
+    r.field("radioSes", sounds.radioSes);
+    r.field("resim1", buttons.resim1);
+    r.field("resim2", buttons.resim2);
+    r.field("dortlulerResim", buttons.dortlulerResim);
+    r.field("Siren1I", buttons.Siren1I);
+    r.field("Siren2I", buttons.Siren2I);
+    r.field("radioI", buttons.radioI);
+    r.field("LampI", buttons.LampI);
+    r.field("LampII", buttons.LampII);
+    r.field("Buzzer2", buttons.Buzzer2);
     r.field("buton1Press", buton1Press);
     r.field("buton2Press", buton2Press);
     r.field("dortluPress", dortluPress);
@@ -70,22 +70,26 @@ void AracGenel::start() {
     if (whichCar < 0 || whichCar >= names::kPoliceCarCount) return;
     const int n = names::policeCarNumber(whichCar);
     auto light = [&](std::string_view name) { return Ref<SceneObject>(findOnPoliceCar(scene(), n, names::lampPath(name))); };
-    SinyalSol = light(names::kLampSinyalSol);
-    SinyalSag = light(names::kLampSinyalSag);
-    DortlulerLight = light(names::kLampDortluler);
+    lights.SinyalSol = light(names::kLampSinyalSol);
+    lights.SinyalSag = light(names::kLampSinyalSag);
+    lights.DortlulerLight = light(names::kLampDortluler);
 }
 
-void AracGenel::Siren1() { toggle(siren2, siren1Ses, Siren1I); }
-void AracGenel::Siren2() { toggle(siren3, siren2Ses, Siren2I); }
+void AracGenel::Siren1() { toggle(siren2, sounds.siren1Ses, buttons.Siren1I); }
+void AracGenel::Siren2() { toggle(siren3, sounds.siren2Ses, buttons.Siren2I); }
 void AracGenel::Buzzer1() { Siren2(); }
-void AracGenel::Buzzer2ON() { tint(Buzzer2, true); }
-void AracGenel::Buzzer2OFF() { tint(Buzzer2, false); }
-void AracGenel::Radio() { toggle(radioTelsiz, radioSes, radioI); }
-void AracGenel::Lamp() { switchGroup(siren, LambaRed, LampI); }
-void AracGenel::Lamp2() { switchGroup(lampOK, Lamba2, LampII); }
+void AracGenel::Buzzer2ON() { tint(buttons.Buzzer2, true); }
+void AracGenel::Buzzer2OFF() { tint(buttons.Buzzer2, false); }
+void AracGenel::Radio() { toggle(radioTelsiz, sounds.radioSes, buttons.radioI); }
+void AracGenel::Lamp() { switchGroup(siren, lights.LambaRed, buttons.LampI); }
+void AracGenel::Lamp2() { switchGroup(lampOK, lights.Lamba2, buttons.LampII); }
 
-AracGenel::Indicator AracGenel::left() { return {buton1Press, sinyalSes, resim1, SinyalSol, AracIciSinyalSol}; }
-AracGenel::Indicator AracGenel::right() { return {buton2Press, sinyalSes2, resim2, SinyalSag, AracIciSinyalSag}; }
+AracGenel::Indicator AracGenel::left() {
+    return {buton1Press, sounds.sinyalSes, buttons.resim1, lights.SinyalSol, arrows.AracIciSinyalSol};
+}
+AracGenel::Indicator AracGenel::right() {
+    return {buton2Press, sounds.sinyalSes2, buttons.resim2, lights.SinyalSag, arrows.AracIciSinyalSag};
+}
 
 void AracGenel::SinyalSolON() { indicatorPress(left(), right()); }
 void AracGenel::SinyalSagON() { indicatorPress(right(), left()); }
@@ -118,12 +122,12 @@ void AracGenel::indicatorPress(const Indicator& own, const Indicator& other) {
 }
 
 void AracGenel::cancelHazard() {
-    stop(sinyalSes);
+    stop(sounds.sinyalSes);
     dortluPress = true;
-    tint(dortlulerResim, false);
-    show(DortlulerLight, false);
-    show(AracIciSinyalSol, false);
-    show(AracIciSinyalSag, false);
+    tint(buttons.dortlulerResim, false);
+    show(lights.DortlulerLight, false);
+    show(arrows.AracIciSinyalSol, false);
+    show(arrows.AracIciSinyalSag, false);
 }
 
 void AracGenel::Dortluler() {
@@ -133,16 +137,16 @@ void AracGenel::Dortluler() {
         tint(side.image, false);
         show(side.light, false);
     }
-    show(AracIciSinyalSol, false);
-    show(AracIciSinyalSag, false);
+    show(arrows.AracIciSinyalSol, false);
+    show(arrows.AracIciSinyalSag, false);
     const bool on = dortluPress;
-    if (on) play(sinyalSes);
-    else stop(sinyalSes);
+    if (on) play(sounds.sinyalSes);
+    else stop(sounds.sinyalSes);
     dortluPress = !on;
-    tint(dortlulerResim, on);
-    show(DortlulerLight, on);
-    show(AracIciSinyalSol, on);
-    show(AracIciSinyalSag, on);
+    tint(buttons.dortlulerResim, on);
+    show(lights.DortlulerLight, on);
+    show(arrows.AracIciSinyalSol, on);
+    show(arrows.AracIciSinyalSag, on);
 }
 
 void AracGenel::toggle(bool& flag, const Ref<SoundSource>& sound, const Ref<Image>& image) {

@@ -20,29 +20,44 @@ public:
     static constexpr glm::vec4 kEngaged{0.5f, 0.5f, 0.5f, 1};
     static constexpr glm::vec4 kNotEngaged{1, 1, 1, 1};
 
-    platform::Ref<platform::SceneObject> LambaRed;  // switched by Lamp
-    platform::Ref<platform::SceneObject> Lamba2;    // switched by Lamp2
-    // Found below the car "whichCar" names when the scene starts (switched-off parts included);
-    // for a value outside 0..3 the scene's references stay.
-    platform::Ref<platform::SceneObject> SinyalSol;
-    platform::Ref<platform::SceneObject> SinyalSag;
-    platform::Ref<platform::SceneObject> DortlulerLight;
-    platform::Ref<platform::SceneObject> AracIciSinyalSol;  // the dashboard's arrows
-    platform::Ref<platform::SceneObject> AracIciSinyalSag;
-    platform::Ref<platform::SoundSource> sinyalSes;   // the tick of the left indicator and the hazard lights
-    platform::Ref<platform::SoundSource> sinyalSes2;  // the tick of the right indicator
-    platform::Ref<platform::SoundSource> siren1Ses;
-    platform::Ref<platform::SoundSource> siren2Ses;   // also the buzzer-1 button's sound
-    platform::Ref<platform::SoundSource> radioSes;
-    platform::Ref<platform::Image> resim1;          // left-indicator button
-    platform::Ref<platform::Image> resim2;          // right-indicator button
-    platform::Ref<platform::Image> dortlulerResim;  // hazard button
-    platform::Ref<platform::Image> Siren1I;
-    platform::Ref<platform::Image> Siren2I;         // also tinted by the buzzer-1 button
-    platform::Ref<platform::Image> radioI;
-    platform::Ref<platform::Image> LampI;
-    platform::Ref<platform::Image> LampII;
-    platform::Ref<platform::Image> Buzzer2;
+    // The car's light objects each function switches.
+    struct Lights {
+        platform::Ref<platform::SceneObject> LambaRed;  // switched by Lamp
+        platform::Ref<platform::SceneObject> Lamba2;    // switched by Lamp2
+        // Found below the car "whichCar" names when the scene starts (switched-off parts
+        // included); for a value outside 0..3 the scene's references stay.
+        platform::Ref<platform::SceneObject> SinyalSol;
+        platform::Ref<platform::SceneObject> SinyalSag;
+        platform::Ref<platform::SceneObject> DortlulerLight;
+    };
+    // The dashboard's indicator arrows.
+    struct Arrows {
+        platform::Ref<platform::SceneObject> AracIciSinyalSol;
+        platform::Ref<platform::SceneObject> AracIciSinyalSag;
+    };
+    struct Sounds {
+        platform::Ref<platform::SoundSource> sinyalSes;   // the tick of the left indicator and the hazard lights
+        platform::Ref<platform::SoundSource> sinyalSes2;  // the tick of the right indicator
+        platform::Ref<platform::SoundSource> siren1Ses;
+        platform::Ref<platform::SoundSource> siren2Ses;  // also the buzzer-1 button's sound
+        platform::Ref<platform::SoundSource> radioSes;
+    };
+    // The buttons' images, tinted to show whether their function is engaged.
+    struct ButtonImages {
+        platform::Ref<platform::Image> resim1;          // left-indicator button
+        platform::Ref<platform::Image> resim2;          // right-indicator button
+        platform::Ref<platform::Image> dortlulerResim;  // hazard button
+        platform::Ref<platform::Image> Siren1I;
+        platform::Ref<platform::Image> Siren2I;  // also tinted by the buzzer-1 button
+        platform::Ref<platform::Image> radioI;
+        platform::Ref<platform::Image> LampI;
+        platform::Ref<platform::Image> LampII;
+        platform::Ref<platform::Image> Buzzer2;
+    };
+    Lights lights;
+    Arrows arrows;
+    Sounds sounds;
+    ButtonImages buttons;
 
     void Siren1();
     void Siren2();

@@ -29,8 +29,8 @@ void GostergeObje::start() {
 
 void GostergeObje::frame() {
     const float speed = rb ? glm::length(platform::travelVelocity(*rb)) : 0.0f;
-    Gosterge::ShowSpeed(speed, 0, kFirstRange);
-    Gosterge2::ShowSpeed(speed, 0, kSecondRange);
+    Gosterge::ShowSpeed(engine(), speed, 0, kFirstRange);
+    Gosterge2::ShowSpeed(engine(), speed, 0, kSecondRange);
 }
 
 }  // namespace vehicle

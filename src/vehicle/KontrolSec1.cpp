@@ -33,7 +33,7 @@ void KontrolSec1::setWorldRunning(bool running) {
 // Only the fact that a scheme was picked is stored; the package keeps the scheme itself.
 void KontrolSec1::choose(platform::carkit::MobileControlMode mode) {
     if (click) click->play();
-    platform::carkit::CarControls::setMode(mode);
+    platform::carkit::CarControls::setMode(engine(), mode);
     prefs().writeInt(keys::kKontrollerFirst, 1);
     time().setTimeScale(1);
     engine().setListenerVolume(1);

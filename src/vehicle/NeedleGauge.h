@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 
+#include "platform/engine/Engine.h"
 #include "platform/reflect/Reflection.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/SceneObject.h"
@@ -10,7 +11,8 @@
 namespace vehicle {
 
 // A needle instrument whose class keeps its range and one registered needle, the instance that
-// started last. Each class derived from it (Gosterge, Gosterge2) has values of its own.
+// started last. Each class derived from it (Gosterge, Gosterge2) has values of its own, held by
+// the engine: every instance reflects the same class-wide values.
 //
 // The needle's object is turned to the world Euler angles (angle, 270, 270): about the world's z
 // axis by `angle` from the rest pose (angle, 0, 0) gives. On a canvas, whose z axis faces the
@@ -19,31 +21,37 @@ namespace vehicle {
 template <class Derived>
 class NeedleGauge : public platform::Script {
 public:
-    static inline float minAngle = 227.8f;  // degrees at the low end of the range
-    static inline float maxAngle = -313;    // degrees at the high end
-    static inline platform::Ref<Derived> thisSpeedo;  // reads empty once its needle is destroyed
+    struct ClassValues {
+        float minAngle = 227.8f;            // degrees at the low end of the range
+        float maxAngle = -313;              // degrees at the high end
+        platform::Ref<Derived> thisSpeedo;  // reads empty once its needle is destroyed
+
+        // The needle angle for `speed` on the range min..max, limited to the range (its low end
+        // when min equals max).
+        float angleFor(float speed, float min, float max) const {
+            const float t = max == min ? 0.0f : std::clamp((speed - min) / (max - min), 0.0f, 1.0f);
+            return minAngle + (maxAngle - minAngle) * t;
+        }
+    };
+    static ClassValues& classValues(platform::Engine& engine) { return engine.classWide<ClassValues>(); }
 
     void reflect(platform::Reflection& r) override {
-        r.field("minAngle", minAngle);
-        r.field("maxAngle", maxAngle);
-        r.field("thisSpeedo", thisSpeedo);
-    }
-
-    // The needle angle for `speed` on the range min..max, limited to the range (its low end when
-    // min equals max).
-    static float angleFor(float speed, float min, float max) {
-        const float t = max == min ? 0.0f : std::clamp((speed - min) / (max - min), 0.0f, 1.0f);
-        return minAngle + (maxAngle - minAngle) * t;
+        ClassValues& values = classValues(engine());
+        r.classWideFields();
+        r.field("minAngle", values.minAngle);
+        r.field("maxAngle", values.maxAngle);
+        r.field("thisSpeedo", values.thisSpeedo);
     }
 
     // Turns the registered needle; does nothing while no needle is registered or it is gone.
-    static void ShowSpeed(float speed, float min, float max) {
-        if (Derived* needle = thisSpeedo.get())
-            needle->object().transform().setEulerAngles({angleFor(speed, min, max), 270, 270});
+    static void ShowSpeed(platform::Engine& engine, float speed, float min, float max) {
+        const ClassValues& values = classValues(engine);
+        if (Derived* needle = values.thisSpeedo.get())
+            needle->object().transform().setEulerAngles({values.angleFor(speed, min, max), 270, 270});
     }
 
 protected:
-    void start() override { thisSpeedo = static_cast<Derived*>(this); }
+    void start() override { classValues(engine()).thisSpeedo = static_cast<Derived*>(this); }
 };
 
 }  // namespace vehicle

@@ -68,14 +68,14 @@ protected:
             g.ControllerButtons = s.create("ControllerButtons");
             g.ButonlarCanvas = s.create("ButonlarCanvas");
             for (const char* panel : {"Dashboard", "ControllerButtons", "ButonlarCanvas"}) s.findAny(panel)->setActive(false);
-            g.pauseEkran = s.create("Pause");
-            g.Loading = s.create("Loading");
-            g.pauseEkran->setActive(false);
-            g.Loading->setActive(false);
-            g.butontext1 = &s.create("SoundLabel").add<platform::Text>();
-            g.butontext2 = &s.create("MusicLabel").add<platform::Text>();
-            g.muzikSes = &s.create("Music").add<platform::SoundSource>();
-            g.muzikSes->setVolume(0.3f);
+            g.menus.pauseEkran = s.create("Pause");
+            g.menus.Loading = s.create("Loading");
+            g.menus.pauseEkran->setActive(false);
+            g.menus.Loading->setActive(false);
+            g.sounds.butontext1 = &s.create("SoundLabel").add<platform::Text>();
+            g.sounds.butontext2 = &s.create("MusicLabel").add<platform::Text>();
+            g.sounds.muzikSes = &s.create("Music").add<platform::SoundSource>();
+            g.sounds.muzikSes->setVolume(0.3f);
         });
         engine.scenes().loadNow(name);
         scene = engine.scenes().running();
@@ -141,11 +141,11 @@ TEST_F(GenelTest, SoundAndMusicTogglesAlternateLabelsVolumesAndKeys) {
     for (const Step& s : steps) {
         genel->Sound();
         genel->Music();
-        EXPECT_EQ(genel->butontext1->text(), s.soundLabel);
+        EXPECT_EQ(genel->sounds.butontext1->text(), s.soundLabel);
         EXPECT_FLOAT_EQ(engine.listenerVolume(), s.listener);
         EXPECT_EQ(engine.prefs().readInt("Sesler"), s.sesler);
-        EXPECT_EQ(genel->butontext2->text(), s.musicLabel);
-        EXPECT_FLOAT_EQ(genel->muzikSes->volume(), s.music);
+        EXPECT_EQ(genel->sounds.butontext2->text(), s.musicLabel);
+        EXPECT_FLOAT_EQ(genel->sounds.muzikSes->volume(), s.music);
         EXPECT_EQ(engine.prefs().readInt("Musics"), s.musics);
     }
 }

@@ -26,18 +26,22 @@ protected:
 
 TEST_F(Rewards, FourVisitsTakeOneRewardEachAndAddFiftyThousand) {
     engine.prefs().writeInt("coin", 1000);
-    struct Day { void (frontend::RewardsNew::*take)(); const char* shown; const char* balance; };
-    const Day days[] = {{&frontend::RewardsNew::Day1, "5,000", "6,000"},
-                        {&frontend::RewardsNew::Day2, "10,000", "16,000"},
-                        {&frontend::RewardsNew::Day3, "15,000", "31,000"},
-                        {&frontend::RewardsNew::Day4, "20,000", "51,000"}};
+    struct Day {
+        const char* take;
+        const char* shown;
+        const char* balance;
+    };
+    const Day days[] = {{"Day1", "5,000", "6,000"},
+                        {"Day2", "10,000", "16,000"},
+                        {"Day3", "15,000", "31,000"},
+                        {"Day4", "20,000", "51,000"}};
     for (const Day& d : days) {
         auto& r = visit();
         SCOPED_TRACE(visits);
         const std::array<Ref<SceneObject>, 3> locks = {r.Day2Locked, r.Day3Locked, r.Day4Locked};
         for (int day = 2; day <= 4; ++day)
             EXPECT_EQ(locks[static_cast<std::size_t>(day - 2)]->activeSelf(), day > visits) << "day " << day;
-        (r.*d.take)();
+        garagetest::ScriptProbe(r).call(d.take);
         EXPECT_EQ(r.goldText->text(), d.shown);
         EXPECT_EQ(r.coinText->text(), d.balance);
         EXPECT_TRUE(r.EarnedMenu->activeSelf());
@@ -54,8 +58,8 @@ TEST_F(Rewards, FourVisitsTakeOneRewardEachAndAddFiftyThousand) {
 
 TEST_F(Rewards, APressThatReachesATakenRewardPaysAgain) {
     auto& r = visit();
-    r.Day1();
-    r.Day1();
+    r.take(1);
+    r.take(1);
     EXPECT_EQ(engine.prefs().readInt("coin"), 10000);
 }
 

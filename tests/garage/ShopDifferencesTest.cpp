@@ -51,9 +51,12 @@ TEST_F(ShopDifferences, WhiteIsLighterAfterASceneStartThanRightAfterChoosingIt) 
 }
 
 TEST_F(ShopDifferences, TooFewCoinsPutsTheSavedPaintAndTintBack) {
-    struct Case { const char* name; void (garage::ZarvoColor::*choose)(); void (garage::ZarvoColor::*yes)(); };
-    const Case cases[] = {{"paint 5", &garage::ZarvoColor::RenkDegisYellow, &garage::ZarvoColor::BuyYES},
-                          {"tint 6", &garage::ZarvoColor::CamDegis7, &garage::ZarvoColor::WindowBuyYES}};
+    struct Case {
+        const char* name;
+        const char* choose;
+        const char* yes;
+    };
+    const Case cases[] = {{"paint 5", "RenkDegisYellow", "BuyYES"}, {"tint 6", "CamDegis7", "WindowBuyYES"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine.prefs().clear();
@@ -63,8 +66,8 @@ TEST_F(ShopDifferences, TooFewCoinsPutsTheSavedPaintAndTintBack) {
         engine.prefs().writeInt("WindowN2", 1);
         engine.prefs().writeInt("ArabaCam", 2);
         auto& z = open<garage::ZarvoColor>();
-        (z.*c.choose)();
-        (z.*c.yes)();
+        ScriptProbe(z).call(c.choose);
+        ScriptProbe(z).call(c.yes);
         expectColor(z.araba->color(), {0.1f, 0.3f, 0.6f, 1});
         expectColor(z.Cam->color(), {0, 0, 0, 0.65f});
         EXPECT_EQ(engine.prefs().readInt("coin"), 1999);
@@ -126,10 +129,15 @@ void expectCamberOnShowOnly(const CamberRig& rig, std::size_t shownSet, float fr
 }
 
 TEST_F(ShopDifferences, EveryRimChoiceResetsTheCamberAndLeavesTheShownSetStraight) {
-    struct Case { const char* name; void (garage::WheelsSec::*choose)(); bool owned; std::size_t shownSet; };
-    const Case cases[] = {{"rim 2 not owned", &garage::WheelsSec::Wheel2, false, 2},
-                          {"rim 2 owned", &garage::WheelsSec::Wheel2, true, 2},
-                          {"default rims", &garage::WheelsSec::WheelNO, false, 0}};
+    struct Case {
+        const char* name;
+        const char* choose;
+        bool owned;
+        std::size_t shownSet;
+    };
+    const Case cases[] = {{"rim 2 not owned", "Wheel2", false, 2},
+                          {"rim 2 owned", "Wheel2", true, 2},
+                          {"default rims", "WheelNO", false, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine.prefs().clear();
@@ -139,7 +147,7 @@ TEST_F(ShopDifferences, EveryRimChoiceResetsTheCamberAndLeavesTheShownSetStraigh
         rig.front->setValue(8);
         rig.rear->setValue(-4);
         expectCamberOnShowOnly(rig, 0, 8, -4);
-        (w.*c.choose)();
+        ScriptProbe(w).call(c.choose);
         EXPECT_EQ(engine.prefs().readFloat("CamberNew"), 0.0f);
         EXPECT_EQ(engine.prefs().readFloat("CamberNew2"), 0.0f);
         EXPECT_EQ(rig.front->value(), 0.0f);
@@ -165,9 +173,24 @@ TEST_F(ShopDifferences, TheSetOnShowCarriesTheSavedCamberAfterLoadYesAndNo) {
         {"load with rim 5 saved", 5, 0, {}, 5, 8, -4},
         {"load with a saved value past the catalogue", 14, 0, {}, 0, 8, -4},
         {"load with a negative saved value", -1, 0, {}, 0, 8, -4},
-        {"NO after previewing rim 3", 0, 0, [](garage::WheelsSec& w) { w.Wheel3(); w.WheelBuyNO(); }, 0, 0, 0},
-        {"YES buying rim 3", 0, 3000, [](garage::WheelsSec& w) { w.Wheel3(); w.WheelBuyYES(); }, 3, 0, 0},
-        {"YES with too few coins", 0, 2999, [](garage::WheelsSec& w) { w.Wheel3(); w.WheelBuyYES(); }, 3, 0, 0},
+        {"NO after previewing rim 3", 0, 0,
+         [](garage::WheelsSec& w) {
+             w.choose(3);
+             w.WheelBuyNO();
+         },
+         0, 0, 0},
+        {"YES buying rim 3", 0, 3000,
+         [](garage::WheelsSec& w) {
+             w.choose(3);
+             w.WheelBuyYES();
+         },
+         3, 0, 0},
+        {"YES with too few coins", 0, 2999,
+         [](garage::WheelsSec& w) {
+             w.choose(3);
+             w.WheelBuyYES();
+         },
+         3, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -224,7 +247,7 @@ TEST_F(ShopDifferences, LightColourOneKeepsTheScenesColourAtSceneStart) {
     }
     engine.prefs().writeInt("LightColorsN1", 1);
     auto& l = open<garage::LightColors>(paintScene);
-    l.Spoiler1();
+    l.choose(1);
     expectColor(l.Light1->color(), {1, 1, 1, 1});
     expectColor(l.LensLight2->color, {1, 1, 1, 1});
 }

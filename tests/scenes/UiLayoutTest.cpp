@@ -170,9 +170,8 @@ protected:
         app::RunReplays::attach(engine);  // the runs' poses, for the replay screens
         platform::AdSettings shownAtOnce;
         shownAtOnce.loadDelaySeconds = 0;
-        platform::AdSettings::setCurrent(shownAtOnce);
+        platform::AdSettings::setCurrent(engine, shownAtOnce);
     }
-    void TearDown() override { platform::AdSettings::setCurrent(platform::AdSettings()); }
 
     void run(const std::string& line) {
         if (line.starts_with("show ")) {

@@ -84,24 +84,24 @@ TEST_F(InstrumentsTest, ShowSpeedTurnsTheLastStartedNeedleOnly) {
     SceneObject& later = s.create("Later");
     later.add<vehicle::Gosterge>();
     frames(1, kNoStep);
-    EXPECT_EQ(vehicle::Gosterge::thisSpeedo.get(), later.get<vehicle::Gosterge>());
-    vehicle::Gosterge::ShowSpeed(100, 0, 200);
+    EXPECT_EQ(vehicle::Gosterge::classValues(engine).thisSpeedo.get(), later.get<vehicle::Gosterge>());
+    vehicle::Gosterge::ShowSpeed(engine, 100, 0, 200);
     EXPECT_TRUE(turnedTo(later, -42.6f));
     EXPECT_FALSE(turnedTo(*s.findAny("Needle1"), -42.6f));
 
     later.destroy();
     frames(1, kNoStep);
-    EXPECT_FALSE(vehicle::Gosterge::thisSpeedo);
-    vehicle::Gosterge::ShowSpeed(100, 0, 200);  // no needle: nothing to turn, nothing breaks
+    EXPECT_FALSE(vehicle::Gosterge::classValues(engine).thisSpeedo);
+    vehicle::Gosterge::ShowSpeed(engine, 100, 0, 200);  // no needle: nothing to turn, nothing breaks
 
     load([](Scene& s) { s.create("Empty"); }, "Other");
-    EXPECT_FALSE(vehicle::Gosterge2::thisSpeedo) << "the needles went with their scene";
-    vehicle::Gosterge2::ShowSpeed(100, 0, 600);
+    EXPECT_FALSE(vehicle::Gosterge2::classValues(engine).thisSpeedo) << "the needles went with their scene";
+    vehicle::Gosterge2::ShowSpeed(engine, 100, 0, 600);
 }
 
 TEST_F(InstrumentsTest, AnEmptyRangeShowsItsLowEnd) {
-    EXPECT_FLOAT_EQ(vehicle::Gosterge::angleFor(50, 10, 10), 227.8f);
-    EXPECT_FLOAT_EQ(vehicle::Gosterge::angleFor(-5, 0, 200), 227.8f);
+    EXPECT_FLOAT_EQ(vehicle::Gosterge::classValues(engine).angleFor(50, 10, 10), 227.8f);
+    EXPECT_FLOAT_EQ(vehicle::Gosterge::classValues(engine).angleFor(-5, 0, 200), 227.8f);
 }
 
 class CarSoundNewTest : public testsupport::EngineFixture {

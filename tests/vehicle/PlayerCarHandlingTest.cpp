@@ -6,15 +6,12 @@
 
 namespace {
 
-using platform::carkit::CarControls;
 using platform::carkit::MobileControlMode;
 
 // The player's car in free drive, driven by the default keys through the console, as a player
 // at a keyboard drives it.
 class PlayerCarHandling : public ::testing::Test {
 protected:
-    void TearDown() override { CarControls::setMode(MobileControlMode::SteeringWheel); }
-
     platform::Engine engine{platform::Engine::Options{}};
     testsupport::HandlingRun run{engine};
 };

@@ -14,6 +14,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/ScriptsOf.h"
 
 namespace app {
 namespace {
@@ -39,10 +40,8 @@ void drive(ConsoleContext& c, const ConsoleArgs& a) {
     else a.usageError();
     const float value = a.number(1);
     platform::Scene& scene = c.scene();
-    bool anyCar = false;
-    for (platform::Script* s : scene.scripts())
-        if (auto* car = dynamic_cast<platform::carkit::CarController*>(s); car && car->isActiveAndEnabled()) anyCar = true;
-    if (!anyCar) throw ConsoleError("drive: no active car controller in '" + scene.name() + "'");
+    if (!scene.system<platform::ScriptsOf<platform::carkit::CarController>>().firstActive())
+        throw ConsoleError("drive: no active car controller in '" + scene.name() + "'");
     platform::carkit::DesktopControls::set(scene, input, value);
 }
 

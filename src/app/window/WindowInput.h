@@ -16,6 +16,28 @@ class Scene;
 
 namespace app {
 
+// The input route, from SDL to the wheel, for a throttle key (W or Up unless rebound):
+//  1. WindowedGame::frame polls the SDL_KEYDOWN and hands it to WindowInput::handle (below): a
+//     key the controls panel waits for, the display toggles and the open console come first.
+//  2. GameKeys::key: a KeyCapture, the focused field, an open menu's keys, then the key
+//     shortcuts (KeyShortcut) may take it; what none takes goes on to
+//  3. DriverControls::handle, which marks the scancode held if a driving or walking binding
+//     names it now.
+//  4. Before the engine's frame, WindowedGame::drive calls GameKeys::drive: while a walking
+//     joystick is on screen the sticks get the keys and the car nothing; else DriverControls::
+//     input() turns the held keys and the pads into a CarInput (throttle 1), and
+//  5. DesktopControls::update passes on what changed: DesktopControls::set finds the scene's
+//     active CarControls (ScriptsOf, one scan per scene) and presses its gas CarPedal.
+//  6. CarPedal::press runs the pedal's press-begin bindings, as a finger's press does (the
+//     engine sound's GazBas, the lamps a scene hangs on the brake), and
+//  7. CarControls::pedalChanged writes the amount to the driven CarController's input.throttle.
+//  8. Engine::frame: each physics step, CarController::physicsStep reads input and drives the
+//     powered wheels.
+// Keys go through the on-screen pedal rather than straight to the car so that everything a scene
+// binds to the pedal runs for a key exactly as for a finger, with one place that wires it; only
+// without on-screen controls does DesktopControls write the car's input itself. The console's
+// `key` enters at step 2 and `drive` at step 5.
+
 class ConsoleOverlay;
 class DriverControls;
 class GameKeys;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/engine/Engine.h"
 #include "platform/system/SettingsFile.h"
 
 namespace platform {
@@ -24,10 +25,9 @@ void apply(AdSettings& s, std::string_view name, std::string_view value) {
     }
 }
 
-std::optional<AdSettings>& slot() {
-    static std::optional<AdSettings> settings;
-    return settings;
-}
+struct InForce {
+    std::optional<AdSettings> settings;
+};
 
 }  // namespace
 
@@ -39,14 +39,17 @@ AdSettings AdSettings::load(const std::filesystem::path& file) {
 
 std::filesystem::path AdSettings::playerSettingsFile() { return SettingsFile::playerFile("ads.conf"); }
 
-const AdSettings& AdSettings::current() {
-    if (!slot()) {
+const AdSettings& AdSettings::current(Engine& engine) {
+    std::optional<AdSettings>& slot = engine.classWide<InForce>().settings;
+    if (!slot) {
         const auto file = playerSettingsFile();
-        slot() = file.empty() ? AdSettings() : load(file);
+        slot = file.empty() ? AdSettings() : load(file);
     }
-    return *slot();
+    return *slot;
 }
 
-void AdSettings::setCurrent(AdSettings settings) { slot() = std::move(settings); }
+void AdSettings::setCurrent(Engine& engine, AdSettings settings) {
+    engine.classWide<InForce>().settings = std::move(settings);
+}
 
 }  // namespace platform

@@ -5,6 +5,8 @@
 
 namespace platform {
 
+class Engine;
+
 // One cross-promotion card of the house-ad provider: another game of ours and its store page.
 struct HouseAdCard {
     std::string title;
@@ -33,9 +35,10 @@ struct AdSettings {
     // $XDG_CONFIG_HOME/devriye/ads.conf, else ~/.config/devriye/ads.conf; empty if neither is known.
     static std::filesystem::path playerSettingsFile();
 
-    // The settings in force: the player's file, read on first use, unless a test or tool set others.
-    static const AdSettings& current();
-    static void setCurrent(AdSettings settings);
+    // The engine's settings in force: the player's file, read on the engine's first use, unless a
+    // test or tool set others.
+    static const AdSettings& current(Engine& engine);
+    static void setCurrent(Engine& engine, AdSettings settings);
 };
 
 }  // namespace platform

@@ -15,7 +15,7 @@ double now() { return Engine::current().time().unscaledTime(); }
 
 void HouseAdNetwork::request(AdUnit& unit, const AdRequest&) {
     cancel(unit);
-    pending_.push_back({&unit, now() + AdSettings::current().loadDelaySeconds});
+    pending_.push_back({&unit, now() + AdSettings::current(Engine::current()).loadDelaySeconds});
 }
 
 void HouseAdNetwork::cancel(const AdUnit& unit) {
@@ -23,7 +23,7 @@ void HouseAdNetwork::cancel(const AdUnit& unit) {
 }
 
 void HouseAdNetwork::frame() {
-    const AdSettings& settings = AdSettings::current();
+    const AdSettings& settings = AdSettings::current(Engine::current());
     // Answering may create card objects or new requests, so take the due ones out first.
     std::vector<AdUnit*> due;
     const double t = now();

@@ -5,29 +5,27 @@
 #include "platform/carkit/CarController.h"
 #include "platform/carkit/CarPedal.h"
 #include "platform/carkit/SteeringWheelControl.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/ScriptsOf.h"
 #include "platform/time/Time.h"
 
 namespace platform::carkit {
 namespace {
 
-MobileControlMode& globalMode() {
-    static MobileControlMode mode = MobileControlMode::SteeringWheel;
-    return mode;
-}
+struct ControlMode {
+    MobileControlMode mode = MobileControlMode::SteeringWheel;
+};
 
 int held(const Ref<CarPedal>& p) { return p && p->held() ? 1 : 0; }
 
 }  // namespace
 
-MobileControlMode CarControls::mode() { return globalMode(); }
-void CarControls::setMode(MobileControlMode mode) { globalMode() = mode; }
+MobileControlMode CarControls::mode(Engine& engine) { return engine.classWide<ControlMode>().mode; }
+void CarControls::setMode(Engine& engine, MobileControlMode mode) { engine.classWide<ControlMode>().mode = mode; }
 
 CarController* CarControls::drivenCar() const {
-    if (car) return car.get();
-    for (Script* s : scene().scripts())
-        if (auto* c = dynamic_cast<CarController*>(s); c && c->isActiveAndEnabled()) return c;
-    return nullptr;
+    return car ? car.get() : scene().system<ScriptsOf<CarController>>().firstActive();
 }
 
 void CarControls::pedalChanged(const CarPedal& pedal) {
@@ -63,9 +61,10 @@ void CarControls::pressArrowsForKeys() {
 }
 
 void CarControls::showMode() {
-    if (shown_ && shownMode_ == mode()) return;
+    const MobileControlMode current = mode(engine());
+    if (shown_ && shownMode_ == current) return;
     shown_ = true;
-    shownMode_ = mode();
+    shownMode_ = current;
     if (steeringWheelGroup) steeringWheelGroup->setActive(shownMode_ == MobileControlMode::SteeringWheel);
     if (touchButtonsGroup) touchButtonsGroup->setActive(shownMode_ == MobileControlMode::TouchButtons);
     if (tiltGroup) tiltGroup->setActive(shownMode_ == MobileControlMode::Tilt);

@@ -24,9 +24,9 @@ class CarControls final : public Script {
 public:
     std::string_view className() const override { return "CarControls"; }
 
-    // The global mode, shared by every scene and kept until changed; steering wheel at first.
-    static MobileControlMode mode();
-    static void setMode(MobileControlMode mode);
+    // The engine's mode, shared by every scene and kept until changed; steering wheel at first.
+    static MobileControlMode mode(Engine& engine);
+    static void setMode(Engine& engine, MobileControlMode mode);
 
     Ref<CarController> car;  // the car driven; empty: the first active car controller
     Ref<SceneObject> steeringWheelGroup;

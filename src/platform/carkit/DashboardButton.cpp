@@ -5,6 +5,7 @@
 #include "platform/carkit/CarController.h"
 #include "platform/reflect/Reflection.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/ScriptsOf.h"
 #include "platform/ui/Slider.h"
 
 namespace platform::carkit {
@@ -21,10 +22,7 @@ void DashboardButton::vitesD() { engage(0); }
 void DashboardButton::vitesR() { engage(-1); }
 
 CarController* DashboardButton::playerCar() const {
-    if (car) return car.get();
-    for (Script* s : scene().scripts())
-        if (auto* c = dynamic_cast<CarController*>(s); c && c->isActiveAndEnabled()) return c;
-    return nullptr;
+    return car ? car.get() : scene().system<ScriptsOf<CarController>>().firstActive();
 }
 
 void DashboardButton::engage(int targetGear) {

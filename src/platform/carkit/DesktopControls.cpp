@@ -2,20 +2,19 @@
 
 #include <algorithm>
 
-#include "platform/carkit/CarControls.h"
 #include "platform/carkit/CarController.h"
+#include "platform/carkit/CarControls.h"
 #include "platform/carkit/CarPedal.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/ScriptsOf.h"
 #include "platform/ui/EventBindings.h"
 
 namespace platform::carkit {
 namespace {
 
 template <class T>
-T* firstActive(const Scene& scene) {
-    for (Script* s : scene.scripts())
-        if (auto* t = dynamic_cast<T*>(s); t && t->isActiveAndEnabled()) return t;
-    return nullptr;
+T* firstActive(Scene& scene) {
+    return scene.system<ScriptsOf<T>>().firstActive();
 }
 
 CarPedal* pedalFor(const CarControls& panel, float CarInput::*input) {
@@ -33,7 +32,7 @@ void click(Scene& scene, Ref<SceneObject> CarControls::*button) {
 
 }  // namespace
 
-CarController* DesktopControls::car(const Scene& scene) {
+CarController* DesktopControls::car(Scene& scene) {
     CarControls* panel = firstActive<CarControls>(scene);
     return panel ? panel->drivenCar() : firstActive<CarController>(scene);
 }

@@ -38,7 +38,7 @@ public:
     static void tilt(Scene& scene, float value);
 
 private:
-    static CarController* car(const Scene& scene);
+    static CarController* car(Scene& scene);
     void steerWithKeys(Scene& scene, int direction);
 
     CarInput last_;

@@ -6,6 +6,7 @@
 #include "platform/replay/RunTape.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/ScriptsOf.h"
 #include "platform/ui/EventBindings.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
@@ -60,9 +61,8 @@ void Joystick::frame() {
 bool Joystick::hold(Scene& scene, Side side, glm::vec2 value) {
     if (Engine::exists()) Engine::current().tape().sticksHeld(side == Side::Left ? 0 : 1, value);
     bool any = false;
-    for (Script* s : scene.scripts()) {
-        auto* stick = dynamic_cast<Joystick*>(s);
-        if (!stick || !stick->isActiveAndEnabled() || stick->side_ != side) continue;
+    for (const Ref<Joystick>& stick : scene.system<ScriptsOf<Joystick>>().all()) {
+        if (!stick->isActiveAndEnabled() || stick->side_ != side) continue;
         stick->held_ = capped(value);
         any = true;
     }

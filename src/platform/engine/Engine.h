@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "platform/engine/ClassWideValues.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/system/Random.h"
 #include "platform/system/System.h"
@@ -48,6 +49,13 @@ public:
     // Keys or pointer: what the player works the game by now; it survives scene loads.
     InputStyle& inputStyle() { return inputStyle_; }
 
+    // The engine's one value of T for a class-wide setting (ClassWideValues); it survives scene
+    // loads, not the engine.
+    template <class T>
+    T& classWide() {
+        return classWide_.get<T>();
+    }
+
     // The global listener volume, 0..1; it survives scene loads.
     float listenerVolume() const { return listenerVolume_; }
     void setListenerVolume(float v) { listenerVolume_ = v < 0 ? 0 : (v > 1 ? 1 : v); }
@@ -68,6 +76,7 @@ private:
     System system_;
     Random random_;
     InputStyle inputStyle_;
+    ClassWideValues classWide_;
     float listenerVolume_ = 1;
 };
 

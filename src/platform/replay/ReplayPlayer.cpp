@@ -59,7 +59,7 @@ ReplayPlayer::~ReplayPlayer() {
     engine_.random().restore(saved_->seed, saved_->draws);
     engine_.system().setScreenSize(saved_->screenWidth, saved_->screenHeight);
     engine_.system().setUiScale(saved_->uiScale);
-    carkit::CarControls::setMode(saved_->mode);
+    carkit::CarControls::setMode(engine_, saved_->mode);
 }
 
 bool ReplayPlayer::begin(std::string& problem) {
@@ -72,9 +72,9 @@ bool ReplayPlayer::begin(std::string& problem) {
         return false;
     }
     System& system = engine_.system();
-    saved_ = std::make_unique<Saved>(Saved{engine_.time().state(), engine_.random().seedUsed(), engine_.random().draws(),
-                                           system.screenWidth(), system.screenHeight(), system.uiScale(),
-                                           carkit::CarControls::mode()});
+    saved_ = std::make_unique<Saved>(Saved{engine_.time().state(), engine_.random().seedUsed(),
+                                           engine_.random().draws(), system.screenWidth(), system.screenHeight(),
+                                           system.uiScale(), carkit::CarControls::mode(engine_)});
     // The run being recorded ends here and is kept, and what leaves the scene running now writes
     // to the player's own store, as leaving it would.
     engine_.tape().endRun();
@@ -94,7 +94,7 @@ void ReplayPlayer::restart() {
     engine_.random().restore(s.seed, s.draws);
     engine_.system().setScreenSize(s.screenWidth, s.screenHeight);
     engine_.system().setUiScale(s.uiScale);
-    carkit::CarControls::setMode(static_cast<carkit::MobileControlMode>(s.controlMode));
+    carkit::CarControls::setMode(engine_, static_cast<carkit::MobileControlMode>(s.controlMode));
     engine_.tape().play(&run_);
     engine_.scenes().loadNow(s.scene);
     next_ = 0;

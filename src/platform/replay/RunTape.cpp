@@ -170,7 +170,7 @@ void RunTape::startRun(const std::string& scene) {
     screenWidth_ = s.screenWidth = engine.system().screenWidth();
     screenHeight_ = s.screenHeight = engine.system().screenHeight();
     s.uiScale = engine.system().uiScale();
-    s.controlMode = static_cast<int>(carkit::CarControls::mode());
+    s.controlMode = static_cast<int>(carkit::CarControls::mode(engine));
     startPrefs_ = s.prefs;
     bytes_ = 0;
     lastCar_ = nullptr;

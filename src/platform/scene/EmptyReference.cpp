@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/engine/Engine.h"
 #include "platform/reflect/Reflection.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/Scene.h"
@@ -48,13 +49,24 @@ Scene& standInScene() {
     return scene;
 }
 
+// What has been logged, per engine: once an engine is gone a new holder may stand at an old one's
+// address, so the next engine starts afresh. Dereferences outside any engine share one set.
+struct Reported {
+    std::unordered_set<const RefBase*> seen;
+    std::unordered_set<std::string> named;
+};
+
+Reported& reported() {
+    static Reported withoutAnEngine;
+    return Engine::exists() ? Engine::current().classWide<Reported>() : withoutAnEngine;
+}
+
 }  // namespace
 
 void reportEmptyReference(const RefBase& ref, const std::type_info& target, OnEmptyReference how) {
     // A frame hook may dereference the same empty field every frame: each holder is named once,
     // and a reference already seen costs no search.
-    static std::unordered_set<const RefBase*> seen;
-    static std::unordered_set<std::string> named;
+    auto& [seen, named] = reported();
     if (how == OnEmptyReference::LogOnce && !seen.insert(&ref).second) return;
     const std::string holder = holderOf(ref);
     const std::string message = "empty reference " + (holder.empty() ? "held by no script field" : holder) + " (to " +

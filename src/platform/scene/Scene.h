@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -79,6 +80,8 @@ public:
     SequenceScheduler::Clock sequenceClock() const;
 
     const std::vector<Script*>& scripts() const { return scripts_; }
+    // How many scripts have joined the scene so far: a cache of its scripts is stale once it grows.
+    std::uint64_t scriptsAdded() const { return scriptsAdded_; }
 
     // The objects with a watched transform (Transform::watch) whose world pose changed since the
     // last call, each once, in the order they changed; destroyed ones are left out.
@@ -93,7 +96,10 @@ private:
         for (const auto& c : o.children()) visit(*c, f);
     }
     SceneObject* lookup(std::string_view path, bool activeOnly) const;
-    void registerScript(Script& s) { scripts_.push_back(&s); }
+    void registerScript(Script& s) {
+        scripts_.push_back(&s);
+        ++scriptsAdded_;
+    }
     void unregisterScript(Script& s);
     void queueStart(Script& s) { pendingStarts_.push_back(&s); }
     void queueDestroy(SceneObject& o) { destroyQueue_.push_back(Ref<SceneObject>(o)); }
@@ -115,6 +121,7 @@ private:
     std::unordered_map<std::string, std::vector<SceneObject*>, NameHash, std::equal_to<>> rootsByName_;
     std::vector<Script*> scripts_;  // scene order; null where a script was removed
     bool scriptsHaveGaps_ = false;
+    std::uint64_t scriptsAdded_ = 0;
     std::vector<Script*> pendingStarts_;
     std::vector<Ref<SceneObject>> destroyQueue_;
     std::vector<Ref<SceneObject>> moved_;

@@ -23,9 +23,8 @@ protected:
     void SetUp() override {
         AdSettings settings;
         settings.loadDelaySeconds = 0.5f;
-        AdSettings::setCurrent(settings);
+        AdSettings::setCurrent(engine, settings);
     }
-    void TearDown() override { AdSettings::setCurrent(AdSettings()); }
 
     Scene& open() {
         return load([&](Scene& s) {
@@ -80,7 +79,7 @@ TEST_F(HouseAds, FailedLoadsShowNothing) {
     AdSettings failing;
     failing.failLoads = true;
     failing.loadDelaySeconds = 0.1f;
-    AdSettings::setCurrent(failing);
+    AdSettings::setCurrent(engine, failing);
     Scene& s = open();
     frames(30);
     EXPECT_EQ(interstitial->advert()->state(), InterstitialAd::State::Failed);
@@ -109,7 +108,7 @@ TEST_F(HouseAds, CrossPromotionButtonsOpenTheThreeStoreLinks) {
     own->AdsMoto();
     own->AdsItfaiye();
     own->AdsPark();
-    const auto& cards = AdSettings::current().cards;
+    const auto& cards = AdSettings::current(engine).cards;
     EXPECT_EQ(engine.system().takeOpenedLinks(),
               (std::vector<std::string>{cards[0].storeLink, cards[1].storeLink, cards[2].storeLink}));
 }

@@ -46,7 +46,6 @@ protected:
             controls->reverseButton = Ref<SceneObject>(reverse);
         });
     }
-    void TearDown() override { CarControls::setMode(MobileControlMode::SteeringWheel); }
 };
 
 TEST_F(CarControlsTest, AHeldBrakeKeyRunsTheBrakePedalsBindings) {
@@ -80,7 +79,7 @@ TEST_F(CarControlsTest, TheModeShowsItsOwnControlsAndTheArrowsSteerEasedIn) {
     steps(1);
     EXPECT_TRUE(controls->steeringWheelGroup->activeSelf());
     EXPECT_FALSE(controls->touchButtonsGroup->activeSelf());
-    CarControls::setMode(MobileControlMode::TouchButtons);
+    CarControls::setMode(engine, MobileControlMode::TouchButtons);
     steps(1);
     EXPECT_FALSE(controls->steeringWheelGroup->activeSelf());
     ASSERT_TRUE(controls->touchButtonsGroup->activeSelf());
@@ -96,7 +95,7 @@ TEST_F(CarControlsTest, TheModeShowsItsOwnControlsAndTheArrowsSteerEasedIn) {
     EXPECT_LT(car->input.steer, 0.0f);
     EXPECT_GT(car->input.steer, -0.1f);
     // Leaving the mode lets go of the arrow under the finger.
-    CarControls::setMode(MobileControlMode::Tilt);
+    CarControls::setMode(engine, MobileControlMode::Tilt);
     controls->setTilt(0.25f);
     steps(1);
     EXPECT_FALSE(controls->leftButton->held());
@@ -114,7 +113,7 @@ TEST_F(CarControlsTest, TheSteeringKeysPressTheArrowButtonsOnlyInTheTouchButtonM
     for (MobileControlMode mode : {MobileControlMode::SteeringWheel, MobileControlMode::TouchButtons}) {
         const bool arrows = mode == MobileControlMode::TouchButtons;
         SCOPED_TRACE(arrows ? "touch buttons" : "steering wheel");
-        CarControls::setMode(mode);
+        CarControls::setMode(engine, mode);
         steps(1);
         desktop.update(scene(), CarInput{}, 1);
         EXPECT_EQ(controls->rightButton->held(), arrows);
