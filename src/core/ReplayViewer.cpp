@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/PrefsKeys.h"
-#include "platform/reflect/Reflection.h"
 #include "platform/engine/Engine.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/time/Time.h"
 #include "platform/ui/HiddenFromView.h"
 

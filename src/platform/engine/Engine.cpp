@@ -14,9 +14,11 @@ Engine* g_current = nullptr;
 }
 
 Engine::Engine(Options options)
-    : prefs_(std::make_unique<PrefsStore>()), gui_(std::make_unique<Gui>()),
+    : prefs_(std::make_unique<PrefsStore>()),
+      gui_(std::make_unique<Gui>()),
       tape_(std::make_unique<replay::RunTape>()),
-      watch_(std::make_unique<replay::ReplayWatch>(*this)), system_(options.headless) {
+      watch_(std::make_unique<replay::ReplayWatch>(*this)),
+      system_(options.headless) {
     assert(!g_current && "only one Engine may exist at a time");
     g_current = this;
     scenes_.onLoad = [this](SceneManager::LoadPhase phase, const std::string& name) {

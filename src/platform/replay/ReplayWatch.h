@@ -77,7 +77,7 @@ private:
     Opened opened_;
     Left left_;
     bool requested_ = false;
-    std::unique_ptr<RunRecording> run_;     // the player reads it: it outlives the player
+    std::unique_ptr<RunRecording> run_;  // the player reads it: it outlives the player
     std::unique_ptr<ReplayPlayer> player_;
     Viewer* viewer_ = nullptr;
     double target_ = 0;

@@ -167,11 +167,11 @@ TEST_F(RunTapeTest, AWatchedRunPlaysWhereItsViewerAsksAndLeavesThePlayersStoreAl
                 ++opened;
                 watch.attach(&viewer);
             },
-                      [&](platform::Engine& e) {
-                          ++left;
-                          EXPECT_EQ(e.scenes().running(), nullptr);
-                          EXPECT_EQ(e.prefs().readInt("playersOwn"), own);
-                      });
+            [&](platform::Engine& e) {
+                ++left;
+                EXPECT_EQ(e.scenes().running(), nullptr);
+                EXPECT_EQ(e.prefs().readInt("playersOwn"), own);
+            });
         viewer.moment = 0;
         watch.frame(1.0f / 60);
         ASSERT_TRUE(watch.watching());
