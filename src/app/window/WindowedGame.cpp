@@ -231,10 +231,10 @@ void WindowedGame::takeScreenshot(const std::string& file) {
 }
 
 // The keyboard and pads work the car's controls as a finger on the on-screen ones would, or,
-// while the player is on foot, only the walking sticks; a run watched again drives itself.
+// while the player is on foot, only the walking sticks.
 void WindowedGame::drive() {
     platform::Scene* scene = engine_.scenes().running();
-    if (!scene || engine_.watch().watching()) return;
+    if (!scene) return;
     if (keys_.drive()) platform::carkit::DesktopControls::tilt(*scene, driver_.tilt());
 }
 
