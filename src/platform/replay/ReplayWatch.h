@@ -43,7 +43,7 @@ public:
     ReplayWatch& operator=(const ReplayWatch&) = delete;
 
     // At the next host frame the run being recorded ends and plays from its start. Ignored while
-    // a replay is watched or played (a verify's playback), or when no run has been recorded.
+    // a replay is watched or played (a verify's playback), or when no run is being recorded whole.
     void request(Opened opened, Left left);
     bool watching() const { return player_ != nullptr; }
 
