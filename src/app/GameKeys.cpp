@@ -14,6 +14,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/input/KeyCapture.h"
 #include "platform/input/KeyShortcut.h"
+#include "platform/replay/ReplayWatch.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/MenuNavigator.h"
@@ -97,7 +98,7 @@ bool GameKeys::key(const SDL_Event& e) {
 
 bool GameKeys::drive() {
     platform::Scene* scene = engine_.scenes().running();
-    if (!scene) return false;
+    if (!scene || engine_.watch().watching()) return false;
     if (platform::Joystick::holdSticks(*scene, driver_.moveStick(), driver_.lookStick())) {
         // Forgotten, so keys still held on getting back in press the pedals afresh.
         desktop_ = {};

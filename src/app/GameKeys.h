@@ -29,7 +29,8 @@ public:
     bool key(const SDL_Event& e);
     // Hands what the keys and pads hold to the running scene: to the walking joysticks while any
     // is on screen, else to the car controls (changes only) with the gear keys pressed since the
-    // last call. The window calls it before each frame. Returns whether the car got them.
+    // last call; nothing while a replay is watched, which plays the run's own. The window calls
+    // it before each frame. Returns whether the car got them.
     bool drive();
 
     // Registers `key NAME [down|up]`, which works through this object.

@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/prefs/DataDir.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/replay/ReplayWatch.h"
 #include "platform/replay/RunTape.h"
 #include "platform/system/CrashReport.h"
 #include "platform/system/Log.h"
@@ -78,6 +79,7 @@ std::string GameSetup::prepare(platform::Engine& engine, const CommandLine& comm
 int GameSetup::finish(platform::Engine& engine, std::ostream& err) {
     if (const int signal = platform::Signals::quitSignal())
         platform::Log::write("quitting on " + platform::Signals::name(signal) + ", after the exit save");
+    engine.watch().stop();   // the player's own store comes back from under a watched replay
     engine.tape().endRun();  // a run the game quits in is the last run
     platform::PrefsStore& prefs = engine.prefs();
     if (prefs.close()) return 0;

@@ -8,9 +8,10 @@ namespace core {
 
 // The world menus' replay buttons. INSTANT REPLAY, in the pause menu, plays the last 30 s of the
 // run's poses with the world frozen under it, then the pause menu shows again. WATCH REPLAY, on
-// the finish and crash menus, plays the whole run so far from its poses and goes back to the menu
-// it came from. Neither re-simulates nor writes the store; with nothing recorded yet they open
-// nothing.
+// the finish and crash menus, ends the run and plays it again from its inputs (ReplayWatch, on
+// a scratch store); leaving it goes where the menu's way on leads: the finish of a checkpoint or
+// parking level to its level list, anything else to the garage. A run too long to keep whole
+// plays its last 30 s of poses instead, back to the menu. With nothing recorded they open nothing.
 class ReplayMenu final : public platform::Script {
 public:
     std::string_view className() const override { return "ReplayMenu"; }
@@ -26,6 +27,7 @@ public:
     void WatchReplay();
 
 private:
+    void watch(platform::SceneObject& from);
     void play(platform::replay::PoseStream stream, platform::SceneObject& returnTo);
 };
 

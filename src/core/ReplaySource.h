@@ -14,6 +14,9 @@ public:
     virtual void showAt(float seconds) = 0;
     // Puts back what showAt moved, as it stood when the source was made.
     virtual void close() = 0;
+    // A source that outlives the viewer's scene (a re-simulation, which loads the scene again to
+    // seek back) is paced by the host's frames, not the scene's, and stays open as its scene goes.
+    virtual bool outlivesScene() const { return false; }
 };
 
 }  // namespace core

@@ -6,8 +6,10 @@
 #include <string>
 
 #include "core/PrefsKeys.h"
+#include "platform/engine/Engine.h"
 #include "platform/reflect/Reflection.h"
 #include "platform/time/Time.h"
+#include "platform/ui/HiddenFromView.h"
 
 namespace core {
 namespace {
@@ -74,10 +76,45 @@ void ReplayViewer::open(std::unique_ptr<ReplaySource> source, platform::SceneObj
     show();
 }
 
+void ReplayViewer::watch(std::shared_ptr<ResimulatedReplay> source) {
+    if (!source || source_) return;
+    const ResimulatedReplay::Choices kept = source->kept;
+    seconds_ = kept.seconds;
+    speedIndex_ = kept.speedIndex;
+    paused_ = kept.paused;
+    resimulated_ = source.get();
+    source_ = std::move(source);
+    // Out of sight only: switched off, they would not run as they did in the run.
+    for (const auto& o : hiddenWhilePlaying)
+        if (o && !o->get<platform::HiddenFromView>()) o->add<platform::HiddenFromView>();
+    if (screen) screen->setActive(true);
+    if (camera) {
+        camera->pacedByHost = true;
+        camera->begin(kept.camera);
+    }
+    engine().watch().attach(this);
+    show();
+}
+
+void ReplayViewer::pace(float realDt) {
+    playOn(realDt);
+    show();
+}
+
+void ReplayViewer::shown(float realDt) {
+    if (camera) camera->follow(realDt);
+}
+
 void ReplayViewer::Leave() {
     if (!source_) return;
     source_->close();
     source_.reset();
+    if (resimulated_) {
+        // The replayed scene goes with the watch, at the host's next frame.
+        resimulated_ = nullptr;
+        engine().watch().attach(nullptr);
+        return;
+    }
     if (camera) camera->end();
     if (screen) screen->setActive(false);
     for (const Hidden& h : hidden_)
@@ -94,8 +131,10 @@ void ReplayViewer::hide(platform::SceneObject& o) {
 }
 
 void ReplayViewer::removed() {
-    if (source_) source_->close();
+    if (source_ && !source_->outlivesScene()) source_->close();
     source_.reset();
+    if (resimulated_ && engine().watch().viewer() == this) engine().watch().attach(nullptr);
+    resimulated_ = nullptr;
 }
 
 void ReplayViewer::PlayPause() {
@@ -131,10 +170,15 @@ void ReplayViewer::seek(float seconds) {
 }
 
 void ReplayViewer::frame() {
-    if (!source_) return;
-    if (!paused_) seconds_ += time().unscaledDeltaTime() * speed();
-    if (seconds_ >= source_->duration()) paused_ = true;  // holds the last moment until played again
+    if (!source_ || source_->outlivesScene()) return;
+    playOn(time().unscaledDeltaTime());
     show();
+}
+
+void ReplayViewer::playOn(float dt) {
+    if (!source_) return;
+    if (!paused_) seconds_ += dt * speed();
+    if (seconds_ >= source_->duration()) paused_ = true;  // holds the last moment until played again
 }
 
 void ReplayViewer::show() {
@@ -144,6 +188,7 @@ void ReplayViewer::show() {
     seconds_ = std::clamp(std::isfinite(seconds_) ? seconds_ : 0.0f, 0.0f, length);
     source_->showAt(seconds_);
     if (seekBar) seekBar->setValueWithoutNotify(seconds_ / length);
+    if (resimulated_) resimulated_->kept = {seconds_, speedIndex_, paused_, camera ? camera->mode : 0};
     const bool turkish = keys::turkishChosen(prefs());
     if (pauseCaption) pauseCaption->setText(paused_ ? (turkish ? "OYNAT" : "PLAY") : (turkish ? "DURAKLAT" : "PAUSE"));
     if (!strip) return;

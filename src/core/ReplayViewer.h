@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/ReplaySource.h"
+#include "core/ResimulatedReplay.h"
+#include "platform/replay/ReplayWatch.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Script.h"
 #include "platform/ui/Image.h"
@@ -16,8 +18,9 @@ namespace core {
 // Plays a ReplaySource on the replay screen: at 0.25x to 4x, paused or not, seeking by 5 s steps
 // or by the bar, through the ReplayCamera's views, until the player leaves; then the menu that
 // opened it shows again. Playback runs in unscaled time with the world's time scale at 0, and the
-// scale it had comes back on leaving; nothing here writes the store.
-class ReplayViewer final : public platform::Script {
+// scale it had comes back on leaving; nothing here writes the store. A re-simulated run plays on
+// the host's frames instead (watch()).
+class ReplayViewer final : public platform::Script, public platform::replay::ReplayWatch::Viewer {
 public:
     std::string_view className() const override { return "ReplayViewer"; }
     void reflect(platform::Reflection& r) override;
@@ -38,6 +41,11 @@ public:
     // freeze still comes four seconds of game time after it opened). A source with nothing to
     // play opens nothing.
     void open(std::unique_ptr<ReplaySource> source, platform::SceneObject& returnTo);
+    // Opens on the scene a watched run is being played again in, as it loads: nothing of it
+    // switches off or freezes (it is the run itself, and the host sends it no input but this
+    // screen's; hiddenWhilePlaying only leaves the picture),
+    // the choices `source` kept from the last load come back, and leaving leaves the watch.
+    void watch(std::shared_ptr<ResimulatedReplay> source);
     bool playing() const { return source_ != nullptr; }
     float position() const { return seconds_; }
     float speed() const { return kSpeeds[static_cast<std::size_t>(speedIndex_)]; }
@@ -58,8 +66,13 @@ protected:
     void removed() override;
 
 private:
+    void pace(float realDt) override;
+    void shown(float realDt) override;
+    // Moves the play clock on by `dt` unscaled seconds, unless paused; the end pauses it.
+    void playOn(float dt);
     void show();
-    std::unique_ptr<ReplaySource> source_;
+    std::shared_ptr<ReplaySource> source_;
+    ResimulatedReplay* resimulated_ = nullptr;  // source_ when it is one
     // The console may set these three; each frame holds them to their ranges.
     float seconds_ = 0;
     int speedIndex_ = 2;  // into kSpeeds: 1x

@@ -50,13 +50,13 @@ std::string_view ReplayCamera::modeName(bool turkish) const {
     return turkish ? n.turkish : n.english;
 }
 
-void ReplayCamera::begin() {
+void ReplayCamera::begin(int startMode) {
     if (!open_) {
         if (carViews) carViewsBefore_ = carViews->shown();
         chaseBefore_ = chaseCamera && chaseCamera->enabled();
     }
     open_ = true;
-    mode = Chase;
+    mode = startMode;
     held_ = {};
     apply();
     placeChase(0);
@@ -108,10 +108,13 @@ void ReplayCamera::look(glm::vec3 from, glm::vec3 at) {
 }
 
 void ReplayCamera::followFrame() {
+    if (!pacedByHost) follow(time().unscaledDeltaTime());
+}
+
+void ReplayCamera::follow(float dt) {
     if (!open_) return;
     // A console's camera choice by `set` reaches the views here.
     if (auto* c = object().get<platform::Camera>(); c && c->enabled() != drawsItself(mode)) apply();
-    const float dt = time().unscaledDeltaTime();
     if (mode == Chase) placeChase(dt);
     else if (mode == Orbit) placeOrbit(dt);
     else if (mode == Free) placeFree(dt);

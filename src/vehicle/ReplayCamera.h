@@ -44,8 +44,14 @@ public:
     float pitch = 15;   // degrees down
     float distance = 9; // metres from the car, orbit
 
-    // The viewer opens: this camera takes over from the car's, in the chase view.
-    void begin();
+    // A re-simulated replay moves the car in bursts of recorded frames, or not at all while
+    // paused: its viewer calls follow() every frame the window draws, and followFrame leaves it.
+    bool pacedByHost = false;
+
+    // The viewer opens: this camera takes over from the car's, in the view `startMode`.
+    void begin(int startMode = Chase);
+    // Places the view for `dt` more unscaled seconds.
+    void follow(float dt);
     // The viewer closes: the car's own view comes back, as it was.
     void end();
     void NextCamera();

@@ -1,5 +1,6 @@
 #include "app/console/Console.h"
 
+#include "app/ErrorLine.h"
 #include "app/console/AutopilotCommands.h"
 #include "app/console/CarCommands.h"
 #include "app/console/ConsoleArgs.h"
@@ -13,18 +14,23 @@
 #include "app/console/ScriptCommands.h"
 #include "app/console/UiCommands.h"
 #include "app/console/WalkCommands.h"
-#include "app/ErrorLine.h"
 #include "platform/engine/Engine.h"
+#include "platform/replay/ReplayWatch.h"
 
 namespace app {
 namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
+// A frame of kHeadlessFrame; while a replay is watched, a frame of it.
+ConsoleContext::FrameStep headlessFrame(platform::Engine& engine) {
+    return [&engine] { engine.watch().frame(Console::kHeadlessFrame); };
+}
+
 }  // namespace
 
 Console::Console(platform::Engine& engine, ConsoleContext::FrameStep step)
-    : context_(*this, engine, step ? std::move(step) : [&engine] { engine.frame(kHeadlessFrame); }) {
+    : context_(*this, engine, step ? std::move(step) : headlessFrame(engine)) {
     registerGameCommands(registry_);
     registerPrefsCommands(registry_);
     registerScriptCommands(registry_);

@@ -1,11 +1,13 @@
 #include "app/console/GameCommands.h"
 
+#include "app/console/Console.h"
 #include "app/console/ConsoleArgs.h"
 #include "app/console/ConsoleContext.h"
 #include "app/console/ConsoleError.h"
 #include "app/console/ConsoleFormat.h"
 #include "app/console/ConsoleRegistry.h"
 #include "platform/engine/Engine.h"
+#include "platform/replay/ReplayWatch.h"
 #include "platform/scene/Scene.h"
 #include "platform/system/Log.h"
 
@@ -22,6 +24,7 @@ void load(ConsoleContext& c, Args a) {
         for (const std::string& name : scenes.names()) known += (known.empty() ? "" : ", ") + name;
         throw ConsoleError("no scene named '" + std::string(a[0]) + "' (there are: " + known + ")");
     }
+    c.engine().watch().stop();  // a replay being watched ends first, giving back the player's store
     scenes.loadNow(a[0]);
 }
 
@@ -36,10 +39,10 @@ void seconds(ConsoleContext& c, Args a) {
     a.requireCount(1);
     const float s = a.number(0);
     if (s < 0) throw ConsoleError("seconds wants 0 or more, not " + ConsoleFormat::number(s));
-    // Frame times are floats summed into a double clock: a hair of slack keeps 60 frames of
-    // 1/60 s counting as one second instead of asking for a 61st frame.
-    const double until = c.engine().time().unscaledTime() + s - 1e-6;
-    while (c.engine().time().unscaledTime() < until && c.runFrames(1)) {}
+    // Counted by the frames run, not by the engine's clock, which a replay being watched sets
+    // back to its run's. A hair of slack keeps 60 frames of a float 1/60 s counting as one second
+    // instead of asking for a 61st frame.
+    for (double ran = 0; ran < s - 1e-6 && c.runFrames(1);) ran += Console::kHeadlessFrame;
 }
 
 void findTag(ConsoleContext& c, Args a) {

@@ -11,6 +11,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/replay/ReplayPlayer.h"
+#include "platform/replay/ReplayWatch.h"
 #include "platform/replay/RunTape.h"
 
 namespace app {
@@ -36,6 +37,7 @@ void save(ConsoleContext& c, const fs::path& file) {
 }
 
 void verify(ConsoleContext& c, const fs::path& file) {
+    if (c.engine().watch().watching()) throw ConsoleError("replay verify: a replay is being watched; leave it first");
     const ReplayFile::Read read = ReplayFile::load(file);
     if (read.state == ReplayFile::Read::Missing) throw ConsoleError("replay verify: there is no file " + file.string());
     if (read.state == ReplayFile::Read::Refused || !read.inputsPlayable)

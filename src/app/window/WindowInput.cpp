@@ -7,11 +7,12 @@
 #include "app/GameKeys.h"
 #include "app/window/ConsoleOverlay.h"
 #include "app/window/DriverControls.h"
-#include "platform/engine/Engine.h"
 #include "core/KeyTables.h"
+#include "platform/engine/Engine.h"
 #include "platform/input/KeyCapture.h"
 #include "platform/input/KeyShortcut.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/replay/ReplayWatch.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
@@ -65,8 +66,9 @@ WindowInput::WindowInput(platform::Engine& engine, ConsoleOverlay& console, Driv
 void WindowInput::focusLost(platform::Scene* scene) {
     letGoOfKeys();
     // A run left behind another window waits in its pause menu, as if the player had paused it;
-    // any menu or prompt already open keeps the game where it is.
-    if (!scene || scene->system<platform::MenuNavigator>().menuOpen()) return;
+    // any menu or prompt already open keeps the game where it is, and a run watched again plays
+    // as recorded.
+    if (!scene || engine_.watch().watching() || scene->system<platform::MenuNavigator>().menuOpen()) return;
     if (!platform::KeyShortcut::pressAction(*scene, core::controls::kPause))
         platform::KeyShortcut::pressAction(*scene, core::controls::kWalkPause);
 }

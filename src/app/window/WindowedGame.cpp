@@ -26,24 +26,25 @@
 #include "app/window/DriverControls.h"
 #include "app/window/FrameLimiter.h"
 #include "app/window/FramePacer.h"
-#include "app/window/QualityProbe.h"
 #include "app/window/GameWindow.h"
 #include "app/window/PadMappings.h"
+#include "app/window/QualityProbe.h"
 #include "app/window/RenderScaleGovernor.h"
 #include "app/window/WindowInput.h"
 #include "core/OptionKeys.h"
 #include "core/QualityPresets.h"
-#include "core/WindowSizes.h"
 #include "core/SceneNames.h"
+#include "core/WindowSizes.h"
 #include "platform/audio/mixer/AudioDevice.h"
 #include "platform/carkit/DesktopControls.h"
 #include "platform/engine/Engine.h"
-#include "platform/scene/Scene.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/render/UiFontFiles.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/PngFile.h"
 #include "platform/replay/ReplayFile.h"
+#include "platform/replay/ReplayWatch.h"
+#include "platform/scene/Scene.h"
 #include "platform/system/Log.h"
 #include "platform/system/Signals.h"
 #include "platform/ui/EventSystem.h"
@@ -247,8 +248,8 @@ FramePacer::Facts WindowedGame::paceFacts(bool input, bool mustDraw, int width, 
     const platform::MenuNavigator* menus = scene ? scene->findSystem<platform::MenuNavigator>() : nullptr;
     const platform::EventSystem* events = scene ? scene->findSystem<platform::EventSystem>() : nullptr;
     const float touch = engine_.inputStyle().touchShown();
-    f.animated = (menus && menus->focused()) || (events && events->focusedField()) || !engine_.gui().labels().empty() ||
-                 (touch > 0 && touch < 1);
+    f.animated = engine_.watch().watching() || (menus && menus->focused()) || (events && events->focusedField()) ||
+                 !engine_.gui().labels().empty() || (touch > 0 && touch < 1);
     // The quality probe measures drawn frames back to back: the garage rests once it is done.
     f.garage = scene && scene->name() == core::names::kGarageScene && !probe_;
     f.frozen = engine_.time().timeScale() == 0;
@@ -274,7 +275,7 @@ bool WindowedGame::frame(float dt, bool mustDraw) {
     if (quit_ && !mustDraw) return false;  // a closing window shows nothing more
     reportWindow();
     drive();
-    engine_.frame(dt);
+    engine_.watch().frame(dt);
     input_.followTextInput(window_.pixelRatio());
     audio_->update(engine_.scenes().running(), engine_.listenerVolume(), core::options::busGains(engine_.prefs()));
     applyDisplayRequests();

@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "platform/prefs/PrefsStore.h"
+#include "platform/replay/ReplayWatch.h"
 #include "platform/replay/RunTape.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Gui.h"
@@ -13,8 +14,11 @@ Engine* g_current = nullptr;
 }
 
 Engine::Engine(Options options)
-    : prefs_(std::make_unique<PrefsStore>()), gui_(std::make_unique<Gui>()),
-      tape_(std::make_unique<replay::RunTape>()), system_(options.headless) {
+    : prefs_(std::make_unique<PrefsStore>()),
+      gui_(std::make_unique<Gui>()),
+      tape_(std::make_unique<replay::RunTape>()),
+      watch_(std::make_unique<replay::ReplayWatch>(*this)),
+      system_(options.headless) {
     assert(!g_current && "only one Engine may exist at a time");
     g_current = this;
     scenes_.onLoad = [this](SceneManager::LoadPhase phase, const std::string& name) {
@@ -27,6 +31,7 @@ Engine::Engine(Options options)
 }
 
 Engine::~Engine() {
+    watch_->stop();
     scenes_.onLoad = nullptr;
     scenes_.unloadAll();
     g_current = nullptr;

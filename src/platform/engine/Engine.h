@@ -13,8 +13,9 @@ namespace platform {
 class PrefsStore;
 class Gui;
 namespace replay {
+class ReplayWatch;
 class RunTape;
-}
+}  // namespace replay
 
 // The one engine of the process: clocks, scenes, the preferences store and the desktop
 // requests. Everything runs on the thread that calls frame(). Exactly one Engine exists at a
@@ -40,6 +41,8 @@ public:
     std::unique_ptr<PrefsStore> swapPrefs(std::unique_ptr<PrefsStore> store);
     // Records the runs and plays them back (platform/replay).
     replay::RunTape& tape() { return *tape_; }
+    // WATCH REPLAY's re-simulated playback; the host's frame loop goes through its frame().
+    replay::ReplayWatch& watch() { return *watch_; }
     System& system() { return system_; }
     Random& random() { return random_; }
     Gui& gui() { return *gui_; }
@@ -69,6 +72,7 @@ private:
     std::unique_ptr<PrefsStore> prefs_;
     std::unique_ptr<Gui> gui_;
     std::unique_ptr<replay::RunTape> tape_;
+    std::unique_ptr<replay::ReplayWatch> watch_;
     System system_;
     Random random_;
     InputStyle inputStyle_;

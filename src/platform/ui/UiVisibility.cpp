@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/HiddenFromView.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputStyle.h"
 #include "platform/ui/RectTransform.h"
@@ -34,6 +35,7 @@ bool drawsItself(const SceneObject& o) {
 }
 
 bool fadedOut(const SceneObject& o) {
+    if (const HiddenFromView* hidden = o.get<HiddenFromView>(); hidden && hidden->enabled()) return true;
     const TouchOnly* group = o.get<TouchOnly>();
     return group && group->enabled() && Engine::current().inputStyle().touchShown() <= 0;
 }
@@ -49,10 +51,16 @@ bool drawsAny(const SceneObject& o) {
 }  // namespace
 
 float UiVisibility::shown(const SceneObject& element) {
-    for (const SceneObject* o = &element; o; o = o->parent())
-        if (const TouchOnly* group = o->get<TouchOnly>(); group && group->enabled())
-            return Engine::current().inputStyle().touchShown();
-    return 1;
+    float shown = 1;
+    bool inTouchGroup = false;
+    for (const SceneObject* o = &element; o; o = o->parent()) {
+        if (const HiddenFromView* hidden = o->get<HiddenFromView>(); hidden && hidden->enabled()) return 0;
+        if (const TouchOnly* group = o->get<TouchOnly>(); group && group->enabled() && !inTouchGroup) {
+            shown = Engine::current().inputStyle().touchShown();
+            inTouchGroup = true;
+        }
+    }
+    return shown;
 }
 
 bool UiVisibility::drawn(const SceneObject& element) {

@@ -8,6 +8,7 @@
 #include "platform/physics/GroundCollider.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/replay/ReplayPlayer.h"
+#include "platform/replay/ReplayWatch.h"
 #include "platform/replay/RunTape.h"
 #include "platform/ui/EventBindings.h"
 #include "support/EngineFixture.h"
@@ -15,6 +16,7 @@
 namespace {
 
 using platform::replay::ReplayPlayer;
+using platform::replay::ReplayWatch;
 using platform::replay::RunRecording;
 
 // A car on flat ground in a scene the tape records, with a "Park" element whose press-begin
@@ -131,6 +133,72 @@ TEST_F(RunTapeTest, TheRingHoldsTheLastThirtySecondsOfGameTimeOnly) {
     EXPECT_GE(recent.duration(), 29.9);
     EXPECT_LE(recent.duration(), 30.0);
     EXPECT_NEAR(recent.samples.back().car.position.z, car->transform().position().z, 1e-4f);
+}
+
+// A viewer that asks for the moments the test sets, and counts the frames it was shown.
+struct ScriptedViewer : ReplayWatch::Viewer {
+    ReplayWatch& watch;
+    double moment = 0;
+    int shownFrames = 0;
+    explicit ScriptedViewer(ReplayWatch& w) : watch(w) {}
+    void pace(float) override { watch.moveTo(moment); }
+    void shown(float) override { ++shownFrames; }
+};
+
+// The host's frames play the run again where the viewer asks, the scene loads again (and its
+// viewer is opened again) only to go back, and leaving gives the player's store back before the
+// game goes on; quitting meanwhile gives it back without going on.
+TEST_F(RunTapeTest, AWatchedRunPlaysWhereItsViewerAsksAndLeavesThePlayersStoreAlone) {
+    drive();
+    ReplayWatch& watch = engine.watch();
+    ScriptedViewer viewer(watch);
+    int opened = 0, left = 0;
+    for (bool quits : {false, true}) {
+        SCOPED_TRACE(quits ? "quits while watching" : "leaves");
+        opened = left = viewer.shownFrames = 0;
+        if (!engine.tape().recordingRun()) {
+            load(buildScene);
+            frames(200);
+        }
+        const int own = quits ? 7 : 5;
+        engine.prefs().writeInt("playersOwn", own);  // in the run: not in its start state
+        watch.request(
+            [&](platform::Scene&) {
+                ++opened;
+                watch.attach(&viewer);
+            },
+            [&](platform::Engine& e) {
+                ++left;
+                EXPECT_EQ(e.scenes().running(), nullptr);
+                EXPECT_EQ(e.prefs().readInt("playersOwn"), own);
+            });
+        viewer.moment = 0;
+        watch.frame(1.0f / 60);
+        ASSERT_TRUE(watch.watching());
+        EXPECT_EQ(opened, 1);
+        EXPECT_NE(engine.prefs().readInt("playersOwn"), own);  // the run's scratch copy
+        viewer.moment = 2;
+        watch.frame(1.0f / 60);
+        EXPECT_NEAR(watch.seconds(), 2, 1e-9);
+        EXPECT_EQ(opened, 1);  // forward plays on
+        viewer.moment = 1;
+        watch.frame(1.0f / 60);
+        EXPECT_EQ(opened, 2);
+        EXPECT_LE(watch.seconds(), 1);
+        EXPECT_EQ(viewer.shownFrames, 3);
+        // Asked for meanwhile, another watch is not taken up.
+        watch.request([&](platform::Scene&) { ++opened; }, nullptr);
+        if (quits) {
+            watch.stop();
+        } else {
+            watch.leave();
+            watch.frame(1.0f / 60);
+        }
+        EXPECT_FALSE(watch.watching());
+        EXPECT_EQ(left, quits ? 0 : 1);
+        EXPECT_EQ(opened, 2);
+        EXPECT_EQ(engine.prefs().readInt("playersOwn"), own);
+    }
 }
 
 }  // namespace

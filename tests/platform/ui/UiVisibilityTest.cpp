@@ -1,6 +1,7 @@
 #include "platform/ui/UiVisibility.h"
 
 #include "platform/ui/Button.h"
+#include "platform/ui/HiddenFromView.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputStyle.h"
 #include "platform/ui/Text.h"
@@ -79,3 +80,18 @@ TEST_F(UiVisibilityTest, KeysFadeTheTouchControlsAndThePointerShowsThemAtOnce) {
 }
 
 }  // namespace
+
+// A hidden group leaves the picture whatever the touch fade below it says, and stays active.
+TEST_F(UiVisibilityTest, AHiddenGroupIsNotDrawnButKeepsRunning) {
+    build();
+    engine.inputStyle().pointerUsed();
+    SceneObject& touch = *engine.scenes().running()->findAny("UI/Touch");
+    auto& hidden = touch.add<HiddenFromView>();
+    EXPECT_FALSE(drawn("UI/Touch/Pedal"));
+    EXPECT_FALSE(drawn("UI/Touch"));
+    EXPECT_FLOAT_EQ(UiVisibility::shown(*engine.scenes().running()->findAny("UI/Touch/Pedal")), 0);
+    EXPECT_TRUE(engine.scenes().running()->findAny("UI/Touch/Pedal")->activeInHierarchy());
+    EXPECT_TRUE(drawn("UI/Shown"));
+    hidden.setEnabled(false);
+    EXPECT_TRUE(drawn("UI/Touch/Pedal"));
+}
