@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <glm/vector_relational.hpp>
+
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -20,6 +22,18 @@ UiRect ScrollView::viewport() const {
         if (const RectTransform* rt = p->get<RectTransform>()) return rt->canvasRect();
     }
     return {};
+}
+
+UiRect ScrollView::shownArea() const {
+    constexpr float kFar = 1e30f;  // canvas units: past any screen
+    const glm::bvec2 scrolls = glm::greaterThan(range(), glm::vec2(0));
+    const UiRect view = viewport();
+    const glm::vec2 lo = glm::mix(glm::vec2(-kFar), view.min(), scrolls);
+    const glm::vec2 size = glm::mix(glm::vec2(2 * kFar), view.size(), scrolls);
+    const RectTransform* rt = object().get<RectTransform>();
+    const Canvas* canvas = rt ? rt->canvas() : nullptr;
+    const float pixels = canvas ? canvas->scaleFactor() : 1;
+    return {lo.x * pixels, lo.y * pixels, size.x * pixels, size.y * pixels};
 }
 
 glm::vec2 ScrollView::range() const {
