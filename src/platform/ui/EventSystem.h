@@ -26,11 +26,10 @@ class ScrollView;
 // Hit-testing: the element that receives a pointer event is found from the topmost raycast
 // target under the pointer (canvases by sort order, within a canvas the later in scene order is
 // on top), leaving out what lies outside the viewport of a scroll view above it. Raycast targets
-// are active objects with an enabled Image whose raycastTarget is set,
-// Button, Slider or InputField, or Text whose raycastTarget is set; anything else is neither hit
-// nor blocks. The event then goes to the nearest object at or above the target that handles
-// pointers (EventBindings, Button, Slider or InputField), so a button's icon passes its hits to
-// the button.
+// are active objects with an enabled Image whose raycastTarget is set, Button, Slider or
+// InputField, or Text whose raycastTarget is set; anything else is neither hit nor blocks. The
+// event then goes to the nearest object at or above the target that handles pointers
+// (EventBindings, Button, Slider or InputField), so a button's icon passes its hits to the button.
 //
 // Events: press begin on down; press end on up, to the element that was pressed wherever the
 // pointer is then; click on up when the pointer is still over that element; drag begin once the

@@ -98,7 +98,7 @@ SceneObject* MenuNavigator::focused() const {
 void MenuNavigator::focus(SceneObject& element) {
     focused_ = element;
     shown_ = true;
-    if (ScrollView* view = ScrollView::around(element)) view->reveal(element);
+    if (ScrollView* view = ScrollView::around(element)) view->reveal(element, kRingGap);
 }
 
 bool MenuNavigator::handle(Key key) {

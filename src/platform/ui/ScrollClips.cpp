@@ -11,9 +11,7 @@ const UiRect* ScrollClips::of(const SceneObject& o) {
     if (o.parent() && !o.get<Canvas>())
         if (const auto it = areas_.find(o.parent()); it != areas_.end()) above = &it->second;
     const ScrollView* view = o.get<ScrollView>();
-    if (!view || !view->enabled()) {
-        return above ? &areas_.insert_or_assign(&o, *above).first->second : nullptr;
-    }
+    if (!view || !view->enabled()) return above ? &areas_.insert_or_assign(&o, *above).first->second : nullptr;
     const UiRect own = view->shownArea();
     return &areas_.insert_or_assign(&o, above ? above->intersection(own) : own).first->second;
 }

@@ -15,7 +15,7 @@ class SceneObject;
 class ScrollClips {
 public:
     // The area `o` shows in, or nullptr when no scroll view bounds it; its parent's must have been
-    // asked for first. Valid until the next call.
+    // asked for first.
     const UiRect* of(const SceneObject& o);
 
 private:

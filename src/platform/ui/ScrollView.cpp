@@ -47,10 +47,11 @@ void ScrollView::scrollBy(glm::vec2 units) {
     offset_ = glm::clamp(glm::clamp(offset_, glm::vec2(0), furthest) + units, glm::vec2(0), furthest);
 }
 
-void ScrollView::reveal(const SceneObject& element) {
+void ScrollView::reveal(const SceneObject& element, float margin) {
     const RectTransform* rt = element.get<RectTransform>();
     if (!rt) return;
-    const UiRect r = rt->canvasRect();
+    const UiRect whole = rt->canvasRect();
+    const UiRect r{whole.x - margin, whole.y - margin, whole.width + 2 * margin, whole.height + 2 * margin};
     const UiRect view = viewport();
     glm::vec2 by{0, 0};
     for (int axis = 0; axis < 2; ++axis) {

@@ -29,9 +29,10 @@ public:
     UiRect place(const UiRect& parent) const;
     // Moves what shows by canvas units (positive: towards its bottom right), held to its range.
     void scrollBy(glm::vec2 units);
-    // Scrolls the least that brings an element below it whole into view (its top left first when
-    // it is larger than the view).
-    void reveal(const SceneObject& element);
+    // Scrolls the least that brings an element below it whole into view, with `margin` canvas
+    // units round it where the view can scroll that far (its top left first when it is larger
+    // than the view).
+    void reveal(const SceneObject& element, float margin = 0);
     // How far it is scrolled from its top left, in canvas units.
     glm::vec2 offset() const { return offset_; }
     // Shows its top left again, as it does each time it opens; for a panel that opens by sliding

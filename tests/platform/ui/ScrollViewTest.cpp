@@ -92,8 +92,8 @@ TEST_F(ScrollViewTest, ADragBegunOnAButtonScrollsInsteadOfClicking) {
     EXPECT_EQ(panel->calls, std::vector<std::string>{"Open"});
 }
 
-// The keys reach a button beyond the screen's edge and scroll it whole into view; closing the
-// page and opening it again shows its top.
+// The keys reach a button beyond the screen's edge and scroll it whole into view, its focus ring
+// too; closing the page and opening it again shows its top.
 TEST_F(ScrollViewTest, TheFocusScrollsItsElementIntoView) {
     MenuNavigator& keys = engine.scenes().running()->system<MenuNavigator>();
     keys.handle(MenuNavigator::Key::Down);  // shows the focus on the first
@@ -101,7 +101,7 @@ TEST_F(ScrollViewTest, TheFocusScrollsItsElementIntoView) {
     ASSERT_EQ(keys.focused(), bottom);
     const UiRect r = bottom->get<RectTransform>()->screenRect();
     EXPECT_GE(r.y, 0);
-    EXPECT_LE(r.y + r.height, 1440);
+    EXPECT_NEAR(r.y + r.height, 1440 - MenuNavigator::kRingGap, 1e-3f);
     keys.handle(MenuNavigator::Key::Press);
     EXPECT_EQ(panel->calls, std::vector<std::string>{"Close"});
     page->setActive(false);

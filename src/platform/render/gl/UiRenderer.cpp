@@ -222,7 +222,7 @@ void UiRenderer::nineSlice(const UiAtlas::Sprite& s, const UiRect& r, float corn
 void UiRenderer::focusRing(const UiRect& r, const glm::mat3& m, float scale, double seconds) {
     const UiAtlas::Sprite* frame = atlas_.sprite("roundedFrame");
     if (!frame) return;
-    const float gap = 14 * scale;
+    const float gap = MenuNavigator::kRingGap * scale;
     const UiRect ring{r.x - gap, r.y - gap, r.width + 2 * gap, r.height + 2 * gap};
     // A slow pulse draws the eye without flickering.
     const float pulse = 0.75f + 0.25f * static_cast<float>(std::sin(seconds * 5));
