@@ -242,6 +242,19 @@ void BM_GarageView(benchmark::State& state) {
 }
 BENCHMARK(BM_GarageView)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(bench::minSeconds(3));
 
+// The garage's paint shop at the largest UI scale, its tiles scrolled by the keys to the last row:
+// what a frame costs with tiles cut at the edges of the view they scroll in.
+void BM_GarageShopScrolledView(benchmark::State& state) {
+    gameView(state, "garage-shop",
+             {"prefs set dilSec int 2", "prefs set options.uiScale int 145", "load Garage", "frames 30",
+              "press GarageCanvas/Menus/MainMenu/OptionsButton", "press GarageCanvas/OptionsPanel/Box/UiScale/LargerButton",
+              "press GarageCanvas/OptionsPanel/Box/BackButton", "frames 30", "click Garage.GarageON", "frames 60",
+              "press GarageCanvas/Menus/GarageMenu/PaintTab", "frames 60", "pad dpright", "pad dpright", "pad dpright",
+              "pad dpdown", "pad dpdown", "pad dpdown", "pad dpdown", "frames 60"},
+             1, {});
+}
+BENCHMARK(BM_GarageShopScrolledView)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(bench::minSeconds(3));
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -22,10 +22,10 @@ std::string padHold(std::string_view button) {
 }
 
 // Whether a press at the element's centre would reach it, as the shortcut's click stands in
-// for one.
+// for one (once scrolled into view: a key reaches what a scroll view hides).
 bool withinReach(Scene& scene, SceneObject& element) {
     const std::optional<glm::vec2> centre = EventSystem::screenCentre(element);
-    return !centre || scene.system<EventSystem>().receiverAt(*centre) == &element;
+    return !centre || scene.system<EventSystem>().receiverAt(*centre, EventSystem::Reach::Revealed) == &element;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/ui/EventBindings.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollClips.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -66,34 +67,42 @@ glm::vec2 unitsOf(const ScrollView& view, glm::vec2 pixels) {
 
 }  // namespace
 
-SceneObject* EventSystem::hitTest(glm::vec2 screen) const {
+SceneObject* EventSystem::hitTest(glm::vec2 screen, Reach reach) const {
     SceneObject* top = nullptr;
-    for (const Canvas* canvas : Canvas::inDrawOrder(scene_))
-        canvas->forEachInDrawOrder([&](SceneObject& o) {
-            if (isRaycastTarget(o) && o.get<RectTransform>()->screenRect().contains(screen)) top = &o;
-        });
+    forEachTarget(reach, [&](SceneObject& o, const UiRect& hit) {
+        if (hit.contains(screen)) top = &o;
+    });
     return top;
 }
 
-SceneObject* EventSystem::receiverAt(glm::vec2 screen) const { return receiverOf(hitTest(screen)); }
+SceneObject* EventSystem::receiverAt(glm::vec2 screen, Reach reach) const { return receiverOf(hitTest(screen, reach)); }
 
-std::vector<SceneObject*> EventSystem::receiversAt(const std::vector<glm::vec2>& screen) const {
+std::vector<SceneObject*> EventSystem::receiversAt(const std::vector<glm::vec2>& screen, Reach reach) const {
     struct Target {
         SceneObject* object;
-        UiRect rect;
+        UiRect hit;
     };
     std::vector<Target> targets;  // in drawing order: the last one containing a point is on top
-    for (const Canvas* canvas : Canvas::inDrawOrder(scene_))
-        canvas->forEachInDrawOrder([&](SceneObject& o) {
-            if (isRaycastTarget(o)) targets.push_back({&o, o.get<RectTransform>()->screenRect()});
-        });
+    forEachTarget(reach, [&](SceneObject& o, const UiRect& hit) { targets.push_back({&o, hit}); });
     std::vector<SceneObject*> out;
     out.reserve(screen.size());
     for (glm::vec2 p : screen) {
-        auto top = std::find_if(targets.rbegin(), targets.rend(), [&](const Target& t) { return t.rect.contains(p); });
+        auto top = std::find_if(targets.rbegin(), targets.rend(), [&](const Target& t) { return t.hit.contains(p); });
         out.push_back(top == targets.rend() ? nullptr : receiverOf(top->object));
     }
     return out;
+}
+
+template <class Visit>
+void EventSystem::forEachTarget(Reach reach, Visit visit) const {
+    ScrollClips clips;
+    for (const Canvas* canvas : Canvas::inDrawOrder(scene_))
+        canvas->forEachInDrawOrder([&](SceneObject& o) {
+            const UiRect* shown = reach == Reach::Shown ? clips.of(o) : nullptr;
+            if (!isRaycastTarget(o)) return;
+            const UiRect rect = o.get<RectTransform>()->screenRect();
+            visit(o, shown ? rect.intersection(*shown) : rect);
+        });
 }
 
 

@@ -25,11 +25,11 @@ class ScrollView;
 //
 // Hit-testing: the element that receives a pointer event is found from the topmost raycast
 // target under the pointer (canvases by sort order, within a canvas the later in scene order is
-// on top). Raycast targets are active objects with an enabled Image whose raycastTarget is set,
-// Button, Slider or InputField, or Text whose raycastTarget is set; anything else is neither hit
-// nor blocks. The event then goes to the nearest object at or above the target that handles
-// pointers (EventBindings, Button, Slider or InputField), so a button's icon passes its hits to
-// the button.
+// on top), leaving out what lies outside the viewport of a scroll view above it. Raycast targets
+// are active objects with an enabled Image whose raycastTarget is set, Button, Slider or
+// InputField, or Text whose raycastTarget is set; anything else is neither hit nor blocks. The
+// event then goes to the nearest object at or above the target that handles pointers
+// (EventBindings, Button, Slider or InputField), so a button's icon passes its hits to the button.
 //
 // Events: press begin on down; press end on up, to the element that was pressed wherever the
 // pointer is then; click on up when the pointer is still over that element; drag begin once the
@@ -72,12 +72,16 @@ public:
     // Ends the editing of the field being edited, if any, keeping what was typed.
     void endEditing() { focus(nullptr); }
 
+    // What a hit-test finds of what a scroll view holds past its viewport: nothing, as for the
+    // pointer, or what is there as though scrolled into view, as for the keys, which scroll to
+    // what they reach.
+    enum class Reach { Shown, Revealed };
     // The topmost raycast target at a screen point, or nullptr.
-    SceneObject* hitTest(glm::vec2 screen) const;
+    SceneObject* hitTest(glm::vec2 screen, Reach reach = Reach::Shown) const;
     // The element a pointer event at that point would go to, or nullptr.
-    SceneObject* receiverAt(glm::vec2 screen) const;
+    SceneObject* receiverAt(glm::vec2 screen, Reach reach = Reach::Shown) const;
     // receiverAt for many points, in one pass over the UI (for a question about every element).
-    std::vector<SceneObject*> receiversAt(const std::vector<glm::vec2>& screen) const;
+    std::vector<SceneObject*> receiversAt(const std::vector<glm::vec2>& screen, Reach reach = Reach::Shown) const;
     // The screen centre of an element's RectTransform; nothing if it has none.
     static std::optional<glm::vec2> screenCentre(const SceneObject& element);
     // The first active object in scene order whose click bindings carry the label
@@ -101,6 +105,9 @@ private:
         bool dragging = false;
     };
 
+    // Each raycast target in drawing order, with the screen rectangle it is hit in.
+    template <class Visit>
+    void forEachTarget(Reach reach, Visit visit) const;
     void deliver(PointerEventType type, int pointerId, const PointerState& p, glm::vec2 delta, SceneObject& to);
     void focus(InputField* field);
 

@@ -71,8 +71,9 @@ std::vector<SceneObject*> MenuNavigator::candidates() const {
             buttons.push_back(&o);
             centres.push_back(at);
         });
-    // Covered elements are skipped: a press at the centre would reach whatever covers it.
-    const std::vector<SceneObject*> receivers = scene_.system<EventSystem>().receiversAt(centres);
+    // Covered elements are skipped: a press at the centre would reach whatever covers it. What a
+    // scroll view hides is not covered: focusing it scrolls it into view.
+    const std::vector<SceneObject*> receivers = scene_.system<EventSystem>().receiversAt(centres, EventSystem::Reach::Revealed);
     std::vector<SceneObject*> out;
     for (std::size_t i = 0; i < buttons.size(); ++i)
         if (receivers[i] == buttons[i]) out.push_back(buttons[i]);
@@ -97,7 +98,7 @@ SceneObject* MenuNavigator::focused() const {
 void MenuNavigator::focus(SceneObject& element) {
     focused_ = element;
     shown_ = true;
-    if (ScrollView* view = ScrollView::around(element)) view->reveal(element);
+    if (ScrollView* view = ScrollView::around(element)) view->reveal(element, kRingGap);
 }
 
 bool MenuNavigator::handle(Key key) {
@@ -115,7 +116,7 @@ bool MenuNavigator::handle(Key key) {
     if (key == Key::Back)
         return menuOpen() && KeyShortcut::pressAction(scene_, bindingOf(Key::Back), [&](const SceneObject& o) {
                    const std::optional<glm::vec2> at = EventSystem::screenCentre(o);
-                   return at && wholeScreen().contains(*at) && events.receiverAt(*at) == &o;
+                   return at && wholeScreen().contains(*at) && events.receiverAt(*at, EventSystem::Reach::Revealed) == &o;
                });
     const std::vector<SceneObject*> all = candidates();
     if (all.empty()) return false;

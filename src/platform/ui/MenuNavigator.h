@@ -16,7 +16,7 @@ class SceneObject;
 //
 // The focus rests on one element that can take it: an active, clickable Button, an enabled Slider
 // or an enabled InputField, whose centre is on the screen (or on a ScrollView, which scrolls it
-// whole into view when it takes the focus) and not covered by anything else there (the hit test
+// whole into view, with its ring, when it takes the focus) and not covered by anything else there (the hit test
 // at its centre reaches it), and that is not inside a PointerOnly group. A menu is
 // open for the keys while some element can take the focus; then the keys below are the menu's and
 // the driving controls do not see them.
@@ -34,6 +34,9 @@ class SceneObject;
 class MenuNavigator final : public SceneSystem {
 public:
     enum class Key { Up, Down, Left, Right, Next, Previous, Press, Back };
+    // How far the ring that shows the focus stands out round the focused element, in canvas
+    // units: a scroll view brings that much into view with it.
+    static constexpr float kRingGap = 14;
 
     // The keyboard's menu keys, the context "menus" of the key bindings. Previous is Next with
     // Shift held.

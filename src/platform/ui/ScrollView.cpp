@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <glm/vector_relational.hpp>
+
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -22,6 +24,18 @@ UiRect ScrollView::viewport() const {
     return {};
 }
 
+UiRect ScrollView::shownArea() const {
+    constexpr float kFar = 1e30f;  // canvas units: past any screen
+    const glm::bvec2 scrolls = glm::greaterThan(range(), glm::vec2(0));
+    const UiRect view = viewport();
+    const glm::vec2 lo = glm::mix(glm::vec2(-kFar), view.min(), scrolls);
+    const glm::vec2 size = glm::mix(glm::vec2(2 * kFar), view.size(), scrolls);
+    const RectTransform* rt = object().get<RectTransform>();
+    const Canvas* canvas = rt ? rt->canvas() : nullptr;
+    const float pixels = canvas ? canvas->scaleFactor() : 1;
+    return {lo.x * pixels, lo.y * pixels, size.x * pixels, size.y * pixels};
+}
+
 glm::vec2 ScrollView::range() const {
     const UiRect view = viewport();
     return place(view).size() - view.size();
@@ -33,10 +47,11 @@ void ScrollView::scrollBy(glm::vec2 units) {
     offset_ = glm::clamp(glm::clamp(offset_, glm::vec2(0), furthest) + units, glm::vec2(0), furthest);
 }
 
-void ScrollView::reveal(const SceneObject& element) {
+void ScrollView::reveal(const SceneObject& element, float margin) {
     const RectTransform* rt = element.get<RectTransform>();
     if (!rt) return;
-    const UiRect r = rt->canvasRect();
+    const UiRect whole = rt->canvasRect();
+    const UiRect r{whole.x - margin, whole.y - margin, whole.width + 2 * margin, whole.height + 2 * margin};
     const UiRect view = viewport();
     glm::vec2 by{0, 0};
     for (int axis = 0; axis < 2; ++axis) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <glm/common.hpp>
 #include <glm/vec2.hpp>
 
 namespace platform {
@@ -16,6 +17,11 @@ struct UiRect {
     bool contains(glm::vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
     // Whether they share more than an edge.
     bool overlaps(const UiRect& o) const { return x < o.x + o.width && o.x < x + width && y < o.y + o.height && o.y < y + height; }
+    // The part both cover; where they do not meet, a rectangle that contains no point.
+    UiRect intersection(const UiRect& o) const {
+        const glm::vec2 lo = glm::max(min(), o.min()), hi = glm::min(max(), o.max());
+        return hi.x < lo.x || hi.y < lo.y ? UiRect{0, 0, -1, -1} : UiRect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    }
 };
 
 }  // namespace platform

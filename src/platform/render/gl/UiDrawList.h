@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -13,7 +14,9 @@ namespace platform {
 
 // One frame's UI as the renderer builds it: quads in drawing order, grouped into items, each the
 // look of one part of one element (its image, its focus ring, its text...), so that the next
-// frame can tell the parts that changed from those that did not. Pixels, y down.
+// frame can tell the parts that changed from those that did not. Pixels, y down. Every quad is
+// a parallelogram whose texture coordinates change evenly across it, as an element's rectangle
+// turned or not gives, so cutting one keeps its picture in place.
 class UiDrawList {
 public:
     struct Quad {
@@ -50,6 +53,10 @@ public:
     void clear();
     // The quads added from now on make up the item `key`; one that adds none makes no item.
     void beginItem(Key key, bool animated, std::uint32_t stamp = 0);
+    // The quads added from now on are cut to `area`, their texture coordinates with them, and
+    // dropped where they lie wholly outside it; with no area, they are kept whole. As an item
+    // holds the cut quads, a scroll changes the look of what it moves past the area's edges.
+    void clipTo(std::optional<Bounds> area) { clip_ = area; }
     void add(const Quad& quad);
 
     const std::vector<Item>& items() const { return items_; }
@@ -58,8 +65,11 @@ public:
     static bool sameLook(const UiDrawList& a, const Item& ia, const UiDrawList& b, const Item& ib);
 
 private:
+    void append(const Quad& quad, const Bounds& bounds);
+
     std::vector<Quad> quads_;
     std::vector<Item> items_;
+    std::optional<Bounds> clip_;
     Key key_;
     bool animated_ = false;
     std::uint32_t stamp_ = 0;

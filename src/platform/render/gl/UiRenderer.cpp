@@ -20,6 +20,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/MenuNavigator.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollClips.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLayoutMemo.h"
 #include "platform/ui/UiVisibility.h"
@@ -85,6 +86,7 @@ int UiRenderer::render(const Scene& scene, const Gui& gui, TextureLibrary& textu
     const UiLayoutMemo memo;  // drawing changes no layout
     list_ = &plan_.start();
     turns_.clear();
+    clips_ = {};
     const MenuNavigator* navigator = scene.findSystem<MenuNavigator>();
     focused_ = navigator ? navigator->focused() : nullptr;
     const EventSystem* events = scene.findSystem<EventSystem>();
@@ -92,6 +94,7 @@ int UiRenderer::render(const Scene& scene, const Gui& gui, TextureLibrary& textu
     hovered_ = events && !focused_ ? events->receiverAt(events->lastPointerPosition()) : nullptr;
     for (const Canvas* canvas : Canvas::inDrawOrder(scene))
         canvas->forEachInDrawOrder([&](SceneObject& o) { element(o, textures, seconds); });
+    list_->clipTo(std::nullopt);
     list_->beginItem({&gui, 0}, true);
     labels(gui);
     list_ = nullptr;
@@ -129,6 +132,7 @@ int UiRenderer::draw(UiLayerPlan::Use use) {
 }
 
 void UiRenderer::element(const SceneObject& o, TextureLibrary& textures, double seconds) {
+    const UiRect* shownIn = clips_.of(o);
     glm::mat3 m(1);
     if (o.parent())
         if (auto it = turns_.find(o.parent()); it != turns_.end()) m = it->second;
@@ -141,6 +145,7 @@ void UiRenderer::element(const SceneObject& o, TextureLibrary& textures, double 
     if (m != glm::mat3(1)) turns_[&o] = m;
     const float shown = UiVisibility::shown(o);
     if (shown <= 0) return;
+    list_->clipTo(shownIn ? std::optional<UiDrawList::Bounds>({shownIn->min(), shownIn->max()}) : std::nullopt);
     const UiRect r = rt->screenRect();
     const Canvas* canvas = rt->canvas();
     const float scale = canvas ? canvas->scaleFactor() : 1;
@@ -217,7 +222,7 @@ void UiRenderer::nineSlice(const UiAtlas::Sprite& s, const UiRect& r, float corn
 void UiRenderer::focusRing(const UiRect& r, const glm::mat3& m, float scale, double seconds) {
     const UiAtlas::Sprite* frame = atlas_.sprite("roundedFrame");
     if (!frame) return;
-    const float gap = 14 * scale;
+    const float gap = MenuNavigator::kRingGap * scale;
     const UiRect ring{r.x - gap, r.y - gap, r.width + 2 * gap, r.height + 2 * gap};
     // A slow pulse draws the eye without flickering.
     const float pulse = 0.75f + 0.25f * static_cast<float>(std::sin(seconds * 5));

@@ -9,6 +9,7 @@
 #include "platform/render/gl/UiAtlas.h"
 #include "platform/render/gl/UiLayer.h"
 #include "platform/render/gl/UiLayerPlan.h"
+#include "platform/ui/ScrollClips.h"
 #include "platform/ui/UiRect.h"
 
 namespace platform {
@@ -25,7 +26,8 @@ class TextureLibrary;
 // caret in the focused input field, with an input method's composition underlined; touch controls
 // faded as UiVisibility says; then the immediate-mode labels on top. Elements turn by their local
 // z rotation. What stands still is drawn once into a layer and laid over each frame; only what
-// moves is drawn every frame (UiLayerPlan says which is which).
+// moves is drawn every frame (UiLayerPlan says which is which). What a scroll view holds is cut
+// to the area it shows in (ScrollClips).
 class UiRenderer {
 public:
     UiRenderer(const UiAtlas& atlas, GLuint atlasTexture, QuadBatch& quads)
@@ -69,6 +71,7 @@ private:
     UiLayer layer_;
     UiDrawList* list_ = nullptr;  // this frame's, while it is built
     std::unordered_map<const SceneObject*, glm::mat3> turns_;  // this frame's rotated elements
+    ScrollClips clips_;  // this frame's: where what scroll views hold shows
     const SceneObject* focused_ = nullptr;  // this frame's menu focus, if shown
     const SceneObject* hovered_ = nullptr;  // the element under the mouse
 };

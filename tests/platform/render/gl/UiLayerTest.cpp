@@ -17,6 +17,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "support/UiFixture.h"
 
@@ -51,6 +52,25 @@ void buildDial(Scene& s) {
     testsupport::uiBox(canvas, "Picture", {1700, 700}, {640, 360}, {1, 1, 1, 1}).get<Image>()->sprite = "Picture";
 }
 
+constexpr glm::vec4 kGrey{0.5f, 0.5f, 0.5f, 1};
+constexpr float kViewTop = 400, kViewHeight = 600;  // canvas units: two of them to a pixel
+
+// On a grey backdrop, a scroll view a band of the screen high holding a rounded red tile with a
+// shadow at its top left.
+void buildScroll(Scene& s) {
+    SceneObject& canvas = s.create("Canvas");
+    canvas.add<Canvas>().safeMargin = 0;
+    testsupport::uiBox(canvas, "Backdrop", {0, 0}, {2560, 1440}, kGrey);
+    SceneObject& view = testsupport::uiBox(canvas, "View", {0, kViewTop}, {2560, kViewHeight}, {0, 0, 0, 0});
+    SceneObject& page = view.addChild("Page");
+    auto& rt = page.add<RectTransform>();
+    rt.anchorMin = {0, 0};
+    rt.anchorMax = {1, 1};
+    rt.sizeDelta = {0, 0};
+    page.add<ScrollView>().smallestSize = {2560, 3 * kViewHeight};
+    box(page, "Tile", {100, 0}, {400, 400}, {1, 0, 0, 1});
+}
+
 class UiLayer : public testsupport::DrawingTest {
 protected:
     void SetUp() override {
@@ -62,6 +82,7 @@ protected:
         engine_ = std::make_unique<Engine>(Engine::Options{.headless = false});
         engine_->system().setScreenSize(kWidth, kHeight);
         engine_->scenes().add("Dial", buildDial);
+        engine_->scenes().add("Scroll", buildScroll);
         ASSERT_TRUE(engine_->scenes().loadNow("Dial"));
         renderer_ = std::make_unique<GlRenderer>();
     }
@@ -132,6 +153,32 @@ TEST_F(UiLayer, AMovingElementIsDrawnLiveInItsPlaceAmongTheStillOnes) {
         if (d > 2) ++differing;
     }
     EXPECT_EQ(differing, 0) << "the largest difference is " << worst;
+}
+
+// Scrolled part way past the top of its view, a tile and its shadow show only inside the view,
+// whether drawn live or into the layer (at each place the first frame redraws the layer, a
+// change soon after another draws it live); scrolled back, it shows whole again.
+TEST_F(UiLayer, WhatAScrollViewHoldsShowsOnlyInsideTheView) {
+    ASSERT_TRUE(engine_->scenes().loadNow("Scroll"));
+    ScrollView& view = *find("Canvas/View/Page").get<ScrollView>();
+    const int viewTop = static_cast<int>(kViewTop / 2);
+    const auto rgb = [](const std::vector<std::uint8_t>& p, int x, int y) {
+        const std::size_t i = (static_cast<std::size_t>(y) * kWidth + x) * 4;
+        return glm::ivec3(p[i], p[i + 1], p[i + 2]);
+    };
+    for (const float scrolled : {300.0f, 0.0f, 300.0f})
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(testing::Message() << "scrolled " << scrolled << ", frame " << i);
+            view.scrollBy({0, scrolled - view.offset().y});
+            const std::vector<std::uint8_t> pixels = frame(*renderer_);
+            const glm::ivec3 backdrop = rgb(pixels, kWidth - 1, 0);
+            int drawnAbove = 0;
+            for (int y = 0; y < viewTop; ++y)
+                for (int x = 0; x < kWidth; ++x)
+                    if (rgb(pixels, x, y) != backdrop) ++drawnAbove;
+            EXPECT_EQ(drawnAbove, 0) << "pixels above the view differ from the backdrop";
+            EXPECT_EQ(rgb(pixels, 150, viewTop + 10), glm::ivec3(255, 0, 0)) << "the tile inside the view";
+        }
 }
 
 }  // namespace
