@@ -4,15 +4,15 @@
 #include "core/PrefsKeys.h"
 #include "diagnostics/FpsBelirt.h"
 #include "frontend/LanguageArayuz.h"
-#include "levels/Fps.h"
+#include "levels/MissionCoinsReadout.h"
 #include "levels/MissionMenu.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/Reflow.h"
+#include "platform/ui/Text.h"
 #include "scenes/GarageMenus.h"
 #include "scenes/LoadingOverlay.h"
 #include "scenes/UiParts.h"
@@ -24,7 +24,7 @@ using platform::SceneObject;
 void buildMissionMenuScene(platform::Scene& scene) {
     SceneObject& scripts = scene.create("MenuScripts");
     scripts.add<diagnostics::FpsBelirt>();
-    auto& coins = scripts.add<levels::Fps>();
+    auto& coins = scripts.add<levels::MissionCoinsReadout>();
     auto& menu = scripts.add<levels::MissionMenu>();
     scripts.add<frontend::LanguageArayuz>();
     SceneObject& camera = scene.create("MenuCamera");

@@ -2,8 +2,8 @@
 
 #include "core/SceneNames.h"
 #include "diagnostics/FpsBelirt.h"
+#include "diagnostics/RotationFollower.h"
 #include "diagnostics/fpsShow.h"
-#include "diagnostics/test.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -72,9 +72,9 @@ void buildSandbox(platform::Scene& scene) {
     leader.transform().setEulerAngles({10, 20, 30});
 
     platform::SceneObject& turner = scene.create("Turner");
-    auto& follower = turner.add<diagnostics::test>();
-    follower.go = turner.addChild("Arrow");
-    follower.go2 = leader;
+    auto& follower = turner.add<diagnostics::RotationFollower>();
+    follower.target = turner.addChild("Arrow");
+    follower.source = leader;
 
     platform::SceneObject& props = scene.create("Props");
     platform::SceneObject& crate = props.addChild("Crate");

@@ -8,8 +8,8 @@
 #include "app/GameKeys.h"
 #include "app/console/ConsoleFormat.h"
 #include "app/window/DriverControls.h"
+#include "diagnostics/RotationFollower.h"
 #include "diagnostics/fpsShow.h"
-#include "diagnostics/test.h"
 #include "scenes/SandboxProbe.h"
 #include "scenes/Scenes.h"
 #include "support/EngineFixture.h"
@@ -180,7 +180,7 @@ TEST_F(ScriptPaths, FindTheOneActiveCarrierElseTheOnlyOne) {
         shelf.addChild("Off").add<scenes::SandboxProbe>();
         shelf.addChild("On").add<scenes::SandboxProbe>();
         shelf.child("Off")->setActive(false);
-        s.create("Idle").add<diagnostics::test>().setEnabled(false);
+        s.create("Idle").add<diagnostics::RotationFollower>().setEnabled(false);
         s.create("Twin1").add<diagnostics::fpsShow>();
         s.create("Twin2").add<diagnostics::fpsShow>();
     });

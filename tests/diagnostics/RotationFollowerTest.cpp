@@ -1,7 +1,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "diagnostics/FpsBelirt.h"
-#include "diagnostics/test.h"
+#include "diagnostics/RotationFollower.h"
 #include "support/EngineFixture.h"
 
 using namespace platform;
@@ -16,9 +16,9 @@ TEST_F(Diagnostics, FollowerCopiesTheWorldRotationEveryFrame) {
         parent.transform().setEulerAngles({0, 45, 0});
         SceneObject& turned = parent.addChild("Turned");
         SceneObject& source = s.create("Source");
-        auto& t = s.create("Follower").add<diagnostics::test>();
-        t.go = Ref<SceneObject>(turned);
-        t.go2 = Ref<SceneObject>(source);
+        auto& t = s.create("Follower").add<diagnostics::RotationFollower>();
+        t.target = Ref<SceneObject>(turned);
+        t.source = Ref<SceneObject>(source);
     });
     SceneObject* source = s.find("Source");
     source->transform().setEulerAngles({10, 200, 30});

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "levels/Fps.h"
+#include "levels/MissionCoinsReadout.h"
 #include "levels/MissionTable.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/ui/Text.h"
@@ -33,16 +33,16 @@ TEST(MissionContent, EachMissionHoldsAsManySuspectsAsItsKillTextSays) {
     }
 }
 
-class FpsTest : public testsupport::EngineFixture {};
+class MissionCoinsReadoutTest : public testsupport::EngineFixture {};
 
-TEST_F(FpsTest, ShowsTheMissionCoinsOnlyInTheMenuScene) {
+TEST_F(MissionCoinsReadoutTest, ShowsTheMissionCoinsOnlyInTheMenuScene) {
     engine.prefs().writeInt("Coins", 1200);
     for (const char* sceneName : {"Menu", "Elsewhere"}) {
         platform::Scene& scene = load(
             [](platform::Scene& s) {
-                auto& fps = s.create("Scripts").add<levels::Fps>();
-                fps.coin = s.create("A").add<platform::Text>();
-                fps.coin2 = s.create("B").add<platform::Text>();
+                auto& readout = s.create("Scripts").add<levels::MissionCoinsReadout>();
+                readout.coin = s.create("A").add<platform::Text>();
+                readout.coin2 = s.create("B").add<platform::Text>();
             },
             sceneName);
         frames(1);

@@ -5,7 +5,7 @@
 namespace levels {
 
 // Shows the mission coin total "Coins" in the mission menu; in any other scene it does nothing.
-class Fps final : public platform::Script {
+class MissionCoinsReadout final : public platform::Script {
 public:
     std::string_view className() const override { return "Fps"; }
     void reflect(platform::Reflection& r) override;

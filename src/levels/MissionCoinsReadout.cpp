@@ -1,4 +1,4 @@
-#include "levels/Fps.h"
+#include "levels/MissionCoinsReadout.h"
 
 #include <string>
 
@@ -10,12 +10,12 @@
 
 namespace levels {
 
-void Fps::reflect(platform::Reflection& r) {
+void MissionCoinsReadout::reflect(platform::Reflection& r) {
     r.field("coin", coin);
     r.field("coin2", coin2);
 }
 
-void Fps::start() {
+void MissionCoinsReadout::start() {
     if (scenes().runningName() != core::names::kMenuScene) return;
     const std::string total = std::to_string(prefs().readInt(core::keys::kCoins));
     if (coin) coin->setText(total);
