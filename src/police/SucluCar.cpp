@@ -56,13 +56,13 @@ void SucluCar::triggerEnter(const platform::Contact& contact) {
 void SucluCar::collisionEnter(const platform::Contact& contact) {
     if (contact.tag() != core::names::kTagPlayer) return;
     arabaHP -= 1;
-    if (arabaHP == 0) run(Example());
+    if (arabaHP == 0) run(bust());
 }
 
 // The bust: two seconds of game time in slow motion through this car's camera, then the car
 // views and the interface come back. A pause holds the wait; the end sets the time scale to 1
 // whatever it was.
-platform::Sequence SucluCar::Example() {
+platform::Sequence SucluCar::bust() {
     if (smoke) smoke->play();
     show(arrow, false);
     tekerYeni = true;

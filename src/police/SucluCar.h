@@ -45,7 +45,7 @@ protected:
     void collisionEnter(const platform::Contact& contact) override;
 
 private:
-    platform::Sequence Example();
+    platform::Sequence bust();
 
     int current = 0;
     float hizArtis = 2;   // units a second per second

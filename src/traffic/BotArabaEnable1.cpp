@@ -11,13 +11,13 @@ void BotArabaEnable1::reflect(platform::Reflection& r) {
 
 void BotArabaEnable1::wake() {
     if (yee) yee->setActive(false);
-    run(Example());
+    run(keepProxyOnCar());
 }
 
-platform::Sequence BotArabaEnable1::Example() {
+platform::Sequence BotArabaEnable1::keepProxyOnCar() {
     if (ColliderYee && yee) ColliderYee->transform().setPosition(yee->transform().position());
     co_await wait(3);
-    run(Example());
+    run(keepProxyOnCar());
 }
 
 }  // namespace traffic

@@ -19,7 +19,7 @@ protected:
     void wake() override;
 
 private:
-    platform::Sequence Example();
+    platform::Sequence keepProxyOnCar();
 };
 
 }  // namespace traffic

@@ -6,10 +6,10 @@
 namespace traffic {
 
 void SokakLambasi::collisionEnter(const platform::Contact& c) {
-    if (c.tag() == core::names::kTagPlayer) run(Example());
+    if (c.tag() == core::names::kTagPlayer) run(clearAway());
 }
 
-platform::Sequence SokakLambasi::Example() {
+platform::Sequence SokakLambasi::clearAway() {
     co_await wait(10);
     object().destroy();
 }

@@ -14,7 +14,7 @@ protected:
     void collisionEnter(const platform::Contact& c) override;
 
 private:
-    platform::Sequence Example();
+    platform::Sequence clearAway();
 };
 
 }  // namespace traffic

@@ -21,9 +21,9 @@ void TrafficLight::reflect(platform::Reflection& r) {
     r.field("TrafikDur", TrafikDur);
 }
 
-void TrafficLight::startCycle(Colour first) { run(Example(first)); }
+void TrafficLight::startCycle(Colour first) { run(cycle(first)); }
 
-platform::Sequence TrafficLight::Example(Colour first) {
+platform::Sequence TrafficLight::cycle(Colour first) {
     const Colour second = first == Colour::Red ? Colour::Green : Colour::Red;
     co_await wait(10);
     lamps(first, false);
@@ -39,7 +39,7 @@ platform::Sequence TrafficLight::Example(Colour first) {
     yellowLamps(false);
     lamps(first, true);
     moveZone(first);
-    run(Example(first));
+    run(cycle(first));
 }
 
 void TrafficLight::lamps(Colour c, bool on) {

@@ -26,7 +26,7 @@ protected:
     void startCycle(Colour first);
 
 private:
-    platform::Sequence Example(Colour first);
+    platform::Sequence cycle(Colour first);
     void lamps(Colour c, bool on);
     void yellowLamps(bool on);
     void moveZone(Colour shown);
