@@ -1,12 +1,12 @@
 #include "garage/Spoilers.h"
 
+#include "garage/CarTextField.h"
 #include "garage/NumberedFields.h"
 #include "garage/PartSwitch.h"
 #include "garage/PurchaseRule.h"
-#include "garage/SaveField.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/reflect/Reflection.h"
-#include "platform/audio/SoundSource.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Text.h"
 

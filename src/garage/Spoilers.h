@@ -8,7 +8,7 @@
 
 namespace garage {
 
-class SaveField;
+class PlateTextField;
 
 // The spoiler shop (no spoiler by default, 13 paid) and the paid number-plate change. On the
 // world car it only shows the saved spoiler; padlocks are the garage's alone.
@@ -21,7 +21,7 @@ public:
     std::array<platform::Ref<platform::SceneObject>, catalogues::kSpoilers.itemCount> spoiler;  // spoiler1 ..13
     ShopCounter counter;  // its click is also played by a paid plate change
     ShopPattern shop;     // its parts are the menu, the buy dialogue and the padlocks
-    platform::Ref<SaveField> saveScript;  // the plate text that a paid change saves
+    platform::Ref<PlateTextField> saveScript;  // the plate text that a paid change saves
 
     void choose(int item);  // "Spoiler<N>": previews spoiler N
     void SpoilerNO();  // takes the spoiler off

@@ -6,11 +6,10 @@
 #include "core/CoinFormat.h"
 #include "frontend/LanguageTexts.h"
 #include "garage/CamberReadout.h"
+#include "garage/CarTextField.h"
 #include "garage/LightColors.h"
 #include "garage/LookColors.h"
 #include "garage/RotateWithSlider.h"
-#include "garage/SaveField.h"
-#include "garage/SaveField2.h"
 #include "garage/ShopCatalogue.h"
 #include "garage/Spoilers.h"
 #include "garage/Stickers.h"
@@ -219,7 +218,7 @@ garage::Spoilers& addSpoilersAndPlate(const GarageShopContext& c, const Shared& 
     for (std::size_t i = 0; i < sp.spoiler.size(); ++i) sp.spoiler[i] = c.car.spoilers[i];
 
     SceneObject& platePanel = sectionPanel(c, GarageSection::Plate);
-    auto& plate = platePanel.add<garage::SaveField>();
+    auto& plate = platePanel.add<garage::PlateTextField>();
     plate.protext = c.car.frontPlate;
     plate.protext2 = c.car.rearPlate;
     plate.inputText = shopui::inputField(platePanel, "PlateInput", {0, -120}, {800, 150}, kPlateCharacters);
@@ -232,7 +231,7 @@ garage::Spoilers& addSpoilersAndPlate(const GarageShopContext& c, const Shared& 
 
 void buildBackText(const GarageShopContext& c) {
     SceneObject& panel = sectionPanel(c, GarageSection::BackText);
-    auto& back = panel.add<garage::SaveField2>();
+    auto& back = panel.add<garage::BackWindowTextField>();
     back.protext = c.car.backText;
     back.inputText = shopui::inputField(panel, "BackTextInput", {0, -120}, {800, 150}, kBackTextCharacters);
     auto save = ui::button(panel, "BackTextButton", "OK", {0, 120}, {500, 150});
@@ -324,10 +323,10 @@ void attachWorldCarLook(platform::Scene&, const PoliceCarParts& car) {
     auto& stickers = look.add<garage::Stickers>();
     for (std::size_t i = 0; i < stickers.stickerSets.size(); ++i) stickers.stickerSets[i] = car.stickers[i];
     wireCarLights(look.add<garage::LightColors>(), car);
-    auto& plate = look.add<garage::SaveField>();
+    auto& plate = look.add<garage::PlateTextField>();
     plate.protext = car.frontPlate;
     plate.protext2 = car.rearPlate;
-    look.add<garage::SaveField2>().protext = car.backText;
+    look.add<garage::BackWindowTextField>().protext = car.backText;
 }
 
 }  // namespace scenes

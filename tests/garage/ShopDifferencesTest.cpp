@@ -4,14 +4,14 @@
 #include <glm/glm.hpp>
 
 #include "core/SceneNames.h"
+#include "garage/CarTextField.h"
 #include "garage/LightColors.h"
 #include "garage/RotateWithSlider.h"
-#include "garage/SaveField.h"
+#include "garage/ShopFixture.h"
 #include "garage/Spoilers.h"
 #include "garage/Stickers.h"
 #include "garage/WheelsSec.h"
 #include "garage/ZarvoColor.h"
-#include "garage/ShopFixture.h"
 
 using namespace platform;
 using garagetest::ScriptProbe;
@@ -259,9 +259,9 @@ TEST_F(ShopDifferences, ThePlateChangeCostsFiveHundredEveryPress) {
         engine.prefs().clear();
         engine.prefs().writeInt("coin", c.balance);
         engine.prefs().writeText("tutorialTextKeyName", "OLD 1");
-        garage::SaveField* plate = nullptr;
+        garage::PlateTextField* plate = nullptr;
         auto& sp = open<garage::Spoilers>([&](garage::Spoilers& s, SceneObject& o) {
-            plate = &o.addChild("Plate").add<garage::SaveField>();
+            plate = &o.addChild("Plate").add<garage::PlateTextField>();
             garagetest::wireEveryReference(*plate, plate->object());
             s.saveScript = *plate;
             s.counter.notEnough->setActive(false);
@@ -284,10 +284,10 @@ TEST_F(ShopDifferences, OnTheWorldCarTheSavedPartsShowAndPadlocksAreLeftAlone) {
     engine.prefs().writeInt("SpoilerN4", 1);
     engine.prefs().writeInt("Spoiler", 4);
     engine.prefs().writeText("tutorialTextKeyName", "34 ABC 12");
-    garage::SaveField* plate = nullptr;
+    garage::PlateTextField* plate = nullptr;
     auto& sp = open<garage::Spoilers>([&](garage::Spoilers& s, SceneObject& o) {
         for (auto& spoiler : s.spoiler) spoiler->setActive(false);
-        plate = &o.addChild("Plate").add<garage::SaveField>();
+        plate = &o.addChild("Plate").add<garage::PlateTextField>();
         garagetest::wireEveryReference(*plate, plate->object());
     }, std::string(core::names::kWorldScene));
     EXPECT_TRUE(sp.spoiler[3]->activeSelf());
