@@ -10,8 +10,7 @@
 #include "platform/render/Material.h"
 #include "platform/scene/Scene.h"
 #include "scenes/SceneParts.h"
-#include "traffic/TrafikIsik.h"
-#include "traffic/TrafikIsik2.h"
+#include "traffic/TrafficLight.h"
 
 namespace scenes {
 namespace {
@@ -89,7 +88,7 @@ SceneObject& buildTrafficLight(SceneObject& parent, const traffic::LaneGraph::Ap
     box.isTrigger = true;
 
     TrafficLight& script = startsRed ? static_cast<TrafficLight&>(light.add<traffic::TrafikIsik>())
-                                     : static_cast<TrafficLight&>(light.add<traffic::TrafikIsik2>());
+                                     : static_cast<TrafficLight&>(light.add<traffic::GreenFirstTrafficLight>());
     script.red = low[0];
     script.red2 = high[0];
     script.yellow = low[1];

@@ -11,7 +11,7 @@ namespace scenes {
 // lamps (lit ones glow, the dark lenses behind stay dull), and its stop zone "TrafikDur" on a rail
 // whose local z points up: at 2.64 the zone stands in the approaching lane before the stop line,
 // at 7.37 it hangs above every sensor. Avenues get `TrafikIsik` (starting red), streets
-// `TrafikIsik2` (starting green), so the crossing roads of a junction take turns.
+// `GreenFirstTrafficLight` (starting green), so the crossing roads of a junction take turns.
 platform::SceneObject& buildTrafficLight(platform::SceneObject& parent, const traffic::LaneGraph::Approach& approach,
                                          int index);
 

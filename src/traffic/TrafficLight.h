@@ -32,4 +32,22 @@ private:
     void moveZone(Colour shown);
 };
 
+// A traffic light whose cycle starts on red, with its zone in the lane.
+class TrafikIsik final : public TrafficLight {
+public:
+    std::string_view className() const override { return "TrafikIsik"; }
+
+protected:
+    void wake() override { startCycle(Colour::Red); }
+};
+
+// A traffic light whose cycle starts on green, with its zone out of reach.
+class GreenFirstTrafficLight final : public TrafficLight {
+public:
+    std::string_view className() const override { return "TrafikIsik2"; }
+
+protected:
+    void wake() override { startCycle(Colour::Green); }
+};
+
 }  // namespace traffic

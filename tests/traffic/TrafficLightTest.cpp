@@ -5,8 +5,7 @@
 #include "scenes/TrafficLights.h"
 #include "traffic/LaneGraph.h"
 #include "traffic/TrafficFixture.h"
-#include "traffic/TrafikIsik.h"
-#include "traffic/TrafikIsik2.h"
+#include "traffic/TrafficLight.h"
 
 namespace {
 
@@ -50,7 +49,7 @@ protected:
 TEST_F(TrafficLightTest, ThePairRunsMirroredTwentyFourSecondCyclesMovingTheZoneOnlyAtGreenAndRed) {
     platform::Scene& s = loadJunction();
     const TrafficLight& avenue = first<traffic::TrafikIsik>(s);
-    const TrafficLight& street = first<traffic::TrafikIsik2>(s);
+    const TrafficLight& street = first<traffic::GreenFirstTrafficLight>(s);
     struct Row { float at; char avenue; bool avenueIn; char street; bool streetIn; };
     const Row rows[] = {{1, 'R', true, 'G', false},   {9.9f, 'R', true, 'G', false}, {10.1f, 'Y', true, 'Y', false},
                         {11.9f, 'Y', true, 'Y', false}, {12.1f, 'G', false, 'R', true}, {21.9f, 'G', false, 'R', true},
