@@ -37,7 +37,7 @@ void ParkScript::SelectYellow() {
 void ParkScript::start() {
     SelectYellow();
     if (platform::SceneObject* holder = scene().findWithTag(core::names::kTagLevelNew))
-        levelScript = holder->get<LevelNew>();
+        levelScript = holder->get<ParkingLevelReward>();
 }
 
 bool ParkScript::allCornersTouched() const {

@@ -1,6 +1,6 @@
 #pragma once
-#include "levels/LevelNew.h"
 #include "levels/Park1.h"
+#include "levels/ParkingLevelReward.h"
 #include "levels/RunClock.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/carkit/CarController.h"
@@ -37,7 +37,7 @@ public:
     platform::Ref<platform::carkit::CarController> script;  // the player car's, for its speed
     platform::Ref<platform::SceneObject> FinishMenu;
     platform::Ref<platform::RigidBody> carRig;
-    platform::Ref<LevelNew> levelScript;  // found at start: the active "LevelNew"
+    platform::Ref<ParkingLevelReward> levelScript;  // found at start: the active "LevelNew"
     platform::Ref<platform::Text> levelText;  // found at the first success: the active "LevelCoin"
     platform::Ref<RunClock> runClock;  // stopped at the first success; may be empty
 

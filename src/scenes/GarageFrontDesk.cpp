@@ -4,10 +4,10 @@
 #include <string>
 
 #include "frontend/AdsOwn.h"
-#include "frontend/BannerAdsNew.h"
+#include "frontend/DailyRewards.h"
 #include "frontend/LanguageTexts.h"
 #include "frontend/Reklam.h"
-#include "frontend/RewardsNew.h"
+#include "frontend/TopBannerAd.h"
 #include "garage/DragUI.h"
 #include "platform/ads/AdSettings.h"
 #include "platform/audio/SoundSource.h"
@@ -61,7 +61,7 @@ SceneObject& buildRewardPanel(const GarageShopContext& c, GarageShopTexts& texts
     ui::scrollsBelowTheBanner(shade, kBoxSize);
     SceneObject& box = ui::panel(shade, "Box", {0, 0}, kBoxSize).object();
     box.add<garage::DragUI>();
-    auto& rewards = shade.add<frontend::RewardsNew>();
+    auto& rewards = shade.add<frontend::DailyRewards>();
     textFor(box, "Title", GarageText::DailyReward, {0, -450}, {1900, 120}, 90, texts).bold = true;
     textFor(box, "Subtitle", GarageText::ComeEveryDay, {0, 420}, {1900, 100}, 56, texts);
     const std::array<const char*, 4> ops = {"Day1", "Day2", "Day3", "Day4"};
@@ -117,7 +117,7 @@ SceneObject& buildRewardPanel(const GarageShopContext& c, GarageShopTexts& texts
 void buildAdverts(const GarageShopContext& c, SceneObject& rewardPanel, GarageShopTexts& texts) {
     SceneObject& host = c.scene.create("GarageAdverts");
     auto& interstitial = host.add<frontend::Reklam>();
-    host.add<frontend::BannerAdsNew>();
+    host.add<frontend::TopBannerAd>();
     auto freeCoins = ui::button(c.mainMenu, "FreeCoinsButton", english(GarageText::FreeCoins), {1000, -470}, {480, 120},
                                 ui::kAccentColor);
     ui::pin(freeCoins.object, ui::Pin::TopRight);

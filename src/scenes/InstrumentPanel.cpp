@@ -12,7 +12,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/PlayerCar.h"
 #include "scenes/UiParts.h"
-#include "vehicle/CarSoundNew.h"
+#include "vehicle/EngineSound.h"
 #include "vehicle/Gosterge.h"
 #include "vehicle/Gosterge2.h"
 #include "vehicle/GostergeObje.h"
@@ -134,8 +134,8 @@ void buildInstrumentPanel(SceneObject& dashboard, SceneObject& controllerButtons
     motor.clip = "engine";
     motor.loop = true;
     motor.playOnAwake = true;
-    motor.setVolume(vehicle::CarSoundNew::kIdleVolume);
-    auto& sound = player.car.add<vehicle::CarSoundNew>();
+    motor.setVolume(vehicle::EngineSound::kIdleVolume);
+    auto& sound = player.car.add<vehicle::EngineSound>();
     sound.Motor = motor;
     sound.Ship = player.body;
     SceneObject& gas = *controllerButtons.child("GasPedal");

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/KeyTables.h"
 #include "core/Genel.h"
+#include "core/KeyTables.h"
 #include "core/SceneNames.h"
 #include "platform/anim/Animator.h"
 #include "platform/character/CharacterController.h"
@@ -25,10 +25,10 @@
 #include "scenes/WalkerModels.h"
 #include "scenes/WorldMenus.h"
 #include "vehicle/ArabayaBin.h"
-#include "vehicle/CharacterSelect2.h"
 #include "vehicle/DriverSeat.h"
 #include "vehicle/FixedButton.h"
 #include "vehicle/ThirdPersonInput.h"
+#include "vehicle/WalkingCharacterAvatar.h"
 
 namespace scenes {
 namespace {
@@ -57,7 +57,7 @@ Walker buildCharacter(platform::Scene& scene) {
     auto& controller = character.add<platform::CharacterController>();
     auto& animator = character.add<platform::Animator>();
     animator.addState("Locomotion");
-    auto& choice = character.add<vehicle::CharacterSelect2>();
+    auto& choice = character.add<vehicle::WalkingCharacterAvatar>();
     choice.characterAnim = animator;
     for (int n = 0; n < kWalkerCount; ++n) {
         const WalkerModelParts model = buildWalkerModel(character, n);

@@ -4,9 +4,9 @@
 
 #include "core/SceneNames.h"
 #include "frontend/TimedCaption.h"
-#include "levels/LevelNew.h"
 #include "levels/ParkScript.h"
 #include "levels/ParkingLayouts.h"
+#include "levels/ParkingLevelReward.h"
 #include "levels/ParkingLevels.h"
 #include "platform/carkit/CarRig.h"
 #include "platform/physics/BoxCollider.h"
@@ -118,7 +118,7 @@ SceneObject& buildParkingLevels(platform::Scene& scene, const LevelWiring& wirin
             .setTag(std::string(core::names::kTagSpawnPoint));
         SceneObject& reward = addEmpty(level, "LevelNew", {0, 0, 0});
         reward.setTag(std::string(core::names::kTagLevelNew));
-        reward.add<levels::LevelNew>().gold = layout.gold;
+        reward.add<levels::ParkingLevelReward>().gold = layout.gold;
         for (int i = 0; i < layout.obstacleCount; ++i)
             buildObstacle(level, i + 1, layout.obstacles[static_cast<std::size_t>(i)]);
         buildBay(level, n, layout, wiring);

@@ -10,7 +10,7 @@
 #include "platform/scene/SceneObject.h"
 #include "scenes/SceneParts.h"
 #include "vehicle/BlinkingLamps.h"
-#include "vehicle/Lamps2.h"
+#include "vehicle/PoliceLightChase.h"
 
 namespace scenes {
 namespace {
@@ -44,7 +44,8 @@ constexpr LampLook kLooks[] = {
 
 const LampLook& look(Hue h) { return kLooks[static_cast<int>(h)]; }
 
-// A chase group lists its lamps in Lamps2's order (kLamps2Fields). The reds run outside in from the left and the blues from the right.
+// A chase group lists its lamps in PoliceLightChase's order (kChaseLampFields). The reds run outside in from the left
+// and the blues from the right.
 constexpr glm::vec3 kBarLens{0.155f, 0.1f, 0.27f};
 constexpr glm::vec3 kBarSmall{0.05f, 0.08f, 0.2f};
 constexpr LampSpot kLightBar[] = {
@@ -102,11 +103,11 @@ SceneObject& addLamp(SceneObject& group, const LampSpot& spot, const Lenses& len
 // A chase group: its lamps start dark, so the first step shows only what it lights.
 Ref<SceneObject> chaseGroup(SceneObject& parent, std::string name, std::span<const LampSpot, 8> spots, const Lenses& lenses) {
     SceneObject& group = addEmpty(parent, std::move(name), {0, 0, 0});
-    auto& chase = group.add<vehicle::Lamps2>();
+    auto& chase = group.add<vehicle::PoliceLightChase>();
     for (std::size_t i = 0; i < spots.size(); ++i) {
         SceneObject& lamp = addLamp(group, spots[i], lenses);
         lamp.setActive(false);
-        chase.*vehicle::kLamps2Fields[i] = lamp;
+        chase.*vehicle::kChaseLampFields[i] = lamp;
     }
     group.setActive(false);
     return group;

@@ -18,7 +18,7 @@ struct PoliceCarFlashers {
 };
 
 // Builds them below `car` (facing +z, standing on y = 0): the light bar's lamps below `lightBar`,
-// the rest below the car's `lights` group. The two chase groups carry a Lamps2 each, the
+// the rest below the car's `lights` group. The two chase groups carry a PoliceLightChase each, the
 // indicator and hazard groups a BlinkingLamps.
 PoliceCarFlashers buildPoliceCarFlashers(platform::SceneObject& lights, platform::SceneObject& lightBar);
 

@@ -15,7 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "police/SucluCar.h"
-#include "police/SucluCar2.h"
+#include "police/SuspectCollisionLog.h"
 #include "police/TargetArrow.h"
 #include "scenes/CollisionLayers.h"
 #include "scenes/SceneParts.h"
@@ -102,7 +102,7 @@ police::SucluCar& buildSuspectCar(const SuspectScene& shared, SceneObject& paren
     zone.meets = layers::kSceneryBlindMeets;
 
     auto& suspect = car.add<police::SucluCar>();
-    car.add<police::SucluCar2>();
+    car.add<police::SuspectCollisionLog>();
     for (std::size_t i = 0; i < points.size(); ++i)
         suspect.waypoints.emplace_back(addEmpty(route, "WP" + std::to_string(i + 1), points[i]));
     suspect.startAt(at.next);

@@ -10,10 +10,10 @@
 #include "scenes/CollisionLayers.h"
 #include "scenes/SceneParts.h"
 #include "scenes/TrafficCarModel.h"
-#include "traffic/BotArabaEnable1.h"
-#include "traffic/BotArabaEnable2.h"
 #include "traffic/BotCarEnable.h"
 #include "traffic/LaneGraph.h"
+#include "traffic/TrafficCarProxyKeeper.h"
+#include "traffic/TrafficCarWakeTrigger.h"
 #include "traffic/Waypoints.h"
 
 namespace scenes {
@@ -108,8 +108,8 @@ SceneObject& buildTrafficCar(SceneObject& holder, const TrafficCarSetup& setup) 
     auto& range = addBox(proxy, glm::vec3(1), {0, 0.5f, 0}, true);
     range.layer = layers::kProxy;
     range.meets = layers::kProxyMeets;
-    proxy.add<traffic::BotArabaEnable2>().yee = car;
-    auto& keeper = holder.add<traffic::BotArabaEnable1>();
+    proxy.add<traffic::TrafficCarWakeTrigger>().yee = car;
+    auto& keeper = holder.add<traffic::TrafficCarProxyKeeper>();
     keeper.ColliderYee = proxy;
     keeper.yee = car;
     return car;

@@ -33,7 +33,7 @@ platform::SceneObject& buildTrafficCar(platform::SceneObject& holder, const Traf
 // "TutuklananCar", a kinematic body with a solid collider of its own, a solid child "Body" tagged
 // "BotCar", a stop sensor "StopSensor" ahead of the bonnet, its driver `Waypoints` and a horn.
 // Its route's waypoints are "BotAraba<k>/Route/WP<n>". Beside it, on "BotAraba<k>", the
-// activation pair: `BotArabaEnable1` and the proxy "BotAraba<k>/Proxy" with `BotArabaEnable2`.
+// activation pair: `TrafficCarProxyKeeper` and the proxy "BotAraba<k>/Proxy" with `TrafficCarWakeTrigger`.
 void buildTrafficCars(platform::SceneObject& botCars);
 
 // The activation volumes tagged "BotCarEnable": one that rides on the player's car (on a child

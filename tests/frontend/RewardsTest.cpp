@@ -1,4 +1,4 @@
-#include "frontend/RewardsNew.h"
+#include "frontend/DailyRewards.h"
 #include "garage/ShopFixture.h"
 
 using namespace platform;
@@ -8,11 +8,11 @@ namespace {
 class Rewards : public testsupport::EngineFixture {
 protected:
     // One garage visit: the panel's set-up runs when it is opened.
-    frontend::RewardsNew& visit() {
-        frontend::RewardsNew* made = nullptr;
+    frontend::DailyRewards& visit() {
+        frontend::DailyRewards* made = nullptr;
         load([&](Scene& s) {
             SceneObject& panel = s.create("Rewards");
-            made = &panel.add<frontend::RewardsNew>();
+            made = &panel.add<frontend::DailyRewards>();
             garagetest::wireEveryReference(*made, panel);
             for (auto* lock : {&made->Day2Locked, &made->Day3Locked, &made->Day4Locked}) (*lock)->setActive(true);
             for (auto* done : {&made->Day1Done, &made->Day2Done, &made->Day3Done, &made->Day4Done}) (*done)->setActive(false);

@@ -9,8 +9,8 @@
 #include "platform/scene/Scene.h"
 #include "scenes/Scenes.h"
 #include "support/EngineFixture.h"
-#include "traffic/BotArabaEnable2.h"
 #include "traffic/BotCarEnable.h"
+#include "traffic/TrafficCarWakeTrigger.h"
 #include "traffic/Waypoints.h"
 
 namespace {
@@ -40,7 +40,7 @@ TEST_F(CityTrafficFlow, NoCarStandsLongerThanThirtySecondsInTenMinutes) {
         cars.push_back(car->get<traffic::Waypoints>());
     }
     world.forEachObject([](platform::SceneObject& o) {
-        if (auto* proxy = o.get<traffic::BotArabaEnable2>()) proxy->setEnabled(false);
+        if (auto* proxy = o.get<traffic::TrafficCarWakeTrigger>()) proxy->setEnabled(false);
         if (auto* zone = o.get<traffic::BotCarEnable>()) zone->setEnabled(false);
     });
 

@@ -9,9 +9,9 @@
 #include "platform/scene/Scene.h"
 #include "scenes/Scenes.h"
 #include "support/EngineFixture.h"
-#include "traffic/BotArabaEnable1.h"
-#include "traffic/BotArabaEnable2.h"
 #include "traffic/BotCarEnable.h"
+#include "traffic/TrafficCarProxyKeeper.h"
+#include "traffic/TrafficCarWakeTrigger.h"
 #include "traffic/Waypoints.h"
 
 namespace {
@@ -67,8 +67,8 @@ TEST_F(TrafficActivation, AnArrestedCarLeavesItsProxyAndZoneWithNothingToDo) {
     car.destroy();
     s.findAny(names::trafficCarPath(names::kTaxiName))->destroy();
     frames(1);
-    EXPECT_EQ(holder.get<traffic::BotArabaEnable1>()->yee.get(), nullptr);
-    EXPECT_EQ(holder.child("Proxy")->get<traffic::BotArabaEnable2>()->yee.get(), nullptr);
+    EXPECT_EQ(holder.get<traffic::TrafficCarProxyKeeper>()->yee.get(), nullptr);
+    EXPECT_EQ(holder.child("Proxy")->get<traffic::TrafficCarWakeTrigger>()->yee.get(), nullptr);
 
     // Ten seconds of driving, then away and back: the volume leaves and finds the empty proxy.
     platform::carkit::DesktopControls::set(s, &platform::carkit::CarInput::throttle, 1);

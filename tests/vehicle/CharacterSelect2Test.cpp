@@ -6,13 +6,13 @@
 #include "platform/prefs/PrefsStore.h"
 #include "platform/scene/Scene.h"
 #include "support/EngineFixture.h"
-#include "vehicle/CharacterSelect2.h"
+#include "vehicle/WalkingCharacterAvatar.h"
 
 namespace {
 
 using platform::SceneObject;
 
-// Counts how often its object becomes active: the restart that CharacterSelect2 asks for.
+// Counts how often its object becomes active: the restart that WalkingCharacterAvatar asks for.
 class Restarts final : public platform::Script {
 public:
     std::string_view className() const override { return "Restarts"; }
@@ -34,7 +34,7 @@ protected:
             SceneObject& walker = s.create("Character");
             animator = &walker.add<platform::Animator>();
             animator->avatar = "SceneAvatar";
-            auto& choice = walker.add<vehicle::CharacterSelect2>();
+            auto& choice = walker.add<vehicle::WalkingCharacterAvatar>();
             choice.characterAnim = *animator;
             for (int n = 0; n < 4; ++n) {
                 models[n] = &walker.addChild("Karakter" + std::to_string(n + 1));

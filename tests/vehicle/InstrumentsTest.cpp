@@ -7,7 +7,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 #include "support/EngineFixture.h"
-#include "vehicle/CarSoundNew.h"
+#include "vehicle/EngineSound.h"
 #include "vehicle/Gosterge.h"
 #include "vehicle/Gosterge2.h"
 #include "vehicle/GostergeObje.h"
@@ -106,20 +106,20 @@ TEST_F(InstrumentsTest, AnEmptyRangeShowsItsLowEnd) {
 
 class CarSoundNewTest : public testsupport::EngineFixture {
 protected:
-    vehicle::CarSoundNew* sound = nullptr;
+    vehicle::EngineSound* sound = nullptr;
     platform::RigidBody* body = nullptr;
 
     void SetUp() override {
         Scene& s = load([](Scene& s) {
             SceneObject& car = s.create("Car");
-            auto& c = car.add<vehicle::CarSoundNew>();
+            auto& c = car.add<vehicle::EngineSound>();
             c.Ship = car.add<platform::RigidBody>();
             auto& motor = car.addChild("Engine").add<platform::SoundSource>();
             motor.setVolume(0.5f);
             c.Motor = motor;
         });
         frames(1, kNoStep);
-        sound = s.findAny("Car")->get<vehicle::CarSoundNew>();
+        sound = s.findAny("Car")->get<vehicle::EngineSound>();
         body = s.findAny("Car")->get<platform::RigidBody>();
     }
     void driveAt(float kmh) {

@@ -8,7 +8,7 @@
 #include "platform/scene/Scene.h"
 #include "support/EngineFixture.h"
 #include "vehicle/BlinkingLamps.h"
-#include "vehicle/Lamps2.h"
+#include "vehicle/PoliceLightChase.h"
 
 namespace {
 
@@ -27,8 +27,8 @@ TEST_F(ReducedFlashing, NoLightChangesMoreThanThreeTimesASecondAndRedNeverAltern
     engine.prefs().writeInt("options.reducedFlashing", 1);
     Scene& s = load([](Scene& s) {
         SceneObject& bar = s.create("Bar");
-        auto& chase = bar.add<vehicle::Lamps2>();
-        for (std::size_t i = 0; i < 8; ++i) chase.*vehicle::kLamps2Fields[i] = bar.addChild(kBarLamps[i]);
+        auto& chase = bar.add<vehicle::PoliceLightChase>();
+        for (std::size_t i = 0; i < 8; ++i) chase.*vehicle::kChaseLampFields[i] = bar.addChild(kBarLamps[i]);
         SceneObject& signal = s.create("Signal");
         signal.add<vehicle::BlinkingLamps>();
         signal.addChild("Front");

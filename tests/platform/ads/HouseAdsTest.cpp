@@ -2,8 +2,8 @@
 #include <fstream>
 
 #include "frontend/AdsOwn.h"
-#include "frontend/BannerAdsNew.h"
 #include "frontend/Reklam.h"
+#include "frontend/TopBannerAd.h"
 #include "platform/ads/AdSettings.h"
 #include "platform/ads/BannerView.h"
 #include "platform/ads/HouseAdNetwork.h"
@@ -18,7 +18,7 @@ namespace {
 class HouseAds : public testsupport::EngineFixture {
 protected:
     frontend::Reklam* interstitial = nullptr;
-    frontend::BannerAdsNew* banner = nullptr;
+    frontend::TopBannerAd* banner = nullptr;
 
     void SetUp() override {
         AdSettings settings;
@@ -30,7 +30,7 @@ protected:
         return load([&](Scene& s) {
             SceneObject& o = s.create("Adverts");
             interstitial = &o.add<frontend::Reklam>();
-            banner = &o.add<frontend::BannerAdsNew>();
+            banner = &o.add<frontend::TopBannerAd>();
         });
     }
     bool bannerDrawn(Scene& s) const {

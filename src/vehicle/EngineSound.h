@@ -8,7 +8,7 @@ namespace vehicle {
 // The engine sound: its pitch rises with the car's speed every frame (the recorded pitch at rest,
 // twice it at 75 km/h), its loudness follows the gas pedal. The camera views also set the same
 // source's volume; the last to run decides.
-class CarSoundNew final : public platform::Script {
+class EngineSound final : public platform::Script {
 public:
     std::string_view className() const override { return "CarSoundNew"; }
     void reflect(platform::Reflection& r) override;

@@ -1,4 +1,4 @@
-#include "frontend/RewardsNew.h"
+#include "frontend/DailyRewards.h"
 
 #include <array>
 #include <string_view>
@@ -33,7 +33,7 @@ void setShown(const platform::Ref<platform::SceneObject>& o, bool shown) {
 
 }  // namespace
 
-void RewardsNew::reflect(platform::Reflection& r) {
+void DailyRewards::reflect(platform::Reflection& r) {
     r.field("coinText", coinText);
     r.field("ses", ses);
     r.field("EarnedMenu", EarnedMenu);
@@ -45,13 +45,13 @@ void RewardsNew::reflect(platform::Reflection& r) {
     r.field("Day3Done", Day3Done);
     r.field("Day4Locked", Day4Locked);
     r.field("Day4Done", Day4Done);
-    r.operationFamily("Day", 1, static_cast<int>(kRewards.size()), this, &RewardsNew::take);
+    r.operationFamily("Day", 1, static_cast<int>(kRewards.size()), this, &DailyRewards::take);
 }
 
-void RewardsNew::wake() {
+void DailyRewards::wake() {
     // Each day looks only at its own flag: taken shows its done mark and opens the next day.
     const std::array<platform::Ref<platform::SceneObject>*, 4> nextLock = {&Day2Locked, &Day3Locked, &Day4Locked,
-                                                                          nullptr};
+                                                                           nullptr};
     for (int day = 1; day <= 4; ++day) {
         if (prefs().readInt(kRewards[static_cast<std::size_t>(day - 1)].flagKey) != 1) continue;
         setShown(doneMark(day), true);
@@ -59,7 +59,7 @@ void RewardsNew::wake() {
     }
 }
 
-void RewardsNew::take(int day) {
+void DailyRewards::take(int day) {
     // The next day's lock stays until the garage is opened again.
     const Reward& reward = kRewards[static_cast<std::size_t>(day - 1)];
     if (ses) ses->play();
@@ -72,7 +72,7 @@ void RewardsNew::take(int day) {
     if (coinText) coinText->setText(core::formatCoins(coinScore));
 }
 
-platform::Ref<platform::SceneObject>& RewardsNew::doneMark(int day) {
+platform::Ref<platform::SceneObject>& DailyRewards::doneMark(int day) {
     switch (day) {
         case 1: return Day1Done;
         case 2: return Day2Done;

@@ -1,4 +1,4 @@
-#include "vehicle/DragNew.h"
+#include "vehicle/HorizontalDragHandle.h"
 
 #include "platform/reflect/Reflection.h"
 #include "platform/scene/Scene.h"
@@ -7,16 +7,16 @@
 
 namespace vehicle {
 
-void DragNew::reflect(platform::Reflection& r) {
-    r.operation("PointerDown", this, &DragNew::PointerDown);
-    r.operation("PointerUp", this, &DragNew::PointerUp);
+void HorizontalDragHandle::reflect(platform::Reflection& r) {
+    r.operation("PointerDown", this, &HorizontalDragHandle::PointerDown);
+    r.operation("PointerUp", this, &HorizontalDragHandle::PointerUp);
     r.field("dragging", dragging);
 }
 
-void DragNew::PointerDown() { dragging = true; }
-void DragNew::PointerUp() { dragging = false; }
+void HorizontalDragHandle::PointerDown() { dragging = true; }
+void HorizontalDragHandle::PointerUp() { dragging = false; }
 
-void DragNew::frame() {
+void HorizontalDragHandle::frame() {
     auto* rect = object().get<platform::RectTransform>();
     if (!rect) return;
     platform::Transform& t = transform();

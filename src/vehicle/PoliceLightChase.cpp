@@ -1,4 +1,4 @@
-#include "vehicle/Lamps2.h"
+#include "vehicle/PoliceLightChase.h"
 
 #include <span>
 
@@ -10,7 +10,7 @@
 namespace vehicle {
 namespace {
 
-using Lamp = platform::Ref<platform::SceneObject> Lamps2::*;
+using Lamp = platform::Ref<platform::SceneObject> PoliceLightChase::*;
 
 struct Change {
     Lamp lamp;
@@ -20,20 +20,22 @@ struct Change {
 // The changes of each step, in the order they are made; all of a step's land in the same frame.
 // Step 1 leaves the second lights as they were, so the first cycle after a start shows whatever
 // the scene gave them.
-constexpr Change kStep1[] = {{&Lamps2::redLight3, false},  {&Lamps2::redLight1, true},
-                             {&Lamps2::blueLight3, true},  {&Lamps2::blueLight1, false},
-                             {&Lamps2::redLightSmall, false}, {&Lamps2::blueLightSmall, true}};
-constexpr Change kStep2[] = {{&Lamps2::redLight1, false},  {&Lamps2::redLight2, true},
-                             {&Lamps2::blueLight2, true},  {&Lamps2::blueLight3, false},
-                             {&Lamps2::blueLightSmall, false}, {&Lamps2::redLightSmall, true}};
-constexpr Change kStep3[] = {{&Lamps2::redLight2, false}, {&Lamps2::redLight3, true},
-                             {&Lamps2::blueLight1, true}, {&Lamps2::blueLight2, false}};
+constexpr Change kStep1[] = {{&PoliceLightChase::redLight3, false},     {&PoliceLightChase::redLight1, true},
+                             {&PoliceLightChase::blueLight3, true},     {&PoliceLightChase::blueLight1, false},
+                             {&PoliceLightChase::redLightSmall, false}, {&PoliceLightChase::blueLightSmall, true}};
+constexpr Change kStep2[] = {{&PoliceLightChase::redLight1, false},      {&PoliceLightChase::redLight2, true},
+                             {&PoliceLightChase::blueLight2, true},      {&PoliceLightChase::blueLight3, false},
+                             {&PoliceLightChase::blueLightSmall, false}, {&PoliceLightChase::redLightSmall, true}};
+constexpr Change kStep3[] = {{&PoliceLightChase::redLight2, false},
+                             {&PoliceLightChase::redLight3, true},
+                             {&PoliceLightChase::blueLight1, true},
+                             {&PoliceLightChase::blueLight2, false}};
 
 constexpr std::span<const Change> kSteps[] = {kStep1, kStep2, kStep3};
 
 }  // namespace
 
-void Lamps2::reflect(platform::Reflection& r) {
+void PoliceLightChase::reflect(platform::Reflection& r) {
     r.field("redLight1", redLight1);
     r.field("redLight2", redLight2);
     r.field("redLight3", redLight3);
@@ -44,11 +46,11 @@ void Lamps2::reflect(platform::Reflection& r) {
     r.field("blueLightSmall", blueLightSmall);
 }
 
-void Lamps2::activated() { run(chase()); }
+void PoliceLightChase::activated() { run(chase()); }
 
 // One tick every step's length; the option is read at each, so switching it takes effect within
 // 0.1 s either way. Reduced, the lamps change every fifth tick; leaving it resumes at step 1.
-platform::Sequence Lamps2::chase() {
+platform::Sequence PoliceLightChase::chase() {
     int step = 0;
     int reducedTicks = 0;
     for (;;) {
@@ -65,16 +67,18 @@ platform::Sequence Lamps2::chase() {
     }
 }
 
-void Lamps2::applyStep(int step) {
+void PoliceLightChase::applyStep(int step) {
     for (const Change& c : kSteps[step])
         if (const auto& lamp = this->*c.lamp) lamp->setActive(c.on);
 }
 
-void Lamps2::showAll(bool on) {
-    for (Lamp l : kLamps2Fields)
+void PoliceLightChase::showAll(bool on) {
+    for (Lamp l : kChaseLampFields)
         if (const auto& lamp = this->*l) lamp->setActive(on);
 }
 
-bool Lamps2::reducedFlashing() const { return core::options::value(prefs(), core::keys::kReducedFlashing) == 1; }
+bool PoliceLightChase::reducedFlashing() const {
+    return core::options::value(prefs(), core::keys::kReducedFlashing) == 1;
+}
 
 }  // namespace vehicle

@@ -6,7 +6,7 @@ namespace traffic {
 
 // On a traffic car's proxy trigger: the car is awake while an activation volume ("BotCarEnable")
 // overlaps the proxy and goes to sleep when one leaves. Does nothing once the car is gone.
-class BotArabaEnable2 final : public platform::Script {
+class TrafficCarWakeTrigger final : public platform::Script {
 public:
     std::string_view className() const override { return "BotArabaEnable2"; }
     void reflect(platform::Reflection& r) override;

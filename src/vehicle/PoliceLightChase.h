@@ -11,7 +11,7 @@ namespace vehicle {
 // object ends it where it stands. With reduced flashing on ("options.reducedFlashing", read every
 // 0.1 s, so a change applies at once) all eight lights go on and off together instead, half a
 // second each way: no light changes more than twice a second and red never alternates with blue.
-class Lamps2 final : public platform::Script {
+class PoliceLightChase final : public platform::Script {
 public:
     std::string_view className() const override { return "Lamps2"; }
     void reflect(platform::Reflection& r) override;
@@ -36,8 +36,9 @@ private:
 
 // The eight lamp fields in their order: the three reds, the three blues, the small red, the small
 // blue. Builders that fill a light group from a table and tests walk them in this order.
-inline constexpr std::array<platform::Ref<platform::SceneObject> Lamps2::*, 8> kLamps2Fields = {
-    &Lamps2::redLight1,  &Lamps2::redLight2,  &Lamps2::redLight3,     &Lamps2::blueLight1,
-    &Lamps2::blueLight2, &Lamps2::blueLight3, &Lamps2::redLightSmall, &Lamps2::blueLightSmall};
+inline constexpr std::array<platform::Ref<platform::SceneObject> PoliceLightChase::*, 8> kChaseLampFields = {
+    &PoliceLightChase::redLight1,     &PoliceLightChase::redLight2,     &PoliceLightChase::redLight3,
+    &PoliceLightChase::blueLight1,    &PoliceLightChase::blueLight2,    &PoliceLightChase::blueLight3,
+    &PoliceLightChase::redLightSmall, &PoliceLightChase::blueLightSmall};
 
 }  // namespace vehicle

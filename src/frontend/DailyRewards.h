@@ -14,7 +14,7 @@ namespace frontend {
 // visit after day N was taken, so each visit can pay one more reward. The operations do not look
 // at the flags; the done and lock marks cover their buttons so a taken or locked reward cannot be
 // pressed.
-class RewardsNew final : public platform::Script {
+class DailyRewards final : public platform::Script {
 public:
     std::string_view className() const override { return "RewardsNew"; }
     void reflect(platform::Reflection& r) override;

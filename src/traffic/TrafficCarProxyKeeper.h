@@ -5,9 +5,9 @@
 namespace traffic {
 
 // Puts a traffic car to sleep when the scene starts and keeps its proxy (a trigger beside it,
-// with BotArabaEnable2) on the car's last place, catching up every 3 s of game time. Sits on an
+// with TrafficCarWakeTrigger) on the car's last place, catching up every 3 s of game time. Sits on an
 // object other than the car, since a sleeping car runs no scripts. Does nothing once the car is gone.
-class BotArabaEnable1 final : public platform::Script {
+class TrafficCarProxyKeeper final : public platform::Script {
 public:
     std::string_view className() const override { return "BotArabaEnable1"; }
     void reflect(platform::Reflection& r) override;

@@ -11,7 +11,7 @@ namespace vehicle {
 // On the walking character: when it starts, gives the animator the stored character's avatar and
 // shows that character's model alone, then switches its own object off and on so that everything on it
 // starts again with the new avatar. A stored value outside 0..3 changes nothing.
-class CharacterSelect2 final : public platform::Script {
+class WalkingCharacterAvatar final : public platform::Script {
 public:
     std::string_view className() const override { return "CharacterSelect2"; }
     void reflect(platform::Reflection& r) override;

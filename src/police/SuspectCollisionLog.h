@@ -4,7 +4,7 @@
 namespace police {
 
 // Diagnostics beside a suspect car: writes "a" to the debug log at each collision it begins.
-class SucluCar2 final : public platform::Script {
+class SuspectCollisionLog final : public platform::Script {
 public:
     std::string_view className() const override { return "SucluCar2"; }
 

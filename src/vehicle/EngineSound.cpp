@@ -1,4 +1,4 @@
-#include "vehicle/CarSoundNew.h"
+#include "vehicle/EngineSound.h"
 
 #include <glm/geometric.hpp>
 
@@ -7,26 +7,26 @@
 
 namespace vehicle {
 
-void CarSoundNew::reflect(platform::Reflection& r) {
-    r.operation("GazBas", this, &CarSoundNew::GazBas);
-    r.operation("GazBasNO", this, &CarSoundNew::GazBasNO);
+void EngineSound::reflect(platform::Reflection& r) {
+    r.operation("GazBas", this, &EngineSound::GazBas);
+    r.operation("GazBasNO", this, &EngineSound::GazBasNO);
     r.field("Motor", Motor);
     r.field("Ship", Ship);
     r.field("currentSpeed", currentSpeed);
     r.field("pitch", pitch);
 }
 
-void CarSoundNew::frame() {
+void EngineSound::frame() {
     if (Ship) currentSpeed = glm::length(platform::travelVelocity(*Ship)) * 3.6f;
     pitch = currentSpeed / 75;
     if (Motor) Motor->setPitch(pitch + 1);
 }
 
-void CarSoundNew::GazBas() {
+void EngineSound::GazBas() {
     if (Motor) Motor->setVolume(kGasVolume);
 }
 
-void CarSoundNew::GazBasNO() {
+void EngineSound::GazBasNO() {
     if (Motor) Motor->setVolume(kIdleVolume);
 }
 

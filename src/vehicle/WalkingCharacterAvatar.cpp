@@ -1,4 +1,4 @@
-#include "vehicle/CharacterSelect2.h"
+#include "vehicle/WalkingCharacterAvatar.h"
 
 #include "core/PrefsKeys.h"
 #include "garage/NumberedFields.h"
@@ -7,13 +7,13 @@
 
 namespace vehicle {
 
-void CharacterSelect2::reflect(platform::Reflection& r) {
+void WalkingCharacterAvatar::reflect(platform::Reflection& r) {
     garage::reflectNumbered(r, "karakter", karakter);
     r.field("characterAnim", characterAnim);
     garage::reflectNumbered(r, "Avatar", Avatar);
 }
 
-void CharacterSelect2::start() {
+void WalkingCharacterAvatar::start() {
     const int n = prefs().readInt(core::keys::kCharacterSelect);
     if (n >= 0 && n < kCount) {
         if (characterAnim) characterAnim->avatar = Avatar[n];

@@ -1,4 +1,4 @@
-#include "frontend/BannerAdsNew.h"
+#include "frontend/TopBannerAd.h"
 
 #include "platform/ads/AdRequest.h"
 #include "platform/ads/AdSettings.h"
@@ -7,31 +7,31 @@
 
 namespace frontend {
 
-BannerAdsNew::BannerAdsNew() = default;
-BannerAdsNew::~BannerAdsNew() = default;
+TopBannerAd::TopBannerAd() = default;
+TopBannerAd::~TopBannerAd() = default;
 
-void BannerAdsNew::reflect(platform::Reflection& r) {
-    r.operation("hideAd", this, &BannerAdsNew::hideAd);
-    r.operation("ShowAd", this, &BannerAdsNew::ShowAd);
-    r.operation("DestroyAd", this, &BannerAdsNew::DestroyAd);
+void TopBannerAd::reflect(platform::Reflection& r) {
+    r.operation("hideAd", this, &TopBannerAd::hideAd);
+    r.operation("ShowAd", this, &TopBannerAd::ShowAd);
+    r.operation("DestroyAd", this, &TopBannerAd::DestroyAd);
 }
 
-void BannerAdsNew::wake() {
+void TopBannerAd::wake() {
     bannerView = std::make_unique<platform::BannerView>(scene(), platform::AdSettings::current(engine()).bannerUnitId,
                                                         platform::AdSize::Banner, platform::AdPosition::Top);
     const platform::AdRequest request = platform::AdRequest::Builder().build();
     bannerView->loadAd(request);
 }
 
-void BannerAdsNew::hideAd() {
+void TopBannerAd::hideAd() {
     if (bannerView) bannerView->hide();
 }
 
-void BannerAdsNew::ShowAd() {
+void TopBannerAd::ShowAd() {
     if (bannerView) bannerView->show();
 }
 
-void BannerAdsNew::DestroyAd() {
+void TopBannerAd::DestroyAd() {
     if (bannerView) bannerView->destroy();
 }
 

@@ -11,10 +11,10 @@ namespace frontend {
 
 // The banner at the top of the screen: created and loaded when its object wakes, shown on its
 // own once loaded.
-class BannerAdsNew final : public platform::Script {
+class TopBannerAd final : public platform::Script {
 public:
-    BannerAdsNew();
-    ~BannerAdsNew() override;
+    TopBannerAd();
+    ~TopBannerAd() override;
     std::string_view className() const override { return "BannerAdsNew"; }
     void reflect(platform::Reflection& r) override;
 

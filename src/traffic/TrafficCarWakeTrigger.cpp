@@ -1,17 +1,17 @@
-#include "traffic/BotArabaEnable2.h"
+#include "traffic/TrafficCarWakeTrigger.h"
 
 #include "core/SceneNames.h"
 #include "platform/reflect/Reflection.h"
 
 namespace traffic {
 
-void BotArabaEnable2::reflect(platform::Reflection& r) { r.field("yee", yee); }
+void TrafficCarWakeTrigger::reflect(platform::Reflection& r) { r.field("yee", yee); }
 
-void BotArabaEnable2::triggerStay(const platform::Contact& c) {
+void TrafficCarWakeTrigger::triggerStay(const platform::Contact& c) {
     if (c.tag() == core::names::kTagBotCarEnable && yee) yee->setActive(true);
 }
 
-void BotArabaEnable2::triggerExit(const platform::Contact& c) {
+void TrafficCarWakeTrigger::triggerExit(const platform::Contact& c) {
     if (c.tag() == core::names::kTagBotCarEnable && yee) yee->setActive(false);
 }
 

@@ -4,7 +4,7 @@
 namespace levels {
 
 // Holds the running parking level's coin reward, on the level's object tagged "LevelNew".
-class LevelNew final : public platform::Script {
+class ParkingLevelReward final : public platform::Script {
 public:
     std::string_view className() const override { return "LevelNew"; }
     void reflect(platform::Reflection& r) override;

@@ -6,7 +6,7 @@ namespace vehicle {
 // A handle that follows the finger horizontally while pressed, within ±600 canvas units of its
 // parent's centre. Its press begin and end are its own (bound to PointerDown and PointerUp); the
 // object's other pointer bindings work as configured.
-class DragNew final : public platform::Script {
+class HorizontalDragHandle final : public platform::Script {
 public:
     std::string_view className() const override { return "DragNew"; }
     void reflect(platform::Reflection& r) override;
