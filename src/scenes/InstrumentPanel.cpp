@@ -13,9 +13,8 @@
 #include "scenes/PlayerCar.h"
 #include "scenes/UiParts.h"
 #include "vehicle/EngineSound.h"
-#include "vehicle/Gosterge.h"
-#include "vehicle/Gosterge2.h"
 #include "vehicle/GostergeObje.h"
+#include "vehicle/NeedleGauge.h"
 #include "vehicle/SpeedReadout.h"
 
 namespace scenes {

@@ -7,8 +7,7 @@
 #include "platform/reflect/Reflection.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
-#include "vehicle/Gosterge.h"
-#include "vehicle/Gosterge2.h"
+#include "vehicle/NeedleGauge.h"
 
 namespace vehicle {
 

@@ -54,4 +54,16 @@ protected:
     void start() override { classValues(engine()).thisSpeedo = static_cast<Derived*>(this); }
 };
 
+// The first needle of the dashboard; GostergeObje drives it over 0..200 m/s.
+class Gosterge final : public NeedleGauge<Gosterge> {
+public:
+    std::string_view className() const override { return "Gosterge"; }
+};
+
+// The second needle of the dashboard; GostergeObje drives it over 0..600 m/s.
+class Gosterge2 final : public NeedleGauge<Gosterge2> {
+public:
+    std::string_view className() const override { return "Gosterge2"; }
+};
+
 }  // namespace vehicle

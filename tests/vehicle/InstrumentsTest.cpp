@@ -8,9 +8,8 @@
 #include "platform/scene/Transform.h"
 #include "support/EngineFixture.h"
 #include "vehicle/EngineSound.h"
-#include "vehicle/Gosterge.h"
-#include "vehicle/Gosterge2.h"
 #include "vehicle/GostergeObje.h"
+#include "vehicle/NeedleGauge.h"
 
 namespace {
 

@@ -10,8 +10,7 @@
 #include "platform/reflect/Reflection.h"
 #include "platform/scene/Scene.h"
 #include "platform/system/Log.h"
-#include "vehicle/Gosterge.h"
-#include "vehicle/Gosterge2.h"
+#include "vehicle/NeedleGauge.h"
 
 using namespace platform;
 
