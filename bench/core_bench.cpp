@@ -33,8 +33,8 @@ void BM_FrameDispatch(benchmark::State& state) {
     engine.scenes().loadNow("Bench");
     engine.frame(1.0f / 60);
     for (auto _ : state) engine.frame(1.0f / 60);
-    state.counters["s_per_script"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * count, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["s_per_script"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameDispatch)->Arg(5000)->Unit(benchmark::kMicrosecond);
 

@@ -19,6 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "Smoke.h"
 #include "app/window/GameWindow.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/Camera.h"
@@ -33,7 +34,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "Smoke.h"
 
 namespace {
 
@@ -43,7 +43,9 @@ using namespace platform;
 double processCpuSeconds() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
-    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
     return seconds(u.ru_utime) + seconds(u.ru_stime);
 }
 
@@ -147,31 +149,39 @@ void BM_LitBoxesAndFullUi(benchmark::State& state) {
     }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     // The work a frame costs on every core, which a busy machine does not hide as it does the rate.
-    state.counters["cpuPerFrame_ms"] = 1000 * (processCpuSeconds() - cpuBefore) / static_cast<double>(state.iterations());
+    state.counters["cpuPerFrame_ms"] =
+        1000 * (processCpuSeconds() - cpuBefore) / static_cast<double>(state.iterations());
     state.counters["drawCalls"] = renderer.drawCalls();
     state.counters["instances"] = static_cast<double>(renderer.instances());
 }
 BENCHMARK(BM_LitBoxesAndFullUi)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(bench::minSeconds(3));
 
-std::string gameBinary() { return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "devriye").string(); }
+std::string gameBinary() {
+    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "devriye").string();
+}
 
 // The number the first log line saying `what` goes on with, or -1. Lines start with their time.
 double logNumber(const std::filesystem::path& log, const std::string& what) {
     std::ifstream in(log);
     for (std::string line; std::getline(in, line);)
-        if (const std::size_t at = line.find(what); at != std::string::npos) return std::stod(line.substr(at + what.size()));
+        if (const std::size_t at = line.find(what); at != std::string::npos)
+            return std::stod(line.substr(at + what.size()));
     return -1;
 }
 
 // Frames a second over the whole run and the render scale the game ended at, from its last log
 // line; the start-up's slower first frames are in the rate.
-struct Shown { double perSecond = -1, renderScale = -1; };
+struct Shown {
+    double perSecond = -1, renderScale = -1;
+};
 Shown shownIn(const std::filesystem::path& log) {
     std::ifstream in(log);
     double frames = 0, seconds = 0, scale = -1;
     for (std::string line; std::getline(in, line);)
-        if (const std::size_t at = line.find("shown "); at != std::string::npos &&
-            std::sscanf(line.c_str() + at, "shown %lf frames in %lf s, the 3D view at render scale %lf", &frames, &seconds, &scale) >= 2 &&
+        if (const std::size_t at = line.find("shown ");
+            at != std::string::npos &&
+            std::sscanf(line.c_str() + at, "shown %lf frames in %lf s, the 3D view at render scale %lf", &frames,
+                        &seconds, &scale) >= 2 &&
             seconds > 0)
             return {frames / seconds, scale};
     return {};

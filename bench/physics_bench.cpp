@@ -4,9 +4,9 @@
 // callbacks); the floor is a bare Bullet world of the same bodies, moved the same way.
 #include <benchmark/benchmark.h>
 
-#include <btBulletDynamicsCommon.h>
-#include <BulletDynamics/Vehicle/btRaycastVehicle.h>
 #include <BulletCollision/CollisionShapes/btStaticPlaneShape.h>
+#include <BulletDynamics/Vehicle/btRaycastVehicle.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <cmath>
 #include <memory>
@@ -42,7 +42,9 @@ struct Ring {
 Ring carRing(int i) { return {glm::vec3(-60 + 40 * (i % 4), 0.75f, -60 + 40 * (i / 4 % 4)), 12.0f + i % 3, 0.6f}; }
 Ring walkerRing(int i) { return {glm::vec3(-70 + 35 * (i % 5), 0.9f, -70 + 35 * (i / 5 % 5)), 6.0f, 0.25f}; }
 glm::vec3 boxAt(int i) { return {-100 + 10.0f * (i % 20), 2.0f, -100 + 20.0f * (i / 20)}; }
-glm::vec3 triggerAt(int i) { return carRing(i % 16).centre + glm::vec3(12.0f * std::cos(i * 0.7f), 0, 12.0f * std::sin(i * 0.7f)); }
+glm::vec3 triggerAt(int i) {
+    return carRing(i % 16).centre + glm::vec3(12.0f * std::cos(i * 0.7f), 0, 12.0f * std::sin(i * 0.7f));
+}
 
 // Position and heading on a ring after `t` seconds, phase-shifted per index.
 glm::vec3 onRing(const Ring& r, int i, double t, glm::quat& heading) {
@@ -157,7 +159,8 @@ public:
             cars_[i]->setWorldTransform(pose);
             sensors_[i]->setWorldTransform(pose * btTransform(btQuaternion::getIdentity(), btVector3(0, 0, 4)));
         }
-        for (int i = 0; i < kWalkers; ++i) walkers_[i]->setWorldTransform(at(onRing(walkerRing(i), i, t_, heading), heading));
+        for (int i = 0; i < kWalkers; ++i)
+            walkers_[i]->setWorldTransform(at(onRing(walkerRing(i), i, t_, heading), heading));
         for (int w = 2; w < 4; ++w) vehicle_->applyEngineForce(2500, w);
         vehicle_->setSteeringValue(0.2f, 0);
         vehicle_->setSteeringValue(0.2f, 1);

@@ -45,7 +45,15 @@ void loadCity(Engine& engine) {
 
 // Bullet's filter groups set up to pair what ours pairs: a trigger with anything unless both are
 // static, solids when one is dynamic; above those bits, the scene's collision layers.
-enum Group : int { Dynamic = 1, DynamicTrigger = 2, Kinematic = 4, KinematicTrigger = 8, Static = 16, StaticTrigger = 32, All = 63 };
+enum Group : int {
+    Dynamic = 1,
+    DynamicTrigger = 2,
+    Kinematic = 4,
+    KinematicTrigger = 8,
+    Static = 16,
+    StaticTrigger = 32,
+    All = 63
+};
 int maskOf(int group) {
     switch (group) {
         case Kinematic: return Dynamic | DynamicTrigger | KinematicTrigger | StaticTrigger;
@@ -141,7 +149,10 @@ private:
     }
     void addLoose(Collider& c, RigidBody* body) {
         const bool moving = body != nullptr;
-        const int group = c.isTrigger ? (!moving ? StaticTrigger : body->isKinematic() ? KinematicTrigger : DynamicTrigger) : Static;
+        const int group = c.isTrigger ? (!moving               ? StaticTrigger
+                                         : body->isKinematic() ? KinematicTrigger
+                                                               : DynamicTrigger)
+                                      : Static;
         auto o = std::make_unique<btCollisionObject>();
         o->setCollisionShape(shapeOf(c));
         o->setWorldTransform(poseOf(c));

@@ -11,11 +11,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "Smoke.h"
 #include "core/PrefsKeys.h"
 #include "platform/prefs/PrefsDisk.h"
 #include "platform/prefs/PrefsFile.h"
 #include "platform/prefs/PrefsStore.h"
-#include "Smoke.h"
 
 namespace {
 
@@ -52,12 +52,35 @@ fs::path freshDir(const char* name) {
 PrefsMap store500() {
     namespace k = core::keys;
     PrefsMap m;
-    for (std::string_view key : {k::kCoin, k::kIlkDefaCoin, k::kStartGO, k::kParkingActive, k::kCheckpointActive,
-                                 k::kKontrollerFirst, k::kDilSec, k::kTurkceBildiri, k::kSesler, k::kMusics,
-                                 k::kRateUs, k::kCharacterSelect, k::kDay1, k::kDay2, k::kDay3, k::kDay4,
-                                 k::kLevelPlayNew, k::kLevel, k::kCheckpointPlayNew, k::kCheckpoint, k::kLevelsNew,
-                                 k::kLevelSec, k::kCoins, k::kArabaRenk, k::kArabaCam, k::kSpoiler, k::kStickers,
-                                 k::kWheels, k::kLightColors})
+    for (std::string_view key : {k::kCoin,
+                                 k::kIlkDefaCoin,
+                                 k::kStartGO,
+                                 k::kParkingActive,
+                                 k::kCheckpointActive,
+                                 k::kKontrollerFirst,
+                                 k::kDilSec,
+                                 k::kTurkceBildiri,
+                                 k::kSesler,
+                                 k::kMusics,
+                                 k::kRateUs,
+                                 k::kCharacterSelect,
+                                 k::kDay1,
+                                 k::kDay2,
+                                 k::kDay3,
+                                 k::kDay4,
+                                 k::kLevelPlayNew,
+                                 k::kLevel,
+                                 k::kCheckpointPlayNew,
+                                 k::kCheckpoint,
+                                 k::kLevelsNew,
+                                 k::kLevelSec,
+                                 k::kCoins,
+                                 k::kArabaRenk,
+                                 k::kArabaCam,
+                                 k::kSpoiler,
+                                 k::kStickers,
+                                 k::kWheels,
+                                 k::kLightColors})
         m.emplace(key, 12345);
     m.emplace(k::kCamberNew, -3.25f);
     m.emplace(k::kCamberNew2, 1.75f);
@@ -68,7 +91,8 @@ PrefsMap store500() {
         m.emplace(k::keyFamily(k::kCheckpointN, n), 1);
     }
     for (int n = 1; n <= 13; ++n)
-        for (std::string_view family : {k::kColorN, k::kWindowN, k::kSpoilerN, k::kStickerN, k::kWheelN, k::kLightColorsN})
+        for (std::string_view family :
+             {k::kColorN, k::kWindowN, k::kSpoilerN, k::kStickerN, k::kWheelN, k::kLightColorsN})
             m.emplace(k::keyFamily(family, n), 1);
     for (int n = 0; m.size() < 500; ++n) {
         const std::string key = k::keyFamily("BenchPadN", n);

@@ -40,7 +40,8 @@ void startFreeDrive(Engine& engine) {
 void steer(Engine& engine, long frame) {
     Scene& scene = *engine.scenes().running();
     if (frame == 0) carkit::DesktopControls::set(scene, &carkit::CarInput::throttle, 0.8f);
-    if (frame % 180 == 0) carkit::DesktopControls::set(scene, &carkit::CarInput::steer, (frame / 180) % 3 * 0.4f - 0.4f);
+    if (frame % 180 == 0)
+        carkit::DesktopControls::set(scene, &carkit::CarInput::steer, (frame / 180) % 3 * 0.4f - 0.4f);
 }
 
 double secondsPerFrame(Engine& engine, int frames) {

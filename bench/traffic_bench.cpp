@@ -53,7 +53,8 @@ void BM_WaypointLaw(benchmark::State& state) {
     }
     for (auto _ : state)
         for (std::size_t i = 0; i < followers.size(); ++i)
-            traffic::WaypointLaw::follow(followers[i]->transform(), routes[i], current[i], 1.5f, 13 * kFrame, 4 * kFrame);
+            traffic::WaypointLaw::follow(followers[i]->transform(), routes[i], current[i], 1.5f, 13 * kFrame,
+                                         4 * kFrame);
     state.counters["s_per_follower"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
                                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
@@ -94,8 +95,12 @@ void BM_ThousandTrafficCars(benchmark::State& state) {
         SceneObject& cars = s.create("BotCars");
         for (int i = 0; i < 1000; ++i) {
             SceneObject& holder = cars.addChild("BotAraba" + std::to_string(i));
-            scenes::buildTrafficCar(holder, {"Car" + std::to_string(i), traffic::plan::CarKind::Saloon, {1, 1, 1, 1},
-                                             loopAt(i), 0.1f * static_cast<float>(i % 10), 13});
+            scenes::buildTrafficCar(holder, {"Car" + std::to_string(i),
+                                             traffic::plan::CarKind::Saloon,
+                                             {1, 1, 1, 1},
+                                             loopAt(i),
+                                             0.1f * static_cast<float>(i % 10),
+                                             13});
         }
     });
     engine.scenes().loadNow("Traffic");
@@ -120,11 +125,10 @@ void BM_FreeDriveFrame(benchmark::State& state) {
     for (int i = 0; i < 60; ++i) engine.frame(kFrame);
     for (auto _ : state) engine.frame(kFrame);
     // Game seconds per second of CPU: the headless runner's speed against real time.
-    state.counters["x_real_time"] = benchmark::Counter(static_cast<double>(state.iterations()) * kFrame,
-                                                       benchmark::Counter::kIsRate);
+    state.counters["x_real_time"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kFrame, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_FreeDriveFrame)->Unit(benchmark::kMicrosecond);
-
 
 }  // namespace
 

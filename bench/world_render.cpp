@@ -5,18 +5,19 @@
 // With DEVRIYE_BENCH_SHOTS=DIR each game view also leaves its last measured frame in DIR as a
 // PNG named after the view, to compare pictures from one build to the next.
 #include <cstdlib>
-#include <initializer_list>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <glm/gtc/matrix_transform.hpp>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <glm/gtc/matrix_transform.hpp>
 
+#include "Smoke.h"
 #include "app/CommandLine.h"
 #include "app/GameSetup.h"
 #include "app/console/Console.h"
@@ -29,7 +30,6 @@
 #include "platform/render/gl/GpuMesh.h"
 #include "platform/render/gl/MeshGeometry.h"
 #include "platform/render/gl/PngFile.h"
-#include "Smoke.h"
 
 namespace {
 
@@ -40,7 +40,9 @@ constexpr int kWidth = 1280, kHeight = 720;
 double processCpuSeconds() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
-    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
     return seconds(u.ru_utime) + seconds(u.ru_stime);
 }
 
@@ -89,7 +91,8 @@ void measure(benchmark::State& state, app::GameWindow& window, Frame frame) {
         glFinish();
     }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["cpuPerFrame_ms"] = 1000 * (processCpuSeconds() - cpuBefore) / static_cast<double>(state.iterations());
+    state.counters["cpuPerFrame_ms"] =
+        1000 * (processCpuSeconds() - cpuBefore) / static_cast<double>(state.iterations());
     countShaderRuns(state, frame);
     window.swap();
 }
@@ -142,13 +145,15 @@ void BM_BareGlFloor(benchmark::State& state) {
     std::vector<MeshInstance> boxes;
     for (int i = 0; i < 2000; ++i) {
         const float h = 4.0f + static_cast<float>((i * 7919) % 23);
-        const glm::mat4 m = glm::scale(glm::translate(glm::mat4(1), {(i % 40 - 20) * 10.0f, h / 2, (i / 40) * 10.0f}), {6, h, 6});
+        const glm::mat4 m =
+            glm::scale(glm::translate(glm::mat4(1), {(i % 40 - 20) * 10.0f, h / 2, (i / 40) * 10.0f}), {6, h, 6});
         boxes.push_back({m, {0.5f + 0.1f * (i % 4), 0.55f, 0.6f - 0.1f * (i % 4), 1}, glm::vec4(0)});
     }
     GLuint buffer = 0;
     glGenBuffers(1, &buffer);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(boxes.size() * sizeof(MeshInstance)), boxes.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(boxes.size() * sizeof(MeshInstance)), boxes.data(),
+                 GL_STATIC_DRAW);
     const glm::mat4 viewProjection =
         glm::perspective(glm::radians(60.0f), static_cast<float>(kWidth) / kHeight, 0.3f, 400.0f) *
         glm::lookAt(glm::vec3(0, 25, -60), glm::vec3(0, 0, 40), glm::vec3(0, 1, 0));
@@ -173,7 +178,8 @@ void gameView(benchmark::State& state, const std::string& shotName, std::initial
     std::unique_ptr<app::GameWindow> window;
     if (!openWindow(state, window)) return;
     // Of this process alone: two runs at once must not clear each other's saves.
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("devriye-bench-world-" + std::to_string(getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("devriye-bench-world-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     app::GameSetup setup;  // before the engine: it holds the data directory until the last save
     Engine engine(Engine::Options{.headless = false});
@@ -199,14 +205,16 @@ void gameView(benchmark::State& state, const std::string& shotName, std::initial
         renderer.render(engine, window->drawableWidth(), window->drawableHeight());
     });
     // The share of frames that drew the UI's still layer again (the warm-up frames counted).
-    state.counters["uiLayerRedraws"] = static_cast<double>(renderer.uiLayerRedraws() - redrawsBefore) / static_cast<double>(state.iterations());
+    state.counters["uiLayerRedraws"] =
+        static_cast<double>(renderer.uiLayerRedraws() - redrawsBefore) / static_cast<double>(state.iterations());
     state.counters["drawCalls"] = renderer.drawCalls();
     state.counters["instances"] = static_cast<double>(renderer.instances());
     state.counters["drawn"] = static_cast<double>(renderer.drawnInstances());
     state.counters["resident_MB"] = residentMb();
     if (const char* shots = std::getenv("DEVRIYE_BENCH_SHOTS")) {
         const int w = window->drawableWidth(), h = window->drawableHeight();
-        PngFile::write((std::filesystem::path(shots) / (shotName + ".png")).string(), w, h, GlRenderer::readPixels(w, h));
+        PngFile::write((std::filesystem::path(shots) / (shotName + ".png")).string(), w, h,
+                       GlRenderer::readPixels(w, h));
     }
     app::GameSetup::finish(engine, std::cerr);
     std::filesystem::remove_all(dir);
@@ -215,7 +223,8 @@ void gameView(benchmark::State& state, const std::string& shotName, std::initial
 // The game's world in free drive, seen from the chase camera as the car drives off down the
 // street, the HUD over it. Past the 1.2 s fade from black that opens the world: it covers the
 // screen, the view does not.
-void drivingView(benchmark::State& state, const std::string& shotName, float renderScale, const RenderSettings& settings) {
+void drivingView(benchmark::State& state, const std::string& shotName, float renderScale,
+                 const RenderSettings& settings) {
     gameView(state, shotName,
              {"prefs set KontrollerFirst int 1", "prefs set StartGO int 1", "load OyunYedek", "frames 2",
               "drive throttle 0.7", "frames 75"},
@@ -223,8 +232,16 @@ void drivingView(benchmark::State& state, const std::string& shotName, float ren
 }
 
 // At a render scale (the argument, in percent), everything drawn.
-void BM_DrivingView(benchmark::State& state) { drivingView(state, "driving-" + std::to_string(state.range(0)), static_cast<float>(state.range(0)) / 100, {}); }
-BENCHMARK(BM_DrivingView)->Arg(100)->Arg(75)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(bench::minSeconds(3));
+void BM_DrivingView(benchmark::State& state) {
+    drivingView(state, "driving-" + std::to_string(state.range(0)), static_cast<float>(state.range(0)) / 100, {});
+}
+BENCHMARK(BM_DrivingView)
+    ->Arg(100)
+    ->Arg(75)
+    ->Arg(50)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(bench::minSeconds(3));
 
 // At the full render scale with a quality preset's render settings (the argument: 1 low, 3 high;
 // medium draws what high does).
@@ -233,7 +250,12 @@ void BM_DrivingViewAtQuality(benchmark::State& state) {
     state.SetLabel(std::string(preset.english));
     drivingView(state, "driving-" + std::string(preset.english), 1, preset.render);
 }
-BENCHMARK(BM_DrivingViewAtQuality)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(bench::minSeconds(3));
+BENCHMARK(BM_DrivingViewAtQuality)
+    ->Arg(1)
+    ->Arg(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(bench::minSeconds(3));
 
 // The garage's main menu as the game opens on it, its camera swaying round the car, every frame
 // drawn: what a frame of the idle garage costs whenever it is drawn.
@@ -246,11 +268,26 @@ BENCHMARK(BM_GarageView)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(
 // what a frame costs with tiles cut at the edges of the view they scroll in.
 void BM_GarageShopScrolledView(benchmark::State& state) {
     gameView(state, "garage-shop",
-             {"prefs set dilSec int 2", "prefs set options.uiScale int 145", "load Garage", "frames 30",
-              "press GarageCanvas/Menus/MainMenu/OptionsButton", "press GarageCanvas/OptionsPanel/Box/UiScale/LargerButton",
-              "press GarageCanvas/OptionsPanel/Box/BackButton", "frames 30", "click Garage.GarageON", "frames 60",
-              "press GarageCanvas/Menus/GarageMenu/PaintTab", "frames 60", "pad dpright", "pad dpright", "pad dpright",
-              "pad dpdown", "pad dpdown", "pad dpdown", "pad dpdown", "frames 60"},
+             {"prefs set dilSec int 2",
+              "prefs set options.uiScale int 145",
+              "load Garage",
+              "frames 30",
+              "press GarageCanvas/Menus/MainMenu/OptionsButton",
+              "press GarageCanvas/OptionsPanel/Box/UiScale/LargerButton",
+              "press GarageCanvas/OptionsPanel/Box/BackButton",
+              "frames 30",
+              "click Garage.GarageON",
+              "frames 60",
+              "press GarageCanvas/Menus/GarageMenu/PaintTab",
+              "frames 60",
+              "pad dpright",
+              "pad dpright",
+              "pad dpright",
+              "pad dpdown",
+              "pad dpdown",
+              "pad dpdown",
+              "pad dpdown",
+              "frames 60"},
              1, {});
 }
 BENCHMARK(BM_GarageShopScrolledView)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(bench::minSeconds(3));

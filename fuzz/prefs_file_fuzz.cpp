@@ -16,7 +16,8 @@ bool sameBits(const platform::PrefsMap& a, const platform::PrefsMap& b) {
     for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j) {
         if (i->first != j->first || i->second.index() != j->second.index()) return false;
         if (const float* f = std::get_if<float>(&i->second)) {
-            if (std::bit_cast<std::uint32_t>(*f) != std::bit_cast<std::uint32_t>(std::get<float>(j->second))) return false;
+            if (std::bit_cast<std::uint32_t>(*f) != std::bit_cast<std::uint32_t>(std::get<float>(j->second)))
+                return false;
         } else if (i->second != j->second) {
             return false;
         }

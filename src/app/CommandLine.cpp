@@ -24,11 +24,13 @@ struct KnownFlag {
     std::string_view name;
     int values;  // how many arguments follow it
 };
+// clang-format off
 constexpr std::array<KnownFlag, 14> kFlags = {{
     {"--headless", 0}, {"--help", 0}, {"--version", 0}, {"--windowed", 0}, {"--fullscreen", 0}, {"--reset-options", 0},
     {"--script", 1}, {"--data-dir", 1}, {"--size", 1}, {"--screenshot-after", 2}, {"--render-scale", 1},
     {"--replay", 1}, {"--verify", 0}, {"-h", 0},
 }};
+// clang-format on
 
 const KnownFlag* known(std::string_view name) {
     for (const KnownFlag& f : kFlags)
@@ -105,15 +107,16 @@ CommandLine CommandLine::parse(const std::vector<std::string>& given) {
         else if (a == "--windowed") c.windowed = true;
         else if (a == "--fullscreen") c.fullscreen = true;
         else if (a == "--reset-options") c.resetOptions = true;
-        else if (a == "--script") { if (auto v = value(i, a)) c.script = *v; }
-        else if (a == "--replay") { if (auto v = value(i, a)) c.replay = *v; }
-        else if (a == "--verify") c.verify = true;
+        else if (a == "--script") {
+            if (auto v = value(i, a)) c.script = *v;
+        } else if (a == "--replay") {
+            if (auto v = value(i, a)) c.replay = *v;
+        } else if (a == "--verify") c.verify = true;
         else if (a == "--data-dir") {
             // An empty one (an unset variable in a script) must never mean the player's real saves.
             if (auto v = value(i, a); v && v->empty()) c.error = "--data-dir needs a directory, not an empty value";
             else if (v) c.dataDir = *v;
-        }
-        else if (a == "--size") {
+        } else if (a == "--size") {
             if (auto v = value(i, a); v && !parseSize(*v, c.width, c.height))
                 c.error = "--size wants WIDTHxHEIGHT, such as 1280x720, not '" + *v + "'";
         } else if (a == "--render-scale") {
@@ -133,7 +136,10 @@ CommandLine CommandLine::parse(const std::vector<std::string>& given) {
                 // nan and inf parse as numbers but would never come due.
                 if (r.ec != std::errc{} || r.ptr != secs->data() + secs->size() || !std::isfinite(s) || s < 0)
                     c.error = "--screenshot-after wants finite non-negative SECONDS and FILE.png, not '" + *secs + "'";
-                else { c.screenshotAfter = s; c.screenshotFile = *file; }
+                else {
+                    c.screenshotAfter = s;
+                    c.screenshotFile = *file;
+                }
             } else {
                 c.error = "--screenshot-after needs SECONDS and FILE.png";
             }

@@ -32,7 +32,8 @@ std::optional<platform::InputField::Key> editKey(SDL_Scancode k) {
         case SDL_SCANCODE_RIGHT: return Key::Right;
         case SDL_SCANCODE_HOME: return Key::Home;
         case SDL_SCANCODE_END: return Key::End;
-        case SDL_SCANCODE_RETURN: case SDL_SCANCODE_KP_ENTER: return Key::Submit;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER: return Key::Submit;
         default: return std::nullopt;
     }
 }
@@ -130,7 +131,8 @@ void GameKeys::registerCommand(ConsoleRegistry& registry) {
         const SDL_Event down = keyEvent(a[0], true);
         if (tap || a[1] == "down") {
             const bool taken = key(down);
-            if (tap && !taken) throw ConsoleError("nothing in '" + c.scene().name() + "' takes the key " + std::string(a[0]));
+            if (tap && !taken)
+                throw ConsoleError("nothing in '" + c.scene().name() + "' takes the key " + std::string(a[0]));
         }
         if (tap || a[1] == "up") key(keyEvent(a[0], false));
         // What the window does before the next frame.

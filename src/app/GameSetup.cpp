@@ -23,8 +23,9 @@ namespace {
 // The settings go to a file people may edit: in the config directory, or beside the saves when
 // --data-dir names where everything goes.
 void keepSettingsApart(platform::PrefsStore& prefs, const CommandLine& commandLine, const std::filesystem::path& dir) {
-    const std::filesystem::path file = commandLine.dataDir ? dir / GameSetup::kSettingsFileName
-                                                           : platform::SettingsFile::playerFile(GameSetup::kSettingsFileName);
+    const std::filesystem::path file = commandLine.dataDir
+                                           ? dir / GameSetup::kSettingsFileName
+                                           : platform::SettingsFile::playerFile(GameSetup::kSettingsFileName);
     if (file.empty()) return;
     platform::SettingsKeys keys;
     for (const std::string_view prefix : core::options::kSettingsPrefixes) keys.prefixes.emplace_back(prefix);
@@ -39,7 +40,8 @@ void openLog(const std::filesystem::path& file, const std::filesystem::path& dat
     platform::Log::echoToStderr(!opened);
     platform::Log::write(std::string("Devriye ") + DEVRIYE_VERSION + ", data directory: " + dataDir.string());
     if (!opened) {
-        if (!file.empty()) platform::Log::write("cannot write the log file " + file.string() + ": the log goes to standard error");
+        if (!file.empty())
+            platform::Log::write("cannot write the log file " + file.string() + ": the log goes to standard error");
         return;
     }
     platform::Signals::reportCrashesTo(file);

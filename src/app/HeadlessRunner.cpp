@@ -37,7 +37,8 @@ int HeadlessRunner::run(const CommandLine& commandLine, std::ostream& out, std::
     const std::string& file = *commandLine.script;
     std::vector<std::string> lines;
     if (!readLines(file, lines)) {
-        err << "devriye: " << ErrorLine::printable("cannot read script '" + file + "': " + std::strerror(errno)) << '\n';
+        err << "devriye: " << ErrorLine::printable("cannot read script '" + file + "': " + std::strerror(errno))
+            << '\n';
         return 1;
     }
     GameSetup setup;  // before the engine: the directory stays locked until the last save is done

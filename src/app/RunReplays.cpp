@@ -17,7 +17,6 @@ namespace {
 
 using platform::replay::RunRecording;
 
-
 int intIn(const platform::PrefsMap& prefs, std::string_view key) {
     const auto it = prefs.find(key);
     const int* value = it == prefs.end() ? nullptr : std::get_if<int>(&it->second);
@@ -38,7 +37,8 @@ void RunReplays::attach(platform::Engine& engine) {
         const platform::replay::ReplayLibrary library(prefs.directory());
         const platform::replay::ReplayFile::Labels said = labels(run, engine.scenes().running());
         std::string error;
-        const levels::RunClock* clock = engine.scenes().running() ? levels::RunClock::find(*engine.scenes().running()) : nullptr;
+        const levels::RunClock* clock =
+            engine.scenes().running() ? levels::RunClock::find(*engine.scenes().running()) : nullptr;
         if (clock && clock->newBest() && !library.saveBest(clock->levelId(), run, said, error))
             platform::Log::write("the best run of " + clock->levelId() + " is not kept as a replay: " + error);
         if (!library.saveLastRun(run, said, error)) platform::Log::write("the last run's replay is not kept: " + error);
@@ -84,7 +84,8 @@ std::string RunReplays::difference(const RunRecording& run, const platform::repl
     if (!played) return "the playback did not reach an end";
     char line[200];
     if (departure >= 0) {
-        std::snprintf(line, sizeof line, "the car departs from the recording at physics step %lld (%.2f s of game time)",
+        std::snprintf(line, sizeof line,
+                      "the car departs from the recording at physics step %lld (%.2f s of game time)",
                       static_cast<long long>(departure), static_cast<double>(departure) * platform::Time::kFixedStep);
         return line;
     }

@@ -8,7 +8,7 @@
 namespace platform {
 class Engine;
 class Scene;
-}
+}  // namespace platform
 
 namespace app {
 
@@ -22,7 +22,8 @@ public:
     // What a replay says of its run beside the inputs: the scene, the mode and, from the run
     // clock of `scene` (the run's, still running; may be null), the level and its time in
     // hundredths once finished.
-    static platform::replay::ReplayFile::Labels labels(const platform::replay::RunRecording& run, platform::Scene* scene);
+    static platform::replay::ReplayFile::Labels labels(const platform::replay::RunRecording& run,
+                                                       platform::Scene* scene);
     // The coins the run earned: the balance at its end less the one at its start.
     static int coinsEarned(const platform::replay::RunRecording& run, const platform::replay::EndState& end);
 

@@ -18,9 +18,10 @@ constexpr frontend::TextPair kCannotSave = {"Progress cannot be saved: ", "İler
 constexpr frontend::TextPair kIsReadOnly = {" is read-only, so the data directory ",
                                             " salt okunur olduğundan veri dizini "};
 constexpr frontend::TextPair kCannotBeCreated = {" cannot be created", " oluşturulamıyor"};
-constexpr frontend::TextPair kElsewhere = {"; start the game with --data-dir DIR to save in a directory you can write to",
-                                           "; yazma izniniz olan bir dizine kaydetmek için oyunu --data-dir DİZİN ile "
-                                           "başlatın"};
+constexpr frontend::TextPair kElsewhere = {
+    "; start the game with --data-dir DIR to save in a directory you can write to",
+    "; yazma izniniz olan bir dizine kaydetmek için oyunu --data-dir DİZİN ile "
+    "başlatın"};
 
 std::string_view in(const frontend::TextPair& text, bool turkish) { return turkish ? text.turkish : text.english; }
 

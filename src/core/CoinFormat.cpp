@@ -7,8 +7,8 @@ namespace core {
 std::string formatCoins(int coins) {
     // Widen first so INT_MIN can be negated.
     const bool negative = coins < 0;
-    std::uint64_t magnitude = negative ? static_cast<std::uint64_t>(-static_cast<std::int64_t>(coins))
-                                       : static_cast<std::uint64_t>(coins);
+    std::uint64_t magnitude =
+        negative ? static_cast<std::uint64_t>(-static_cast<std::int64_t>(coins)) : static_cast<std::uint64_t>(coins);
     std::string reversed;
     int digits = 0;
     do {

@@ -17,9 +17,9 @@ public:
 
     platform::Ref<platform::SceneObject> loading;           // overlay shown just before a load
     platform::Ref<platform::SoundSource> click;             // every button but APlay
-    int coinScore = 0;                                       // the balance last read
+    int coinScore = 0;                                      // the balance last read
     platform::Ref<platform::Text> coinText;                 // shows coinScore as "#,##0"
-    int selectCar = 0;                                       // browse position; nothing reads it
+    int selectCar = 0;                                      // browse position; nothing reads it
     platform::Ref<platform::Animation> garageAnim;          // menu to garage
     platform::Ref<platform::Animation> menuAnim;            // garage to menu
     platform::Ref<platform::SceneObject> ParkingLevels;     // parking level list panel

@@ -37,8 +37,8 @@ public:
     platform::Ref<platform::SceneObject> ControllerButtons;
     platform::Ref<platform::SceneObject> ButonlarCanvas;
     platform::Ref<platform::Camera> AnaCamera;
-    platform::Ref<platform::SceneObject> spawnpoint;  // found by tag in modes 3 and 5
-    platform::Ref<platform::carkit::CarWheel> NewScript;   // front wheels: "CamberNew"
+    platform::Ref<platform::SceneObject> spawnpoint;      // found by tag in modes 3 and 5
+    platform::Ref<platform::carkit::CarWheel> NewScript;  // front wheels: "CamberNew"
     platform::Ref<platform::carkit::CarWheel> NewScript2;
     platform::Ref<platform::carkit::CarWheel> NewScript3;  // rear wheels: "CamberNew2"
     platform::Ref<platform::carkit::CarWheel> NewScript4;

@@ -11,6 +11,7 @@ using Nav = platform::MenuNavigator;
 
 constexpr const KeyBinding* menuBinding(std::size_t i) { return &Nav::kKeyBindings[i].binding; }
 
+// clang-format off
 constexpr Action kDriving[] = {
     {&kThrottle, "Accelerate", "Gaz", "RT", "RT"},
     {&kBrake, "Brake", "Fren", "LT", "LT"},
@@ -24,7 +25,9 @@ constexpr Action kDriving[] = {
     {&kGetOut, "Get out", "Araçtan in", "", ""},
     {&kPause, "Pause", "Duraklat", "", ""},
 };
+// clang-format on
 
+// clang-format off
 constexpr Action kPolice[] = {
     {&kSiren1, "Siren 1", "Siren 1", "", ""},
     {&kSiren2, "Siren 2", "Siren 2", "", ""},
@@ -38,7 +41,9 @@ constexpr Action kPolice[] = {
     {&kArrest, "Arrest", "Tutukla", "", ""},
     {&kRelease, "Release", "Serbest bırak", "", ""},
 };
+// clang-format on
 
+// clang-format off
 constexpr Action kOnFoot[] = {
     {&kWalkForward, "Walk forward", "İleri yürü", "LS ↑", "LS ↑"},
     {&kWalkBack, "Walk back", "Geri yürü", "LS ↓", "LS ↓"},
@@ -50,7 +55,9 @@ constexpr Action kOnFoot[] = {
     {&kGetIn, "Get in", "Araca bin", "", ""},
     {&kWalkPause, "Pause", "Duraklat", "", ""},
 };
+// clang-format on
 
+// clang-format off
 constexpr Action kMenus[] = {
     {menuBinding(0), "Up", "Yukarı", "D-pad ↑", "Yön ↑"},
     {menuBinding(1), "Down", "Aşağı", "D-pad ↓", "Yön ↓"},
@@ -60,7 +67,9 @@ constexpr Action kMenus[] = {
     {menuBinding(5), "Choose", "Seç", "A", "A"},
     {menuBinding(6), "Back", "Geri", "B", "B"},
 };
+// clang-format on
 
+// clang-format off
 constexpr Action kReplay[] = {
     {&kReplayPause, "Pause / play", "Duraklat / oynat", "", ""},
     {&kReplaySlower, "Slower", "Daha yavaş", "", ""},
@@ -75,16 +84,20 @@ constexpr Action kReplay[] = {
     {&kReplayUp, "Camera up (hold)", "Kamera yukarı (basılı tut)", "", ""},
     {&kReplayDown, "Camera down (hold)", "Kamera aşağı (basılı tut)", "", ""},
 };
+// clang-format on
 
+// clang-format off
 constexpr Action kConsoleActions[] = {
     {&kConsole, "Open the console", "Konsolu aç", "", ""},
     {&kFullScreen, "Full screen (also Alt+Enter)", "Tam ekran (Alt+Enter da)", "", ""},
 };
+// clang-format on
 
 struct PadCaption {
     std::string_view button, english, turkish;
 };
 
+// clang-format off
 constexpr PadCaption kPadCaptions[] = {
     {"a", "A", "A"},
     {"b", "B", "B"},
@@ -106,9 +119,11 @@ constexpr PadCaption kPadCaptions[] = {
     {"paddle4", "P4", "P4"},
     {"touchpad", "Touchpad", "Dokunmatik"},
 };
+// clang-format on
 
 enum Screen { kCarScreen, kWalkingScreen, kMenuScreen, kEveryScreen };
 
+// clang-format off
 constexpr Context kContexts[] = {
     {"driving", "DRIVING", "SÜRÜŞ", kDriving, kCarScreen},
     {"police", "POLICE WORK", "POLİS İŞİ", kPolice, kCarScreen},
@@ -117,13 +132,15 @@ constexpr Context kContexts[] = {
     {"replay", "REPLAY", "TEKRAR", kReplay, kMenuScreen},
     {"console", "CONSOLE", "KONSOL", kConsoleActions, kEveryScreen, true},
 };
+// clang-format on
 
 }  // namespace
 
 std::span<const Context> contexts() { return kContexts; }
 
 const Context* findContext(std::string_view name) {
-    const auto it = std::find_if(std::begin(kContexts), std::end(kContexts), [&](const Context& c) { return c.name == name; });
+    const auto it =
+        std::find_if(std::begin(kContexts), std::end(kContexts), [&](const Context& c) { return c.name == name; });
     return it == std::end(kContexts) ? nullptr : &*it;
 }
 

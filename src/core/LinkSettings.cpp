@@ -5,12 +5,14 @@
 namespace core {
 namespace {
 
+// clang-format off
 constexpr std::array<std::string_view, 4> kDefaults = {
     "https://devriye.example/games",
     "https://devriye.example/rate",
     "https://devriye.example/promotion",
     "https://social.devriye.example/devriye",
 };
+// clang-format on
 
 }  // namespace
 

@@ -17,7 +17,8 @@ void resetAll(platform::PrefsStore& prefs) {
 }
 
 const IntOption& option(std::string_view key) {
-    const auto found = std::find_if(kIntOptions.begin(), kIntOptions.end(), [&](const IntOption& o) { return o.key == key; });
+    const auto found =
+        std::find_if(kIntOptions.begin(), kIntOptions.end(), [&](const IntOption& o) { return o.key == key; });
     assert(found != kIntOptions.end() && "not one of the game's options: add it to kIntOptions");
     static constexpr IntOption kUnknown{"", 0, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
     return found != kIntOptions.end() ? *found : kUnknown;

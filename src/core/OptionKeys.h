@@ -9,7 +9,7 @@ namespace platform {
 class PrefsStore;
 class System;
 struct BusGains;
-}
+}  // namespace platform
 
 // The game's own options, stored beside the progress keys under names of their own ("options.",
 // "display.", and "keys." for the key bindings of KeyTables.h). None of the progress or choice
@@ -42,9 +42,10 @@ enum Quality { QualityNotMeasured = 0, QualityLow = 1, QualityMedium = 2, Qualit
 // 1: a ghost car drives the level's best run beside the player in checkpoint and race-track levels.
 inline constexpr std::string_view kGhost = "options.ghost";
 
-inline constexpr int kVolumeStep = 10;   // percent a press of the panel's - or + moves a volume
-inline constexpr int kUiScaleStep = 5;   // percent a press moves the UI scale
+inline constexpr int kVolumeStep = 10;  // percent a press of the panel's - or + moves a volume
+inline constexpr int kUiScaleStep = 5;  // percent a press moves the UI scale
 
+// clang-format off
 inline constexpr std::array<IntOption, 9> kIntOptions = {{
     {keys::kReducedFlashing, 0, 0, 1},    // 1: flashing lights change at most three times a second
     {kMusicVolume, 100, 0, 100},          // percent
@@ -56,6 +57,7 @@ inline constexpr std::array<IntOption, 9> kIntOptions = {{
     {kQuality, QualityNotMeasured, QualityNotMeasured, QualityHigh},  // measured again on the next start
     {kGhost, 1, 0, 1},
 }};
+// clang-format on
 
 // A stored option: its default while unset or not an int, held to its range (StoredSetting's
 // rule). `key` must be one of kIntOptions.

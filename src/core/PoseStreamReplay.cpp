@@ -33,7 +33,9 @@ void PoseStreamReplay::showAt(float seconds) {
     const platform::replay::PoseSample s = stream_.at(stream_.startTime() + seconds);
     if (car_.object) place(*car_.object, s.car);
     for (std::size_t i = 0; i < riders_.size(); ++i)
-        if (riders_[i].object) place(*riders_[i].object, {s.car.position + s.car.rotation * onCar_[i].position, s.car.rotation * onCar_[i].rotation});
+        if (riders_[i].object)
+            place(*riders_[i].object,
+                  {s.car.position + s.car.rotation * onCar_[i].position, s.car.rotation * onCar_[i].rotation});
     for (const platform::replay::TrackedPose& p : s.others)
         if (p.id < bodies_.size() && bodies_[p.id].object) place(*bodies_[p.id].object, p.pose);
 }

@@ -41,8 +41,8 @@ private:
 
     platform::replay::PoseStream stream_;
     Placed car_;
-    std::vector<Placed> bodies_;  // by the stream's body id; an empty object for one that is gone
-    std::vector<Placed> riders_;  // as they stand now
+    std::vector<Placed> bodies_;                     // by the stream's body id; an empty object for one that is gone
+    std::vector<Placed> riders_;                     // as they stand now
     std::vector<platform::replay::BodyPose> onCar_;  // each rider's pose in the car's own space
 };
 

@@ -58,14 +58,14 @@ inline constexpr std::string_view kReducedFlashing = "options.reducedFlashing";
 
 // Key families: a prefix ending in N, followed by the item or level number (see keyFamily).
 // All are int flags.
-inline constexpr std::string_view kLevelN = "LevelN";                // parking level N completed, 1..21
-inline constexpr std::string_view kCheckpointN = "CheckpointN";      // checkpoint level N completed, 1..21
-inline constexpr std::string_view kColorN = "ColorN";                // paint N bought, 1..13
-inline constexpr std::string_view kWindowN = "WindowN";              // window tint N bought, 1..13
-inline constexpr std::string_view kSpoilerN = "SpoilerN";            // spoiler N bought, 1..13
-inline constexpr std::string_view kStickerN = "StickerN";            // sticker N bought, 1..13
-inline constexpr std::string_view kWheelN = "WheelN";                // wheel set N bought, 1..13
-inline constexpr std::string_view kLightColorsN = "LightColorsN";    // light colour N bought, 1..13
+inline constexpr std::string_view kLevelN = "LevelN";              // parking level N completed, 1..21
+inline constexpr std::string_view kCheckpointN = "CheckpointN";    // checkpoint level N completed, 1..21
+inline constexpr std::string_view kColorN = "ColorN";              // paint N bought, 1..13
+inline constexpr std::string_view kWindowN = "WindowN";            // window tint N bought, 1..13
+inline constexpr std::string_view kSpoilerN = "SpoilerN";          // spoiler N bought, 1..13
+inline constexpr std::string_view kStickerN = "StickerN";          // sticker N bought, 1..13
+inline constexpr std::string_view kWheelN = "WheelN";              // wheel set N bought, 1..13
+inline constexpr std::string_view kLightColorsN = "LightColorsN";  // light colour N bought, 1..13
 
 // The key of item `n` of a family: the prefix and `n` in decimal without leading zeros,
 // keyFamily(kColorN, 7) == "ColorN7". `n` is not negative.

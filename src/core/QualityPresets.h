@@ -9,19 +9,21 @@
 namespace core::options {
 
 struct QualityPreset {
-    int quality;                 // the stored value, one of Quality
+    int quality;  // the stored value, one of Quality
     std::string_view english, turkish;
-    double frameSeconds;         // the frame time the render scale is lowered to hold
-    float lowestRenderScale;     // the least share of the window the 3D view may draw at
+    double frameSeconds;      // the frame time the render scale is lowered to hold
+    float lowestRenderScale;  // the least share of the window the 3D view may draw at
     platform::RenderSettings render;
 };
 
+// clang-format off
 inline constexpr QualityPreset kQualityPresets[] = {
     {QualityLow, "LOW", "DÜŞÜK", 1.0 / 60, 0.5f, {.shadows = false, .sky = false, .lensFlares = false, .smoke = false}},
     {QualityMedium, "MEDIUM", "ORTA", 1.0 / 60, 0.7f, {.shadows = true, .sky = true, .lensFlares = true, .smoke = true}},
     // Full detail first: it accepts 30 frames a second before it draws coarser.
     {QualityHigh, "HIGH", "YÜKSEK", 1.0 / 30, 0.85f, {.shadows = true, .sky = true, .lensFlares = true, .smoke = true}},
 };
+// clang-format on
 
 // The stored preset; medium while the first frames have not been measured (headless runs never are).
 const QualityPreset& qualityPreset(const platform::PrefsStore& prefs);

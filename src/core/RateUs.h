@@ -15,8 +15,8 @@ public:
 
     static constexpr int kCycle = 25;
 
-    platform::Ref<platform::RigidBody> car;      // frozen (kinematic) while the prompt is open
-    platform::Ref<platform::SceneObject> rate;   // the rating prompt panel
+    platform::Ref<platform::RigidBody> car;     // frozen (kinematic) while the prompt is open
+    platform::Ref<platform::SceneObject> rate;  // the rating prompt panel
 
 protected:
     void collisionEnter(const platform::Contact& contact) override;

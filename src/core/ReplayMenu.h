@@ -18,7 +18,7 @@ public:
     void reflect(platform::Reflection& r) override;
 
     platform::Ref<ReplayViewer> viewer;
-    platform::Ref<platform::SceneObject> car;         // the driven car
+    platform::Ref<platform::SceneObject> car;  // the driven car
     platform::Ref<platform::SceneObject> pauseMenu;
     platform::Ref<platform::SceneObject> finishMenu;
     platform::Ref<platform::SceneObject> crashMenu;

@@ -49,9 +49,10 @@ void ReplayViewer::reflect(platform::Reflection& r) {
 }
 
 void ReplayViewer::wake() {
-    if (seekBar) seekBar->onValueChanged(*this, [this](float at) {
-        if (source_) seek(at * source_->duration());
-    });
+    if (seekBar)
+        seekBar->onValueChanged(*this, [this](float at) {
+            if (source_) seek(at * source_->duration());
+        });
 }
 
 void ReplayViewer::open(std::unique_ptr<ReplaySource> source, platform::SceneObject& returnTo) {
@@ -193,8 +194,9 @@ void ReplayViewer::show() {
     if (pauseCaption) pauseCaption->setText(paused_ ? (turkish ? "OYNAT" : "PLAY") : (turkish ? "DURAKLAT" : "PAUSE"));
     if (!strip) return;
     const std::string cameraName(camera ? camera->modeName(turkish) : std::string_view{});
-    strip->setText(cameraName + "   " + speedText(speed()) + (paused_ ? (turkish ? " (duraklatıldı)" : " (paused)") : "") +
-                   "   " + clock(seconds_) + " / " + clock(length));
+    strip->setText(cameraName + "   " + speedText(speed()) +
+                   (paused_ ? (turkish ? " (duraklatıldı)" : " (paused)") : "") + "   " + clock(seconds_) + " / " +
+                   clock(length));
 }
 
 }  // namespace core

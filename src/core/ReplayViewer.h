@@ -28,11 +28,11 @@ public:
     static constexpr std::array<float, 5> kSpeeds = {0.25f, 0.5f, 1, 2, 4};
     static constexpr float kSeekStep = 5;  // seconds a seek key or button moves
 
-    platform::Ref<platform::SceneObject> screen;     // the replay screen, shown while playing
+    platform::Ref<platform::SceneObject> screen;  // the replay screen, shown while playing
     platform::Ref<vehicle::ReplayCamera> camera;
-    platform::Ref<platform::Text> strip;             // camera, speed and place in the run
-    platform::Ref<platform::Slider> seekBar;         // 0..1 of the run
-    platform::Ref<platform::Text> pauseCaption;      // the play/pause button's
+    platform::Ref<platform::Text> strip;         // camera, speed and place in the run
+    platform::Ref<platform::Slider> seekBar;     // 0..1 of the run
+    platform::Ref<platform::Text> pauseCaption;  // the play/pause button's
     // Hidden while playing (the driving controls), each shown again after as it was.
     std::vector<platform::Ref<platform::SceneObject>> hiddenWhilePlaying;
 

@@ -48,8 +48,8 @@ std::string trafficCarPath(std::string_view carName);
 
 // Police cars: "Cars/test/PoliceCar<n>".
 inline constexpr std::string_view kPoliceCarsParent = "Cars/test";
-inline constexpr int kPoliceCarCount = 4;        // n = 1..4 carry lamps and a sensor
-inline constexpr int kCameraTargetCount = 9;     // n = 1..9 may be chase-camera targets
+inline constexpr int kPoliceCarCount = 4;     // n = 1..4 carry lamps and a sensor
+inline constexpr int kCameraTargetCount = 9;  // n = 1..9 may be chase-camera targets
 std::string policeCarPath(int n);
 // n = "whichCar" + 1.
 inline int policeCarNumber(int whichCar) { return whichCar + 1; }
@@ -64,16 +64,15 @@ inline constexpr std::string_view kLampSolFren = "SolFren";
 inline constexpr std::string_view kLampSagFren = "SagFren";
 inline constexpr std::string_view kLampReverseSol = "ReverseSol";
 inline constexpr std::string_view kLampReverseSag = "ReverseSag";
-inline constexpr std::array<std::string_view, 7> kLampNames = {kLampSinyalSol, kLampSinyalSag, kLampDortluler,
-                                                               kLampSolFren,   kLampSagFren,   kLampReverseSol,
-                                                               kLampReverseSag};
+inline constexpr std::array<std::string_view, 7> kLampNames = {
+    kLampSinyalSol, kLampSinyalSag, kLampDortluler, kLampSolFren, kLampSagFren, kLampReverseSol, kLampReverseSag};
 // "Lights/<lamp>", relative to a police car.
 std::string lampPath(std::string_view lamp);
 
 // Wheel groups: "Wheels/Teker<W>/<FL|FR|BL|BR>" below PoliceCar1, W = 0..13.
 inline constexpr int kWheelSetCount = 14;
 inline constexpr std::array<std::string_view, 4> kWheelPositions = {"FL", "FR", "BL", "BR"};
-std::string wheelGroupName(int set);                       // "Teker7"
+std::string wheelGroupName(int set);                        // "Teker7"
 std::string wheelPath(int set, std::string_view position);  // "Wheels/Teker7/FL"
 
 // Animation clips.

@@ -14,10 +14,12 @@ struct WindowSize {
 };
 
 // Smallest first, by area.
+// clang-format off
 inline constexpr std::array<WindowSize, 14> kWindowSizes = {{
     {1024, 768}, {1280, 720}, {1280, 800}, {1366, 768}, {1280, 960}, {1440, 900}, {1600, 900},
     {1680, 1050}, {1600, 1200}, {1920, 1080}, {1920, 1200}, {2560, 1440}, {2560, 1600}, {3840, 2160},
 }};
+// clang-format on
 
 // The next listed size that fits within `desktop`, larger than `now` (direction > 0) or smaller
 // (direction < 0) by area; `now` itself when there is none that way. `now` need not be listed

@@ -27,6 +27,7 @@ struct WorldMode {
     float farClip;      // the main camera's far clipping distance, world units
 };
 
+// clang-format off
 inline constexpr std::array<WorldMode, 5> kWorldModes = {{
     // StartGO parking stunt  parkLv checkLv track  city   traffic
     {1, false, false, false, false, false, true, true, CarPlacement::Stay, 0, 100},
@@ -35,6 +36,7 @@ inline constexpr std::array<WorldMode, 5> kWorldModes = {{
     {4, false, true, false, false, false, false, false, CarPlacement::StuntSpawn, 180, 300},
     {5, false, false, false, true, false, true, true, CarPlacement::TaggedSpawnPoint, 0, 100},
 }};
+// clang-format on
 
 // The mode of a stored "StartGO", or none for any value outside 1..5.
 inline std::optional<WorldMode> worldMode(int startGO) {

@@ -17,10 +17,8 @@ std::string fpsShow::format(float dt) {
     // Before the first frame the average is 0; show an infinite rate rather than divide by it.
     const float fps = dt > 0 ? 1.0f / dt : INFINITY;
     char buf[64];
-    if (std::isfinite(fps))
-        std::snprintf(buf, sizeof buf, "%.1f ms (%ld fps)", dt * 1000.0f, std::lround(fps));
-    else
-        std::snprintf(buf, sizeof buf, "%.1f ms (\xE2\x88\x9E fps)", dt * 1000.0f);
+    if (std::isfinite(fps)) std::snprintf(buf, sizeof buf, "%.1f ms (%ld fps)", dt * 1000.0f, std::lround(fps));
+    else std::snprintf(buf, sizeof buf, "%.1f ms (\xE2\x88\x9E fps)", dt * 1000.0f);
     return buf;
 }
 

@@ -72,7 +72,8 @@ void ControlsPage::choose(int row, int slot) {
     if (slot == kPadSlot && !action.binding->hasPadButton()) return;
     waitingRow_ = row;
     waitingSlot_ = slot;
-    scene().system<platform::KeyCapture>().wait(*this, [this](const platform::KeyCapture::Press& p) { return take(p); });
+    scene().system<platform::KeyCapture>().wait(*this,
+                                                [this](const platform::KeyCapture::Press& p) { return take(p); });
     if (slot == kPadSlot)
         say("Press a pad button for " + std::string(action.english) + " (Esc or the pad's Back cancels, Delete clears)",
             std::string(action.turkish) +
@@ -129,7 +130,8 @@ void ControlsPage::takePad(const controls::Context& context, const controls::Act
         say(std::move(refusedEnglish), std::move(refusedTurkish));
         return;
     }
-    say(placeName(action.english, true, "pad") + ": " + english, placeName(action.turkish, true, "kumanda") + ": " + turkish);
+    say(placeName(action.english, true, "pad") + ": " + english,
+        placeName(action.turkish, true, "kumanda") + ": " + turkish);
 }
 
 void ControlsPage::say(std::string english, std::string turkish) {
@@ -154,7 +156,8 @@ void ControlsPage::frame() {
     if (waitingRow_ >= 0 && !scene().system<platform::KeyCapture>().waitingFor(*this)) waitingRow_ = -1;
     for (std::size_t c = 0; c < all.size(); ++c) {
         if (c < tabs.size() && tabs[c]) tabs[c]->setColor(static_cast<int>(c) == page ? chosenTabColor : tabColor);
-        if (c < tabCaptions.size() && tabCaptions[c]) tabCaptions[c]->setText(std::string(turkish ? all[c].turkish : all[c].english));
+        if (c < tabCaptions.size() && tabCaptions[c])
+            tabCaptions[c]->setText(std::string(turkish ? all[c].turkish : all[c].english));
     }
     const controls::Context& context = all[static_cast<std::size_t>(page)];
     for (std::size_t i = 0; i < rows.size(); ++i) {

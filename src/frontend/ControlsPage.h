@@ -60,8 +60,7 @@ private:
     void choose(int row, int slot);
     bool take(const platform::KeyCapture::Press& press);
     void takeKey(const core::controls::Context& context, const core::controls::Action& action, int code);
-    void takePad(const core::controls::Context& context, const core::controls::Action& action,
-                 std::string_view button);
+    void takePad(const core::controls::Context& context, const core::controls::Action& action, std::string_view button);
     void say(std::string english, std::string turkish);
 
     static constexpr int kPadSlot = platform::KeyBinding::kSlots;  // waitingSlot_ for the pad button

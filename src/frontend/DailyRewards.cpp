@@ -20,12 +20,14 @@ struct Reward {
     std::string_view shown;  // a fixed text with a comma in both languages
 };
 
+// clang-format off
 constexpr std::array<Reward, 4> kRewards = {{
     {core::keys::kDay1, 5000, "5,000"},
     {core::keys::kDay2, 10000, "10,000"},
     {core::keys::kDay3, 15000, "15,000"},
     {core::keys::kDay4, 20000, "20,000"},
 }};
+// clang-format on
 
 void setShown(const platform::Ref<platform::SceneObject>& o, bool shown) {
     if (o) o->setActive(shown);

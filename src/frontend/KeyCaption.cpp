@@ -36,7 +36,8 @@ void KeyCaption::frame() {
     std::string caption = code == platform::scancode::kNone ? "" : core::controls::keyCaption(code);
     if (cap) cap->setEnabled(!caption.empty());
     // The cap grows round its centre to hold a long name ("Left Shift") on one line.
-    const float width = text->fontSize * std::max(kLeastWidth, kWidthPerLetter * static_cast<float>(caption.size()) + kPadding);
+    const float width =
+        text->fontSize * std::max(kLeastWidth, kWidthPerLetter * static_cast<float>(caption.size()) + kPadding);
     const auto widen = [width](const platform::Component* part) {
         if (auto* rect = part ? part->object().get<platform::RectTransform>() : nullptr) rect->sizeDelta.x = width;
     };

@@ -1,8 +1,8 @@
 #pragma once
 #include <array>
 
-#include "platform/scene/Script.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Script.h"
 #include "platform/ui/Text.h"
 
 namespace frontend {
@@ -15,9 +15,9 @@ public:
     std::string_view className() const override { return "Language"; }
     void reflect(platform::Reflection& r) override;
 
-    float lang = 0;  // the scene's value decides the very first language
-    platform::Ref<platform::SceneObject> EN;  // shown only in English
-    platform::Ref<platform::SceneObject> TR;  // shown only in Turkish
+    float lang = 0;                                       // the scene's value decides the very first language
+    platform::Ref<platform::SceneObject> EN;              // shown only in English
+    platform::Ref<platform::SceneObject> TR;              // shown only in Turkish
     std::array<platform::Ref<platform::Text>, 48> texts;  // the fields text1 .. text48
 
     // Bound to the main menu's language button; also run once when the garage wakes.

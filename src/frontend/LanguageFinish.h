@@ -9,11 +9,13 @@ namespace frontend {
 
 // The finish menu's level buttons: Next, Retry and the Continue to the checkpoint list.
 enum class FinishText { Next, Retry, ContinueCheckpoint };
+// clang-format off
 inline constexpr std::array<NamedText<FinishText>, 3> kFinishTextsByName = {{
     {FinishText::Next, {"Next", "Sonraki"}},
     {FinishText::Retry, {"Retry", "Tekrar başlat"}},
     {FinishText::ContinueCheckpoint, {"Continue", "Devam et"}},
 }};
+// clang-format on
 inline constexpr std::array<TextPair, 3> kFinishTexts = pairsOf(kFinishTextsByName);
 
 // Beside LanguageOyun on the world scene: sets these finish menu captions once,

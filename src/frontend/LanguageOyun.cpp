@@ -8,8 +8,6 @@ namespace frontend {
 
 void LanguageOyun::reflect(platform::Reflection& r) { reflectTexts(r, texts); }
 
-void LanguageOyun::start() {
-    applyStoredLanguage(prefs().readInt(core::keys::kDilSec), texts, kWorldTexts);
-}
+void LanguageOyun::start() { applyStoredLanguage(prefs().readInt(core::keys::kDilSec), texts, kWorldTexts); }
 
 }  // namespace frontend

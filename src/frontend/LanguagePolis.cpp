@@ -8,8 +8,6 @@ namespace frontend {
 
 void LanguagePolis::reflect(platform::Reflection& r) { reflectTexts(r, texts); }
 
-void LanguagePolis::start() {
-    applyStoredLanguage(prefs().readInt(core::keys::kDilSec), texts, kPoliceTexts);
-}
+void LanguagePolis::start() { applyStoredLanguage(prefs().readInt(core::keys::kDilSec), texts, kPoliceTexts); }
 
 }  // namespace frontend

@@ -83,6 +83,7 @@ enum class GarageText {
     BackText,
     Lights
 };
+// clang-format off
 inline constexpr std::array<NamedText<GarageText>, 48> kGarageTextsByName = {{
     {GarageText::Language, {"LANGUAGE", "DIL"}},
     {GarageText::Quit, {"QUIT", "CIKIS"}},
@@ -135,6 +136,7 @@ inline constexpr std::array<NamedText<GarageText>, 48> kGarageTextsByName = {{
     {GarageText::BackText, {"BACKTEXT", "ARKAYAZI"}},
     {GarageText::Lights, {"LIGHTS", "ISIKLAR"}},
 }};
+// clang-format on
 inline constexpr std::array<TextPair, 48> kGarageTexts = pairsOf(kGarageTextsByName);
 
 // The world scene's menu texts by role, for LanguageOyun's fields "text1" .. "text13".
@@ -153,6 +155,7 @@ enum class WorldText {
     FinishGarage,
     Loading
 };
+// clang-format off
 inline constexpr std::array<NamedText<WorldText>, 13> kWorldTextsByName = {{
     {WorldText::Paused, {"PAUSED", "DURAKLAT"}},
     {WorldText::PauseContinue, {"Continue", "Devam et"}},
@@ -168,6 +171,7 @@ inline constexpr std::array<NamedText<WorldText>, 13> kWorldTextsByName = {{
     {WorldText::FinishGarage, {"Garage", "Garaj"}},
     {WorldText::Loading, {"Loading...", "Yükleniyor..."}},
 }};
+// clang-format on
 inline constexpr std::array<TextPair, 13> kWorldTexts = pairsOf(kWorldTextsByName);
 
 // The police work's texts on the driving screen by role, for LanguagePolis's fields "text1" ...
@@ -184,6 +188,7 @@ enum class PoliceText {
     Driver,
     Busted,
 };
+// clang-format off
 inline constexpr std::array<NamedText<PoliceText>, 11> kPoliceTextsByName = {{
     {PoliceText::PullOver, {"PULL OVER", "KENARA ÇEK"}},
     {PoliceText::Arrest, {"ARREST", "TUTUKLA"}},
@@ -197,10 +202,12 @@ inline constexpr std::array<NamedText<PoliceText>, 11> kPoliceTextsByName = {{
     {PoliceText::Driver, {"DRIVER", "SÜRÜCÜ"}},
     {PoliceText::Busted, {"BUSTED!", "YAKALANDI!"}},
 }};
+// clang-format on
 inline constexpr std::array<TextPair, 11> kPoliceTexts = pairsOf(kPoliceTextsByName);
 
 // Every other caption the scenes show, by its English text; LanguageArayuz puts them in the
 // chosen language. Names, numbers and symbols ("@", "D", "R", "X", "?") are the same in both.
+// clang-format off
 inline constexpr std::array<TextPair, 56> kInterfaceTexts = {{
     {"OK", "TAMAM"},
     {"CHARACTER", "KARAKTER"},
@@ -260,6 +267,7 @@ inline constexpr std::array<TextPair, 56> kInterfaceTexts = {{
     {"Ghost: a best run of an older version, from its recorded poses",
      "Hayalet: eski bir sürümün en iyi sürüşü, kayıtlı konumlarından"},
 }};
+// clang-format on
 
 // The English and Turkish of a named text.
 constexpr const TextPair& text(GarageText name) { return kGarageTexts[slot(name)]; }

@@ -12,7 +12,7 @@ namespace frontend {
 // and its caption reads "NAME: ON" / "NAME: OFF", or the Turkish "AD: AÇIK" / "AD: KAPALI" while
 // Turkish is chosen.
 void flipOption(platform::PrefsStore& prefs, std::string_view key);
-void showOnOff(platform::Text& caption, const platform::PrefsStore& prefs, std::string_view key, std::string_view english,
-               std::string_view turkish);
+void showOnOff(platform::Text& caption, const platform::PrefsStore& prefs, std::string_view key,
+               std::string_view english, std::string_view turkish);
 
 }  // namespace frontend

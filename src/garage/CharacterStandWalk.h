@@ -18,10 +18,10 @@ public:
     void reflect(platform::Reflection& r) override;
 
     platform::Ref<ZarvoColor> view;
-    glm::vec3 shown{0};        // world position in view of the overview
-    float shownHeading = 0;    // degrees about y at rest there, facing the overview
-    glm::vec3 aside{0};        // world position clear of every close-up
-    float speed = 1.8f;        // metres per second
+    glm::vec3 shown{0};      // world position in view of the overview
+    float shownHeading = 0;  // degrees about y at rest there, facing the overview
+    glm::vec3 aside{0};      // world position clear of every close-up
+    float speed = 1.8f;      // metres per second
 
 protected:
     void frame() override;

@@ -26,7 +26,8 @@ void DragUI::wake() {
             if (const auto* event = scene().system<platform::EventSystem>().currentEvent()) (this->*handler)(*event);
         };
     };
-    bindings->bindHandler(platform::PointerEventType::DragBegin, *this, "DragUI.OnBeginDrag", deliver(&DragUI::OnBeginDrag));
+    bindings->bindHandler(platform::PointerEventType::DragBegin, *this, "DragUI.OnBeginDrag",
+                          deliver(&DragUI::OnBeginDrag));
     bindings->bindHandler(platform::PointerEventType::Drag, *this, "DragUI.OnDrag", deliver(&DragUI::OnDrag));
 }
 

@@ -21,7 +21,10 @@ constexpr int kKeepsSceneColor = 1;
 LightColors::LightColors()
     : shop(catalogues::kLightColors, {.padlocksOnlyInGarage = true}, counter,
            {.preview = [this](int k) { showColor(k); },
-            .showSaved = [this](int k) { if (k != kKeepsSceneColor) setAll(kLightColorTable[static_cast<std::size_t>(k)]); },
+            .showSaved =
+                [this](int k) {
+                    if (k != kKeepsSceneColor) setAll(kLightColorTable[static_cast<std::size_t>(k)]);
+                },
             .afterChoice = {},
             .afterTooFewCoins = {}}) {}
 

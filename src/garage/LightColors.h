@@ -31,7 +31,7 @@ public:
     ShopPattern shop;
 
     void choose(int item);  // "Spoiler<N>": previews light colour N
-    void LightColorsNO();  // back to white
+    void LightColorsNO();   // back to white
     void SpoilerBuyYES();
     void SpoilerBuyNO();
     void DisableAll();  // all four white

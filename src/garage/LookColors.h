@@ -16,6 +16,7 @@ struct PaintColor {
 
 // Item 0 is the free red. White is deliberately lighter after a scene start than right after
 // choosing it.
+// clang-format off
 inline constexpr std::array<PaintColor, 14> kPaintColors = {{
     {{0.6f, 0, 0, 1}, {0.6f, 0, 0, 1}},
     {{0, 0, 0, 1}, {0, 0, 0, 1}},
@@ -32,16 +33,19 @@ inline constexpr std::array<PaintColor, 14> kPaintColors = {{
     {{0.2f, 0.3f, 0.02f, 1}, {0.2f, 0.3f, 0.02f, 1}},
     {{0.4f, 0.4f, 0.4f, 1}, {0.4f, 0.4f, 0.4f, 1}},
 }};
+// clang-format on
 
 // Item 0 is the free light tint; the same colour on choosing and at scene start.
+// clang-format off
 inline constexpr std::array<glm::vec4, 14> kTintColors = {{
     {0, 0, 0, 0.2f},      {0, 0, 0, 0.4f},     {0, 0, 0, 0.65f},     {0, 0, 0, 0.9f},    {1, 1, 0, 0.2f},
     {1, 0, 0, 0.2f},      {0, 0.9f, 1, 0.2f},  {0, 1, 0.2f, 0.2f},   {0, 1, 0.2f, 0.7f}, {1, 1, 1, 0.2f},
     {1, 1, 1, 0.7f},      {0.95f, 0.6f, 0, 0.2f}, {0, 0.25f, 0.95f, 0.2f}, {0, 0.25f, 0.95f, 0.7f},
 }};
+// clang-format on
 
 // Light colour 0 is the free white; item 1 is a paid white.
-inline constexpr std::array<glm::vec4, catalogues::kLightColors.itemCount + 1> kLightColorTable = {{
-    {1, 1, 1, 1}, {1, 1, 1, 1}, {1, 0, 0, 1}, {1, 235.0f / 255, 4.0f / 255, 1}, {0, 0, 1, 1}, {0, 1, 0, 1}}};
+inline constexpr std::array<glm::vec4, catalogues::kLightColors.itemCount + 1> kLightColorTable = {
+    {{1, 1, 1, 1}, {1, 1, 1, 1}, {1, 0, 0, 1}, {1, 235.0f / 255, 4.0f / 255, 1}, {0, 0, 1, 1}, {0, 1, 0, 1}}};
 
 }  // namespace garage

@@ -23,7 +23,10 @@ void reflectNumbered(platform::Reflection& r, std::string_view prefix, std::arra
 template <std::size_t N>
 void reflectWheelsFamily(platform::Reflection& r, std::array<platform::Ref<platform::SceneObject>, N>& sets) {
     for (std::size_t i = 0; i < N; ++i)
-        r.field(i == 0 ? std::string("wheelsDef") : i == 1 ? std::string("wheels") : "wheels" + std::to_string(i), sets[i]);
+        r.field(i == 0   ? std::string("wheelsDef")
+                : i == 1 ? std::string("wheels")
+                         : "wheels" + std::to_string(i),
+                sets[i]);
 }
 
 }  // namespace garage

@@ -28,19 +28,33 @@ namespace catalogues {
 
 namespace keys = core::keys;
 
-inline constexpr ShopCatalogue kPaint{keys::kArabaRenk, keys::kColorN, 13,
-    {5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000}};
-inline constexpr ShopCatalogue kWindowTint{keys::kArabaCam, keys::kWindowN, 13,
+inline constexpr ShopCatalogue kPaint{keys::kArabaRenk,
+                                      keys::kColorN,
+                                      13,
+                                      {5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000}};
+inline constexpr ShopCatalogue kWindowTint{
+    keys::kArabaCam,
+    keys::kWindowN,
+    13,
     {2000, 2000, 2000, 2000, 2000, 2000, 2000, 2000, 2000, 2000, 2000, 2000, 2000}};
-inline constexpr ShopCatalogue kSpoilers{keys::kSpoiler, keys::kSpoilerN, 13,
+inline constexpr ShopCatalogue kSpoilers{
+    keys::kSpoiler,
+    keys::kSpoilerN,
+    13,
     {3000, 3000, 3000, 5000, 5000, 5000, 10000, 10000, 10000, 10000, 15000, 15000, 15000}};
-inline constexpr ShopCatalogue kWheels{keys::kWheels, keys::kWheelN, 13,
+inline constexpr ShopCatalogue kWheels{
+    keys::kWheels,
+    keys::kWheelN,
+    13,
     {3000, 3000, 3000, 5000, 5000, 5000, 10000, 10000, 10000, 10000, 15000, 15000, 30000}};
-inline constexpr ShopCatalogue kStickers{keys::kStickers, keys::kStickerN, 13,
+inline constexpr ShopCatalogue kStickers{
+    keys::kStickers,
+    keys::kStickerN,
+    13,
     {3000, 3000, 3000, 3000, 3000, 3000, 5000, 5000, 5000, 5000, 7000, 7000, 7000}};
 // Padlocks 6..13 read flags that nothing writes, so they stay as the menu shows them.
-inline constexpr ShopCatalogue kLightColors{keys::kLightColors, keys::kLightColorsN, 5,
-    {10000, 10000, 10000, 10000, 10000}};
+inline constexpr ShopCatalogue kLightColors{
+    keys::kLightColors, keys::kLightColorsN, 5, {10000, 10000, 10000, 10000, 10000}};
 
 }  // namespace catalogues
 

@@ -16,7 +16,7 @@ class ShopPattern;
 // The script owns it, for one script may hold two shops (paint and tint), and hands it to each of
 // its ShopPatterns; the script reflects its fields under the names its scene wires.
 struct ShopCounter {
-    platform::Ref<platform::SoundSource> click;  // every choice
+    platform::Ref<platform::SoundSource> click;    // every choice
     platform::Ref<platform::SoundSource> noSound;  // the buy dialogue's NO
     platform::Ref<platform::SoundSource> CashSound;
     platform::Ref<platform::SoundSource> notSound;

@@ -32,8 +32,7 @@ void ShopPattern::applySavedSelection() {
 }
 
 void ShopPattern::hideOwnedPadlocks() {
-    if (rules_.padlocksOnlyInGarage &&
-        platform::Engine::current().scenes().runningName() != core::names::kGarageScene)
+    if (rules_.padlocksOnlyInGarage && platform::Engine::current().scenes().runningName() != core::names::kGarageScene)
         return;
     // Exactly 1: a flag holding anything else counts as owned when choosing but keeps its padlock.
     for (int k = 1; k <= kPadlockCount; ++k)
@@ -43,10 +42,8 @@ void ShopPattern::hideOwnedPadlocks() {
 void ShopPattern::choose(int item) {
     play(counter_.click);
     if (!rules_.flagTestBeforePreview) hooks_.preview(item);
-    if (store().readInt(catalogue_.flagKey(item)) != 0)
-        store().writeInt(catalogue_.selectionKey, item);
-    else
-        offer(item);
+    if (store().readInt(catalogue_.flagKey(item)) != 0) store().writeInt(catalogue_.selectionKey, item);
+    else offer(item);
     if (rules_.flagTestBeforePreview) hooks_.preview(item);
     if (hooks_.afterChoice) hooks_.afterChoice();
 }

@@ -37,8 +37,8 @@ struct ShopParts {
 
     std::array<platform::Ref<platform::SceneObject>, kMenuCount> itemMenus;  // shown and hidden together
     platform::Ref<platform::SceneObject> buyDialogue;
-    Padlocks padlocks;  // padlock k at [k - 1]
-    int pending = 0;    // the paid item being offered, 0 for none
+    Padlocks padlocks;                        // padlock k at [k - 1]
+    int pending = 0;                          // the paid item being offered, 0 for none
     platform::Ref<platform::Text> priceText;  // in the buy dialogue: the offered item's price
 };
 

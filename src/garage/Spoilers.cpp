@@ -16,7 +16,10 @@ Spoilers::Spoilers()
     : shop(catalogues::kSpoilers, {.padlocksOnlyInGarage = true}, counter,
            {.preview = [this](int k) { showOnly(k); },
             // The car starts with every spoiler hidden, so the saved one is only shown.
-            .showSaved = [this](int k) { if (k >= 1) show(spoiler[static_cast<std::size_t>(k - 1)]); },
+            .showSaved =
+                [this](int k) {
+                    if (k >= 1) show(spoiler[static_cast<std::size_t>(k - 1)]);
+                },
             .afterChoice = {},
             .afterTooFewCoins = {}}) {}
 

@@ -19,12 +19,12 @@ public:
     void reflect(platform::Reflection& r) override;
 
     std::array<platform::Ref<platform::SceneObject>, catalogues::kSpoilers.itemCount> spoiler;  // spoiler1 ..13
-    ShopCounter counter;  // its click is also played by a paid plate change
-    ShopPattern shop;     // its parts are the menu, the buy dialogue and the padlocks
+    ShopCounter counter;                       // its click is also played by a paid plate change
+    ShopPattern shop;                          // its parts are the menu, the buy dialogue and the padlocks
     platform::Ref<PlateTextField> saveScript;  // the plate text that a paid change saves
 
     void choose(int item);  // "Spoiler<N>": previews spoiler N
-    void SpoilerNO();  // takes the spoiler off
+    void SpoilerNO();       // takes the spoiler off
     void SpoilerBuyYES();
     void SpoilerBuyNO();
     // Charges 500 coins and applies the typed plate text; every press charges, changed or not.

@@ -23,7 +23,7 @@ public:
     ShopPattern shop;  // its parts are the menu, the buy dialogue and the padlocks
 
     void choose(int item);  // "Wheel<N>": previews sticker set N
-    void StickerNO();  // takes the stickers off without changing what is saved
+    void StickerNO();       // takes the stickers off without changing what is saved
     void WheelBuyYES();
     void WheelBuyNO();
     void DisableAll();  // hides the 13 sticker sets

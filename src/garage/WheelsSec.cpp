@@ -21,15 +21,15 @@ void tilt(platform::SceneObject& wheel, float camberDegrees) {
 }
 }  // namespace
 
-
 WheelsSec::WheelsSec()
     : shop(catalogues::kWheels, {.flagTestBeforePreview = true}, counter,
            {.preview = [this](int k) { showOnly(k); },
             .showSaved = [this](int k) { showOnly(k); },
-            .afterChoice = [this] {
-                resetCamber();
-                showCamber();
-            },
+            .afterChoice =
+                [this] {
+                    resetCamber();
+                    showCamber();
+                },
             .afterTooFewCoins = {}}) {}
 
 void WheelsSec::reflect(platform::Reflection& r) {

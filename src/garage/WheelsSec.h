@@ -25,12 +25,12 @@ public:
     // wheelsDef (set 0), wheels (set 1), wheels2 .. wheels13.
     std::array<platform::Ref<platform::SceneObject>, catalogues::kWheels.itemCount + 1> rimSets;
     ShopCounter counter;
-    ShopPattern shop;  // its parts are the menu, the buy dialogue and the padlocks
+    ShopPattern shop;                         // its parts are the menu, the buy dialogue and the padlocks
     platform::Ref<platform::Slider> slider1;  // front camber
     platform::Ref<platform::Slider> slider2;  // rear camber
 
     void choose(int item);  // "Wheel<N>": previews rim set N
-    void WheelNO();  // the default rims
+    void WheelNO();         // the default rims
     void WheelBuyYES();
     void WheelBuyNO();
     void DisableAll();  // hides all 14 rim sets

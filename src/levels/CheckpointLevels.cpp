@@ -6,7 +6,8 @@
 
 namespace levels {
 
-CheckpointLevels::CheckpointLevels() : list(core::keys::kCheckpointN, core::keys::kCheckpointPlayNew, LevelSeries::Checkpoint) {}
+CheckpointLevels::CheckpointLevels()
+    : list(core::keys::kCheckpointN, core::keys::kCheckpointPlayNew, LevelSeries::Checkpoint) {}
 
 // Inside the activation, before the world scene manager's search that follows it.
 void CheckpointLevels::wake() {

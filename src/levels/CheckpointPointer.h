@@ -16,9 +16,9 @@ public:
     void reflect(platform::Reflection& r) override;
 
     platform::Ref<platform::SceneObject> car;
-    platform::Ref<platform::SceneObject> arrow;  // a UI element pointing up at rest
-    platform::Ref<platform::Text> distance;      // "120 m"
-    platform::Ref<platform::SceneObject> shown;  // what hides with no gate ahead
+    platform::Ref<platform::SceneObject> arrow;               // a UI element pointing up at rest
+    platform::Ref<platform::Text> distance;                   // "120 m"
+    platform::Ref<platform::SceneObject> shown;               // what hides with no gate ahead
     std::vector<platform::Ref<platform::SceneObject>> gates;  // every checkpoint gate, set by the builders
 
 protected:

@@ -27,6 +27,7 @@ struct CheckpointRoute {
 
 // Level 1 at [0]. Chains grow from 3 checkpoints with one turn to 12 winding through most of the
 // city; rewards from 500 to 5,000.
+// clang-format off
 inline constexpr std::array<CheckpointRoute, kLevelCount> kCheckpointRoutes = {{
     {{2, 1}, 0, 3, {{{2, 3}, {2, 5}, {3, 6}}}, 500},
     {{0, 1}, 0, 3, {{{0, 3}, {1, 4}, {2, 5}}}, 700},
@@ -52,5 +53,6 @@ inline constexpr std::array<CheckpointRoute, kLevelCount> kCheckpointRoutes = {{
     {{6, 3}, 180, 12,
      {{{6, 1}, {5, 0}, {4, 1}, {3, 2}, {2, 1}, {1, 0}, {0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {4, 4}}}, 5000},
 }};
+// clang-format on
 
 }  // namespace levels

@@ -14,7 +14,8 @@ void FinishBalance::reflect(platform::Reflection& r) { r.field("balance", balanc
 void FinishBalance::frame() {
     if (!balance) return;
     const bool turkish = core::keys::turkishChosen(prefs());
-    const std::string text = std::string(turkish ? "Bakiye: " : "Balance: ") + core::formatCoins(prefs().readInt(core::keys::kCoin));
+    const std::string text =
+        std::string(turkish ? "Bakiye: " : "Balance: ") + core::formatCoins(prefs().readInt(core::keys::kCoin));
     if (balance->text() != text) balance->setText(text);
 }
 

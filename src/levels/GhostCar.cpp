@@ -26,8 +26,7 @@ void GhostCar::start() {
     if (!level || level->series == LevelSeries::Parking || prefs().directory().empty()) return;
     const platform::replay::ReplayLibrary library(prefs().directory());
     platform::replay::ReplayFile::Read best = library.loadBest(levelId(*level));
-    if (best.state == platform::replay::ReplayFile::Read::Refused)
-        platform::Log::write("Ghost: " + best.problem);
+    if (best.state == platform::replay::ReplayFile::Read::Refused) platform::Log::write("Ghost: " + best.problem);
     if (best.state != platform::replay::ReplayFile::Read::Good || !best.run) return;
     const std::optional<double> clockStart = clockStartOf(*best.run);
     drive(std::move(best.run->poses), !best.inputsPlayable, clockStart);
@@ -51,7 +50,8 @@ double GhostCar::firstMoveIn(const platform::replay::PoseStream& stream) {
     const glm::vec3 first = stream.samples.front().car.position;
     for (const platform::replay::PoseSample& s : stream.samples) {
         const glm::vec3 moved = s.car.position - first;
-        if (glm::length(glm::vec2(moved.x, moved.z)) > kStartMove) return s.time() - 0.02 * platform::replay::PoseStream::kSampleSteps;
+        if (glm::length(glm::vec2(moved.x, moved.z)) > kStartMove)
+            return s.time() - 0.02 * platform::replay::PoseStream::kSampleSteps;
     }
     return stream.startTime();
 }

@@ -22,9 +22,9 @@ public:
     std::string_view className() const override { return "GhostCar"; }
     void reflect(platform::Reflection& r) override;
 
-    platform::Ref<RunClock> clock;                 // this run's
-    platform::Ref<platform::MeshRenderer> body;    // the see-through body, on a child
-    platform::Ref<platform::Text> olderNote;       // shown for a best run of an older simulation
+    platform::Ref<RunClock> clock;               // this run's
+    platform::Ref<platform::MeshRenderer> body;  // the see-through body, on a child
+    platform::Ref<platform::Text> olderNote;     // shown for a best run of an older simulation
     // Without the best run's inputs, its clock counts as started a sample before its car had
     // moved this many metres: the clock starts on the first input, the car moves a step later.
     static constexpr float kStartMove = 0.05f;
@@ -32,7 +32,8 @@ public:
     // Drives `best` (a best run's poses), whose clock started `clockStart` game seconds into its
     // stream (none known: where its car first moved). `olderSimulation`: its inputs no longer
     // replay it.
-    void drive(platform::replay::PoseStream best, bool olderSimulation, std::optional<double> clockStart = std::nullopt);
+    void drive(platform::replay::PoseStream best, bool olderSimulation,
+               std::optional<double> clockStart = std::nullopt);
     bool driving() const { return !best_.empty(); }
 
 protected:

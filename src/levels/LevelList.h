@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/audio/SoundSource.h"
 #include "levels/TimedLevel.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -46,7 +46,8 @@ public:
     void reflect(platform::Reflection& r, platform::Engine& engine);
 
     // Garage: opens level N + 1 for each completed level N of 1..20 and marks the completed
-    // levels, with the best time and the medal of each level that has one. Padlocks are only ever taken off: a list shown again keeps what it opened.
+    // levels, with the best time and the medal of each level that has one. Padlocks are only ever taken off: a list
+    // shown again keeps what it opened.
     void showProgress(platform::Engine& engine) const;
     // World: switches on the level stored under the chosen key; a value outside 1..21 builds
     // nothing.

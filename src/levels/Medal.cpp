@@ -16,9 +16,9 @@ Medal medalFor(const MedalTimes& times, int hundredths) {
 
 const MedalTimes& medalTimes(TimedLevel level) {
     assert(level.number >= 1 && level.number <= kLevelCount && "a timed level is numbered 1..21");
-    const auto& table = level.series == LevelSeries::Checkpoint ? kCheckpointMedals
+    const auto& table = level.series == LevelSeries::Checkpoint  ? kCheckpointMedals
                         : level.series == LevelSeries::RaceTrack ? kRaceTrackMedals
-                                                                  : kParkingMedals;
+                                                                 : kParkingMedals;
     return table[static_cast<std::size_t>(level.number - 1)];
 }
 

@@ -10,6 +10,7 @@
 // {reference, gold, silver, bronze} in hundredths of a second, level 1 first.
 namespace levels {
 
+// clang-format off
 inline constexpr std::array<MedalTimes, kLevelCount> kCheckpointMedals = {{
     {4938, 5185, 6173, 7901},  // 1: autopilot
     {2388, 2507, 2985, 3821},  // 2: autopilot
@@ -27,12 +28,14 @@ inline constexpr std::array<MedalTimes, kLevelCount> kCheckpointMedals = {{
     {7152, 7510, 8940, 11443},  // 14: autopilot
     {12426, 13047, 15533, 19882},  // 15: autopilot
     {8562, 8990, 10703, 13699},  // 16: autopilot
-    {14568, 15296, 18210, 23309},  // 17: by rule: 1214 m at 30 km/h
+    {17234, 18096, 21543, 27574},  // 17: autopilot
     {16530, 17357, 20663, 26448},  // 18: autopilot
     {8416, 8837, 10520, 13466},  // 19: autopilot
     {12026, 12627, 15033, 19242},  // 20: autopilot
     {11336, 11903, 14170, 18138},  // 21: autopilot
 }};
+// clang-format on
+// clang-format off
 inline constexpr std::array<MedalTimes, kLevelCount> kRaceTrackMedals = {{
     {4456, 4679, 5570, 7130},  // 1: autopilot
     {4456, 4679, 5570, 7130},  // 2: autopilot
@@ -56,6 +59,8 @@ inline constexpr std::array<MedalTimes, kLevelCount> kRaceTrackMedals = {{
     {12930, 13577, 16163, 20688},  // 20: autopilot
     {12930, 13577, 16163, 20688},  // 21: autopilot
 }};
+// clang-format on
+// clang-format off
 inline constexpr std::array<MedalTimes, kLevelCount> kParkingMedals = {{
     {592, 622, 740, 947},  // 1: autopilot
     {602, 632, 753, 963},  // 2: autopilot
@@ -79,5 +84,6 @@ inline constexpr std::array<MedalTimes, kLevelCount> kParkingMedals = {{
     {4808, 5048, 6010, 7693},  // 20: by rule: 39 m at 5 km/h + 20 s
     {4952, 5200, 6190, 7923},  // 21: by rule: 41 m at 5 km/h + 20 s
 }};
+// clang-format on
 
 }  // namespace levels

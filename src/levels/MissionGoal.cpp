@@ -72,8 +72,8 @@ void MissionGoal::showProgress() {
         progress->setText(std::string(tr ? "Yakalanan: " : "Busted: ") + std::to_string(busts_) + " / " +
                           std::to_string(suspects.size()));
     else
-        progress->setText(std::string(tr ? "Devriye noktası: " : "Patrol point: ") + std::to_string(nextMarker_) + " / " +
-                          std::to_string(markers.size()));
+        progress->setText(std::string(tr ? "Devriye noktası: " : "Patrol point: ") + std::to_string(nextMarker_) +
+                          " / " + std::to_string(markers.size()));
 }
 
 }  // namespace levels

@@ -19,7 +19,7 @@ public:
 
     std::vector<platform::Ref<police::SucluCar>> suspects;
     std::vector<platform::Ref<platform::SceneObject>> markers;  // in the order they are reached
-    platform::Ref<platform::SceneObject> arrows;  // the suspects' arrows, shown with the mission
+    platform::Ref<platform::SceneObject> arrows;                // the suspects' arrows, shown with the mission
     platform::Ref<LevelsOyun> list;
     platform::Ref<platform::Text> progress;         // "Busted 1 / 3"
     platform::Ref<platform::SceneObject> complete;  // the reward panel

@@ -31,12 +31,11 @@ void MissionMenu::start() {
     if (progress == 0) progress = 1;
     progress = std::min(progress, kMissionsDone);
     const int mission = chooseMission(progress, prefs().readInt(keys::kLevelSec));
-    if (mission == kMissionsDone)
-        nextMission->setText(turkish ? "Tüm görevler tamamlandı!" : "All missions complete!");
-    else if (mission == 0)
-        nextMission->setText("");
+    if (mission == kMissionsDone) nextMission->setText(turkish ? "Tüm görevler tamamlandı!" : "All missions complete!");
+    else if (mission == 0) nextMission->setText("");
     else
-        nextMission->setText(std::string(turkish ? "Sıradaki: " : "Next: ") + std::string(missionTable()[mission - 1].name));
+        nextMission->setText(std::string(turkish ? "Sıradaki: " : "Next: ") +
+                             std::string(missionTable()[mission - 1].name));
 }
 
 void MissionMenu::leaveFor(std::string_view scene) {

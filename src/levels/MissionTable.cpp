@@ -3,6 +3,7 @@
 namespace levels {
 
 const std::array<MissionRow, kMissionCount>& missionTable() {
+    // clang-format off
     static const std::array<MissionRow, kMissionCount> table = {{
         {"Mission 1", "400", "1 Kill", glm::vec3(14.66f, 95.173f, 2277.05f)},
         {"Mission 2", "400", "1 Kill", glm::vec3(14.66f, 95.173f, 2277.05f)},
@@ -25,6 +26,7 @@ const std::array<MissionRow, kMissionCount>& missionTable() {
         {"Mission 19", "300", "4 Kill", glm::vec3(2035.93f, 95.29f, 929.9f)},
         {"Mission 20", "400", "7 Kill", glm::vec3(2035.93f, 95.29f, 929.9f)},
     }};
+    // clang-format on
     return table;
 }
 

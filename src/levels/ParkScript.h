@@ -25,9 +25,9 @@ public:
     static constexpr glm::vec4 kGreen{0, 1, 0, 1};
     static constexpr float kStopKmh = 2.0f;  // this speed still counts as standing
 
-    int sayi = 0;        // the parking level 1..21 this bay completes; other values none
-    bool Once = false;   // the reward is paid
-    bool Once2 = false;  // the finish sound has played
+    int sayi = 0;                           // the parking level 1..21 this bay completes; other values none
+    bool Once = false;                      // the reward is paid
+    bool Once2 = false;                     // the finish sound has played
     platform::Ref<platform::Material> mat;  // coloured through "_Color"
     platform::Ref<levels::Park1> Park1;
     platform::Ref<levels::Park1> Park2;
@@ -38,8 +38,8 @@ public:
     platform::Ref<platform::SceneObject> FinishMenu;
     platform::Ref<platform::RigidBody> carRig;
     platform::Ref<ParkingLevelReward> levelScript;  // found at start: the active "LevelNew"
-    platform::Ref<platform::Text> levelText;  // found at the first success: the active "LevelCoin"
-    platform::Ref<RunClock> runClock;  // stopped at the first success; may be empty
+    platform::Ref<platform::Text> levelText;        // found at the first success: the active "LevelCoin"
+    platform::Ref<RunClock> runClock;               // stopped at the first success; may be empty
 
     void SelectYellow();
 

@@ -37,6 +37,7 @@ struct ParkingLayout {
 // 0.7 m (0.5 m to 0.35 m on each side of the car) and the reward grows from 300 to 3,000. A
 // barrier or wall that closes a bay stands on its painted edge, where the car's solid body stops
 // with the paint 2 cm inside the bay.
+// clang-format off
 inline constexpr std::array<ParkingLayout, kLevelCount> kParkingLayouts = {{
     {300, 1, {-40, 6, 0}, {-40, -16, 0}, 5, {{{ParkingObstacle::Cone, -43.5, -5, 0, 0}, {ParkingObstacle::Cone, -36.5, -5, 0, 0}, {ParkingObstacle::Cone, -43.5, 0, 0, 0}, {ParkingObstacle::Cone, -36.5, 0, 0, 0}, {ParkingObstacle::Barrier, -40, 8.83, 90, 4}}}},
     {450, 0.985, {-30, 6, 0}, {-33, -16, 0}, 4, {{{ParkingObstacle::Cone, -32.17, 2.5, 0, 0}, {ParkingObstacle::Cone, -27.82, 2.5, 0, 0}, {ParkingObstacle::Cone, -30, -6, 0, 0}, {ParkingObstacle::Barrier, -30, 8.823, 90, 4}}}},
@@ -60,5 +61,6 @@ inline constexpr std::array<ParkingLayout, kLevelCount> kParkingLayouts = {{
     {2850, 0.715, {13.887, 11, 90}, {20, -22, 0}, 5, {{{ParkingObstacle::Wall, 23.4, -5, 0, 40}, {ParkingObstacle::Wall, 16.6, -7.86, 0, 34.27}, {ParkingObstacle::Wall, 17.27, 15, 90, 12.25}, {ParkingObstacle::Wall, 11.15, 12.14, 0, 5.72}, {ParkingObstacle::Wall, 13.88, 9.562, 90, 5.45}}}},
     {3000, 0.7, {45.92, 11, 90}, {40, -22, 0}, 7, {{{ParkingObstacle::Wall, 36.75, -5, 0, 40}, {ParkingObstacle::Wall, 43.25, -7.85, 0, 34.3}, {ParkingObstacle::Wall, 42.7, 15, 90, 11.9}, {ParkingObstacle::Wall, 48.65, 12.15, 0, 5.7}, {ParkingObstacle::Wall, 45.95, 9.57, 90, 5.4}, {ParkingObstacle::Cone, 38.5, -8, 0, 0}, {ParkingObstacle::Cone, 41.5, 0, 0, 0}}}},
 }};
+// clang-format on
 
 }  // namespace levels

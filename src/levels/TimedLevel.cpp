@@ -29,7 +29,9 @@ std::optional<TimedLevel> numbered(LevelSeries series, int number) {
 
 }  // namespace
 
-std::string levelId(TimedLevel level) { return std::string(seriesName(level.series)) + "." + std::to_string(level.number); }
+std::string levelId(TimedLevel level) {
+    return std::string(seriesName(level.series)) + "." + std::to_string(level.number);
+}
 
 std::string bestTimeKey(TimedLevel level) { return "best." + levelId(level); }
 

@@ -23,6 +23,7 @@ struct PullOverRecord {
 
 inline constexpr int kPullOverRecordCount = 10;
 
+// clang-format off
 inline constexpr std::array<PullOverRecord, kPullOverRecordCount> kEnglishRecords = {{
     {"Hello, I'm officer. Please show your driving licence.", "I forgot to take my documents. Forgive me.", {}},
     {"Hi, show your documents!", "Sure officer", DriverLicence{"Corvin", "New York", "26", "15.09.2025"}},
@@ -36,7 +37,9 @@ inline constexpr std::array<PullOverRecord, kPullOverRecordCount> kEnglishRecord
     {"Hi, show your documents!", "Sure officer", DriverLicence{"Rowena", "Utah", "28", "24.05.2027"}},
     {"Hello, I'm officer. Please show your driving licence.", "Get the f*** out!", {}},
 }};
+// clang-format on
 
+// clang-format off
 inline constexpr std::array<PullOverRecord, kPullOverRecordCount> kTurkishRecords = {{
     {"Ehliyet ruhsat lütfen!", "Ehliyetimi almayı unutmuşum. Bu seferlik affedin memurum.", {}},
     {"Merhaba, sürücü belgenizi görebilir miyim?", "Tabi ki buyrun",
@@ -54,6 +57,7 @@ inline constexpr std::array<PullOverRecord, kPullOverRecordCount> kTurkishRecord
     {"İyi günler, ehliyetinizi görebilir miyim lütfen?", "Göremezsin!", {}},
     {"Ehliyet ruhsat lütfen!", "Tabi ki buyrun", DriverLicence{"Kenan Işıkçı", "Antalya", "56", "25.10.2016"}},
 }};
+// clang-format on
 
 // The record `sayi` (1..10) of the language "dilSec" names (1 Turkish, 2 English), or nullptr for
 // any other language or number.

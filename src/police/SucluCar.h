@@ -22,13 +22,13 @@ public:
     static constexpr float kBustedTimeScale = 0.5f;
 
     std::vector<platform::Ref<platform::SceneObject>> waypoints;  // the loop, in driving order
-    float maxSpeed = 20;  // units a second
+    float maxSpeed = 20;                                          // units a second
     float speed = 0;
-    float DonusHizi = 3;  // turning rate factor
+    float DonusHizi = 3;                                        // turning rate factor
     std::array<platform::Ref<platform::SceneObject>, 4> teker;  // teker1 .. teker4, the wheels
-    float maxKacOlsun = 0;       // top speed while fleeing
-    float hizArtisKacOlsun = 0;  // acceleration while fleeing
-    float arabaHP = 1;           // rams still needed; only a whole number ever reaches 0
+    float maxKacOlsun = 0;                                      // top speed while fleeing
+    float hizArtisKacOlsun = 0;                                 // acceleration while fleeing
+    float arabaHP = 1;                                          // rams still needed; only a whole number ever reaches 0
     platform::Ref<platform::SceneObject> arrow;
     platform::Ref<platform::ParticleSystem> smoke;
     platform::Ref<platform::SceneObject> cam1;      // holds the car views
@@ -48,7 +48,7 @@ private:
     platform::Sequence bust();
 
     int current = 0;
-    float hizArtis = 2;   // units a second per second
+    float hizArtis = 2;  // units a second per second
     float WPradius = 3;
     bool tekerYeni = false;  // wheels stopped, once busted
 };

@@ -24,16 +24,16 @@ public:
     // The active car's sensor and body: bound at start for "whichCar" 0..3, else the scene's stay.
     platform::Ref<Tutuklanma> script;
     platform::Ref<platform::RigidBody> Car;
-    platform::Ref<platform::SceneObject> obje2;       // the traffic car pulled over
-    platform::Ref<platform::SceneObject> KenaraCekk;  // the pull-over button, hidden by an arrest
-    platform::Ref<platform::SceneObject> lisansResim; // the licence card
+    platform::Ref<platform::SceneObject> obje2;        // the traffic car pulled over
+    platform::Ref<platform::SceneObject> KenaraCekk;   // the pull-over button, hidden by an arrest
+    platform::Ref<platform::SceneObject> lisansResim;  // the licence card
     platform::Ref<platform::Text> officer;
     platform::Ref<platform::Text> man;
     platform::Ref<platform::Text> Isim;
     platform::Ref<platform::Text> Memleket;
     platform::Ref<platform::Text> Yas;
     platform::Ref<platform::Text> Gecerlilik;
-    int sayi = 0;  // the exchange drawn at the last pull-over, 1..10
+    int sayi = 0;                                  // the exchange drawn at the last pull-over, 1..10
     platform::Ref<frontend::TimedCaption> notice;  // says what an arrest or a release did; may be empty
 
     // Bound to the pull-over button. Does nothing without a sensor and body, or with no car in

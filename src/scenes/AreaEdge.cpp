@@ -46,14 +46,16 @@ void grow(const SceneObject& o, const SceneObject& area, Extent& e) {
 }
 
 // Hills along one side from `from` to `to`, their feet `outward` of the line.
-void hillsAlong(SceneObject& edge, platform::Material* const (&looks)[3], glm::vec2 from, glm::vec2 to, glm::vec2 outward,
-                int& count) {
+void hillsAlong(SceneObject& edge, platform::Material* const (&looks)[3], glm::vec2 from, glm::vec2 to,
+                glm::vec2 outward, int& count) {
     const float length = glm::length(to - from);
     const int n = std::max(1, static_cast<int>(std::ceil(length / kHillSpacing)));
     for (int i = 0; i <= n; ++i) {
-        const glm::vec2 at = glm::mix(from, to, static_cast<float>(i) / static_cast<float>(n)) + outward * (kHillWidth * 0.35f);
+        const glm::vec2 at =
+            glm::mix(from, to, static_cast<float>(i) / static_cast<float>(n)) + outward * (kHillWidth * 0.35f);
         // A steady pattern of heights, so the skyline is not a row of equal bumps.
-        const float height = 14 + 9 * std::sin(static_cast<float>(count) * 2.3f) + 5 * std::sin(static_cast<float>(count) * 0.7f);
+        const float height =
+            14 + 9 * std::sin(static_cast<float>(count) * 2.3f) + 5 * std::sin(static_cast<float>(count) * 0.7f);
         SceneObject& hill = addMeshPart(edge, "Hill" + std::to_string(count), Mesh::sphere(1), *looks[count % 3],
                                         {at.x, -height * 0.15f, at.y});
         hill.transform().setLocalScale({kHillWidth, height * 2, kHillWidth});

@@ -8,7 +8,8 @@
 
 namespace scenes {
 
-frontend::TimedCaption& buildCaptionBanner(platform::SceneObject& layer, std::string name, platform::SceneObject& host) {
+frontend::TimedCaption& buildCaptionBanner(platform::SceneObject& layer, std::string name,
+                                           platform::SceneObject& host) {
     platform::Image& band = ui::panel(layer, std::move(name), {0, -330}, {1500, 110}, {0.02f, 0.03f, 0.06f, 0.8f});
     // Information only: a press goes through to what lies beneath.
     band.raycastTarget = false;

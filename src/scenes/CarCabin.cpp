@@ -22,12 +22,12 @@ using platform::Mesh;
 using platform::SceneObject;
 namespace names = core::names;
 
-constexpr float kSwingSeconds = 1;     // the opening clips, as long as the sequences' waits
+constexpr float kSwingSeconds = 1;  // the opening clips, as long as the sequences' waits
 constexpr float kSteerSeconds = 0.25f;
-constexpr float kDoorOpen = 62;        // degrees outwards
-constexpr float kBootOpen = 72;        // degrees up
+constexpr float kDoorOpen = 62;  // degrees outwards
+constexpr float kBootOpen = 72;  // degrees up
 constexpr float kBonnetOpen = 55;
-constexpr float kWheelTurn = 90;       // degrees the wheel turns on a steering button
+constexpr float kWheelTurn = 90;         // degrees the wheel turns on a steering button
 constexpr vec3 kSeat{-0.4f, 0, -0.15f};  // the driver's place, on the floor
 constexpr const char* kMirrorPicture = "InteriorMirror";
 
@@ -45,13 +45,18 @@ platform::Animation& hinges(SceneObject& group, std::string_view openClip, std::
     auto& opening = a.addClip(std::string(openClip), kSwingSeconds);
     auto& closing = a.addClip(std::string(closeClip), kSwingSeconds);
     for (const Swing& s : swings) {
-        opening.track(std::string(s.path), platform::AnimatedProperty::LocalEuler).key(0, vec3(0)).key(kSwingSeconds, s.open);
-        closing.track(std::string(s.path), platform::AnimatedProperty::LocalEuler).key(0, s.open).key(kSwingSeconds, vec3(0));
+        opening.track(std::string(s.path), platform::AnimatedProperty::LocalEuler)
+            .key(0, vec3(0))
+            .key(kSwingSeconds, s.open);
+        closing.track(std::string(s.path), platform::AnimatedProperty::LocalEuler)
+            .key(0, s.open)
+            .key(kSwingSeconds, vec3(0));
     }
     return a;
 }
 
-SceneObject& panel(SceneObject& parent, std::string name, vec3 hinge, vec3 size, vec3 offset, platform::Material& look) {
+SceneObject& panel(SceneObject& parent, std::string name, vec3 hinge, vec3 size, vec3 offset,
+                   platform::Material& look) {
     SceneObject& pivot = addEmpty(parent, std::move(name), hinge);
     addMeshPart(pivot, "Panel", Mesh::box(size), look, offset);
     return pivot;
@@ -80,15 +85,16 @@ void buildSteering(SceneObject& car, platform::Scene& scene, CabinParts& parts) 
     auto& dark = makeMaterial(scene, "SteeringDark", {0.06f, 0.06f, 0.07f, 1});
     auto& grip = makeMaterial(scene, "SteeringGrip", {0.16f, 0.12f, 0.1f, 1});
     // The wheel faces the driver along the column: its disc lies in the column's x-y plane.
-    SceneObject& plain = addMeshPart(wheel, "DireksiyonGenel", Mesh::cylinder(0.36f, 0.03f), dark, {0, 0, 0}, {90, 0, 0});
+    SceneObject& plain =
+        addMeshPart(wheel, "DireksiyonGenel", Mesh::cylinder(0.36f, 0.03f), dark, {0, 0, 0}, {90, 0, 0});
     SceneObject& detailed = addEmpty(wheel, "IcDireksiyon", {0, 0, 0});
     addMeshPart(detailed, "Rim", Mesh::cylinder(0.38f, 0.035f), grip, {0, 0, 0}, {90, 0, 0});
     addMeshPart(detailed, "Hub", Mesh::cylinder(0.12f, 0.05f), dark, {0, 0, -0.01f}, {90, 0, 0});
     for (float angle : {90.0f, 210.0f, 330.0f})
         addMeshPart(detailed, "Spoke" + std::to_string(static_cast<int>(angle)), Mesh::box({0.17f, 0.03f, 0.02f}), dark,
                     {0, 0, -0.02f}, {0, 0, angle});
-    addMeshPart(detailed, "Mark", Mesh::box({0.04f, 0.03f, 0.04f}), makeMaterial(scene, "SteeringMark", {0.9f, 0.6f, 0.05f, 1}),
-                {0, 0.185f, -0.02f});
+    addMeshPart(detailed, "Mark", Mesh::box({0.04f, 0.03f, 0.04f}),
+                makeMaterial(scene, "SteeringMark", {0.9f, 0.6f, 0.05f, 1}), {0, 0.185f, -0.02f});
     detailed.setActive(false);
     auto& clips = wheel.add<platform::Animation>();
     clips.playAutomatically = false;

@@ -13,10 +13,11 @@ struct PoliceCarParts;
 
 // The player car's working parts, built on top of its model.
 struct CabinParts {
-    platform::Ref<platform::Animation> doors;    // clips "kapilarAcik", "kapilarAcikKapali"
-    platform::Ref<platform::Animation> boot;     // "arabaArka", "arabaArkaKapan"
-    platform::Ref<platform::Animation> bonnet;   // "arabaKaput", "arabaKaputKapan"
-    platform::Ref<platform::Animation> steering; // "DireksiyonSol", "DireksiyonSolTers", "DireksiyonSag", "DireksiyonSagTers"
+    platform::Ref<platform::Animation> doors;   // clips "kapilarAcik", "kapilarAcikKapali"
+    platform::Ref<platform::Animation> boot;    // "arabaArka", "arabaArkaKapan"
+    platform::Ref<platform::Animation> bonnet;  // "arabaKaput", "arabaKaputKapan"
+    platform::Ref<platform::Animation>
+        steering;  // "DireksiyonSol", "DireksiyonSolTers", "DireksiyonSag", "DireksiyonSagTers"
     platform::Ref<platform::SceneObject> outsideWheel;  // on
     platform::Ref<platform::SceneObject> insideWheel;   // off
     platform::Ref<platform::SceneObject> interior;      // the dashboard seen from the seat, with the mirror; off

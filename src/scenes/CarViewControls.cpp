@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/KeyTables.h"
 #include "core/Genel.h"
+#include "core/KeyTables.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/input/KeyShortcut.h"
 #include "platform/scene/ActivationLink.h"
@@ -45,7 +45,8 @@ Faces faces(SceneObject& dashboard, const std::string& part, vec2 at, vehicle::Z
             const char* closeOp) {
     SceneObject& open = ui::button(dashboard, part + "OpenButton", "OPEN " + part, at, kFaceSize).object;
     ui::onClick(open, z, openOp);
-    SceneObject& close = ui::button(dashboard, part + "CloseButton", "CLOSE " + part, at, kFaceSize, kCloseColor).object;
+    SceneObject& close =
+        ui::button(dashboard, part + "CloseButton", "CLOSE " + part, at, kFaceSize, kCloseColor).object;
     ui::onClick(close, z, closeOp);
     close.setActive(false);
     for (SceneObject* face : {&open, &close}) {

@@ -16,7 +16,7 @@ using platform::Mesh;
 using platform::SceneObject;
 
 constexpr float kPostHeight = 7;
-constexpr float kBeaconHeight = 45;  // seen over the roofs from the next streets
+constexpr float kBeaconHeight = 45;         // seen over the roofs from the next streets
 constexpr glm::vec3 kTriggerSize{0, 6, 4};  // width from the gate; deep enough that no step jumps it
 
 struct GateLook {
@@ -32,10 +32,12 @@ platform::Material& material(platform::Scene& scene, const std::string& name, gl
 
 GateLook gateLook(platform::Scene& scene, bool final) {
     if (final)
-        return {material(scene, "FinishGate", {0.2f, 1, 0.35f, 1}), material(scene, "FinishBeacon", {0.2f, 1, 0.35f, 0.3f}),
+        return {material(scene, "FinishGate", {0.2f, 1, 0.35f, 1}),
+                material(scene, "FinishBeacon", {0.2f, 1, 0.35f, 0.3f}),
                 {0.3f, 1, 0.4f, 1}};
     return {material(scene, "CheckpointGate", {1, 0.55f, 0.05f, 1}),
-            material(scene, "CheckpointBeacon", {1, 0.6f, 0.1f, 0.3f}), {1, 0.6f, 0.15f, 1}};
+            material(scene, "CheckpointBeacon", {1, 0.6f, 0.1f, 0.3f}),
+            {1, 0.6f, 0.15f, 1}};
 }
 
 // The gate carries a kinematic body, so its trigger rides below it and the checkpoint hears
@@ -66,8 +68,8 @@ void buildCheckpointChain(SceneObject& level, std::span<const GatePlace> places,
     std::vector<levels::Checkpoint*> chain;
     for (std::size_t i = 0; i < places.size(); ++i) {
         const bool final = i + 1 == places.size();
-        SceneObject& gate = buildGate(level, "Checkpoint" + std::to_string(i + 1), places[i], width,
-                                      gateLook(level.scene(), final));
+        SceneObject& gate =
+            buildGate(level, "Checkpoint" + std::to_string(i + 1), places[i], width, gateLook(level.scene(), final));
         auto& c = gate.add<levels::Checkpoint>();
         c.kendi = gate;
         c.final = final;

@@ -18,8 +18,8 @@ namespace {
 using levels::StreetPlace;
 using platform::SceneObject;
 
-constexpr float kGateWidth = 14;        // the road, kerb to kerb
-constexpr float kLaneOffset = 3.5f;     // right-hand lane centre from the street's middle
+constexpr float kGateWidth = 14;     // the road, kerb to kerb
+constexpr float kLaneOffset = 3.5f;  // right-hand lane centre from the street's middle
 constexpr float kCarAboveGround = 0.05f;
 
 bool isJunction(StreetPlace p) { return p.x % 2 == 0 && p.z % 2 == 0; }

@@ -25,6 +25,7 @@ using namespace traffic::plan;
 struct BuildingPlan {
     float x, z, width, depth, height;
 };
+// clang-format off
 constexpr std::array<std::array<BuildingPlan, 4>, 4> kLayouts = {{
     {{{-0.25f, -0.25f, 0.44f, 0.44f, 24}, {0.25f, -0.25f, 0.44f, 0.44f, 12}, {-0.25f, 0.25f, 0.44f, 0.44f, 16},
       {0.25f, 0.25f, 0.44f, 0.44f, 36}}},
@@ -35,6 +36,7 @@ constexpr std::array<std::array<BuildingPlan, 4>, 4> kLayouts = {{
     {{{0, 0, 0.7f, 0.7f, 60}, {-0.4f, -0.4f, 0.16f, 0.16f, 8}, {0.4f, 0.4f, 0.16f, 0.16f, 9},
       {0.4f, -0.4f, 0.16f, 0.16f, 7}}},
 }};
+// clang-format on
 
 constexpr std::array<glm::vec4, 7> kFacades = {{{0.78f, 0.74f, 0.68f, 1},
                                                 {0.55f, 0.6f, 0.68f, 1},
@@ -57,8 +59,8 @@ glm::vec2 centre(const LotArea& lot) { return (lot.min + lot.max) / 2.0f; }
 SceneObject& building(SceneObject& block, platform::Scene& scene, int n, glm::vec3 footprint, glm::vec2 at,
                       std::size_t tint) {
     Material& facade = sharedMaterial(scene, "Facade" + std::to_string(tint), kFacades[tint], "windows");
-    SceneObject& b = addSolidBox(block, "Bina" + std::to_string(n), footprint, facade,
-                                 {at.x, footprint.y / 2 + kKerbHeight, at.y});
+    SceneObject& b =
+        addSolidBox(block, "Bina" + std::to_string(n), footprint, facade, {at.x, footprint.y / 2 + kKerbHeight, at.y});
     b.setTag(std::string(core::names::kTagBina));
     return b;
 }
@@ -81,8 +83,8 @@ void buildBuildings(SceneObject& block, platform::Scene& scene, const LotArea& l
 
 void addTree(SceneObject& parent, platform::Scene& scene, int n, glm::vec2 at, float height) {
     Material& bark = sharedMaterial(scene, "Bark", {0.35f, 0.24f, 0.15f, 1});
-    Material& leaves = sharedMaterial(scene, n % 2 ? "Leaves" : "LeavesDark", n % 2 ? glm::vec4(0.22f, 0.48f, 0.2f, 1)
-                                                                            : glm::vec4(0.15f, 0.36f, 0.16f, 1));
+    Material& leaves = sharedMaterial(scene, n % 2 ? "Leaves" : "LeavesDark",
+                                      n % 2 ? glm::vec4(0.22f, 0.48f, 0.2f, 1) : glm::vec4(0.15f, 0.36f, 0.16f, 1));
     SceneObject& tree = addEmpty(parent, "Tree" + std::to_string(n), {at.x, kKerbHeight, at.y});
     addSolidBox(tree, "Trunk", {0.4f, height * 0.5f, 0.4f}, bark, {0, height * 0.25f, 0});
     addMeshPart(tree, "Crown", Mesh::sphere(height * 0.55f), leaves, {0, height * 0.65f, 0});
@@ -115,22 +117,25 @@ void buildPark(SceneObject& block, platform::Scene& scene, const LotArea& lot) {
 
 void buildSquare(SceneObject& block, platform::Scene& scene, const LotArea& lot) {
     const glm::vec2 s = size(lot), c = centre(lot);
-    addMeshPart(block, "Paving", Mesh::box({s.x, 0.02f, s.y}), sharedMaterial(scene, "SquarePaving", {0.78f, 0.72f, 0.62f, 1}, "checker"),
+    addMeshPart(block, "Paving", Mesh::box({s.x, 0.02f, s.y}),
+                sharedMaterial(scene, "SquarePaving", {0.78f, 0.72f, 0.62f, 1}, "checker"),
                 {c.x, kKerbHeight + 0.01f, c.y});
     Material& stone = sharedMaterial(scene, "FountainStone", {0.7f, 0.7f, 0.68f, 1});
     addSolidBox(block, "FountainBasin", {12, 0.8f, 12}, stone, {c.x, kKerbHeight + 0.4f, c.y});
-    addMeshPart(block, "FountainWater", Mesh::box({11, 0.05f, 11}), sharedMaterial(scene, "Pond", {0.2f, 0.4f, 0.6f, 1}),
-                {c.x, kKerbHeight + 0.82f, c.y});
+    addMeshPart(block, "FountainWater", Mesh::box({11, 0.05f, 11}),
+                sharedMaterial(scene, "Pond", {0.2f, 0.4f, 0.6f, 1}), {c.x, kKerbHeight + 0.82f, c.y});
     addSolidBox(block, "Monument", {1.6f, 7, 1.6f}, stone, {c.x, kKerbHeight + 3.5f, c.y});
     addTrees(block, scene, lot, 4, 0.3f);
 }
 
 void buildCarPark(SceneObject& block, platform::Scene& scene, const LotArea& lot) {
     const glm::vec2 s = size(lot), c = centre(lot);
-    addMeshPart(block, "Tarmac", Mesh::box({s.x, 0.02f, s.y}), sharedMaterial(scene, "CarParkBays", {0.35f, 0.35f, 0.37f, 1}, "parkingBay"),
+    addMeshPart(block, "Tarmac", Mesh::box({s.x, 0.02f, s.y}),
+                sharedMaterial(scene, "CarParkBays", {0.35f, 0.35f, 0.37f, 1}, "parkingBay"),
                 {c.x, kKerbHeight + 0.01f, c.y});
     // Parked cars in two rows, solid, of the traffic's kinds and paints.
-    constexpr CarKind kinds[] = {CarKind::Saloon, CarKind::Hatchback, CarKind::Van, CarKind::Saloon, CarKind::Hatchback};
+    constexpr CarKind kinds[] = {CarKind::Saloon, CarKind::Hatchback, CarKind::Van, CarKind::Saloon,
+                                 CarKind::Hatchback};
     constexpr glm::vec4 paints[] = {kRed, kSilver, kWhite, kBlue, kBlack, kGreen, kBeige};
     int n = 0;
     for (int row = 0; row < 2; ++row)
@@ -152,7 +157,8 @@ void buildPoliceStation(SceneObject& block, platform::Scene& scene, const LotAre
     const glm::vec2 at{lot.min.x + 3 + footprint.x / 2, c.y};
     SceneObject& station = building(block, scene, 1, footprint, at, 3);
     Material& blue = sharedMaterial(scene, "StationBlue", {0.1f, 0.2f, 0.55f, 1});
-    addMeshPart(station, "Band", Mesh::box({footprint.x + 0.1f, 1.2f, footprint.z + 0.1f}), blue, {0, footprint.y / 2 - 2, 0});
+    addMeshPart(station, "Band", Mesh::box({footprint.x + 0.1f, 1.2f, footprint.z + 0.1f}), blue,
+                {0, footprint.y / 2 - 2, 0});
     SceneObject& sign = addEmpty(station, "Sign", {-footprint.x / 2 - 0.1f, footprint.y / 2 - 2, 0}, {0, 90, 0});
     auto& text = sign.add<platform::Text3D>();
     text.setText("POLİS");

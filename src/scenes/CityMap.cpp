@@ -40,8 +40,9 @@ float northEdge() { return kStreetZ.back() + kRoadHalfWidth + kOuterLot; }
 void addCentreLine(SceneObject& parent, const std::string& name, glm::vec3 a, glm::vec3 b, Material& m) {
     const float length = glm::distance(a, b);
     const bool alongX = std::abs(b.x - a.x) > std::abs(b.z - a.z);
-    addMeshPart(parent, name, Mesh::box(alongX ? glm::vec3(length, 0.01f, kLineWidth) : glm::vec3(kLineWidth, 0.01f, length)),
-                m, (a + b) / 2.0f + glm::vec3(0, 0.025f, 0));
+    addMeshPart(parent, name,
+                Mesh::box(alongX ? glm::vec3(length, 0.01f, kLineWidth) : glm::vec3(kLineWidth, 0.01f, length)), m,
+                (a + b) / 2.0f + glm::vec3(0, 0.025f, 0));
 }
 
 void buildRoad(SceneObject& roads, const Looks& m, int index, glm::vec3 from, glm::vec3 to) {
@@ -51,10 +52,10 @@ void buildRoad(SceneObject& roads, const Looks& m, int index, glm::vec3 from, gl
     const glm::vec3 a = from + along * kRoadHalfWidth, b = to - along * kRoadHalfWidth;
     const float length = glm::distance(a, b);
     const std::string name = "Road" + std::to_string(index);
-    addMeshPart(roads, name,
-                                    Mesh::box(alongX ? glm::vec3(length, 0.02f, 2 * kRoadHalfWidth)
-                                                     : glm::vec3(2 * kRoadHalfWidth, 0.02f, length)),
-                                    m.asphalt, (a + b) / 2.0f + glm::vec3(0, 0.01f, 0));
+    addMeshPart(
+        roads, name,
+        Mesh::box(alongX ? glm::vec3(length, 0.02f, 2 * kRoadHalfWidth) : glm::vec3(2 * kRoadHalfWidth, 0.02f, length)),
+        m.asphalt, (a + b) / 2.0f + glm::vec3(0, 0.01f, 0));
     addCentreLine(roads, name + "Line", a, b, m.marking);
 }
 
@@ -83,7 +84,8 @@ void buildStreets(SceneObject& city, const Looks& m) {
         for (int j = 0; j < kStreets; ++j) {
             const glm::vec3 at = LaneGraph::junction(i, j);
             addMeshPart(roads, "Junction" + std::to_string(i) + "_" + std::to_string(j),
-                        Mesh::box({2 * kRoadHalfWidth, 0.02f, 2 * kRoadHalfWidth}), m.asphalt, at + glm::vec3(0, 0.01f, 0));
+                        Mesh::box({2 * kRoadHalfWidth, 0.02f, 2 * kRoadHalfWidth}), m.asphalt,
+                        at + glm::vec3(0, 0.01f, 0));
             if (j + 1 < kStreets) buildRoad(roads, m, ++n, at, LaneGraph::junction(i, j + 1));
             if (i + 1 < kAvenues) buildRoad(roads, m, ++n, at, LaneGraph::junction(i + 1, j));
         }
@@ -113,8 +115,10 @@ void buildBlocks(SceneObject& city, platform::Scene& scene, const Looks& m) {
     // or south.
     for (int i = -1; i < kAvenues; ++i)
         for (int j = -1; j < kStreets; ++j) {
-            const float x0 = xs[static_cast<std::size_t>(2 * (i + 1))], x1 = xs[static_cast<std::size_t>(2 * (i + 1) + 1)];
-            const float z0 = zs[static_cast<std::size_t>(2 * (j + 1))], z1 = zs[static_cast<std::size_t>(2 * (j + 1) + 1)];
+            const float x0 = xs[static_cast<std::size_t>(2 * (i + 1))],
+                        x1 = xs[static_cast<std::size_t>(2 * (i + 1) + 1)];
+            const float z0 = zs[static_cast<std::size_t>(2 * (j + 1))],
+                        z1 = zs[static_cast<std::size_t>(2 * (j + 1) + 1)];
             SceneObject& block = addEmpty(blocks, "Block" + std::to_string(i + 1) + "_" + std::to_string(j + 1),
                                           {(x0 + x1) / 2, 0, (z0 + z1) / 2});
             const glm::vec3 size{x1 - x0, kKerbHeight, z1 - z0};
@@ -122,8 +126,8 @@ void buildBlocks(SceneObject& city, platform::Scene& scene, const Looks& m) {
             // The lot inside the pavements: the outer ring has pavement on its city side only.
             const float lx0 = i >= 0 ? x0 + kPavementWidth : x0, lx1 = i + 1 < kAvenues ? x1 - kPavementWidth : x1;
             const float lz0 = j >= 0 ? z0 + kPavementWidth : z0, lz1 = j + 1 < kStreets ? z1 - kPavementWidth : z1;
-            buildLot(block, scene, {i, j, {lx0 - (x0 + x1) / 2, lz0 - (z0 + z1) / 2},
-                                    {lx1 - (x0 + x1) / 2, lz1 - (z0 + z1) / 2}});
+            buildLot(block, scene,
+                     {i, j, {lx0 - (x0 + x1) / 2, lz0 - (z0 + z1) / 2}, {lx1 - (x0 + x1) / 2, lz1 - (z0 + z1) / 2}});
         }
 }
 

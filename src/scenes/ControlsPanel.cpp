@@ -98,13 +98,15 @@ void reflowToOneColumn(SceneObject& box, std::size_t tabs, int perColumn) {
     move(*box.child("Title"), {0, top});
     const auto contexts = core::controls::contexts();
     for (std::size_t c = 0; c < tabs; ++c) {
-        const std::size_t row = c / kNarrowTabsPerRow, inRow = std::min(kNarrowTabsPerRow, tabs - row * kNarrowTabsPerRow);
+        const std::size_t row = c / kNarrowTabsPerRow,
+                          inRow = std::min(kNarrowTabsPerRow, tabs - row * kNarrowTabsPerRow);
         const float x = tabX(c % kNarrowTabsPerRow, inRow) - tabX(c, tabs);
         move(*box.child(tabName(contexts[c].name)), {x, top + static_cast<float>(row) * kTabRowStep});
     }
     for (int i = 0; i < static_cast<int>(core::controls::mostActions()); ++i) {
         const bool left = i < perColumn;
-        move(*box.child("Row" + std::to_string(i + 1)), {left ? kColumnX : -kColumnX, belowTabs + (left ? 0 : columnHeight)});
+        move(*box.child("Row" + std::to_string(i + 1)),
+             {left ? kColumnX : -kColumnX, belowTabs + (left ? 0 : columnHeight)});
     }
     for (const char* foot : {"Message", "ResetButton", "BackButton"}) move(*box.child(foot), {0, grow / 2});
 }

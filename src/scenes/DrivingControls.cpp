@@ -114,9 +114,8 @@ void buildDrivingControls(SceneObject& controllerButtons, SceneObject& dashboard
     controls.gasPedal =
         pedal(controllerButtons, "GasPedal", "GAS", {1130, 470}, {200, 340}, kGasColor, CarPedal::Role::Gas, kPedals);
     onHold(controls.gasPedal, chase, "PressedGas", "PressedGasNO");
-    controls.brakePedal =
-        pedal(controllerButtons, "BrakePedal", "BRAKE", {890, 530}, {230, 220}, kBrakeColor, CarPedal::Role::Brake,
-              kPedals);
+    controls.brakePedal = pedal(controllerButtons, "BrakePedal", "BRAKE", {890, 530}, {230, 220}, kBrakeColor,
+                                CarPedal::Role::Brake, kPedals);
     onHold(controls.brakePedal, player.lamps, "BrakeON", "BrakeOFF");
     onHold(controls.brakePedal, chase, "PressedBrake", "PressedBrakeNO");
     controls.handbrakeButton = pedal(controllerButtons, "HandbrakeButton", "HANDBRAKE", {640, 570}, {250, 150},

@@ -16,8 +16,8 @@
 namespace scenes {
 namespace {
 
-using platform::SceneObject;
 using glm::vec3;
+using platform::SceneObject;
 
 // The sway turns round below a camera x of 3.8 and above 4.2, so its ends lie outside that band;
 // they stand back far enough for the main menu to show the whole car between its buttons.
@@ -32,7 +32,7 @@ constexpr float kMenuSeconds = 0.3f;
 // The operation of each section tab, in GarageSection order. The character tab goes back to the
 // overview, the one view that shows the officer.
 constexpr std::array<const char*, kGarageSectionCount> kSectionOperations = {
-    "AnimColors", "AnimWindow", "AnimSpoilers", "AnimWheels", "AnimPlate",
+    "AnimColors",   "AnimWindow", "AnimSpoilers",   "AnimWheels",     "AnimPlate",
     "AnimStickers", "AnimCamber", "AnimBackDetail", "AnimLightColor", "BackDon"};
 
 platform::Animation& menuAnimation(SceneObject& sections, const char* name, platform::AnimatedProperty property,

@@ -60,8 +60,9 @@ void buildCharacterSection(const GarageShopContext& c) {
     ui::onClick(arrow(panel, "LeftArrow", "arrowLeft", {-280, -220}), browser, "GoLeft");
     ui::onClick(arrow(panel, "RightArrow", "arrowRight", {280, -220}), browser, "GoRight");
     for (int n = 0; n < kWalkerCount; ++n) {
-        platform::Image& dot = ui::panel(panel, "Dot" + std::to_string(n + 1),
-                                         {-165 + 110 * static_cast<float>(n), -70}, {70, 70}, vehicle::CharacterSelect::kDotGrey);
+        platform::Image& dot =
+            ui::panel(panel, "Dot" + std::to_string(n + 1), {-165 + 110 * static_cast<float>(n), -70}, {70, 70},
+                      vehicle::CharacterSelect::kDotGrey);
         dot.sprite = "circle";
         dot.raycastTarget = false;
         browser.gosterge[static_cast<std::size_t>(n)] = dot;

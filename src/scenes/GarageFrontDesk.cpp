@@ -26,9 +26,9 @@
 namespace scenes {
 namespace {
 
+using glm::vec2;
 using platform::Ref;
 using platform::SceneObject;
-using glm::vec2;
 
 using frontend::GarageText;
 
@@ -66,19 +66,23 @@ SceneObject& buildRewardPanel(const GarageShopContext& c, GarageShopTexts& texts
     textFor(box, "Subtitle", GarageText::ComeEveryDay, {0, 420}, {1900, 100}, 56, texts);
     const std::array<const char*, 4> ops = {"Day1", "Day2", "Day3", "Day4"};
     const std::array<const char*, 4> amounts = {"5,000", "10,000", "15,000", "20,000"};
-    std::array<Ref<SceneObject>*, 4> done = {&rewards.Day1Done, &rewards.Day2Done, &rewards.Day3Done, &rewards.Day4Done};
+    std::array<Ref<SceneObject>*, 4> done = {&rewards.Day1Done, &rewards.Day2Done, &rewards.Day3Done,
+                                             &rewards.Day4Done};
     std::array<Ref<SceneObject>*, 4> locked = {nullptr, &rewards.Day2Locked, &rewards.Day3Locked, &rewards.Day4Locked};
     // Where the four days do not fit across the screen they stand two by two, in a taller box.
     auto& reflow = box.add<platform::Reflow>();
     reflow.narrowSize = {1100, 1660};  // the close button above the title, not beside it
     reflow.page = *shade.get<platform::ScrollView>();
-    const auto moveWhenNarrow = [&](SceneObject& o, vec2 by) { reflow.moves.push_back({*o.get<platform::RectTransform>(), by}); };
+    const auto moveWhenNarrow = [&](SceneObject& o, vec2 by) {
+        reflow.moves.push_back({*o.get<platform::RectTransform>(), by});
+    };
     moveWhenNarrow(*box.child("Title"), {0, -170});
     moveWhenNarrow(*box.child("Subtitle"), {0, 280});
     for (int d = 0; d < 4; ++d) {
         const vec2 at{-735.0f + 490.0f * d, 0};
         const vec2 narrowAt{d % 2 == 0 ? -245.0f : 245.0f, d < 2 ? -245.0f : 245.0f};
-        auto day = ui::button(box, std::string("Day") + std::to_string(d + 1), amounts[d], at, {420, 420}, ui::kAccentColor);
+        auto day =
+            ui::button(box, std::string("Day") + std::to_string(d + 1), amounts[d], at, {420, 420}, ui::kAccentColor);
         day.caption.fontSize = 72;
         textFor(day.object, "DayName", kDayTexts[d], {0, -150}, {400, 90}, 60, texts).bold = true;
         ui::onClick(day.object, rewards, ops[d]);

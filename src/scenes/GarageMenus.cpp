@@ -26,8 +26,8 @@
 namespace scenes {
 namespace {
 
-using platform::SceneObject;
 using glm::vec2;
+using platform::SceneObject;
 
 using frontend::GarageText;
 
@@ -54,12 +54,14 @@ struct MenuButton {
     ui::Pin pin;
     vec2 compactBy = {0, 0};
 };
+// clang-format off
 constexpr MenuButton kMainButtons[] = {
     {"GarageButton", GarageText::Garage, "GarageON", {960, 330}, ui::Pin::BottomRight, kRightColumnCompactBy},
     {"RateButton", GarageText::RateUs, "RateGame", {-560, 590}, ui::Pin::BottomLeft, {0, kBottomRowsDown}},
     {"MoreButton", GarageText::More, "MoreGames", {-100, 590}, ui::Pin::BottomLeft, {-920, kSecondRow}},
     {"QuitButton", GarageText::Quit, "ExitGame", {-1020, -600}, ui::Pin::TopLeft, {0, -50}},
 };
+// clang-format on
 
 // Three over two; where the menu is compact, two, two and one, clear of BACK and PLAY below and of
 // the coin balance above.
@@ -70,6 +72,7 @@ struct ModeButton {
     vec2 at;
     vec2 compactAt;
 };
+// clang-format off
 constexpr ModeButton kModeButtons[] = {
     {"FreeMapButton", GarageText::FreeMap, "StartFreeDrive", {-780, -120}, {-340, -178}},
     {"RaceTrackButton", GarageText::RaceTrack, "StartRaceTrack", {0, -120}, {340, -178}},
@@ -77,6 +80,7 @@ constexpr ModeButton kModeButtons[] = {
     {"ParkingButton", GarageText::Parking, "StartParking", {-400, 160}, {340, 60}},
     {"CheckpointButton", GarageText::Checkpoint, "StartCheckpoint", {400, 160}, {0, 298}},
 };
+// clang-format on
 
 // The tabs of the garage menu, in GarageSection order.
 struct SectionTab {
@@ -86,6 +90,7 @@ struct SectionTab {
     std::string_view icon;
     std::string_view caption = {};
 };
+// clang-format off
 constexpr std::array<SectionTab, kGarageSectionCount> kSectionTabs = {{
     {"PaintTab", "PaintPanel", GarageText::Paint, "iconPaint"},
     {"WindowTab", "WindowPanel", GarageText::Window, "iconTint"},
@@ -98,6 +103,7 @@ constexpr std::array<SectionTab, kGarageSectionCount> kSectionTabs = {{
     {"LightsTab", "LightsPanel", GarageText::Lights, "iconLight"},
     {"CharacterTab", "CharacterPanel", std::nullopt, "iconPerson", "CHARACTER"},
 }};
+// clang-format on
 
 constexpr vec2 kMenuButtonSize{440, 130};
 // The garage menu's tabs: one column, or, where the menu is compact, two of five with BACK below.

@@ -4,8 +4,8 @@
 
 #include "core/Garage.h"
 #include "diagnostics/FpsBelirt.h"
-#include "frontend/LanguageArayuz.h"
 #include "frontend/Language.h"
+#include "frontend/LanguageArayuz.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -15,8 +15,8 @@
 #include "scenes/GarageMenus.h"
 #include "scenes/GarageSectionLayout.h"
 #include "scenes/GarageShops.h"
-#include "scenes/MissionMenuScene.h"
 #include "scenes/LevelListButtons.h"
+#include "scenes/MissionMenuScene.h"
 #include "scenes/PartPreviewStudio.h"
 #include "scenes/PoliceCarModel.h"
 #include "scenes/SceneParts.h"
@@ -39,21 +39,24 @@ struct RoomBox {
 constexpr glm::vec3 kCarSpot{0.8f, kGaragePlinthHeight, 2.7f};
 constexpr glm::vec3 kCarHeading{0, 90, 0};  // the model faces +z
 // The showroom around the car's turntable.
+// clang-format off
 constexpr RoomBox kRoom[] = {
     {"BackWall", {24, 8, 0.3f}, {0, 4, -9}},
     {"LeftWall", {0.3f, 8, 20}, {-12, 4, 1}},
     {"RightWall", {0.3f, 8, 20}, {12, 4, 1}},
     {"Ceiling", {24, 0.3f, 20}, {0, 8, 1}},
 };
+// clang-format on
 constexpr glm::vec3 kCeilingLamps[] = {{-4, 7.5f, -2}, {4, 7.5f, -2}, {-4, 7.5f, 5}, {4, 7.5f, 5}};
 
 void buildRoom(platform::Scene& scene) {
     SceneObject& room = scene.create("Room");
-    addMeshPart(room, "Floor", Mesh::plane(24, 20), makeMaterial(scene, "GarageFloor", {0.55f, 0.56f, 0.6f, 1}, "checker"),
-                {0, 0, 1});
+    addMeshPart(room, "Floor", Mesh::plane(24, 20),
+                makeMaterial(scene, "GarageFloor", {0.55f, 0.56f, 0.6f, 1}, "checker"), {0, 0, 1});
     auto& wall = makeMaterial(scene, "GarageWall", {0.28f, 0.3f, 0.36f, 1});
     for (const RoomBox& b : kRoom) addMeshPart(room, b.name, Mesh::box(b.size), wall, b.position);
-    addMeshPart(room, "Turntable", Mesh::cylinder(6, kGaragePlinthHeight), makeMaterial(scene, "Turntable", {0.15f, 0.15f, 0.17f, 1}),
+    addMeshPart(room, "Turntable", Mesh::cylinder(6, kGaragePlinthHeight),
+                makeMaterial(scene, "Turntable", {0.15f, 0.15f, 0.17f, 1}),
                 {kCarSpot.x, kGaragePlinthHeight / 2, kCarSpot.z});
     auto& lampLook = makeMaterial(scene, "CeilingLamp", {1, 1, 0.92f, 1});
     int i = 0;
@@ -111,8 +114,9 @@ void buildGarageScene(platform::Scene& scene) {
     addMissionsButton(menus.mainMenu, garage);
     buildLevelListButtons(garage);
 
-    const GarageShopContext context{scene, menus.canvas, menus.mainMenu, menus.garageMenu, menus.garageButton,
-                                    menus.backButton, camera, car, menus.coinText, menus.sections};
+    const GarageShopContext context{
+        scene,  menus.canvas, menus.mainMenu, menus.garageMenu, menus.garageButton, menus.backButton,
+        camera, car,          menus.coinText, menus.sections};
     const GarageShopTexts shopTexts = buildGarageShops(context);
     buildCharacterSection(context);
     reflowSectionPanels(menus.sections);

@@ -33,13 +33,13 @@ struct GarageSectionSlot {
 // already built, and the shops add their panels, scripts and bindings below these objects.
 struct GarageShopContext {
     platform::Scene& scene;
-    platform::SceneObject& canvas;        // the garage UI canvas, 2560 x 1440 reference units
-    platform::SceneObject& mainMenu;      // the main menu panel (room for the daily-reward button)
-    platform::SceneObject& garageMenu;    // the garage menu: tabs and BACK, hidden until GARAGE
-    platform::SceneObject& garageButton;  // main menu's GARAGE (bound to Garage.GarageON)
-    platform::SceneObject& backButton;    // garage menu's BACK (bound to Garage.MenuBack)
-    platform::SceneObject& camera;        // the garage camera object
-    const PoliceCarParts& car;            // the garage police car, built by buildPoliceCarModel
+    platform::SceneObject& canvas;           // the garage UI canvas, 2560 x 1440 reference units
+    platform::SceneObject& mainMenu;         // the main menu panel (room for the daily-reward button)
+    platform::SceneObject& garageMenu;       // the garage menu: tabs and BACK, hidden until GARAGE
+    platform::SceneObject& garageButton;     // main menu's GARAGE (bound to Garage.GarageON)
+    platform::SceneObject& backButton;       // garage menu's BACK (bound to Garage.MenuBack)
+    platform::SceneObject& camera;           // the garage camera object
+    const PoliceCarParts& car;               // the garage police car, built by buildPoliceCarModel
     platform::Ref<platform::Text> coinText;  // the balance display, "#,##0" (core::formatCoins)
     std::array<GarageSectionSlot, kGarageSectionCount> sections;  // indexed by GarageSection
 };

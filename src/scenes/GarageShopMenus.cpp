@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/CoinFormat.h"
-#include "garage/FittedMark.h"
 #include "frontend/LanguageTexts.h"
+#include "garage/FittedMark.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Script.h"
 #include "platform/ui/Image.h"
@@ -19,8 +19,8 @@
 namespace scenes::shopui {
 namespace {
 
-using platform::SceneObject;
 using glm::vec2;
+using platform::SceneObject;
 
 constexpr vec2 kItemSize{200, 200};
 constexpr float kItemGap = 30;
@@ -101,7 +101,8 @@ SceneObject& itemMenu(SceneObject& panel, std::string name, vec2 at, int columns
     for (std::size_t i = 0; i < items.size(); ++i) {
         const MenuItem& item = items[i];
         const int n = static_cast<int>(i);
-        auto button = ui::button(menu, "Item" + std::to_string(item.item), item.caption, grid.cell(n), kItemSize, item.swatch);
+        auto button =
+            ui::button(menu, "Item" + std::to_string(item.item), item.caption, grid.cell(n), kItemSize, item.swatch);
         if (compact) ui::movesWhenCompact(*compact, button.object, compactGrid.cell(n) - grid.cell(n));
         button.caption.fontSize = 40;
         if (!item.preview.empty()) picture(button.object, item.preview);
@@ -126,7 +127,8 @@ SceneObject& buyDialogue(SceneObject& panel, std::string name, platform::Script&
     amount.bold = true;
     amount.setColor(ui::kAccentColor);
     ui::panel(box, "Coin", {-amount.object().get<platform::RectTransform>()->sizeDelta.x / 2 + 10, -10}, {70, 70},
-              ui::kAccentColor).sprite = "iconCoin";
+              ui::kAccentColor)
+        .sprite = "iconCoin";
     box.child("Coin")->get<platform::Image>()->raycastTarget = false;
     price = amount;
     auto noButton =

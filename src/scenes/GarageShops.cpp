@@ -107,9 +107,9 @@ struct ShopDesk {
     int columns;
     std::string (*operation)(int item);  // the choose operation of item 0..N
     glm::vec4 (*swatch)(int item);
-    const char* defaultCaption;          // over item 0's swatch
-    PreviewPart picture;                 // the part whose picture the tiles show,
-    int picturesFrom;                    // from this item on (kNoPictures: none)
+    const char* defaultCaption;  // over item 0's swatch
+    PreviewPart picture;         // the part whose picture the tiles show,
+    int picturesFrom;            // from this item on (kNoPictures: none)
     const char* dialogue;
     const char* yes;
     const char* no;
@@ -118,9 +118,8 @@ struct ShopDesk {
 
 std::string numbered(const char* prefix, int k) { return prefix + std::to_string(k); }
 
-const char* const kPaintOperations[] = {"RenkDegisRed",  "RenkDegisBlack",  "RenkDegisWhite",
-                                        "RenkDegisBlue", "RenkDegisGreen",  "RenkDegisYellow",
-                                        "RenkDegisPurple"};
+const char* const kPaintOperations[] = {"RenkDegisRed",   "RenkDegisBlack",  "RenkDegisWhite", "RenkDegisBlue",
+                                        "RenkDegisGreen", "RenkDegisYellow", "RenkDegisPurple"};
 
 glm::vec4 paintSwatch(int k) { return garage::kPaintColors[static_cast<std::size_t>(k)].onChoosing; }
 
@@ -131,7 +130,8 @@ glm::vec4 tintSwatch(int k) {
 }
 
 glm::vec4 spoilerSwatch(int k) {
-    return k == 0 ? ui::kPanelColor : designs::kSpoilers[static_cast<std::size_t>(k - 1)].color + glm::vec4(0.25f, 0.25f, 0.3f, 0);
+    return k == 0 ? ui::kPanelColor
+                  : designs::kSpoilers[static_cast<std::size_t>(k - 1)].color + glm::vec4(0.25f, 0.25f, 0.3f, 0);
 }
 
 glm::vec4 stickerSwatch(int k) {
@@ -197,8 +197,9 @@ void buildShop(const GarageShopContext& c, const ShopDesk& desk, const ShopScrip
         const ItemGrid& grid = desk.grids[g];
         const bool lastGrid = g + 1 == desk.grids.size() || !desk.grids[g + 1].name;
         const int last = lastGrid ? pattern.catalogue().itemCount : desk.grids[g + 1].firstItem - 1;
-        parts.itemMenus[g] = shopui::itemMenu(panel, grid.name, grid.at, desk.columns, menuItems(desk, grid.firstItem, last),
-                                              script, pattern.catalogue(), parts.padlocks);
+        parts.itemMenus[g] =
+            shopui::itemMenu(panel, grid.name, grid.at, desk.columns, menuItems(desk, grid.firstItem, last), script,
+                             pattern.catalogue(), parts.padlocks);
     }
     parts.buyDialogue =
         shopui::buyDialogue(panel, desk.dialogue, script, desk.yes, desk.no, desk.texts, texts, parts.priceText);
@@ -298,8 +299,12 @@ garage::LightColors& addLights(const GarageShopContext& c, const Shared& s) {
 GarageShopTexts buildGarageShops(const GarageShopContext& c) {
     GarageShopTexts texts;
     SceneObject& sounds = c.scene.create("ShopSounds");
-    const Shared shared{sound(sounds, "click"), sound(sounds, "tick"), sound(sounds, "cash"), sound(sounds, "notEnough"),
-                        shopui::notEnoughPanel(c.canvas, texts), c.coinText};
+    const Shared shared{sound(sounds, "click"),
+                        sound(sounds, "tick"),
+                        sound(sounds, "cash"),
+                        sound(sounds, "notEnough"),
+                        shopui::notEnoughPanel(c.canvas, texts),
+                        c.coinText};
 
     // Each shop's script sits on its section panel.
     const ShopScripts scripts{addPaintAndTint(c, shared), addSpoilersAndPlate(c, shared), addWheelsAndCamber(c, shared),

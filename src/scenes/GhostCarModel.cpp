@@ -15,7 +15,8 @@ namespace {
 constexpr glm::vec4 kGhostColor{0.55f, 0.85f, 1.0f, 0.35f};
 }
 
-platform::SceneObject& buildGhostCar(platform::Scene& scene, levels::RunClock& clock, platform::SceneObject& dashboard) {
+platform::SceneObject& buildGhostCar(platform::Scene& scene, levels::RunClock& clock,
+                                     platform::SceneObject& dashboard) {
     platform::SceneObject& ghost = scene.create("GhostCar");
     auto& script = ghost.add<levels::GhostCar>();
     script.clock = clock;
@@ -26,8 +27,9 @@ platform::SceneObject& buildGhostCar(platform::Scene& scene, levels::RunClock& c
     renderer.setEnabled(false);
     script.body = renderer;
     // Under the equipment bar, clear of the run's time and the pointer to the next gate.
-    platform::Text& note = ui::label(dashboard, "GhostOlderNote", "Ghost: a best run of an older version, from its recorded poses",
-                                     {-740, -470}, {1000, 100}, 36);
+    platform::Text& note =
+        ui::label(dashboard, "GhostOlderNote", "Ghost: a best run of an older version, from its recorded poses",
+                  {-740, -470}, {1000, 100}, 36);
     note.alignment = platform::TextAnchor::MiddleLeft;
     ui::pin(note.object(), ui::Pin::TopLeft);
     note.object().setActive(false);

@@ -35,8 +35,8 @@ struct Scale {
     const char* unit;
     float toMetresPerSecond;  // one unit in m/s
     float rangeMetresPerSecond;
-    float end;                // units, the last mark
-    float tickEvery;          // units
+    float end;        // units, the last mark
+    float tickEvery;  // units
     int labelEveryTicks;
 };
 
@@ -51,7 +51,7 @@ struct DialLook {
     float size;
     float tickRadius = 0.92f;  // the outer end of the ticks
     float labelRadius = 0.66f;
-    float labelSize = 0.17f;   // the numbers' height
+    float labelSize = 0.17f;  // the numbers' height
     glm::vec2 unitAt{0, -0.3f};
     float unitSize = 0.2f;
 };
@@ -82,8 +82,9 @@ void drawScale(SceneObject& face, const Scale& s, const Range& range, const Dial
         const float angle = range.angleFor(value * s.toMetresPerSecond, 0, s.rangeMetresPerSecond);
         const bool major = i % s.labelEveryTicks == 0;
         const vec2 size = major ? vec2{radius * 0.14f, 4} : vec2{radius * 0.08f, 3};
-        SceneObject& tick = ui::panel(face, "Tick" + std::to_string(i), along(angle, radius * look.tickRadius - size.x / 2),
-                                      size, kMarkColor).object();
+        SceneObject& tick = ui::panel(face, "Tick" + std::to_string(i),
+                                      along(angle, radius * look.tickRadius - size.x / 2), size, kMarkColor)
+                                .object();
         tick.get<platform::Image>()->raycastTarget = false;
         tick.transform().setLocalEulerAngles({0, 0, angle});
         if (major) {
@@ -93,7 +94,8 @@ void drawScale(SceneObject& face, const Scale& s, const Range& range, const Dial
                 .setColor(kMarkColor);
         }
     }
-    ui::label(face, "Unit", s.unit, look.unitAt * radius, {radius, radius * look.unitSize * 1.4f}, radius * look.unitSize)
+    ui::label(face, "Unit", s.unit, look.unitAt * radius, {radius, radius * look.unitSize * 1.4f},
+              radius * look.unitSize)
         .setColor(kMarkColor);
 }
 

@@ -26,12 +26,14 @@ void buildLevelFinishButtons(platform::SceneObject& finishMenu, core::Genel& gen
         const char* operation;
         glm::vec4 color;
     };
+    // clang-format off
     const Extra extras[] = {
         {"ContinueCheckpointButton", frontend::FinishText::ContinueCheckpoint, first, genel, "ContinueCheckpoint",
          ui::kAccentColor},
         {"NextButton", frontend::FinishText::Next, first, series, "NextLevel", ui::kAccentColor},
         {"RetryButton", frontend::FinishText::Retry, second, genel, "Retry", ui::kButtonColor},
     };
+    // clang-format on
     platform::Ref<platform::SceneObject>* slots[] = {&buttons.ContinueCheckpoint, &buttons.Next, &buttons.Retry};
     for (std::size_t i = 0; i < std::size(extras); ++i) {
         const Extra& e = extras[i];

@@ -44,8 +44,11 @@ void reflowToNarrowGrid(SceneObject& levels, const levels::LevelList& list) {
     reflow.page = *levels.parent()->get<platform::ScrollView>();
     for (int n = 1; n <= levels::kLevelCount; ++n) {
         const glm::vec2 by = cell(n, kNarrowColumns) - cell(n);
-        reflow.moves.push_back({*levels.child("Level" + std::to_string(n) + "Button")->get<platform::RectTransform>(), by});
-        if (n > 1) reflow.moves.push_back({*list.padlocks[static_cast<std::size_t>(n - 2)]->get<platform::RectTransform>(), by});
+        reflow.moves.push_back(
+            {*levels.child("Level" + std::to_string(n) + "Button")->get<platform::RectTransform>(), by});
+        if (n > 1)
+            reflow.moves.push_back(
+                {*list.padlocks[static_cast<std::size_t>(n - 2)]->get<platform::RectTransform>(), by});
     }
 }
 
@@ -66,8 +69,8 @@ void fillList(SceneObject& panel, levels::LevelList& list, platform::Script& scr
     list.click = garage.click;
     SceneObject& levels = *panel.child("Levels");
     for (int n = 1; n <= levels::kLevelCount; ++n) {
-        ui::ButtonParts b = ui::button(levels, "Level" + std::to_string(n) + "Button", std::to_string(n), cell(n),
-                                       kButtonSize);
+        ui::ButtonParts b =
+            ui::button(levels, "Level" + std::to_string(n) + "Button", std::to_string(n), cell(n), kButtonSize);
         b.caption.fontSize = 110;
         ui::onClick(b.object, script, "Level" + std::to_string(n) + "Play");
         platform::Image& mark = ui::panel(b.object, "Mark", {80, -80}, {70, 70}, kMarkColor);

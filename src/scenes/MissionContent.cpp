@@ -3,6 +3,7 @@
 namespace scenes {
 
 const std::array<MissionContent, levels::kMissionCount>& missionContent() {
+    // clang-format off
     static const std::array<MissionContent, levels::kMissionCount> table = {{
         {{{"Station", 1, 0.284f}}, 1, {}},
         {{{"Station", 1, 0.284f}}, 1, {}},
@@ -25,6 +26,7 @@ const std::array<MissionContent, levels::kMissionCount>& missionContent() {
         {{{"Industry", 2, 0.545f}, {"Market", 2}}, 4, {}},
         {{{"Ring", 3, 0.656f}, {"Industry", 2, 0.25f}, {"Market", 2}}, 4, {}},
     }};
+    // clang-format on
     return table;
 }
 

@@ -20,8 +20,8 @@ struct SuspectGroup {
 
 struct MissionContent {
     std::vector<SuspectGroup> suspects;
-    int hitPoints = 1;                 // rams each suspect takes; rises through the list
-    std::vector<glm::vec2> patrol;     // x, z of the points of a patrol mission
+    int hitPoints = 1;              // rams each suspect takes; rises through the list
+    std::vector<glm::vec2> patrol;  // x, z of the points of a patrol mission
 };
 
 const std::array<MissionContent, levels::kMissionCount>& missionContent();

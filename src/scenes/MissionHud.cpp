@@ -21,7 +21,8 @@ using platform::SceneObject;
 
 // Top left, clear of the pause button in the top right and the driving controls below.
 platform::Text& buildMissionPanel(SceneObject& canvas, levels::LevelsOyun& list) {
-    SceneObject& box = ui::panel(canvas, "MissionPanel", {-900, -420}, {700, 260}, {0.05f, 0.07f, 0.12f, 0.85f}).object();
+    SceneObject& box =
+        ui::panel(canvas, "MissionPanel", {-900, -420}, {700, 260}, {0.05f, 0.07f, 0.12f, 0.85f}).object();
     ui::pin(box, ui::Pin::TopLeft);
     platform::Text& name = ui::label(box, "Name", "", {-60, -80}, {560, 80}, 64);
     name.bold = true;

@@ -8,11 +8,11 @@
 #include "levels/MissionMarker.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/Scene.h"
+#include "police/SucluCar.h"
 #include "scenes/MissionContent.h"
 #include "scenes/MissionHud.h"
 #include "scenes/MissionMap.h"
 #include "scenes/SceneParts.h"
-#include "police/SucluCar.h"
 #include "scenes/SuspectCar.h"
 
 namespace scenes {
@@ -26,14 +26,17 @@ constexpr glm::vec3 kMarkerZone{14, 8, 14};
 using traffic::plan::CarKind;
 
 // The suspects' looks, taken in turn; the later missions' flee faster.
+// clang-format off
 constexpr SuspectPlan kSuspectLooks[] = {
     {CarKind::Saloon, false, {0.08f, 0.08f, 0.1f, 1}, {1, 0.2f, 0.15f, 1}, 12, 22, 5, 1},
     {CarKind::Hatchback, true, {0.95f, 0.75f, 0.05f, 1}, {0.2f, 1, 0.3f, 1}, 13, 24, 6, 1},
     {CarKind::Van, false, {0.85f, 0.86f, 0.88f, 1}, {1, 0.3f, 0.9f, 1}, 11, 20, 4, 1},
 };
+// clang-format on
 constexpr float kFleeGainPerMission = 0.02f;
 
-void buildPatrol(SceneObject& group, levels::MissionGoal& goal, const MissionContent& content, platform::Material& look) {
+void buildPatrol(SceneObject& group, levels::MissionGoal& goal, const MissionContent& content,
+                 platform::Material& look) {
     int n = 0;
     for (glm::vec2 p : content.patrol) {
         SceneObject& marker = addEmpty(group, "Point" + std::to_string(++n), {p.x, kMissionGround, p.y});
@@ -58,7 +61,8 @@ void buildSuspects(const MissionLevelsContext& c, const SuspectScene& shared, Sc
             plan.maxKacOlsun *= 1 + kFleeGainPerMission * static_cast<float>(mission);
             // Spread evenly round the loop.
             const float start = g.from + static_cast<float>(i) / static_cast<float>(g.count);
-            goal.suspects.emplace_back(buildSuspectCar(shared, group, "Suclu" + std::to_string(++n), plan, loop, start));
+            goal.suspects.emplace_back(
+                buildSuspectCar(shared, group, "Suclu" + std::to_string(++n), plan, loop, start));
         }
     }
 }

@@ -23,7 +23,7 @@ struct MissionLevelsContext {
     frontend::LanguagePolis& language;  // the busted overlay's caption
     const MissionHudParts& hud;
     platform::SceneObject& playerCar;
-    platform::SceneObject& carViews;         // the object holding the car's views
+    platform::SceneObject& carViews;          // the object holding the car's views
     platform::SceneObject& drivingInterface;  // hidden while a bust plays
 };
 

@@ -31,6 +31,7 @@ struct Road {
     const char* name;
     vec2 from, to;
 };
+// clang-format off
 constexpr Road kRoads[] = {
     {"WestHighway", {25, 280}, {25, 2300}},       {"NorthHighway", {25, 2300}, {2015, 2300}},
     {"EastHighway", {2015, 280}, {2015, 2300}},   {"SouthHighway", {25, 280}, {2015, 280}},
@@ -40,6 +41,7 @@ constexpr Road kRoads[] = {
     {"TownMiddle", {1815, 520}, {2015, 520}},     {"TownNorth", {1815, 760}, {2015, 760}},
     {"IndustryNorth", {1815, 1060}, {2015, 1060}},
 };
+// clang-format on
 
 // Suspect loops: the road corners they pass, in driving order (clockwise seen from above).
 struct Loop {
@@ -47,6 +49,7 @@ struct Loop {
     std::vector<vec2> corners;
 };
 const std::vector<Loop>& loops() {
+    // clang-format off
     static const std::vector<Loop> table = {
         {"Station", {{25, 1900}, {25, 2300}, {325, 2300}, {325, 1900}}},
         {"Mill", {{25, 1150}, {25, 1550}, {325, 1550}, {325, 1150}}},
@@ -55,6 +58,7 @@ const std::vector<Loop>& loops() {
         {"Industry", {{1815, 760}, {1815, 1060}, {2015, 1060}, {2015, 760}}},
         {"Ring", {{25, 280}, {25, 2300}, {2015, 2300}, {2015, 280}}},
     };
+    // clang-format on
     return table;
 }
 
@@ -66,10 +70,12 @@ struct Block {
     float gap;
     float minHeight, maxHeight;
 };
+// clang-format off
 constexpr Block kTownBlocks[] = {
     {"TownSouth", {1830, 295}, {2000, 505}, {32, 28}, 14, 8, 30},
     {"TownMarket", {1830, 535}, {2000, 745}, {26, 26}, 18, 6, 18},
 };
+// clang-format on
 constexpr vec3 kFacadeTints[] = {{0.8f, 0.72f, 0.6f}, {0.6f, 0.64f, 0.72f}, {0.74f, 0.5f, 0.42f}, {0.88f, 0.86f, 0.8f}};
 
 // The industrial estate north of the town: sheds, tanks and a yard kept clear for the starts.
@@ -77,10 +83,12 @@ struct Shed {
     vec2 at;
     vec3 size;
 };
+// clang-format off
 constexpr Shed kSheds[] = {
     {{1870, 820}, {60, 14, 40}}, {{1870, 900}, {60, 12, 50}}, {{1870, 1000}, {60, 16, 60}},
     {{1950, 820}, {50, 10, 40}}, {{1950, 1010}, {50, 18, 50}},
 };
+// clang-format on
 constexpr vec2 kTanks[] = {{1925, 870}, {1925, 955}};
 
 // The loading platform east of the highway, reached by a ramp that climbs towards +x.
@@ -105,7 +113,8 @@ void buildRoads(SceneObject& map, Material& asphalt, Material& marking) {
         const bool alongX = std::abs(d.x) > std::abs(d.y);
         const vec3 size = alongX ? vec3(length, 0.04f, kRoadWidth) : vec3(kRoadWidth, 0.04f, length);
         // Each road a hair higher than the last, so crossings never flicker.
-        SceneObject& road = addMeshPart(roads, r.name, Mesh::box(size), asphalt, ground(mid, 0.02f + 0.001f * float(++n)));
+        SceneObject& road =
+            addMeshPart(roads, r.name, Mesh::box(size), asphalt, ground(mid, 0.02f + 0.001f * float(++n)));
         const vec3 line = alongX ? vec3(length - kRoadWidth, 0.01f, 0.3f) : vec3(0.3f, 0.01f, length - kRoadWidth);
         addMeshPart(road, "CentreLine", Mesh::box(line), marking, {0, 0.03f, 0});
     }
@@ -127,7 +136,8 @@ void buildIndustry(SceneObject& map, platform::Scene& scene) {
     SceneObject& estate = addEmpty(map, "Industry", vec3(0));
     Material& shed = makeMaterial(scene, "Shed", {0.55f, 0.58f, 0.6f, 1}, "checker");
     int n = 0;
-    for (const Shed& s : kSheds) addSolidBox(estate, "Shed" + std::to_string(++n), s.size, shed, ground(s.at, s.size.y / 2));
+    for (const Shed& s : kSheds)
+        addSolidBox(estate, "Shed" + std::to_string(++n), s.size, shed, ground(s.at, s.size.y / 2));
     Material& tank = makeMaterial(scene, "Tank", {0.85f, 0.85f, 0.8f, 1});
     n = 0;
     for (vec2 t : kTanks) {
@@ -159,8 +169,8 @@ void buildCountryside(SceneObject& map, platform::Scene& scene) {
     int n = 0;
     for (vec3 h : kHills) {
         // Most of each sphere lies underground, so only a gentle cap shows.
-        SceneObject& o = addMeshPart(land, "Hill" + std::to_string(++n), Mesh::sphere(1), hill,
-                                     ground({h.x, h.z}, -h.y * 2));
+        SceneObject& o =
+            addMeshPart(land, "Hill" + std::to_string(++n), Mesh::sphere(1), hill, ground({h.x, h.z}, -h.y * 2));
         o.transform().setLocalScale({h.y * 9, h.y * 6, h.y * 9});
     }
     Material& field = makeMaterial(scene, "Field", {0.62f, 0.58f, 0.3f, 1});
@@ -176,19 +186,20 @@ void buildCountryside(SceneObject& map, platform::Scene& scene) {
         addMeshPart(t, "Crown", Mesh::sphere(6), leaves, {0, 4, 0});
     }
     for (float x = 400; x <= 1750; x += 90) {
-        SceneObject& t = addSolidBox(trees, "Tree" + std::to_string(++n), {0.8f, 5, 0.8f}, bark, ground({x, 2270}, 2.5f));
+        SceneObject& t =
+            addSolidBox(trees, "Tree" + std::to_string(++n), {0.8f, 5, 0.8f}, bark, ground({x, 2270}, 2.5f));
         addMeshPart(t, "Crown", Mesh::sphere(6), leaves, {0, 4, 0});
     }
 }
 
 void buildPoliceStation(SceneObject& map, platform::Scene& scene) {
     SceneObject& station = addEmpty(map, "PoliceStation", vec3(0));
-    addSolidBox(station, "Building", {40, 12, 24}, makeMaterial(scene, "StationWall", {0.85f, 0.88f, 0.92f, 1}, "windows"),
-                ground({90, 2190}, 6));
-    addMeshPart(station, "Stripe", Mesh::box({40.2f, 1.5f, 24.2f}), makeMaterial(scene, "StationStripe", {0.1f, 0.2f, 0.6f, 1}),
-                ground({90, 2190}, 9));
-    addMeshPart(station, "Yard", Mesh::box({60, 0.04f, 40}), makeMaterial(scene, "StationYard", {0.4f, 0.4f, 0.42f, 1}, "asphalt"),
-                ground({80, 2230}, 0.015f));
+    addSolidBox(station, "Building", {40, 12, 24},
+                makeMaterial(scene, "StationWall", {0.85f, 0.88f, 0.92f, 1}, "windows"), ground({90, 2190}, 6));
+    addMeshPart(station, "Stripe", Mesh::box({40.2f, 1.5f, 24.2f}),
+                makeMaterial(scene, "StationStripe", {0.1f, 0.2f, 0.6f, 1}), ground({90, 2190}, 9));
+    addMeshPart(station, "Yard", Mesh::box({60, 0.04f, 40}),
+                makeMaterial(scene, "StationYard", {0.4f, 0.4f, 0.42f, 1}, "asphalt"), ground({80, 2230}, 0.015f));
 }
 
 // A loop's waypoints sit on the right-hand lanes: each corner moves to the right of both the
@@ -198,7 +209,10 @@ std::vector<vec3> lanePoints(const Loop& loop) {
     const std::size_t n = loop.corners.size();
     for (std::size_t i = 0; i < n; ++i) {
         const vec2 prev = loop.corners[(i + n - 1) % n], here = loop.corners[i], next = loop.corners[(i + 1) % n];
-        auto right = [](vec2 d) { d = glm::normalize(d); return vec2(-d.y, d.x); };
+        auto right = [](vec2 d) {
+            d = glm::normalize(d);
+            return vec2(-d.y, d.x);
+        };
         points.push_back(ground(here + (right(here - prev) + right(next - here)) * kLaneOffset));
     }
     return points;

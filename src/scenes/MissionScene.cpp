@@ -1,5 +1,5 @@
-#include "scenes/ReplayScreen.h"
 #include "scenes/MissionScene.h"
+#include "scenes/ReplayScreen.h"
 
 #include <string>
 
@@ -60,8 +60,15 @@ void buildMissionScene(platform::Scene& scene) {
     buildInstrumentPanel(hud.dashboard, hud.controllerButtons, player);
     buildPoliceEquipment(scene, hud.equipment, hud.dashboard, player);
     buildMissionLevels({scene, map, list, language, hud, player.car, rig.carCamera, canvas});
-    buildReplayScreen(scene, {canvas, player.car, rig.camera, nullptr, {&hud.dashboard, &hud.controllerButtons, &hud.equipment},
-                              hud.pauseMenu, kMissionInstantReplayAt, nullptr, nullptr});
+    buildReplayScreen(scene, {canvas,
+                              player.car,
+                              rig.camera,
+                              nullptr,
+                              {&hud.dashboard, &hud.controllerButtons, &hud.equipment},
+                              hud.pauseMenu,
+                              kMissionInstantReplayAt,
+                              nullptr,
+                              nullptr});
 }
 
 }  // namespace scenes

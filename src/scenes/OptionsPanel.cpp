@@ -49,22 +49,27 @@ struct PercentRow {
     std::string_view english, turkish;
     const StepButtons& buttons;
 };
+// clang-format off
 constexpr PercentRow kPercentRows[] = {
     {"MusicVolume", core::options::kMusicVolume, core::options::kVolumeStep, "Music volume", "Müzik sesi", kVolumeButtons},
     {"EffectsVolume", core::options::kEffectsVolume, core::options::kVolumeStep, "Effects volume", "Efekt sesi",
      kVolumeButtons},
     {"UiScale", core::options::kUiScale, core::options::kUiScaleStep, "UI scale", "Arayüz boyutu", kSizeButtons},
 };
+// clang-format on
 
 // A caption between a - and a + button that run the operations of the row's script S.
 template <class S>
 S& stepperRow(SceneObject& box, std::string_view name, vec2 at, std::string_view caption, const StepButtons& buttons) {
     SceneObject& o = ui::element(box, std::string(name), at, kRowSize);
     auto& script = o.add<S>();
-    script.caption = ui::label(o, "Caption", caption, {0, 0}, {kRowSize.x - 2 * (kStepSize.x + 20), kRowSize.y}, kCaptionSize);
+    script.caption =
+        ui::label(o, "Caption", caption, {0, 0}, {kRowSize.x - 2 * (kStepSize.x + 20), kRowSize.y}, kCaptionSize);
     const float side = kRowSize.x / 2 - kStepSize.x / 2;
-    ui::onClick(ui::button(o, std::string(buttons.less), "-", {-side, 0}, kStepSize).object, script, buttons.lessOperation);
-    ui::onClick(ui::button(o, std::string(buttons.more), "+", {side, 0}, kStepSize).object, script, buttons.moreOperation);
+    ui::onClick(ui::button(o, std::string(buttons.less), "-", {-side, 0}, kStepSize).object, script,
+                buttons.lessOperation);
+    ui::onClick(ui::button(o, std::string(buttons.more), "+", {side, 0}, kStepSize).object, script,
+                buttons.moreOperation);
     return script;
 }
 
@@ -124,12 +129,13 @@ SceneObject& buildOptionsPanel(SceneObject& canvas, SceneObject& returnTo, front
                                               "Toggle");
     stepperRow<frontend::WindowSizeStepper>(box, "WindowSize", right + vec2{0, kRowY[1]}, "Window:", kSizeButtons);
     if (language) {
-        ui::ButtonParts lang = ui::button(box, "LanguageButton", "LANGUAGE: ENGLISH", right + vec2{0, kRowY[2]}, kRowSize);
+        ui::ButtonParts lang =
+            ui::button(box, "LanguageButton", "LANGUAGE: ENGLISH", right + vec2{0, kRowY[2]}, kRowSize);
         lang.caption.fontSize = kCaptionSize;
         ui::onClick(lang.object, *language, "languageChange");
     } else {
-        ui::label(box, "LanguageNote", "Language: chosen in the garage, applies on the next load", right + vec2{0, kRowY[2]},
-                  kRowSize, 34);
+        ui::label(box, "LanguageNote", "Language: chosen in the garage, applies on the next load",
+                  right + vec2{0, kRowY[2]}, kRowSize, 34);
     }
     toggleButton<frontend::ReducedFlashingToggle>(box, "ReducedFlashingButton", "Reduced flashing: OFF",
                                                   right + vec2{0, kRowY[3]}, "Toggle");

@@ -28,7 +28,7 @@ using platform::Mesh;
 using platform::SceneObject;
 
 constexpr frontend::TextPair kParkingHint{"Stop in the yellow bay with all four corners inside it",
-                                         "Sarı alanda dört köşesi de içeride kalacak şekilde dur"};
+                                          "Sarı alanda dört köşesi de içeride kalacak şekilde dur"};
 constexpr float kHintSeconds = 10;
 
 constexpr float kSensorHeight = 2;  // covers the car's body, which rides 0.3 m to 1.05 m up
@@ -47,7 +47,8 @@ void buildObstacle(SceneObject& level, int n, const ParkingObstacle& o) {
         case ParkingObstacle::Cone:
             addSolidBox(level, name, {0.45f, 0.75f, 0.45f}, shared(scene, "Cone", {1, 0.4f, 0.05f, 1}),
                         at + glm::vec3(0, 0.375f, 0), turn)
-                .get<platform::MeshRenderer>()->mesh = Mesh::cylinder(0.45f, 0.75f);
+                .get<platform::MeshRenderer>()
+                ->mesh = Mesh::cylinder(0.45f, 0.75f);
             break;
         case ParkingObstacle::Barrier:
             addSolidBox(level, name, {0.3f, 1, o.length}, shared(scene, "Barrier", {0.9f, 0.15f, 0.1f, 1}),
@@ -56,7 +57,8 @@ void buildObstacle(SceneObject& level, int n, const ParkingObstacle& o) {
         case ParkingObstacle::ParkedCar:
             addSolidBox(level, name, {1.9f, 1.4f, 4.4f}, shared(scene, "LevelParkedCar", {0.3f, 0.35f, 0.45f, 1}),
                         at + glm::vec3(0, 0.7f, 0), turn)
-                .get<platform::MeshRenderer>()->mesh = Mesh::carBody({1.9f, 1.4f, 4.4f});
+                .get<platform::MeshRenderer>()
+                ->mesh = Mesh::carBody({1.9f, 1.4f, 4.4f});
             break;
         case ParkingObstacle::Wall:
             addSolidBox(level, name, {0.4f, 2.5f, o.length}, shared(scene, "LotWall", {0.6f, 0.6f, 0.58f, 1}),
@@ -95,8 +97,9 @@ void buildBay(SceneObject& level, int n, const levels::ParkingLayout& layout, co
     int k = 0;
     for (float sx : {-1.0f, 1.0f})
         for (float sz : {-1.0f, 1.0f}) {
-            SceneObject& corner = addEmpty(bay, "Corner" + std::to_string(k + 1),
-                                           {sx * (size.x - reach.x) / 2, kSensorHeight / 2, sz * (size.y - reach.y) / 2});
+            SceneObject& corner =
+                addEmpty(bay, "Corner" + std::to_string(k + 1),
+                         {sx * (size.x - reach.x) / 2, kSensorHeight / 2, sz * (size.y - reach.y) / 2});
             corner.add<platform::BoxCollider>(glm::vec3(reach.x, kSensorHeight, reach.y)).isTrigger = true;
             *corners[static_cast<std::size_t>(k++)] = corner.add<levels::Park1>();
         }

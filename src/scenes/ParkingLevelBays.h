@@ -17,6 +17,7 @@ inline constexpr float kCornerReach = 0.05f;
 // "LevelNew" reward holder, its bay "Bay" (ParkScript, corner sensors "Corner1" .. "Corner4")
 // and its obstacles, read from the layout table. Built inactive (mode 3 switches it on); when
 // it starts, a banner in `captions` (a layer of the driving screen) says what to do.
-platform::SceneObject& buildParkingLevels(platform::Scene& scene, const LevelWiring& wiring, platform::SceneObject& captions);
+platform::SceneObject& buildParkingLevels(platform::Scene& scene, const LevelWiring& wiring,
+                                          platform::SceneObject& captions);
 
 }  // namespace scenes

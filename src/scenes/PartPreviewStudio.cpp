@@ -49,7 +49,7 @@ void buildPartPreviewStudio(platform::Scene& scene) {
     auto& camera = addEmpty(studio, "Camera", kSpoilerView.eye).add<platform::Camera>();
     camera.clearColor = kBackdrop;
     camera.setFieldOfView(30);
-    camera.depth = -10;  // before the garage's own views
+    camera.depth = -10;                     // before the garage's own views
     camera.renderTextureSize = {256, 128};  // a tile shows it 184 canvas units wide
 
     auto& previews = studio.add<garage::PartPreviews>();

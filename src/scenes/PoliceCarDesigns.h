@@ -10,12 +10,12 @@
 namespace scenes::designs {
 
 struct SpoilerDesign {
-    float span;       // wing width, across the car
-    float chord;      // wing depth, along the car
+    float span;   // wing width, across the car
+    float chord;  // wing depth, along the car
     float thickness;
     float standHeight;  // above the boot lid; 0 = a lip spoiler sitting on the lid
-    float pitch;      // degrees, nose up
-    bool painted;     // in the car's paint; else in `color`
+    float pitch;        // degrees, nose up
+    bool painted;       // in the car's paint; else in `color`
     glm::vec4 color;
 };
 
@@ -30,6 +30,7 @@ inline constexpr glm::vec4 kYellow{0.95f, 0.8f, 0.1f, 1};
 inline constexpr glm::vec4 kGreen{0.1f, 0.7f, 0.25f, 1};
 inline constexpr glm::vec4 kOrange{0.95f, 0.45f, 0.05f, 1};
 
+// clang-format off
 inline constexpr std::array<SpoilerDesign, kSpoilerModels> kSpoilers = {{
     {1.40f, 0.18f, 0.05f, 0.00f, 0, true, kBlack},     // 1: lip
     {1.50f, 0.22f, 0.05f, 0.00f, 8, false, kBlack},    // 2: ducktail
@@ -45,16 +46,18 @@ inline constexpr std::array<SpoilerDesign, kSpoilerModels> kSpoilers = {{
     {1.90f, 0.40f, 0.04f, 0.40f, 16, false, kGold},    // 12
     {1.95f, 0.42f, 0.05f, 0.45f, 18, true, kBlack},    // 13
 }};
+// clang-format on
 
 struct StickerDesign {
-    int stripes;        // horizontal stripes along each side
+    int stripes;  // horizontal stripes along each side
     float stripeHeight;
-    float length;       // along the car
-    bool bonnet;        // a stripe down the bonnet and roof too
-    bool checker;       // a chequered band in place of plain stripes
+    float length;  // along the car
+    bool bonnet;   // a stripe down the bonnet and roof too
+    bool checker;  // a chequered band in place of plain stripes
     glm::vec4 color;
 };
 
+// clang-format off
 inline constexpr std::array<StickerDesign, kStickerSets> kStickers = {{
     {1, 0.08f, 3.6f, false, false, kBlue},    // 1
     {2, 0.05f, 3.6f, false, false, kBlue},    // 2
@@ -70,6 +73,7 @@ inline constexpr std::array<StickerDesign, kStickerSets> kStickers = {{
     {1, 0.10f, 3.8f, true, false, kGold},     // 12
     {2, 0.08f, 3.8f, true, true, kRed},       // 13
 }};
+// clang-format on
 
 struct RimDesign {
     int spokes;         // 0 = a solid disc
@@ -78,6 +82,7 @@ struct RimDesign {
     glm::vec4 color;
 };
 
+// clang-format off
 inline constexpr std::array<RimDesign, kRimSets> kRims = {{
     {5, 0.42f, 0.24f, {0.6f, 0.6f, 0.62f, 1}},  // 0: the default steel rims
     {5, 0.46f, 0.24f, kChrome},                 // 1
@@ -94,5 +99,6 @@ inline constexpr std::array<RimDesign, kRimSets> kRims = {{
     {9, 0.54f, 0.28f, kGreen},                  // 12
     {14, 0.56f, 0.29f, kGold},                  // 13
 }};
+// clang-format on
 
 }  // namespace scenes::designs

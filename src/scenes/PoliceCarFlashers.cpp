@@ -24,23 +24,25 @@ enum class Hue { Red, Blue, Amber };
 
 struct LampSpot {
     std::string_view name;
-    glm::vec3 at;    // in the group's parent
+    glm::vec3 at;  // in the group's parent
     glm::vec3 size;
     Hue hue;
 };
 
 struct LampLook {
-    glm::vec4 lens;      // the lens's own colour
-    glm::vec3 glow;      // what it gives off, unlit by the scene
-    float intensity;     // of its light
-    float range;         // metres
+    glm::vec4 lens;   // the lens's own colour
+    glm::vec3 glow;   // what it gives off, unlit by the scene
+    float intensity;  // of its light
+    float range;      // metres
 };
 
+// clang-format off
 constexpr LampLook kLooks[] = {
     {{1, 0.12f, 0.1f, 1}, {1.6f, 0.1f, 0.08f}, 1.4f, 12},
     {{0.2f, 0.35f, 1, 1}, {0.15f, 0.35f, 1.8f}, 1.8f, 12},
     {{1, 0.62f, 0.1f, 1}, {1.4f, 0.75f, 0.1f}, 0.9f, 4},
 };
+// clang-format on
 
 const LampLook& look(Hue h) { return kLooks[static_cast<int>(h)]; }
 
@@ -48,20 +50,24 @@ const LampLook& look(Hue h) { return kLooks[static_cast<int>(h)]; }
 // and the blues from the right.
 constexpr glm::vec3 kBarLens{0.155f, 0.1f, 0.27f};
 constexpr glm::vec3 kBarSmall{0.05f, 0.08f, 0.2f};
+// clang-format off
 constexpr LampSpot kLightBar[] = {
     {"Red1", {-0.45f, 0.065f, 0}, kBarLens, Hue::Red},        {"Red2", {-0.28f, 0.065f, 0}, kBarLens, Hue::Red},
     {"Red3", {-0.11f, 0.065f, 0}, kBarLens, Hue::Red},        {"Blue1", {0.11f, 0.065f, 0}, kBarLens, Hue::Blue},
     {"Blue2", {0.28f, 0.065f, 0}, kBarLens, Hue::Blue},       {"Blue3", {0.45f, 0.065f, 0}, kBarLens, Hue::Blue},
     {"RedSmall", {-0.575f, 0.03f, 0}, kBarSmall, Hue::Red},   {"BlueSmall", {0.575f, 0.03f, 0}, kBarSmall, Hue::Blue},
 };
+// clang-format on
 constexpr glm::vec3 kGrilleLens{0.1f, 0.06f, 0.04f};
 constexpr glm::vec3 kBumperLens{0.14f, 0.05f, 0.04f};
+// clang-format off
 constexpr LampSpot kGrille[] = {
     {"Red1", {-0.42f, 0.56f, 2.37f}, kGrilleLens, Hue::Red},   {"Red2", {-0.3f, 0.56f, 2.37f}, kGrilleLens, Hue::Red},
     {"Red3", {-0.18f, 0.56f, 2.37f}, kGrilleLens, Hue::Red},   {"Blue1", {0.18f, 0.56f, 2.37f}, kGrilleLens, Hue::Blue},
     {"Blue2", {0.3f, 0.56f, 2.37f}, kGrilleLens, Hue::Blue},   {"Blue3", {0.42f, 0.56f, 2.37f}, kGrilleLens, Hue::Blue},
     {"RedSmall", {-0.45f, 0.45f, -2.38f}, kBumperLens, Hue::Red}, {"BlueSmall", {0.45f, 0.45f, -2.38f}, kBumperLens, Hue::Blue},
 };
+// clang-format on
 
 // The indicators' corners, front and rear.
 constexpr glm::vec3 kSignalLens{0.24f, 0.09f, 0.04f};
@@ -101,7 +107,8 @@ SceneObject& addLamp(SceneObject& group, const LampSpot& spot, const Lenses& len
 }
 
 // A chase group: its lamps start dark, so the first step shows only what it lights.
-Ref<SceneObject> chaseGroup(SceneObject& parent, std::string name, std::span<const LampSpot, 8> spots, const Lenses& lenses) {
+Ref<SceneObject> chaseGroup(SceneObject& parent, std::string name, std::span<const LampSpot, 8> spots,
+                            const Lenses& lenses) {
     SceneObject& group = addEmpty(parent, std::move(name), {0, 0, 0});
     auto& chase = group.add<vehicle::PoliceLightChase>();
     for (std::size_t i = 0; i < spots.size(); ++i) {

@@ -55,12 +55,14 @@ constexpr glm::vec4 kBrakeRed{1, 0.05f, 0.05f, 1};
 constexpr glm::vec4 kReverseWhite{1, 1, 0.95f, 1};
 
 // The indicators and hazard lights are groups of their own (PoliceCarFlashers).
+// clang-format off
 constexpr LampPlace kLamps[] = {
     {names::kLampSolFren, {-0.7f, 0.82f, -2.36f}, kBrakeRed},
     {names::kLampSagFren, {0.7f, 0.82f, -2.36f}, kBrakeRed},
     {names::kLampReverseSol, {-0.45f, 0.6f, -2.37f}, kReverseWhite},
     {names::kLampReverseSag, {0.45f, 0.6f, -2.37f}, kReverseWhite},
 };
+// clang-format on
 
 std::size_t lampIndex(std::string_view name) {
     return static_cast<std::size_t>(std::find(names::kLampNames.begin(), names::kLampNames.end(), name) -
@@ -75,12 +77,13 @@ void buildBody(SceneObject& car, platform::Scene& scene, const Materials& m) {
     r->materials.push_back(platform::Ref<Material>(m.glass));
     r->materials.push_back(platform::Ref<Material>(lampGlass));
     // The light bar and the door band make it read as a police car from any distance.
-    SceneObject& bar = addMeshPart(car, "LightBar", Mesh::box({1.1f, 0.1f, 0.28f}), m.trim, {0, kHeight + 0.17f, -0.2f});
+    SceneObject& bar =
+        addMeshPart(car, "LightBar", Mesh::box({1.1f, 0.1f, 0.28f}), m.trim, {0, kHeight + 0.17f, -0.2f});
     // The dark lenses; the lamps that light over them are PoliceCarFlashers'.
-    addMeshPart(bar, "Red", Mesh::box({0.5f, 0.09f, 0.26f}), makeMaterial(scene, "PoliceBarRed", {0.4f, 0.03f, 0.03f, 1}),
-                {-0.28f, 0.06f, 0});
-    addMeshPart(bar, "Blue", Mesh::box({0.5f, 0.09f, 0.26f}), makeMaterial(scene, "PoliceBarBlue", {0.04f, 0.1f, 0.4f, 1}),
-                {0.28f, 0.06f, 0});
+    addMeshPart(bar, "Red", Mesh::box({0.5f, 0.09f, 0.26f}),
+                makeMaterial(scene, "PoliceBarRed", {0.4f, 0.03f, 0.03f, 1}), {-0.28f, 0.06f, 0});
+    addMeshPart(bar, "Blue", Mesh::box({0.5f, 0.09f, 0.26f}),
+                makeMaterial(scene, "PoliceBarBlue", {0.04f, 0.1f, 0.4f, 1}), {0.28f, 0.06f, 0});
     auto& band = makeMaterial(scene, "PoliceBand", {0.06f, 0.1f, 0.35f, 1});
     addMeshPart(car, "BandLeft", Mesh::box({0.02f, 0.16f, 2.6f}), band, {-kWidth / 2 - 0.005f, 0.78f, 0});
     addMeshPart(car, "BandRight", Mesh::box({0.02f, 0.16f, 2.6f}), band, {kWidth / 2 + 0.005f, 0.78f, 0});
@@ -190,8 +193,8 @@ void buildRimSets(SceneObject& car, platform::Scene& scene, const Materials& m, 
         Material& rimLook = makeMaterial(scene, "Rim" + std::to_string(w), d.color);
         SceneObject& set = addEmpty(wheels, names::wheelGroupName(w), {0, 0, 0});
         for (int c = 0; c < kWheelCorners; ++c) {
-            SceneObject& wheel = addEmpty(set, std::string(names::kWheelPositions[static_cast<std::size_t>(c)]),
-                                          corners[c]);
+            SceneObject& wheel =
+                addEmpty(set, std::string(names::kWheelPositions[static_cast<std::size_t>(c)]), corners[c]);
             buildRim(wheel, d, rimLook, m, corners[c].x < 0 ? -1.0f : 1.0f);
             parts.rims[static_cast<std::size_t>(w)][static_cast<std::size_t>(c)] = platform::Ref<SceneObject>(wheel);
         }

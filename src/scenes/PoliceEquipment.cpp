@@ -31,13 +31,13 @@ constexpr vec2 kButtonSize{130, 130};
 
 struct EquipmentButton {
     const char* name;
-    const char* operation;        // bound to the click; for a hold button, to the press's start
-    const char* releaseOperation; // a hold button's end of press, or nullptr
+    const char* operation;         // bound to the click; for a hold button, to the press's start
+    const char* releaseOperation;  // a hold button's end of press, or nullptr
     const char* icon;
-    const char* badge;            // a small number in the corner, or ""
+    const char* badge;  // a small number in the corner, or ""
     vec2 at;
-    ui::Pin pin;                  // the screen edge the button keeps to on any window
-    const platform::KeyBinding* key;  // nullptr for none
+    ui::Pin pin;                                 // the screen edge the button keeps to on any window
+    const platform::KeyBinding* key;             // nullptr for none
     Ref<Image> AracGenel::ButtonImages::*image;  // the image the operation tints, or nullptr
 };
 

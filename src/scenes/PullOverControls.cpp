@@ -82,7 +82,11 @@ SceneObject& licenceCard(SceneObject& menu, police::TutuklanmaGenel& controller,
                             ui::label(card, "Title", english(PoliceText::LicenceTitle), {0, -180}, {940, 80}, 56)));
     title.bold = true;
     portrait(card, {-320, 50});
-    struct Row { const char* name; PoliceText label; platform::Ref<Text>* value; };
+    struct Row {
+        const char* name;
+        PoliceText label;
+        platform::Ref<Text>* value;
+    };
     const Row rows[] = {{"Isim", PoliceText::Name, &controller.Isim},
                         {"Memleket", PoliceText::HomeTown, &controller.Memleket},
                         {"Yas", PoliceText::Age, &controller.Yas},
@@ -110,7 +114,14 @@ SceneObject& arrestMenu(SceneObject& menus, police::TutuklanmaGenel& controller,
     controller.officer = speech(menu, "OfficerSpeech", PoliceText::Officer, {-560, -400}, captions);
     controller.man = speech(menu, "DriverSpeech", PoliceText::Driver, {-560, -150}, captions);
     controller.lisansResim = licenceCard(menu, controller, captions);
-    struct Choice { const char* name; PoliceText caption; const char* operation; float x; glm::vec4 color; const platform::KeyBinding* key; };
+    struct Choice {
+        const char* name;
+        PoliceText caption;
+        const char* operation;
+        float x;
+        glm::vec4 color;
+        const platform::KeyBinding* key;
+    };
     for (const Choice& c :
          {Choice{"ArrestButton", PoliceText::Arrest, "Arrest", -840, ui::kDangerColor, &core::controls::kArrest},
           Choice{"ReleaseButton", PoliceText::Release, "SerbestBirak", -260, ui::kButtonColor,

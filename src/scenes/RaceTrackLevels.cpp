@@ -16,8 +16,8 @@ namespace {
 constexpr float kGateWidth = 17;  // the track and a little of its run-off
 }
 
-void buildRaceTrackLevels(platform::SceneObject& raceTrackMap, levels::CheckpointGenel& genel, const LevelWiring& wiring,
-                          GateList& gates) {
+void buildRaceTrackLevels(platform::SceneObject& raceTrackMap, levels::CheckpointGenel& genel,
+                          const LevelWiring& wiring, GateList& gates) {
     platform::SceneObject& container = addEmpty(raceTrackMap, "RaceTrackLevels", {0, 0, 0});
     const float lap = raceTrackLapLength();
     for (std::size_t n = 0; n < levels::kRaceTrackCourses.size(); ++n) {

@@ -133,7 +133,8 @@ RaceTrackParts buildRaceTrackMap(platform::Scene& scene) {
         boxBetween(track, "Piece" + n, a, b, {kTrackWidth, 0.02f}, 0.01f, asphalt, 3);
         for (float side : {-1.0f, 1.0f})
             boxBetween(barriers, (side < 0 ? "Inner" : "Outer") + n, a + normal * side * kBarrierOffset,
-                       b + normal * side * kBarrierOffset, kBarrierSection, kBarrierSection.y / 2, i % 2 ? red : white, 2.5f);
+                       b + normal * side * kBarrierOffset, kBarrierSection, kBarrierSection.y / 2, i % 2 ? red : white,
+                       2.5f);
     }
     for (float side : {-1.0f, 1.0f}) barrierCollider(barriers, side < 0 ? "Inner" : "Outer", line, side);
     const glm::vec2 start = line[0] + glm::vec2(-kSpawnAhead, 0);

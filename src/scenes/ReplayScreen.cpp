@@ -39,6 +39,7 @@ struct StripButton {
     const char* operation;
     const platform::KeyBinding* key;  // null: the menus' Back
 };
+// clang-format off
 constexpr StripButton kButtons[] = {
     {"SeekBackButton", "<< 5 s", "SeekBack", &controls::kReplaySeekBack},
     {"PauseButton", "PAUSE", "PlayPause", &controls::kReplayPause},
@@ -48,12 +49,14 @@ constexpr StripButton kButtons[] = {
     {"CameraButton", "CAMERA", "NextCamera", &controls::kReplayCamera},
     {"BackButton", "BACK", "Leave", nullptr},
 };
+// clang-format on
 
 struct HeldKey {
     const char* name;
     const platform::KeyBinding& key;
     vehicle::ReplayCamera::Direction direction;
 };
+// clang-format off
 const HeldKey kHeldKeys[] = {
     {"ForwardKey", controls::kReplayForward, vehicle::ReplayCamera::Forward},
     {"BackKey", controls::kReplayBack, vehicle::ReplayCamera::Back},
@@ -62,6 +65,7 @@ const HeldKey kHeldKeys[] = {
     {"UpKey", controls::kReplayUp, vehicle::ReplayCamera::Up},
     {"DownKey", controls::kReplayDown, vehicle::ReplayCamera::Down},
 };
+// clang-format on
 
 vehicle::ReplayCamera& buildCamera(platform::Scene& scene, SceneObject& car, platform::Camera& chaseCamera,
                                    vehicle::ZarvoCamera* carViews) {
@@ -85,8 +89,10 @@ void buildHeldKeys(SceneObject& screen, vehicle::ReplayCamera& camera) {
         SceneObject& o = addEmpty(screen, k.name, {0, 0, 0});
         auto& bindings = o.add<platform::EventBindings>();
         const auto direction = k.direction;
-        bindings.bindHandler(platform::PointerEventType::PressBegin, camera, k.name, [&camera, direction] { camera.hold(direction, true); });
-        bindings.bindHandler(platform::PointerEventType::PressEnd, camera, k.name, [&camera, direction] { camera.hold(direction, false); });
+        bindings.bindHandler(platform::PointerEventType::PressBegin, camera, k.name,
+                             [&camera, direction] { camera.hold(direction, true); });
+        bindings.bindHandler(platform::PointerEventType::PressEnd, camera, k.name,
+                             [&camera, direction] { camera.hold(direction, false); });
         o.add<platform::KeyShortcut>(k.key).hold = true;
     }
 }
@@ -97,7 +103,8 @@ void buildDragArea(SceneObject& screen, vehicle::ReplayCamera& camera) {
     area.add<platform::Image>().setColor({0, 0, 0, 0});
     auto& bindings = area.add<platform::EventBindings>();
     bindings.bindHandler(platform::PointerEventType::Drag, camera, "ReplayCamera.drag", [&camera] {
-        if (const platform::PointerEvent* e = camera.scene().system<platform::EventSystem>().currentEvent()) camera.drag(e->delta);
+        if (const platform::PointerEvent* e = camera.scene().system<platform::EventSystem>().currentEvent())
+            camera.drag(e->delta);
     });
 }
 
@@ -120,7 +127,9 @@ void buildReplayButtons(SceneObject& screen, const ReplayScreenWiring& w, core::
                             {w.finishMenu, "WatchReplayButton", "WATCH REPLAY", kWatchReplayOnFinishAt, "WatchReplay"},
                             {w.crashMenu, "WatchReplayButton", "WATCH REPLAY", kWatchReplayOnCrashAt, "WatchReplay"}};
     for (const Place& p : places)
-        if (p.menu) ui::onClick(ui::button(*p.menu->child("Box"), p.name, p.caption, p.at, kReplayButtonSize).object, menu, p.operation);
+        if (p.menu)
+            ui::onClick(ui::button(*p.menu->child("Box"), p.name, p.caption, p.at, kReplayButtonSize).object, menu,
+                        p.operation);
 }
 
 }  // namespace
@@ -147,8 +156,9 @@ core::ReplayViewer& buildReplayScreen(platform::Scene& scene, const ReplayScreen
     const float first = -(static_cast<float>(std::size(kButtons)) - 1) / 2 * (kButtonSize.x + 35);
     for (std::size_t i = 0; i < std::size(kButtons); ++i) {
         const StripButton& b = kButtons[i];
-        ui::ButtonParts parts = ui::button(strip, b.name, b.caption, {first + static_cast<float>(i) * (kButtonSize.x + 35), kButtonsY},
-                                           kButtonSize, b.key ? ui::kButtonColor : ui::kDangerColor);
+        ui::ButtonParts parts =
+            ui::button(strip, b.name, b.caption, {first + static_cast<float>(i) * (kButtonSize.x + 35), kButtonsY},
+                       kButtonSize, b.key ? ui::kButtonColor : ui::kDangerColor);
         parts.caption.fontSize = 46;
         ui::onClick(parts.object, viewer, b.operation);
         if (b.key) {

@@ -20,14 +20,14 @@ namespace scenes {
 // What a run scene gives its replay viewer.
 struct ReplayScreenWiring {
     platform::SceneObject& canvas;
-    platform::SceneObject& car;            // the driven car
-    platform::Camera& chaseCamera;         // its chase view
-    vehicle::ZarvoCamera* carViews;        // the car's four views; null where the scene has none
+    platform::SceneObject& car;                              // the driven car
+    platform::Camera& chaseCamera;                           // its chase view
+    vehicle::ZarvoCamera* carViews;                          // the car's four views; null where the scene has none
     std::vector<platform::SceneObject*> hiddenWhilePlaying;  // the driving controls
-    platform::SceneObject& pauseMenu;      // the dimmed layer; its "Box" gets INSTANT REPLAY...
-    glm::vec2 instantReplayAt;             // ...here
-    platform::SceneObject* finishMenu;     // with WATCH REPLAY at kWatchReplayOnFinishAt; may be null
-    platform::SceneObject* crashMenu;      // with WATCH REPLAY at kWatchReplayOnCrashAt; may be null
+    platform::SceneObject& pauseMenu;                        // the dimmed layer; its "Box" gets INSTANT REPLAY...
+    glm::vec2 instantReplayAt;                               // ...here
+    platform::SceneObject* finishMenu;                       // with WATCH REPLAY at kWatchReplayOnFinishAt; may be null
+    platform::SceneObject* crashMenu;                        // with WATCH REPLAY at kWatchReplayOnCrashAt; may be null
 };
 
 // The replay viewer of a run scene: its camera round the car (taking over from the chase camera

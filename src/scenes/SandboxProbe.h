@@ -26,30 +26,30 @@ public:
     platform::Ref<platform::SceneObject> lamp;  // switched by LampOn, LampOff and Blink
     platform::Ref<platform::Material> paint;    // a material, for references that are no object
     platform::Ref<platform::Light> glow;        // a component on an object that shows another colour
-    int presses = 0;                             // counted by Count, the Sandbox buttons' operation
+    int presses = 0;                            // counted by Count, the Sandbox buttons' operation
     float gain = 1;
     bool armed = false;
-    std::string label = "probe";                 // the line Note writes to the log
+    std::string label = "probe";  // the line Note writes to the log
     glm::vec3 offset{0.0f};
     glm::vec4 tint{1, 1, 1, 1};
 
     void Count();
     void LampOn();
     void LampOff();
-    void Blink();        // the lamp on after 1 s of game time, off after 2 s, and so on
-    void Pause();        // time scale 0
-    void Resume();       // time scale 1
-    void Quieten();      // listener volume 0.25
-    void OpenSite();     // an https link, recorded when headless
-    void OpenFile();     // a file link, which the engine refuses
-    void Note();         // writes `label` to the debug log
+    void Blink();     // the lamp on after 1 s of game time, off after 2 s, and so on
+    void Pause();     // time scale 0
+    void Resume();    // time scale 1
+    void Quieten();   // listener volume 0.25
+    void OpenSite();  // an https link, recorded when headless
+    void OpenFile();  // a file link, which the engine refuses
+    void Note();      // writes `label` to the debug log
 
 protected:
     void frame() override;
 
 private:
     platform::Sequence blink();
-    float elapsed = 0;   // game seconds summed over frames, so a paused game shows it stopped
+    float elapsed = 0;  // game seconds summed over frames, so a paused game shows it stopped
 };
 
 }  // namespace scenes

@@ -39,7 +39,8 @@ platform::SceneObject& addMeshPart(platform::SceneObject& parent, std::string na
 
 platform::SceneObject& addSolidBox(platform::SceneObject& parent, std::string name, glm::vec3 size,
                                    platform::Material& material, glm::vec3 position, glm::vec3 euler) {
-    platform::SceneObject& o = addMeshPart(parent, std::move(name), platform::Mesh::box(size), material, position, euler);
+    platform::SceneObject& o =
+        addMeshPart(parent, std::move(name), platform::Mesh::box(size), material, position, euler);
     o.add<platform::BoxCollider>(size);
     return o;
 }

@@ -26,8 +26,7 @@ platform::Material& sharedMaterial(platform::Scene& scene, const std::string& na
 
 // A child object drawing `mesh` in `material`, at a local position and Euler rotation (degrees).
 platform::SceneObject& addMeshPart(platform::SceneObject& parent, std::string name, const platform::Mesh& mesh,
-                                   platform::Material& material, glm::vec3 position,
-                                   glm::vec3 euler = glm::vec3(0));
+                                   platform::Material& material, glm::vec3 position, glm::vec3 euler = glm::vec3(0));
 
 // A box that is drawn and solid (a static collider of the same size): walls, buildings, ramps.
 platform::SceneObject& addSolidBox(platform::SceneObject& parent, std::string name, glm::vec3 size,

@@ -38,8 +38,8 @@ void buildLamp(SceneObject& parent, int n, glm::vec3 at, glm::vec3 towardsRoad) 
     platform::Material& steel = sharedMaterial(scene, "LampPole", {0.2f, 0.22f, 0.22f, 1});
     SceneObject& pole = addMeshPart(lamp, "Pole", Mesh::cylinder(0.16f, kPoleHeight), steel, {0, kPoleHeight / 2, 0});
     pole.add<platform::BoxCollider>(glm::vec3(0.16f, kPoleHeight, 0.16f));
-    addMeshPart(lamp, "Base", Mesh::box({0.6f, 0.3f, 0.6f}), sharedMaterial(scene, "LampBase", {0.45f, 0.45f, 0.45f, 1}),
-                {0, 0.15f, 0});
+    addMeshPart(lamp, "Base", Mesh::box({0.6f, 0.3f, 0.6f}),
+                sharedMaterial(scene, "LampBase", {0.45f, 0.45f, 0.45f, 1}), {0, 0.15f, 0});
     addMeshPart(lamp, "Arm", Mesh::box({0.1f, 0.1f, 1.6f}), steel, {0, kPoleHeight, 0.8f});
     auto& glow = sharedMaterial(scene, "LampGlow", {1, 0.95f, 0.8f, 1});
     glow.setColor("_EmissionColor", {0.55f, 0.5f, 0.38f, 0});

@@ -23,16 +23,18 @@ constexpr float kRampThickness = 0.6f;
 // A ramp is a tilted slab whose low edge rests on the ground; a positive pitch raises its -z
 // end, so it is climbed driving towards -z (away from the spawn), a negative one the other way.
 struct Ramp {
-    float x, z;      // centre of its footprint, from the pad's centre
+    float x, z;  // centre of its footprint, from the pad's centre
     float width, length;
-    float pitch;     // degrees
+    float pitch;  // degrees
 };
+// clang-format off
 constexpr Ramp kRamps[] = {
     {0, 100, 12, 20, 12},    {0, 60, 12, 16, -10},  // a kicker and its landing
     {-40, 40, 10, 24, 18},   {40, 40, 10, 24, 18},
     {0, -20, 16, 30, 22},    {0, -70, 16, 26, -14},
     {-45, -110, 10, 18, 28}, {45, -110, 10, 18, 8},
 };
+// clang-format on
 
 void addRamp(SceneObject& parent, int index, const Ramp& r, Material& look) {
     const float a = glm::radians(std::abs(r.pitch));

@@ -1,8 +1,8 @@
 #include "scenes/SuspectCar.h"
 
 #include <array>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "core/SceneNames.h"
 #include "frontend/LanguagePolis.h"
@@ -42,8 +42,8 @@ TrafficCarParts buildLook(platform::Scene& scene, SceneObject& car, const std::s
         addMeshPart(car, "Stripe", Mesh::box({0.35f, 0.02f, s.z * 0.9f}), black, {0, s.y + 0.01f, 0});
         addMeshPart(car, "Wing", Mesh::box({s.x * 0.9f, 0.06f, 0.35f}), black, {0, s.y + 0.15f, -s.z / 2 + 0.3f});
     }
-    addMeshPart(car, "Marker", Mesh::box({0.5f, 0.12f, 0.5f}),
-                makeMaterial(scene, name + "Marker", plan.marker), {0, s.y + 0.06f, 0});
+    addMeshPart(car, "Marker", Mesh::box({0.5f, 0.12f, 0.5f}), makeMaterial(scene, name + "Marker", plan.marker),
+                {0, s.y + 0.06f, 0});
     return model;
 }
 

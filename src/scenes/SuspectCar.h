@@ -23,7 +23,7 @@ namespace scenes {
 // How one suspect looks and drives.
 struct SuspectPlan {
     traffic::plan::CarKind kind;
-    bool sporty;             // low, with a stripe and a rear wing
+    bool sporty;  // low, with a stripe and a rear wing
     glm::vec4 paint;
     glm::vec4 marker;        // its arrow's colour, repeated on its roof
     float maxSpeed;          // cruising top speed, units a second

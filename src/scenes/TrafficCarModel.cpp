@@ -18,11 +18,11 @@ using traffic::plan::CarKind;
 // Per kind: the body (a rounded car body, or a cab with a box behind it for the truck and van),
 // and where the wheels sit.
 struct KindShape {
-    glm::vec3 size;        // width, height, length
-    bool boxy;             // cab and cargo box instead of a car body
-    float cabLength;       // boxy kinds: the cab's share of the length, metres
+    glm::vec3 size;   // width, height, length
+    bool boxy;        // cab and cargo box instead of a car body
+    float cabLength;  // boxy kinds: the cab's share of the length, metres
     float wheelDiameter;
-    float axle;            // wheel centre from the middle, along
+    float axle;  // wheel centre from the middle, along
 };
 
 constexpr KindShape shapeOf(CarKind k) {
@@ -57,8 +57,9 @@ TrafficCarParts buildTrafficCarModel(SceneObject& car, CarKind kind, glm::vec4 p
     const KindShape s = shapeOf(kind);
     Material& look = makeMaterial(scene, car.name() + "Paint", paint);
     Material& glass = sharedMaterial(scene, "TrafficGlass", {0.08f, 0.1f, 0.13f, 0.7f});
-    Material& trim = sharedMaterial(scene, "TrafficTrim", kind == CarKind::Truck ? glm::vec4(0.85f, 0.85f, 0.82f, 1)
-                                                                          : glm::vec4(0.12f, 0.12f, 0.13f, 1));
+    Material& trim =
+        sharedMaterial(scene, "TrafficTrim",
+                       kind == CarKind::Truck ? glm::vec4(0.85f, 0.85f, 0.82f, 1) : glm::vec4(0.12f, 0.12f, 0.13f, 1));
     Material& tyre = sharedMaterial(scene, "TrafficTyre", {0.06f, 0.06f, 0.07f, 1});
     Material& hub = sharedMaterial(scene, "TrafficHub", {0.7f, 0.7f, 0.72f, 1});
 

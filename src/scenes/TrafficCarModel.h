@@ -17,7 +17,7 @@ namespace scenes {
 // model's size, so the builder can fit the colliders and the stop sensor to it.
 struct TrafficCarParts {
     std::array<platform::Ref<platform::SceneObject>, 4> wheels;
-    glm::vec3 size;        // width, height, length, metres
+    glm::vec3 size;  // width, height, length, metres
     float wheelRadius;
 };
 

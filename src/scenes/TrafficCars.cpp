@@ -37,10 +37,12 @@ constexpr float kTurnRate = 4;  // DonusHizi: a car is square to its lane again 
 // volumes meet only the proxies (and the zones that react to anything), so they cost nothing
 // while no proxy moves; the one that rides on the player's car reaches only a little past the
 // 100 m view: a car that drives out of it goes to sleep out of sight.
+// clang-format off
 constexpr glm::vec3 kFixedVolumes[][2] = {
     {{30, 5, 60}, {620, 10, 380}},
     {{30, 5, 60}, {380, 10, 620}},
 };
+// clang-format on
 constexpr glm::vec3 kTravellingVolume{240, 30, 240};
 // The taxi's zone: the street north of the square, on its loop.
 constexpr glm::vec3 kTaxiZone[2] = {{30, 5, 120}, {140, 10, 30}};
@@ -119,8 +121,10 @@ void buildTrafficCars(SceneObject& botCars) {
     for (std::size_t i = 0; i < names::kTrafficCarNames.size(); ++i) {
         const traffic::plan::CarRoute& plan = traffic::plan::kCarRoutes[i];
         const std::string name(names::kTrafficCarNames[i]);
-        SceneObject& holder = addEmpty(botCars, "BotAraba" + std::to_string(names::trafficCarParentNumber(name)), {0, 0, 0});
-        buildTrafficCar(holder, {name, plan.kind, plan.paint, LaneGraph::carLoop(plan.loop), plan.start, plan.maxSpeed});
+        SceneObject& holder =
+            addEmpty(botCars, "BotAraba" + std::to_string(names::trafficCarParentNumber(name)), {0, 0, 0});
+        buildTrafficCar(holder,
+                        {name, plan.kind, plan.paint, LaneGraph::carLoop(plan.loop), plan.start, plan.maxSpeed});
     }
 }
 
@@ -131,8 +135,7 @@ void buildTrafficActivation(SceneObject& city, SceneObject& playerCar, SceneObje
     for (const auto& [centre, size] : kFixedVolumes) addVolume(fixed, "Zone" + std::to_string(++n), centre, size);
     SceneObject& taxiZone = addEmpty(fixed, "TaxiZone", kTaxiZone[0]);
     addBox(taxiZone, kTaxiZone[1], glm::vec3(0), true).layer = layers::kWatcher;
-    taxiZone.add<traffic::BotCarEnable>().botCar1 =
-        botCars.child("BotAraba1/" + std::string(names::kTaxiName));
+    taxiZone.add<traffic::BotCarEnable>().botCar1 = botCars.child("BotAraba1/" + std::string(names::kTaxiName));
 }
 
 }  // namespace scenes

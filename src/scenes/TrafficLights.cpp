@@ -30,8 +30,8 @@ struct LampColour {
     const char* name;
     glm::vec4 lens;
 };
-constexpr LampColour kColours[3] = {{"Red", {1, 0.1f, 0.08f, 1}}, {"Yellow", {1, 0.75f, 0.1f, 1}},
-                                    {"Green", {0.15f, 1, 0.35f, 1}}};
+constexpr LampColour kColours[3] = {
+    {"Red", {1, 0.1f, 0.08f, 1}}, {"Yellow", {1, 0.75f, 0.1f, 1}}, {"Green", {0.15f, 1, 0.35f, 1}}};
 
 Material& litLook(platform::Scene& scene, int c) {
     Material& m = sharedMaterial(scene, std::string("SignalLit") + kColours[c].name, kColours[c].lens);
@@ -40,7 +40,8 @@ Material& litLook(platform::Scene& scene, int c) {
 }
 
 Material& darkLook(platform::Scene& scene, int c) {
-    return sharedMaterial(scene, std::string("SignalDark") + kColours[c].name, kColours[c].lens * 0.18f + glm::vec4(0, 0, 0, 0.82f));
+    return sharedMaterial(scene, std::string("SignalDark") + kColours[c].name,
+                          kColours[c].lens * 0.18f + glm::vec4(0, 0, 0, 0.82f));
 }
 
 // One head of three lamps facing the approaching traffic (-z of the light); returns the lit lamps.
@@ -51,8 +52,8 @@ std::array<SceneObject*, 3> buildHead(SceneObject& light, const std::string& nam
     std::array<SceneObject*, 3> lit{};
     for (int c = 0; c < 3; ++c) {
         const glm::vec3 lens{0, 0.35f - 0.35f * static_cast<float>(c), -0.16f};
-        addMeshPart(head, std::string(kColours[c].name) + "Lens", Mesh::cylinder(0.26f, 0.02f), darkLook(scene, c), lens,
-                    {90, 0, 0});
+        addMeshPart(head, std::string(kColours[c].name) + "Lens", Mesh::cylinder(0.26f, 0.02f), darkLook(scene, c),
+                    lens, {90, 0, 0});
         SceneObject& lamp = addMeshPart(head, kColours[c].name, Mesh::cylinder(0.28f, 0.03f), litLook(scene, c),
                                         lens - glm::vec3(0, 0, 0.01f), {90, 0, 0});
         lamp.setActive(false);
@@ -78,11 +79,12 @@ SceneObject& buildTrafficLight(SceneObject& parent, const traffic::LaneGraph::Ap
     const auto high = buildHead(light, "Head2", {overLane, kHeadHeight + 1.0f, 0});
 
     // The rail below the zone's place, turned so that its local +z points straight up.
-    const glm::vec3 railAt = light.transform().inverseTransformPoint(ap.stopZone + glm::vec3(0, kZoneHeight - TrafficLight::kZoneIn, 0));
+    const glm::vec3 railAt =
+        light.transform().inverseTransformPoint(ap.stopZone + glm::vec3(0, kZoneHeight - TrafficLight::kZoneIn, 0));
     SceneObject& rail = addEmpty(light, "ZoneRail", railAt, {-90, 0, 0});
     const bool startsRed = ap.onAvenue;
-    SceneObject& zone = addEmpty(rail, "TrafikDur", {0, 0, startsRed ? TrafficLight::kZoneIn : TrafficLight::kZoneOut},
-                                 {90, 0, 0});
+    SceneObject& zone =
+        addEmpty(rail, "TrafikDur", {0, 0, startsRed ? TrafficLight::kZoneIn : TrafficLight::kZoneOut}, {90, 0, 0});
     zone.setTag(std::string(core::names::kTagTrafikDur));
     auto& box = zone.add<platform::BoxCollider>(kZoneSize);
     box.isTrigger = true;

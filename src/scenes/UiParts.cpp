@@ -1,14 +1,14 @@
 #include "scenes/UiParts.h"
 
 #include "frontend/KeyCaption.h"
-#include "platform/scene/SceneObject.h"
 #include "platform/input/KeyShortcut.h"
-#include "platform/ui/MenuNavigator.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Script.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventBindings.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/MenuNavigator.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Reflow.h"
 #include "platform/ui/ScrollView.h"
@@ -78,8 +78,7 @@ platform::SceneObject& element(platform::SceneObject& parent, std::string name, 
     return o;
 }
 
-platform::Image& panel(platform::SceneObject& parent, std::string name, glm::vec2 at, glm::vec2 size,
-                       glm::vec4 color) {
+platform::Image& panel(platform::SceneObject& parent, std::string name, glm::vec2 at, glm::vec2 size, glm::vec4 color) {
     auto& image = element(parent, std::move(name), at, size).add<platform::Image>();
     image.setColor(color);
     image.sprite = "rounded";

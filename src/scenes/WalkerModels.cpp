@@ -18,15 +18,16 @@ using platform::SceneObject;
 
 struct WalkerDesign {
     const char* name;
-    float height;   // metres, head included
-    float girth;    // across the shoulders, metres
+    float height;  // metres, head included
+    float girth;   // across the shoulders, metres
     glm::vec4 skin;
-    glm::vec4 top;  // shirt or jacket
-    glm::vec4 legs; // trousers or skirt
+    glm::vec4 top;   // shirt or jacket
+    glm::vec4 legs;  // trousers or skirt
     glm::vec4 shoes;
-    bool cap;       // a peaked police cap
+    bool cap;  // a peaked police cap
 };
 
+// clang-format off
 constexpr WalkerDesign kWalkers[kWalkerCount] = {
     {"Officer", 1.82f, 0.50f, {0.87f, 0.68f, 0.55f, 1}, {0.10f, 0.16f, 0.36f, 1}, {0.07f, 0.09f, 0.2f, 1},
      {0.03f, 0.03f, 0.03f, 1}, true},
@@ -37,9 +38,10 @@ constexpr WalkerDesign kWalkers[kWalkerCount] = {
     {"Detective", 1.68f, 0.46f, {0.36f, 0.24f, 0.16f, 1}, {0.42f, 0.36f, 0.27f, 1}, {0.15f, 0.14f, 0.13f, 1},
      {0.1f, 0.06f, 0.04f, 1}, false},
 };
+// clang-format on
 
-constexpr float kStride = 0.8f;   // seconds per walking step pair
-constexpr float kLegSwing = 32;   // degrees either way
+constexpr float kStride = 0.8f;  // seconds per walking step pair
+constexpr float kLegSwing = 32;  // degrees either way
 constexpr float kArmSwing = 26;
 
 // A limb hanging from a pivot, so turning the pivot swings it.
@@ -83,7 +85,8 @@ WalkerModelParts buildWalkerModel(SceneObject& parent, int n) {
         addMeshPart(model, "Cap", Mesh::cylinder(head * 1.05f, 0.08f), legs, {0, shoulder + 0.05f + head * 0.95f, 0});
         addMeshPart(model, "Peak", Mesh::box({head * 0.8f, 0.02f, 0.1f}), shoes,
                     {0, shoulder + 0.05f + head * 0.8f, head * 0.55f});
-        addMeshPart(model, "Badge", Mesh::box({0.06f, 0.07f, 0.01f}), makeMaterial(scene, prefix + "Badge", {0.95f, 0.8f, 0.2f, 1}),
+        addMeshPart(model, "Badge", Mesh::box({0.06f, 0.07f, 0.01f}),
+                    makeMaterial(scene, prefix + "Badge", {0.95f, 0.8f, 0.2f, 1}),
                     {-d.girth * 0.25f, shoulder - 0.12f, 0.135f * s});
     }
     const float legX = d.girth * 0.22f, armX = d.girth / 2 + 0.05f;

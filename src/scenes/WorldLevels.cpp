@@ -1,5 +1,5 @@
-#include "scenes/GhostCarModel.h"
 #include "scenes/WorldLevels.h"
+#include "scenes/GhostCarModel.h"
 
 #include "core/ArabaCrash.h"
 #include "core/Genel.h"
@@ -57,8 +57,8 @@ void buildPointer(SceneObject& dashboard, SceneObject& car, GateList gates) {
 
 }  // namespace
 
-SceneObject& buildWorldLevels(platform::Scene& scene, SceneObject& scripts, core::Genel& genel, const PlayerCarParts& player,
-                      const WorldMenuParts& menus) {
+SceneObject& buildWorldLevels(platform::Scene& scene, SceneObject& scripts, core::Genel& genel,
+                              const PlayerCarParts& player, const WorldMenuParts& menus) {
     auto& runClock = scripts.add<levels::RunClock>();
     runClock.car = player.controller;
     SceneObject& sounds = scene.create("LevelSounds");

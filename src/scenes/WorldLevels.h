@@ -18,6 +18,6 @@ struct WorldMenuParts;
 // Sets `genel`'s two level containers. `scripts` is the world's always-active scripts object.
 // Returns the ghost car, which a replay hides while it plays.
 platform::SceneObject& buildWorldLevels(platform::Scene& scene, platform::SceneObject& scripts, core::Genel& genel,
-                      const PlayerCarParts& player, const WorldMenuParts& menus);
+                                        const PlayerCarParts& player, const WorldMenuParts& menus);
 
 }  // namespace scenes

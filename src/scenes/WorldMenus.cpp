@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "core/KeyTables.h"
 #include "core/FinishMenu.h"
 #include "core/Genel.h"
+#include "core/KeyTables.h"
 #include "core/SceneNames.h"
 #include "frontend/LanguageOyun.h"
 #include "frontend/LanguageTexts.h"
@@ -102,7 +102,8 @@ SceneObject& buildPauseMenu(SceneObject& canvas, core::Genel& genel, frontend::L
     ui::ButtonParts music = ui::button(box, "MusicButton", "Music: ON", {320, 530}, {560, 110});
     ui::onClick(music.object, genel, "Music");
     genel.sounds.butontext2 = music.caption;
-    ui::onClick(ui::button(box, "PromoButton", "AD", {560, -590}, {130, 110}, ui::kAccentColor).object, genel, "Reklam");
+    ui::onClick(ui::button(box, "PromoButton", "AD", {560, -590}, {130, 110}, ui::kAccentColor).object, genel,
+                "Reklam");
     SceneObject& options = buildOptionsPanel(canvas, *box.parent(), nullptr);
     buildOptionsButton(box, *box.parent(), options, {0, 200}, {560, 130});
     genel.menus.pauseEkran = *box.parent();
@@ -160,12 +161,14 @@ SceneObject& buildRatePrompt(SceneObject& canvas, core::Genel& genel, SceneObjec
     SceneObject& box = ui::panel(panel, "Box", {0, 0}, kRatePromptSize).object();
     auto& layout = panel.add<platform::SideBySide>();
     layout.dialogueBox = box.get<platform::RectTransform>();
-    layout.companions.push_back(
-        {crashMenu, {kPromptBesideCrash, 0}, crashMenu.child("Box")->get<platform::RectTransform>(), {kCrashBesidePrompt, 0}});
+    layout.companions.push_back({crashMenu,
+                                 {kPromptBesideCrash, 0},
+                                 crashMenu.child("Box")->get<platform::RectTransform>(),
+                                 {kCrashBesidePrompt, 0}});
     ui::label(box, "Title", "RATE US", {0, -200}, {1100, 140}, 100).bold = true;
     ui::label(box, "Message", "Enjoying the patrol? Tell us!", {0, -50}, {1100, 100}, 60);
-    for (auto [name, caption, at, operation] :
-         {std::tuple{"RateButton", "RATE", vec2{-280, 170}, "RateGame"}, {"LaterButton", "LATER", vec2{280, 170}, "RateDevam"}}) {
+    for (auto [name, caption, at, operation] : {std::tuple{"RateButton", "RATE", vec2{-280, 170}, "RateGame"},
+                                                {"LaterButton", "LATER", vec2{280, 170}, "RateDevam"}}) {
         SceneObject& b = ui::button(box, name, caption, at, {480, 130}).object;
         ui::onClick(b, genel, operation);
         ui::onClickShow(b, panel, false);
@@ -178,7 +181,8 @@ SceneObject& buildRatePrompt(SceneObject& canvas, core::Genel& genel, SceneObjec
 SceneObject& buildControlPrompt(SceneObject& canvas, frontend::LanguageOyun& language) {
     SceneObject& box = menuPanel(canvas, "ControlPrompt", WorldText::Control, {1800, 800}, language);
     // One type size for the three, small enough for "STEERING WHEEL" on two lines.
-    for (auto [name, caption, x] : {std::tuple{"Steering", "STEERING WHEEL", -580.f}, {"Arrows", "ARROWS", 0.f}, {"Tilt", "TILT", 580.f}})
+    for (auto [name, caption, x] :
+         {std::tuple{"Steering", "STEERING WHEEL", -580.f}, {"Arrows", "ARROWS", 0.f}, {"Tilt", "TILT", 580.f}})
         ui::button(box, name, caption, {x, 80}, {520, 260}).caption.fontSize = 88;
     return *box.parent();
 }
@@ -191,7 +195,9 @@ SceneObject& buildBlackScreen(SceneObject& canvas, core::Genel& genel) {
     image.raycastTarget = false;
     auto& fade = black.add<platform::Animation>();
     auto& clip = fade.addClip("Fade", 1.2f);
-    clip.track("", platform::AnimatedProperty::ImageColor).key(0, glm::vec4(0, 0, 0, 1)).key(1.2f, glm::vec4(0, 0, 0, 0));
+    clip.track("", platform::AnimatedProperty::ImageColor)
+        .key(0, glm::vec4(0, 0, 0, 1))
+        .key(1.2f, glm::vec4(0, 0, 0, 0));
     clip.track("", platform::AnimatedProperty::Active).key(0, 1.0f).key(1.2f, 0.0f);
     genel.siyahEkran = fade;
     black.setActive(false);
@@ -230,7 +236,8 @@ WorldMenuParts buildWorldMenus(SceneObject& canvas, core::Genel& genel, frontend
     genel.ControllerButtons = controls;
     genel.ButonlarCanvas = equipment;
     genel.KarakterCanvas = character;
-    return {canvas, dashboard, controls, equipment, police, character, pause, crash, finish, rate, controlPrompt, black};
+    return {canvas, dashboard, controls, equipment, police,        character,
+            pause,  crash,     finish,   rate,      controlPrompt, black};
 }
 
 void placeRatePromptBesideLicenceCheck(const WorldMenuParts& menus, SceneObject& licenceMenu) {

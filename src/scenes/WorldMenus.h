@@ -36,7 +36,7 @@ struct WorldMenuParts {
     platform::SceneObject& crashMenu;
     platform::SceneObject& finishMenu;
     platform::SceneObject& ratePrompt;
-    platform::SceneObject& controlPrompt;      // the three choice buttons are "Steering", "Arrows", "Tilt"
+    platform::SceneObject& controlPrompt;  // the three choice buttons are "Steering", "Arrows", "Tilt"
     platform::SceneObject& blackScreen;
 };
 

@@ -13,15 +13,15 @@
 #include "platform/render/Light.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
+#include "scenes/AreaEdge.h"
 #include "scenes/CarCabin.h"
 #include "scenes/CarViewControls.h"
-#include "scenes/AreaEdge.h"
 #include "scenes/ChaseCameraRig.h"
 #include "scenes/CityMap.h"
 #include "scenes/CollisionLayers.h"
 #include "scenes/DrivingControls.h"
-#include "scenes/InstrumentPanel.h"
 #include "scenes/GarageShops.h"
+#include "scenes/InstrumentPanel.h"
 #include "scenes/OnFoot.h"
 #include "scenes/ParkingMap.h"
 #include "scenes/PlayerCar.h"
@@ -97,7 +97,8 @@ void buildWorldScene(platform::Scene& scene) {
     genel.StuntMap = stunt.map;
     genel.StuntSpawn = stunt.spawn;
     genel.ParkingMap = buildParkingMap(scene);
-    for (platform::SceneObject* area : {&*genel.GenelMap, &track.map, &stunt.map, &*genel.ParkingMap}) buildAreaEdge(*area);
+    for (platform::SceneObject* area : {&*genel.GenelMap, &track.map, &stunt.map, &*genel.ParkingMap})
+        buildAreaEdge(*area);
     // Its contents come with the traffic.
     genel.BotCars = container(scene, "BotCars", true);
 
@@ -132,7 +133,8 @@ void buildWorldScene(platform::Scene& scene) {
     prompt.obje1 = menus.controlPrompt;
     prompt.siyahEkran = menus.blackScreen;
     prompt.click = genel.menus.click;
-    for (auto [choice, operation] : {std::pair{"Steering", "DireksiyonSec"}, {"Arrows", "ArrowSec"}, {"Tilt", "GyroSec"}})
+    for (auto [choice, operation] :
+         {std::pair{"Steering", "DireksiyonSec"}, {"Arrows", "ArrowSec"}, {"Tilt", "GyroSec"}})
         ui::onClick(*menus.controlPrompt.child(std::string("Box/") + choice), prompt, operation);
     player.car.get<core::ArabaCrash>()->failMenu = menus.crashMenu;
     player.car.get<core::RateUs>()->rate = menus.ratePrompt;
@@ -140,10 +142,16 @@ void buildWorldScene(platform::Scene& scene) {
     buildPoliceWork(scene, scripts, menus.equipment, menus.policeMenus, player.car, carCamera, canvas);
     placeRatePromptBesideLicenceCheck(menus, *menus.policeMenus.child("ArrestMenu"));
     // Last, over everything the world shows: the menu that opens it hides while it plays.
-    buildReplayScreen(scene, {canvas, player.car, rig.camera, player.car.get<vehicle::ZarvoCamera>(),
+    buildReplayScreen(scene, {canvas,
+                              player.car,
+                              rig.camera,
+                              player.car.get<vehicle::ZarvoCamera>(),
                               {&menus.dashboard, &menus.controllerButtons, &menus.equipment, &menus.policeMenus,
                                &menus.characterControls, &ghost},
-                              menus.pauseMenu, kInstantReplayAt, &menus.finishMenu, &menus.crashMenu});
+                              menus.pauseMenu,
+                              kInstantReplayAt,
+                              &menus.finishMenu,
+                              &menus.crashMenu});
 }
 
 }  // namespace scenes

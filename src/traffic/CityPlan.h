@@ -22,7 +22,7 @@ inline constexpr float kRoadHalfWidth = 7;  // kerb to road centre: two 7 m lane
 inline constexpr float kLaneOffset = 3.5f;  // lane centre to road centre, on the right
 inline constexpr float kPavementWidth = 3;
 inline constexpr float kKerbHeight = 0.15f;
-inline constexpr float kOuterLot = 50;      // the ring of lots outside the outermost roads
+inline constexpr float kOuterLot = 50;  // the ring of lots outside the outermost roads
 // Along each approach, measured back from the junction centre: the zebra crossing spans the
 // pavement's band, then comes the stop line and, just behind it, the red light's stop zone.
 inline constexpr float kZebraNear = kRoadHalfWidth;
@@ -38,9 +38,11 @@ struct OpenPlace {
     Lot kind;
 };
 // The free-drive car starts in front of the police station, on avenue 2 northbound.
+// clang-format off
 inline constexpr OpenPlace kOpenPlaces[] = {
     {2, 1, Lot::PoliceStation}, {2, 2, Lot::Square}, {1, 3, Lot::Park}, {3, 1, Lot::CarPark}, {0, 0, Lot::Park},
 };
+// clang-format on
 
 // A loop of junctions: the rectangle with corners at avenues i0 < i1 and streets j0 < j1.
 // Cars drive it clockwise seen from above (north up the west side, east along the north side),
@@ -82,6 +84,7 @@ inline constexpr glm::vec4 kNavy{0.07f, 0.1f, 0.25f, 1};
 // stands in (avenue 2 northbound between streets 1 and 2) is on no loop's west side, so no
 // traffic queues behind a parked player at the start; three loops turn north into avenue 2 at
 // street 2, just ahead of it.
+// clang-format off
 inline constexpr std::array<CarRoute, 32> kCarRoutes = {{
     {CarKind::Taxi, kTaxiYellow, {1, 1, 3, 3}, 0.1f, 13},
     {CarKind::Saloon, kSilver, {0, 0, 2, 2}, 0.05f, 13},
@@ -116,6 +119,7 @@ inline constexpr std::array<CarRoute, 32> kCarRoutes = {{
     {CarKind::Saloon, kGreen, {2, 3, 4, 4}, 0.75f, 13},
     {CarKind::Van, kBlue, {2, 3, 4, 4}, 0.25f, 12},
 }};
+// clang-format on
 
 // One pedestrian: a loop of blocks walked on the pavements inside it, a walking speed (metres
 // per second) and clothes.
@@ -133,6 +137,7 @@ inline constexpr glm::vec4 kKhaki{0.55f, 0.5f, 0.35f, 1};
 
 // The police station's forecourt (block 2, 1) is on no walk, so nobody walks into the parked
 // free-drive car.
+// clang-format off
 inline constexpr std::array<Walk, 24> kWalks = {{
     {{2, 2, 3, 3}, 0.0f, 1.4f, kRed, kDenim},
     {{2, 2, 3, 3}, 0.5f, 1.3f, kWhite, kCharcoal},
@@ -159,5 +164,6 @@ inline constexpr std::array<Walk, 24> kWalks = {{
     {{4, 1, 5, 2}, 0.95f, 1.8f, kBeige, kDenim},
     {{1, 1, 2, 2}, 0.15f, 1.25f, kRed, kCharcoal},
 }};
+// clang-format on
 
 }  // namespace traffic::plan

@@ -14,7 +14,7 @@ public:
     void reflect(platform::Reflection& r) override;
 
     std::vector<platform::Ref<platform::SceneObject>> waypoints;  // the walk, looped
-    float maxSpeed = 20;  // units per second; the scene sets a walking value
+    float maxSpeed = 20;                                          // units per second; the scene sets a walking value
     float speed = 0;
     float DonusHizi = 3;
 

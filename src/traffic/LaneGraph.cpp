@@ -10,9 +10,9 @@ namespace {
 
 using namespace plan;
 
-constexpr float kTurnRadius = 2 * kLaneOffset;        // between the two lane centre lines
+constexpr float kTurnRadius = 2 * kLaneOffset;  // between the two lane centre lines
 constexpr float kPavementMiddle = kRoadHalfWidth + kPavementWidth / 2;
-constexpr float kKerbStep = 0.3f;                     // from the kerb's edge to the road, walking
+constexpr float kKerbStep = 0.3f;  // from the kerb's edge to the road, walking
 
 constexpr glm::vec3 kNorth{0, 0, 1}, kEast{1, 0, 0}, kSouth{0, 0, -1}, kWest{-1, 0, 0};
 
@@ -103,8 +103,10 @@ std::vector<LaneGraph::Approach> LaneGraph::approaches() {
                 bool exists;
                 glm::vec3 heading;
                 bool onAvenue;
-            } from[] = {{j > 0, kNorth, true}, {j + 1 < kStreets, kSouth, true},
-                        {i > 0, kEast, false}, {i + 1 < kAvenues, kWest, false}};
+            } from[] = {{j > 0, kNorth, true},
+                        {j + 1 < kStreets, kSouth, true},
+                        {i > 0, kEast, false},
+                        {i + 1 < kAvenues, kWest, false}};
             for (const auto& f : from) {
                 if (!f.exists) continue;
                 const glm::vec3 right = rightOf(f.heading);

@@ -34,10 +34,10 @@ public:
     // on an avenue (north-south) or a street (east-west). Every road end that meets a junction
     // has one, so a junction with four roads has four.
     struct Approach {
-        int i, j;              // the junction
-        glm::vec3 heading;     // the direction traffic drives in it
-        glm::vec3 stopZone;    // centre of the zone on the road, in the lane before the stop line
-        glm::vec3 pole;        // the light's pole on the kerb beside the stop line
+        int i, j;            // the junction
+        glm::vec3 heading;   // the direction traffic drives in it
+        glm::vec3 stopZone;  // centre of the zone on the road, in the lane before the stop line
+        glm::vec3 pole;      // the light's pole on the kerb beside the stop line
         bool onAvenue;
     };
     static std::vector<Approach> approaches();

@@ -13,8 +13,8 @@ public:
 
     platform::Ref<HumanWaypoint> walker;
     platform::Ref<platform::SceneObject> leftArm, rightArm, leftLeg, rightLeg;
-    float stride = 0.7f;      // metres per step
-    float swing = 28;         // degrees either way, legs; the arms swing two thirds of it
+    float stride = 0.7f;  // metres per step
+    float swing = 28;     // degrees either way, legs; the arms swing two thirds of it
 
 protected:
     void frame() override;

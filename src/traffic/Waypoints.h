@@ -18,11 +18,11 @@ public:
     static constexpr float kBraking = 25;  // units per second per second
 
     std::vector<platform::Ref<platform::SceneObject>> waypoints;  // the route, looped
-    float maxSpeed = 20;   // units per second
-    float speed = 0;       // units per second
-    float DonusHizi = 3;   // turning rate factor
+    float maxSpeed = 20;                                          // units per second
+    float speed = 0;                                              // units per second
+    float DonusHizi = 3;                                          // turning rate factor
     platform::Ref<platform::SoundSource> horn;
-    int sayi = 0;          // the last horn draw, 0 or 1
+    int sayi = 0;  // the last horn draw, 0 or 1
     // The wheel objects, spun about their own x by the speed while the wheels are not stopped.
     std::vector<platform::Ref<platform::SceneObject>> tekerler;
     float tekerYaricap = 0.35f;  // wheel radius, metres

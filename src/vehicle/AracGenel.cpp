@@ -69,7 +69,9 @@ void AracGenel::start() {
     const int whichCar = prefs().readInt(core::keys::kWhichCar);
     if (whichCar < 0 || whichCar >= names::kPoliceCarCount) return;
     const int n = names::policeCarNumber(whichCar);
-    auto light = [&](std::string_view name) { return Ref<SceneObject>(findOnPoliceCar(scene(), n, names::lampPath(name))); };
+    auto light = [&](std::string_view name) {
+        return Ref<SceneObject>(findOnPoliceCar(scene(), n, names::lampPath(name)));
+    };
     lights.SinyalSol = light(names::kLampSinyalSol);
     lights.SinyalSag = light(names::kLampSinyalSag);
     lights.DortlulerLight = light(names::kLampDortluler);

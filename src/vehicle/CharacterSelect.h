@@ -22,7 +22,7 @@ public:
     static constexpr glm::vec4 kDotGrey{223 / 255.0f, 223 / 255.0f, 223 / 255.0f, 84 / 255.0f};
     static constexpr glm::vec4 kDotYellow{241 / 255.0f, 1, 0, 1};
 
-    int sayi = 0;  // the shown character, 0..3
+    int sayi = 0;                                                       // the shown character, 0..3
     std::array<platform::Ref<platform::SceneObject>, kCount> karakter;  // karakter1 .. karakter4
     std::array<platform::Ref<platform::Image>, kCount> gosterge;        // gosterge1 .. gosterge4
 

@@ -5,8 +5,8 @@
 #include "platform/carkit/CarController.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/reflect/Reflection.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
 #include "vehicle/ChaseFollowRule.h"
 
@@ -60,8 +60,7 @@ void ChaseCameraExtension::followFrame() {
     // Only the world's parking mode fixes the view; the mission map keeps the chase.
     if (prefs().readInt(core::keys::kStartGO) == 3 && scenes().runningName() == core::names::kWorldScene)
         view = kParkingFollow;
-    else
-        view = chaseFollowStep(view, gasPress, brakePress, time().deltaTime());
+    else view = chaseFollowStep(view, gasPress, brakePress, time().deltaTime());
     camera->followDistance = view.distance;
     camera->followHeight = view.height;
 }

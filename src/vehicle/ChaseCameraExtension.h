@@ -15,8 +15,8 @@ public:
     void reflect(platform::Reflection& r) override;
 
     platform::Ref<platform::carkit::ChaseCamera> camera;
-    platform::Ref<platform::SceneObject> oyuncu;         // the followed police car
-    platform::Ref<platform::SceneObject> oyuncuLookAt;   // only for the first police car
+    platform::Ref<platform::SceneObject> oyuncu;        // the followed police car
+    platform::Ref<platform::SceneObject> oyuncuLookAt;  // only for the first police car
 
     static constexpr int kMaxCameraCar = 8;  // "whichCar" 0..8 name PoliceCar1..9
 

@@ -18,8 +18,8 @@ public:
     platform::Ref<platform::SceneObject> solReverse;
     platform::Ref<platform::SceneObject> sagReverse;
 
-    void BrakeON();     // the brake pedal's press begins
-    void BrakeOFF();    // and ends
+    void BrakeON();   // the brake pedal's press begins
+    void BrakeOFF();  // and ends
     void ReverseON();
     void ReverseOFF();
 

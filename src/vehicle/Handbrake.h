@@ -16,12 +16,12 @@ public:
 
     static constexpr float kSmokeSpeed = 30;  // km/h; smoke only above it
 
-    platform::Ref<platform::Animation> hand;           // clips "Handbrake" and "HandbrakeTers"
-    platform::Ref<platform::SceneObject> Burnout;      // the tyre smoke
-    platform::Ref<platform::SoundSource> BurnoutSound; // the screech
-    platform::Ref<platform::RigidBody> Car;            // its speed drives sound and smoke
-    float currentSpeed = 0;  // km/h, as measured in the last frame
-    bool ok = false;         // when set, the screech volume stays where it is
+    platform::Ref<platform::Animation> hand;            // clips "Handbrake" and "HandbrakeTers"
+    platform::Ref<platform::SceneObject> Burnout;       // the tyre smoke
+    platform::Ref<platform::SoundSource> BurnoutSound;  // the screech
+    platform::Ref<platform::RigidBody> Car;             // its speed drives sound and smoke
+    float currentSpeed = 0;                             // km/h, as measured in the last frame
+    bool ok = false;                                    // when set, the screech volume stays where it is
 
     void HandBrakeOn();
     void HandBrakeOff();

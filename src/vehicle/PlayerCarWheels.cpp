@@ -22,7 +22,8 @@ void PlayerCarWheels::wake() {
     if (set < 0 || set >= names::kWheelSetCount) set = 0;
     for (std::size_t corner = 0; corner < names::kWheelPositions.size(); ++corner) {
         // The unworn groups start switched off: the lookup below the car reaches them anyway.
-        platform::SceneObject* model = findOnPoliceCar(scene(), 1, names::wheelPath(set, names::kWheelPositions[corner]));
+        platform::SceneObject* model =
+            findOnPoliceCar(scene(), 1, names::wheelPath(set, names::kWheelPositions[corner]));
         platform::carkit::CarWheel* wheel = controller->wheels[corner].get();
         if (!model || !wheel) continue;
         model->setActive(true);

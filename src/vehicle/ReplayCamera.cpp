@@ -14,7 +14,7 @@ namespace vehicle {
 namespace {
 
 constexpr glm::vec3 kUp{0, 1, 0};
-constexpr float kLookHeight = 0.9f;   // metres above the car's origin that the views aim at
+constexpr float kLookHeight = 0.9f;  // metres above the car's origin that the views aim at
 constexpr float kChaseBehind = 7, kChaseAbove = 2.6f;
 constexpr float kChaseSmoothing = 6;  // per second
 constexpr float kPitchLimit = 80;
@@ -127,13 +127,15 @@ void ReplayCamera::placeChase(float dt) {
     heading = glm::length(heading) > 1e-3f ? glm::normalize(heading) : glm::vec3(0, 0, 1);
     const glm::vec3 target = car->transform().position() + kUp * kLookHeight;
     const glm::vec3 wanted = target - heading * kChaseBehind + kUp * kChaseAbove;
-    const glm::vec3 from = dt <= 0 ? wanted : glm::mix(transform().position(), wanted, 1 - std::exp(-kChaseSmoothing * dt));
+    const glm::vec3 from =
+        dt <= 0 ? wanted : glm::mix(transform().position(), wanted, 1 - std::exp(-kChaseSmoothing * dt));
     look(from, target);
 }
 
 glm::vec3 ReplayCamera::heldAxes() const {
     const auto axis = [this](Direction plus, Direction minus) {
-        return (held_[static_cast<std::size_t>(plus)] ? 1.0f : 0.0f) - (held_[static_cast<std::size_t>(minus)] ? 1.0f : 0.0f);
+        return (held_[static_cast<std::size_t>(plus)] ? 1.0f : 0.0f) -
+               (held_[static_cast<std::size_t>(minus)] ? 1.0f : 0.0f);
     };
     return {axis(Right, Left), axis(Up, Down), axis(Forward, Back)};
 }

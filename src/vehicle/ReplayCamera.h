@@ -23,7 +23,9 @@ public:
     void reflect(platform::Reflection& r) override;
 
     enum Mode { Chase, Seat, Bonnet, High, Orbit, Free, kModes };
-    struct ModeName { std::string_view english, turkish; };
+    struct ModeName {
+        std::string_view english, turkish;
+    };
     static constexpr std::array<ModeName, kModes> kModeNames = {{{"CHASE", "TAKİP"},
                                                                  {"SEAT", "KOLTUK"},
                                                                  {"BONNET", "KAPUT"},
@@ -31,18 +33,18 @@ public:
                                                                  {"ORBIT", "YÖRÜNGE"},
                                                                  {"FREE", "SERBEST"}}};
 
-    platform::Ref<platform::SceneObject> car;          // what is watched
-    platform::Ref<ZarvoCamera> carViews;               // the car's four views; may be empty
-    platform::Ref<platform::Camera> chaseCamera;       // the car's chase view, off while this one draws
-    static constexpr float kTurnRate = 90;      // degrees a second a held key turns the orbit or free view
-    static constexpr float kFlySpeed = 15;      // metres a second a held key moves the free view
-    static constexpr float kDragTurn = 0.25f;   // degrees per pixel dragged
+    platform::Ref<platform::SceneObject> car;             // what is watched
+    platform::Ref<ZarvoCamera> carViews;                  // the car's four views; may be empty
+    platform::Ref<platform::Camera> chaseCamera;          // the car's chase view, off while this one draws
+    static constexpr float kTurnRate = 90;                // degrees a second a held key turns the orbit or free view
+    static constexpr float kFlySpeed = 15;                // metres a second a held key moves the free view
+    static constexpr float kDragTurn = 0.25f;             // degrees per pixel dragged
     static constexpr float kNearest = 3, kFarthest = 40;  // metres, the orbit's distance
 
-    int mode = Chase;   // one of Mode
-    float yaw = 0;      // degrees about +y, orbit and free: where the view looks (0 along +z)
-    float pitch = 15;   // degrees down
-    float distance = 9; // metres from the car, orbit
+    int mode = Chase;    // one of Mode
+    float yaw = 0;       // degrees about +y, orbit and free: where the view looks (0 along +z)
+    float pitch = 15;    // degrees down
+    float distance = 9;  // metres from the car, orbit
 
     // A re-simulated replay moves the car in bursts of recorded frames, or not at all while
     // paused: its viewer calls follow() every frame the window draws, and followFrame leaves it.
@@ -73,7 +75,7 @@ private:
     void placeOrbit(float dt);
     void placeFree(float dt);
     void look(glm::vec3 from, glm::vec3 at);
-    glm::vec3 facing() const;  // the unit direction yaw and pitch give
+    glm::vec3 facing() const;    // the unit direction yaw and pitch give
     glm::vec3 heldAxes() const;  // x right, y up, z forward, -1..1 each
 
     std::array<bool, kDirections> held_{};

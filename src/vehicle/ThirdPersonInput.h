@@ -18,17 +18,17 @@ public:
     platform::Ref<platform::Joystick> LeftJoystick;   // walks
     platform::Ref<FixedButton> Button;                // jumps while held
     platform::Ref<platform::Joystick> RightJoyStick;  // turns the camera
-    float xBu = 0;    // camera offset in the orbit's frame: sideways,
-    float yBu = 3.5f; // height above the character,
-    float zBu = 5.1f; // and distance along the orbit direction
+    float xBu = 0;                                    // camera offset in the orbit's frame: sideways,
+    float yBu = 3.5f;                                 // height above the character,
+    float zBu = 5.1f;                                 // and distance along the orbit direction
 
 protected:
     void start() override;
     void frame() override;
 
     platform::Ref<platform::CharacterController> Control;  // the character's own, found at start
-    float CameraAngle = 180;     // degrees about world up
-    float CameraAngleSpeed = 2;  // degrees a frame at full right deflection
+    float CameraAngle = 180;                               // degrees about world up
+    float CameraAngleSpeed = 2;                            // degrees a frame at full right deflection
 };
 
 }  // namespace vehicle

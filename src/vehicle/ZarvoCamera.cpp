@@ -13,12 +13,14 @@ struct ViewRow {
     bool chase, camera2, camera3, camera4, interior, outsideWheel, insideWheel, secondGauge, driver;
     float engineVolume;
 };
+// clang-format off
 constexpr ViewRow kViews[] = {
     {true, false, false, false, false, true, false, true, true, ZarvoCamera::kOutsideVolume},
     {false, true, false, false, true, false, true, false, false, ZarvoCamera::kInteriorVolume},
     {false, false, true, false, false, true, false, true, false, ZarvoCamera::kOutsideVolume},
     {false, false, false, true, false, true, false, true, true, ZarvoCamera::kOutsideVolume},
 };
+// clang-format on
 
 void show(const platform::Ref<platform::SceneObject>& o, bool on) {
     if (o) o->setActive(on);
@@ -121,16 +123,23 @@ void ZarvoCamera::applyView(int view) {
 }
 
 ZarvoCamera::Part ZarvoCamera::doors() {
-    return {kapilar, kapilarButon1, kapilarButon2, kapilarImage1, kapilarImage2, names::kClipKapilarAcik,
+    return {kapilar,
+            kapilarButon1,
+            kapilarButon2,
+            kapilarImage1,
+            kapilarImage2,
+            names::kClipKapilarAcik,
             names::kClipKapilarAcikKapali};
 }
 
 ZarvoCamera::Part ZarvoCamera::boot() {
-    return {Bagaj, bagajButon1, bagajButon2, bagajImage1, bagajImage2, names::kClipArabaArka, names::kClipArabaArkaKapan};
+    return {
+        Bagaj, bagajButon1, bagajButon2, bagajImage1, bagajImage2, names::kClipArabaArka, names::kClipArabaArkaKapan};
 }
 
 ZarvoCamera::Part ZarvoCamera::bonnet() {
-    return {kaput, kaputButon1, kaputButon2, kaputImage1, kaputImage2, names::kClipArabaKaput, names::kClipArabaKaputKapan};
+    return {
+        kaput, kaputButon1, kaputButon2, kaputImage1, kaputImage2, names::kClipArabaKaput, names::kClipArabaKaputKapan};
 }
 
 platform::Sequence ZarvoCamera::open(Part p) {

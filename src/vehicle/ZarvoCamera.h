@@ -23,15 +23,15 @@ public:
 
     int sayi = 0;  // the current view, 0..3; other values only click
     platform::Ref<platform::SoundSource> click;
-    platform::Ref<platform::Camera> Camera1;          // the chase camera: its component is switched
-    platform::Ref<platform::SceneObject> Camera2;     // view 1, the driver's seat
-    platform::Ref<platform::SceneObject> Camera3;     // view 2
-    platform::Ref<platform::SceneObject> Camera4;     // view 3
-    platform::Ref<platform::SceneObject> IcKamera;    // the cabin seen from inside
+    platform::Ref<platform::Camera> Camera1;               // the chase camera: its component is switched
+    platform::Ref<platform::SceneObject> Camera2;          // view 1, the driver's seat
+    platform::Ref<platform::SceneObject> Camera3;          // view 2
+    platform::Ref<platform::SceneObject> Camera4;          // view 3
+    platform::Ref<platform::SceneObject> IcKamera;         // the cabin seen from inside
     platform::Ref<platform::SceneObject> DireksiyonGenel;  // the wheel as seen from outside
     platform::Ref<platform::SceneObject> IcDireksiyon;     // the wheel as seen from the seat
-    platform::Ref<platform::SceneObject> Gosterge2;   // hidden in the interior view
-    platform::Ref<platform::SceneObject> CarKarakter; // the driver figure
+    platform::Ref<platform::SceneObject> Gosterge2;        // hidden in the interior view
+    platform::Ref<platform::SceneObject> CarKarakter;      // the driver figure
     platform::Ref<platform::SoundSource> EngineSes;
     platform::Ref<platform::Animation> DireksiyonAnim;
     platform::Ref<platform::Animation> kapilar, Bagaj, kaput;

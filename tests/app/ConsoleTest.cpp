@@ -34,7 +34,11 @@ protected:
 // Every failing line gives one line naming the problem and prints nothing. (Rows give the start
 // of the line where the rest lists what exists.)
 TEST_F(ConsoleOnSandbox, BadLinesNameTheirProblem) {
-    struct Case { const char* line; const char* error; };
+    struct Case {
+        const char* line;
+        const char* error;
+    };
+    // clang-format off
     const Case cases[] = {
         {"frobnicate 3", "unknown command 'frobnicate'"},
         {"load Nowhere", "no scene named 'Nowhere' (there are: "},
@@ -82,6 +86,7 @@ TEST_F(ConsoleOnSandbox, BadLinesNameTheirProblem) {
         {"key W sideways", "usage: key NAME [down|up]"},
         {"key F7", "nothing in 'Sandbox' takes the key F7"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         const app::Console::Reply reply = console.run(c.line);
@@ -93,10 +98,14 @@ TEST_F(ConsoleOnSandbox, BadLinesNameTheirProblem) {
 // A velocity is refused unless it is finite and at most 1000 m/s, so no position becomes NaN; one
 // just inside the bound leaves the car somewhere real.
 TEST_F(ConsoleOnSandbox, AVelocityIsFiniteAndWithinThePhysicalBound) {
-    for (const char* line : {"prefs set KontrollerFirst int 1", "prefs set StartGO int 1", "load OyunYedek", "frames 2"})
+    for (const char* line :
+         {"prefs set KontrollerFirst int 1", "prefs set StartGO int 1", "load OyunYedek", "frames 2"})
         ASSERT_TRUE(console.run(line).ok()) << line;
     const std::string refused = "velocity wants X Y Z in m/s, finite and at most 1000 m/s in all, not ";
-    struct Case { const char* values; std::string error; };
+    struct Case {
+        const char* values;
+        std::string error;
+    };
     const Case cases[] = {{"0 1e6 0", refused + "0 1e+06 0"},
                           {"600 600 600", refused + "600 600 600"},
                           {"0 inf 0", "'inf' is not a number"},
@@ -145,12 +154,18 @@ TEST_F(ConsoleOnSandbox, ExpectComparesOneLineOnly) {
 }
 
 TEST(ConsoleFormat, NumbersMatchWithinATenThousandthPerWordAndTextsExactly) {
-    struct Case { const char* printed; const char* expected; bool match; };
+    struct Case {
+        const char* printed;
+        const char* expected;
+        bool match;
+    };
+    // clang-format off
     const Case cases[] = {
         {"1 2 3", "1.0001 2 3", true},  {"1 2 3", "1.0002 2 3", false}, {"1 2 3", "1 2", false},
         {"0.1 0.2", "0.1 0.20005", true}, {"text  a", "text a", false}, {"true", "1", false},
         {"a b", "a b", true},           {"", "", true},                 {"none", "0", false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.printed) + " / " + c.expected);
         EXPECT_EQ(app::ConsoleFormat::matches(c.printed, c.expected), c.match);
@@ -192,8 +207,6 @@ TEST_F(ScriptPaths, FindTheOneActiveCarrierElseTheOnlyOne) {
     EXPECT_EQ(resolve("@SandboxProbe"), "@SandboxProbe: none of the 2 objects carrying SandboxProbe is active");
 }
 
-TEST_F(ScriptPaths, NeedALoadedScene) {
-    EXPECT_EQ(resolve("@test"), "no scene is loaded yet (use 'load SCENE')");
-}
+TEST_F(ScriptPaths, NeedALoadedScene) { EXPECT_EQ(resolve("@test"), "no scene is loaded yet (use 'load SCENE')"); }
 
 }  // namespace

@@ -44,7 +44,8 @@ GameRun crash(const fs::path& data, const fs::path& scratch, int signal) {
 }
 
 GameRun start(const fs::path& data, const fs::path& scratch, std::vector<std::string> env = {}) {
-    return GameProcess(GameProcess::headless(data, scratch, "prefs get coin\n", "next"), scratch, std::move(env), "next")
+    return GameProcess(GameProcess::headless(data, scratch, "prefs get coin\n", "next"), scratch, std::move(env),
+                       "next")
         .finish();
 }
 
@@ -59,7 +60,8 @@ TEST(Crash, EachCrashSignalLeavesItsBacktraceInTheLogAndEndsTheGameByIt) {
         const fs::path data = dir / "data";
         const GameRun r = crash(data, dir.path(), signal);
         EXPECT_EQ(r.signal, signal) << "exit code " << r.exitCode;
-        EXPECT_EQ(r.err, "devriye: crashed on " + name + "; its backtrace is in " + (data / "devriye.log").string() + "\n");
+        EXPECT_EQ(r.err,
+                  "devriye: crashed on " + name + "; its backtrace is in " + (data / "devriye.log").string() + "\n");
         const std::string log = readBytes(data / "devriye.log");
         EXPECT_THAT(log, HasSubstr("\ncrashed on " + name + " in " + fs::canonical(DEVRIYE_BINARY).string() + "\n"));
         EXPECT_THAT(log, ContainsRegex("/devriye\\(\\+0x[0-9a-f]+\\) ?\\[0x[0-9a-f]+\\]\n"));
@@ -99,7 +101,8 @@ TEST(Crash, TheNextStartReportsItOnceAndLoadsTheSaveFromBefore) {
     EXPECT_EQ(next.out, "int 7\n");
     EXPECT_EQ(next.err, reported);
     // Frames of the game's own code, named with their source lines.
-    EXPECT_THAT(readBytes(data / "devriye.log"), ContainsRegex("\\) ?\\[0x[0-9a-f]+\\] in [^\n]* at [^\n]*\\.cpp:[0-9]+"));
+    EXPECT_THAT(readBytes(data / "devriye.log"),
+                ContainsRegex("\\) ?\\[0x[0-9a-f]+\\] in [^\n]* at [^\n]*\\.cpp:[0-9]+"));
 #endif
 }
 

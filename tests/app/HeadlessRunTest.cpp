@@ -21,9 +21,8 @@ using testsupport::slurp;
 class HeadlessRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("devriye-run-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("devriye-run-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -47,7 +46,11 @@ protected:
 };
 
 TEST_F(HeadlessRun, CommandLineMistakesGiveOneLineAndExitCode2) {
-    struct Case { std::vector<std::string> args; const char* err; };
+    struct Case {
+        std::vector<std::string> args;
+        const char* err;
+    };
+    // clang-format off
     const Case cases[] = {
         {{"--bogus"}, "devriye: unknown option '--bogus' (try --help)\n"},
         {{"--headless"}, "devriye: --headless needs --script FILE or --replay FILE\n"},
@@ -72,6 +75,7 @@ TEST_F(HeadlessRun, CommandLineMistakesGiveOneLineAndExitCode2) {
         {{"--render-scale", "0.1"}, "devriye: --render-scale wants a share of the window's size from 0.25 to 1, not '0.1'\n"},
         {{"--render-scale=nan"}, "devriye: --render-scale wants a share of the window's size from 0.25 to 1, not 'nan'\n"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.front());
         const Result r = run(c.args);
@@ -84,14 +88,18 @@ TEST_F(HeadlessRun, CommandLineMistakesGiveOneLineAndExitCode2) {
 // --flag=value is --flag value, and --reset-options writes only the game's own option keys.
 TEST_F(HeadlessRun, ResetOptionsPutsTheOptionsBackAndKeepsProgress) {
     const std::string data = "--data-dir=" + (dir / "data").string();
-    const Result set = run({"--headless", data, "--script=" + script(
-        "prefs set options.reducedFlashing int 1\nprefs set options.musicVolume int 30\nprefs set dilSec int 1\n"
-        "prefs set display.fullscreen int 2\nprefs set options.uiScale int 150\nprefs set coin int 7\nbind driving brake I\n").string()});
+    const Result set = run({"--headless", data,
+                            "--script=" + script("prefs set options.reducedFlashing int 1\nprefs set "
+                                                 "options.musicVolume int 30\nprefs set dilSec int 1\n"
+                                                 "prefs set display.fullscreen int 2\nprefs set options.uiScale int "
+                                                 "150\nprefs set coin int 7\nbind driving brake I\n")
+                                              .string()});
     ASSERT_EQ(set.exitCode, 0) << set.err;
     const Result reset = run({"--headless", data, "--reset-options", "--script",
                               script("prefs get options.reducedFlashing\nprefs get options.musicVolume\n"
                                      "prefs get display.fullscreen\nprefs get options.uiScale\nprefs get dilSec\n"
-                                     "prefs get coin\nbindings driving.brake\n").string()});
+                                     "prefs get coin\nbindings driving.brake\n")
+                                  .string()});
     EXPECT_EQ(reset.exitCode, 0) << reset.err;
     EXPECT_EQ(reset.out, "int 0\nint 100\nint 0\nint 100\nint 1\nint 7\nDown, S\n");
 }
@@ -109,8 +117,9 @@ TEST_F(HeadlessRun, HelpAndVersionPrintToStandardOutput) {
 // A headless run sees the screen of the window it stands for, so a press lands where a player's
 // would: at 1024 x 768 the main menu's corner buttons are whole and pressable.
 TEST_F(HeadlessRun, SizeSetsTheScreenThatPressesSee) {
-    const std::string pressCorners = "screen\nload Garage\nframes 2\npress GarageCanvas/Menus/MainMenu/QuitButton\n"
-                                     "press GarageCanvas/Menus/MainMenu/PlayButton\n";
+    const std::string pressCorners =
+        "screen\nload Garage\nframes 2\npress GarageCanvas/Menus/MainMenu/QuitButton\n"
+        "press GarageCanvas/Menus/MainMenu/PlayButton\n";
     const Result small = runScript(pressCorners, {"--size", "1024x768"});
     EXPECT_EQ(small.exitCode, 0) << small.err;
     EXPECT_EQ(small.out, "1024 768\n");
@@ -172,11 +181,13 @@ TEST_F(HeadlessRun, WithoutDataDirTheSavesAndTheLogFollowTheXdgDirectories) {
         std::string state;  // XDG_STATE_HOME
         fs::path log;       // "": on standard error
     };
+    // clang-format off
     const Case cases[] = {
         {"XDG_STATE_HOME", (dir / "state").string(), dir / "state" / "devriye" / "devriye.log"},
         {"empty XDG_STATE_HOME", "", dir / "home" / ".local" / "state" / "devriye" / "devriye.log"},
         {"a file in the way", (dir / "file").string(), {}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const fs::path share = dir / "share";
@@ -213,13 +224,15 @@ TEST_F(HeadlessRun, AnUnusableDataDirectoryIsOneLineAndExitCode1) {
 // A replay recorded by a script plays headless to the end it recorded; a file that is not one, or
 // is damaged, is refused with exit code 1; one whose run departs exits with 4 and names the step.
 TEST_F(HeadlessRun, AReplayVerifiesItsEndAndARefusedOneSaysWhy) {
-    const Result recorded = runScript("prefs set KontrollerFirst int 1\nload Gorevler\ndrive throttle 1\nseconds 2\n"
-                                      "replay save run.rpl\n");
+    const Result recorded = runScript(
+        "prefs set KontrollerFirst int 1\nload Gorevler\ndrive throttle 1\nseconds 2\n"
+        "replay save run.rpl\n");
     ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
     const fs::path file = dir / "data" / "run.rpl";
     const Result played = run({"--replay", file.string(), "--headless", "--verify"});
     EXPECT_EQ(played.exitCode, 0) << played.err;
-    EXPECT_THAT(played.out, ::testing::StartsWith("scene Gorevler, 120 frames, 100 physics steps\ntime 2.00 s\nposition "));
+    EXPECT_THAT(played.out,
+                ::testing::StartsWith("scene Gorevler, 120 frames, 100 physics steps\ntime 2.00 s\nposition "));
     EXPECT_THAT(played.out, ::testing::EndsWith("coins earned 0\nverified: the replay ends exactly as the run did\n"));
 
     const std::string bytes = slurp(file);
@@ -233,7 +246,8 @@ TEST_F(HeadlessRun, AReplayVerifiesItsEndAndARefusedOneSaysWhy) {
     braking.step = 50;
     braking.input = {0, 1, 0, 0};
     inputs.push_back(braking);
-    std::ofstream(dir / "braking.rpl", std::ios::binary) << platform::replay::ReplayFile::encode(*read.run, read.labels);
+    std::ofstream(dir / "braking.rpl", std::ios::binary)
+        << platform::replay::ReplayFile::encode(*read.run, read.labels);
     const Result departed = run({"--replay", (dir / "braking.rpl").string(), "--headless", "--verify"});
     EXPECT_EQ(departed.exitCode, 4);
     EXPECT_THAT(departed.out, ::testing::EndsWith("departed: the car departs from the recording at physics step 51 "
@@ -242,12 +256,17 @@ TEST_F(HeadlessRun, AReplayVerifiesItsEndAndARefusedOneSaysWhy) {
     const std::string damaged = dir / "damaged.rpl";
     std::ofstream(damaged, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
     std::ofstream(dir / "text.rpl", std::ios::binary) << "not a replay\n";
-    struct Case { std::string file; const char* err; };
+    struct Case {
+        std::string file;
+        const char* err;
+    };
+    // clang-format off
     const Case cases[] = {
         {(dir / "text.rpl").string(), ": it is not a replay file\n"},
         {damaged, ": it is damaged (it is cut short)\n"},
         {(dir / "none.rpl").string(), ": there is no such file\n"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         const Result r = run({"--replay", c.file, "--headless"});

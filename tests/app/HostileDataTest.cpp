@@ -35,12 +35,14 @@ int coinIn(const fs::path& file) {
 
 GameRun play(const fs::path& data, const fs::path& scratch, const std::string& script,
              std::vector<std::string> launcher = {}, const std::string& tag = "game") {
-    return GameProcess(GameProcess::headless(data, scratch, script, tag), scratch, {}, tag, std::move(launcher)).finish();
+    return GameProcess(GameProcess::headless(data, scratch, script, tag), scratch, {}, tag, std::move(launcher))
+        .finish();
 }
 
 // Two saves, so there is a backup: "prefs" holds coin 2.
 void seed(const fs::path& data, const fs::path& scratch, std::vector<std::string> launcher = {}) {
-    const GameRun r = play(data, scratch, "prefs set coin int 1\nprefs flush\nprefs set coin int 2\n", launcher, "seed");
+    const GameRun r =
+        play(data, scratch, "prefs set coin int 1\nprefs flush\nprefs set coin int 2\n", launcher, "seed");
     ASSERT_EQ(r.exitCode, 0) << r.err;
 }
 
@@ -61,13 +63,14 @@ mode_t modeOf(const fs::path& p) {
 TEST(HostileData, APlantedLinkIsNeverFollowed) {
     const std::string ended = std::to_string(endedPid());
     struct Case {
-        const char* name;   // where the link is planted
-        bool saved;         // a save is there first
+        const char* name;  // where the link is planted
+        bool saved;        // a save is there first
         int exitCode;
-        const char* err;    // what standard error says, in part; "" for nothing at all
-        bool linkStays;     // else it was removed (never followed)
+        const char* err;  // what standard error says, in part; "" for nothing at all
+        bool linkStays;   // else it was removed (never followed)
     };
     const std::string links = "it is a symbolic link, which the game does not follow";
+    // clang-format off
     const Case cases[] = {
         {"lock", true, 0, "", true},
         {"prefs", true, kUnsavedExit, "prefs cannot be read (it is a symbolic link", true},
@@ -77,6 +80,7 @@ TEST(HostileData, APlantedLinkIsNeverFollowed) {
         {"prefs.bak.tmp.ENDED", true, 0, "", false},
         {"prefs.tmp.OWN", true, 0, "", false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + (c.saved ? " beside a save" : ""));
         prefs_test::TempDir dir;
@@ -90,8 +94,7 @@ TEST(HostileData, APlantedLinkIsNeverFollowed) {
             name.replace(name.size() - 5, 5, ended);
         } else if (name.ends_with(".OWN")) {
             // The shell plants it under its own id, which the game keeps.
-            launcher = {"/bin/sh", "-c",
-                        "ln -s \"$TARGET\" \"$DATA/prefs.tmp.$$\" && exec \"$0\" \"$@\""};
+            launcher = {"/bin/sh", "-c", "ln -s \"$TARGET\" \"$DATA/prefs.tmp.$$\" && exec \"$0\" \"$@\""};
             ::setenv("TARGET", (dir / "target").c_str(), 1);
             ::setenv("DATA", data.c_str(), 1);
         }
@@ -144,6 +147,7 @@ TEST(HostileData, ASaveThatIsNoRegularFileIsLeftAloneAndNeverBlocks) {
         void (*plant)(const fs::path& data);
         const char* err;
     };
+    // clang-format off
     const Case cases[] = {
         {"a FIFO as prefs", [](const fs::path& d) { ::mkfifo((d / "prefs").c_str(), 0600); },
          "prefs cannot be read (it is not a regular file)"},
@@ -155,6 +159,7 @@ TEST(HostileData, ASaveThatIsNoRegularFileIsLeftAloneAndNeverBlocks) {
          [](const fs::path& d) { writeBytes(d / "prefs", "x"); ::truncate((d / "prefs").c_str(), (off_t{64} << 20) + 1); },
          "prefs cannot be read (it is larger than 64 MiB)"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         prefs_test::TempDir dir;
@@ -192,12 +197,14 @@ TEST(HostileData, ADirectoryTheGameMayNotWriteIsPlayedOnAndLeftAsItWas) {
         int exitCode;
         std::string out, why;
     };
+    // clang-format off
     const Case cases[] = {
         {data, "prefs get coin\n", 0, "int 2\n", "the data directory " + data.string() + " is read-only (Permission denied)"},
         {data, "prefs set coin int 9\n", kUnsavedExit, "", "the data directory " + data.string() + " is read-only"},
         {data / "devriye", "prefs get coin\n", 0, "unset\n",
          data.string() + " is read-only, so the data directory " + (data / "devriye").string() + " cannot be created"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.data.string() + ": " + c.script);
         const GameRun r = play(c.data, dir.path(), c.script, player);

@@ -27,8 +27,7 @@ using testsupport::GameRun;
 // Far longer than a test waits: a write, a print of it and a stretch of frames, over and over.
 std::string burst() {
     std::string s = "load Sandbox\nscene\n";
-    for (int i = 1; i <= 2000; ++i)
-        s += "prefs set coin int " + std::to_string(i) + "\nprefs get coin\nframes 3000\n";
+    for (int i = 1; i <= 2000; ++i) s += "prefs set coin int " + std::to_string(i) + "\nprefs get coin\nframes 3000\n";
     return s;
 }
 
@@ -72,7 +71,8 @@ TEST(QuitSignal, EachEndsAWindowedGameThroughTheExitSave) {
         const fs::path data = dir / "data";
         GameProcess game({"--windowed", "--data-dir", data.string()}, dir.path(),
                          {testsupport::kChildIgnoresSystemLeaksEnv, "SDL_AUDIODRIVER=dummy"});
-        for (int i = 0; i < 20000 && readBytes(data / "devriye.log").find("interactive after") == std::string::npos; ++i)
+        for (int i = 0; i < 20000 && readBytes(data / "devriye.log").find("interactive after") == std::string::npos;
+             ++i)
             usleep(1000);
         ASSERT_THAT(readBytes(data / "devriye.log"), HasSubstr("interactive after"));
         game.signal(sig);
@@ -95,7 +95,8 @@ TEST(QuitSignal, ASecondOneDuringTheExitSavesRetriesEndsTheGameAtOnce) {
     GameProcess game(GameProcess::headless(dir / "data", dir.path(), burst()), dir.path(), env);
     waitForTheBurst(dir.path(), "game");
     game.signal(SIGTERM);
-    for (int i = 0; i < 2000 && readBytes(dir / "data" / "devriye.log").find("could not save") == std::string::npos; ++i)
+    for (int i = 0; i < 2000 && readBytes(dir / "data" / "devriye.log").find("could not save") == std::string::npos;
+         ++i)
         usleep(1000);
     usleep(200 * 1000);
     game.signal(SIGINT);

@@ -27,10 +27,12 @@ constexpr int kUnsavedExit = 3;
 // A data directory with two good saves (so there is a backup), coin 100 the newer one.
 fs::path seeded(const fs::path& scratch) {
     const fs::path data = scratch / "data";
-    const GameRun first = GameProcess::run(
-        GameProcess::headless(data, scratch, "prefs set coin int 99\nprefs set name text 34 ABC 12\nprefs flush\n"
-                                             "prefs set coin int 100\n", "seed"),
-        scratch);
+    const GameRun first =
+        GameProcess::run(GameProcess::headless(data, scratch,
+                                               "prefs set coin int 99\nprefs set name text 34 ABC 12\nprefs flush\n"
+                                               "prefs set coin int 100\n",
+                                               "seed"),
+                         scratch);
     EXPECT_EQ(first.exitCode, 0) << first.err;
     return data;
 }
@@ -90,8 +92,8 @@ FaultOutcome runFaulted(const fs::path& scratch, const FaultCase& c, const std::
     const fs::path data = scratch / "data";
     o.before = readBytes(data / "prefs");
     o.run = GameProcess::run(
-        GameProcess::headless(data, scratch, "prefs set coin int 777\nprefs flush\nprefs get coin\n", "faulted"), scratch,
-        env);
+        GameProcess::headless(data, scratch, "prefs set coin int 777\nprefs flush\nprefs get coin\n", "faulted"),
+        scratch, env);
     o.after = readBytes(data / "prefs");
     o.backup = readBytes(data / "prefs.bak");
     o.log = readBytes(data / "devriye.log");
@@ -135,7 +137,6 @@ TEST_F(SaveFault, EveryFailingStepKeepsASaveWholeAndTellsThePlayer) {
     }
     std::printf("[   info   ] %zu fault cases: %d kept the previous save bit for bit, %zu left the new one whole\n",
                 cases.size(), keptPrevious, cases.size() - static_cast<std::size_t>(keptPrevious));
-
 }
 
 TEST_F(SaveFault, ASaveThatFailsAMomentAtExitIsRetriedAndLands) {
@@ -161,8 +162,8 @@ TEST_F(SaveFault, AnUnreadableSaveIsLeftAloneAndNothingIsSaved) {
             scratch, shim("read", fault, scratch / "faults"));
         // The backup was read instead; neither file changed and nothing was moved aside.
         EXPECT_EQ(r.out, "int 99\n");
-        EXPECT_THAT(r.err, HasSubstr("devriye: Progress cannot be saved: " + (data / "prefs").string() +
-                                     " cannot be read ("));
+        EXPECT_THAT(r.err,
+                    HasSubstr("devriye: Progress cannot be saved: " + (data / "prefs").string() + " cannot be read ("));
         EXPECT_EQ(r.exitCode, kUnsavedExit);
         EXPECT_EQ(readBytes(data / "prefs"), main);
         EXPECT_EQ(readBytes(data / "prefs.bak"), backup);
@@ -188,11 +189,12 @@ TEST(SaveLock, ASecondGameOnTheSameDirectoryTouchesNothingAndSaysWhy) {
     const std::string log = readBytes(data / "devriye.log");
     ASSERT_FALSE(log.empty());
 
-    const GameRun second = GameProcess::run(
-        GameProcess::headless(data, dir.path(), "prefs set coin int 777\n", "second"), dir.path());
+    const GameRun second =
+        GameProcess::run(GameProcess::headless(data, dir.path(), "prefs set coin int 777\n", "second"), dir.path());
     EXPECT_EQ(second.exitCode, 1);
-    EXPECT_EQ(second.err, "devriye: the data directory " + data.string() + " is in use by another running game (process " +
-                              std::to_string(first.pid()) + "); close it first, or use --data-dir for another directory\n");
+    EXPECT_EQ(second.err, "devriye: the data directory " + data.string() +
+                              " is in use by another running game (process " + std::to_string(first.pid()) +
+                              "); close it first, or use --data-dir for another directory\n");
     const GameRun done = first.finish();
     EXPECT_EQ(done.exitCode, 0) << done.err;
     EXPECT_EQ(coinIn(readBytes(data / "prefs")), 149) << "the second game's write reached the disk";

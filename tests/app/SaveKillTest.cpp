@@ -98,7 +98,8 @@ LaneResult killLane(const fs::path& scratch, int rounds, unsigned seed) {
 
         if (!filesStartingWith(data, "prefs.tmp").empty() || !filesStartingWith(data, "prefs.bak.tmp").empty())
             ++result.midSave;
-        if (fs::exists(data / "prefs.bak") && !platform::PrefsFile::parse(prefs_test::readBytes(data / "prefs.bak")).ok()) {
+        if (fs::exists(data / "prefs.bak") &&
+            !platform::PrefsFile::parse(prefs_test::readBytes(data / "prefs.bak")).ok()) {
             ADD_FAILURE() << "after kill " << round << ": the backup is damaged";
             return result;
         }

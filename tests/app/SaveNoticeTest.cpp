@@ -55,6 +55,7 @@ TEST(SaveNotice, AReadOnlyDirectoryPointsAtDataDir) {
         fs::path data;
         std::string english, turkish;
     };
+    // clang-format off
     const Case cases[] = {
         {dir.path(),
          "Progress cannot be saved: the data directory D is read-only (Read-only file system); start the game with "
@@ -67,6 +68,7 @@ TEST(SaveNotice, AReadOnlyDirectoryPointsAtDataDir) {
          "İlerleme kaydedilemiyor: " + home.string() + " salt okunur olduğundan veri dizini " + missing.string() +
              " oluşturulamıyor; yazma izniniz olan bir dizine kaydetmek için oyunu --data-dir DİZİN ile başlatın"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.data);
         platform::PrefsStore prefs;

@@ -41,9 +41,10 @@ protected:
 TEST_F(SettingsFileRun, WithoutDataDirTheSettingsGoToTheConfigDirectory) {
     std::vector<std::string> args = {"--headless", "--script", (dir / "s.txt").string()};
     write(dir / "s.txt", "prefs set options.musicVolume int 40\nprefs set coin int 7\n");
-    const testsupport::GameRun r = testsupport::GameProcess::run(
-        args, dir, {"HOME=" + dir.string(), "XDG_DATA_HOME=" + (dir / "share").string(),
-                    "XDG_CONFIG_HOME=" + (dir / "config").string()});
+    const testsupport::GameRun r =
+        testsupport::GameProcess::run(args, dir,
+                                      {"HOME=" + dir.string(), "XDG_DATA_HOME=" + (dir / "share").string(),
+                                       "XDG_CONFIG_HOME=" + (dir / "config").string()});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_THAT(slurp(dir / "config" / "devriye" / "settings"), HasSubstr("\noptions.musicVolume = 40\n"));
     const std::string progress = slurp(dir / "share" / "devriye" / "prefs");
@@ -52,8 +53,9 @@ TEST_F(SettingsFileRun, WithoutDataDirTheSettingsGoToTheConfigDirectory) {
 }
 
 TEST_F(SettingsFileRun, HandEditedMistakesAreNamedInTheLogAndCostOnlyThatSetting) {
-    write(dir / "data" / "settings", "options.musicVolume = loud\noptions.uiScale = 500\nturn it up\n"
-                                     "options.effectsVolume = 30\n");
+    write(dir / "data" / "settings",
+          "options.musicVolume = loud\noptions.uiScale = 500\nturn it up\n"
+          "options.effectsVolume = 30\n");
     const testsupport::GameRun r = run("prefs get options.effectsVolume\nprefs get options.musicVolume\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out, "int 30\ntext loud\n");

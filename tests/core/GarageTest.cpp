@@ -19,17 +19,19 @@ protected:
 
     platform::Scene& loadGarage() {
         engine.scenes().add("OyunYedek", [](platform::Scene& s) { s.create("World"); });
-        platform::Scene& s = load([](platform::Scene& s) {
-            auto& menu = s.create("Menu");
-            auto& g = menu.add<core::Garage>();
-            g.coinText = &s.create("Coins").add<platform::Text>();
-            g.loading = &s.create("Loading");
-            g.ParkingLevels = &s.create("ParkingLevels");
-            g.CheckpointLevels = &s.create("CheckpointLevels");
-            g.TurkceBildiri = &s.create("TurkceBildiri");
-            for (const char* panel : {"Loading", "ParkingLevels", "CheckpointLevels", "TurkceBildiri"})
-                s.findAny(panel)->setActive(false);
-        }, "Garage");
+        platform::Scene& s = load(
+            [](platform::Scene& s) {
+                auto& menu = s.create("Menu");
+                auto& g = menu.add<core::Garage>();
+                g.coinText = &s.create("Coins").add<platform::Text>();
+                g.loading = &s.create("Loading");
+                g.ParkingLevels = &s.create("ParkingLevels");
+                g.CheckpointLevels = &s.create("CheckpointLevels");
+                g.TurkceBildiri = &s.create("TurkceBildiri");
+                for (const char* panel : {"Loading", "ParkingLevels", "CheckpointLevels", "TurkceBildiri"})
+                    s.findAny(panel)->setActive(false);
+            },
+            "Garage");
         frames(1);
         garage = s.findAny("Menu")->get<core::Garage>();
         return s;
@@ -82,9 +84,16 @@ TEST_F(GarageTest, TurkishNoticeShowsOnOddCallsInTurkishOnly) {
 
 TEST_F(GarageTest, ModeButtonsWriteStartGOAndOnlyDrivingModesLoadTheWorld) {
     // Operations by name, as the buttons reach them.
-    struct Case { const char* op; int startGO; bool loads; };
-    const Case cases[] = {{"StartFreeDrive", 1, true}, {"StartRaceTrack", 2, true}, {"StartParking", 3, false},
-                          {"StartStunt", 4, true},     {"StartCheckpoint", 5, false}};
+    struct Case {
+        const char* op;
+        int startGO;
+        bool loads;
+    };
+    const Case cases[] = {{"StartFreeDrive", 1, true},
+                          {"StartRaceTrack", 2, true},
+                          {"StartParking", 3, false},
+                          {"StartStunt", 4, true},
+                          {"StartCheckpoint", 5, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.startGO);
         platform::Scene& s = loadGarage();
@@ -115,7 +124,9 @@ TEST_F(GarageTest, LinkSettingsAreReadOncePerScene) {
     namespace fs = std::filesystem;
     const fs::path config = fs::temp_directory_path() / ("devriye-links-" + std::to_string(::getpid()));
     fs::create_directories(config / "devriye");
-    const auto setRate = [&](const char* url) { std::ofstream(config / "devriye" / "links.conf") << "rate = " << url << "\n"; };
+    const auto setRate = [&](const char* url) {
+        std::ofstream(config / "devriye" / "links.conf") << "rate = " << url << "\n";
+    };
     const char* old = std::getenv("XDG_CONFIG_HOME");
     const std::string saved = old ? old : "";
     setenv("XDG_CONFIG_HOME", config.c_str(), 1);
@@ -127,10 +138,12 @@ TEST_F(GarageTest, LinkSettingsAreReadOncePerScene) {
     garage->RateGame();
     loadGarage();
     garage->RateGame();
-    EXPECT_EQ(engine.system().takeOpenedLinks(),
-              (std::vector<std::string>{"https://example.org/one", "https://example.org/one", "https://example.org/two"}));
+    EXPECT_EQ(
+        engine.system().takeOpenedLinks(),
+        (std::vector<std::string>{"https://example.org/one", "https://example.org/one", "https://example.org/two"}));
 
-    if (old) setenv("XDG_CONFIG_HOME", saved.c_str(), 1); else unsetenv("XDG_CONFIG_HOME");
+    if (old) setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+    else unsetenv("XDG_CONFIG_HOME");
     fs::remove_all(config);
 }
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr const char* kAreas[] = {"ParkingMap", "StuntMap", "ParkLevel", "CheckpointLevel",
+constexpr const char* kAreas[] = {"ParkingMap",   "StuntMap", "ParkLevel", "CheckpointLevel",
                                   "RaceTrackMap", "GenelMap", "BotCars"};
 
 class GenelTest : public testsupport::EngineFixture {
@@ -27,56 +27,58 @@ protected:
         engine.prefs().writeInt("StartGO", startGO);
         if (!engine.scenes().has("Garage")) engine.scenes().add("Garage", [](platform::Scene& s) { s.create("Menu"); });
         const std::string name = withSpawnPoint ? "WorldWithSpawnPoint" : "World";
-        if (!engine.scenes().has(name)) engine.scenes().add(name, [withSpawnPoint](platform::Scene& s) {
-            auto& g = s.create("Manager").add<core::Genel>();
-            auto& cars = s.create("Cars").addChild("test");
-            auto& car = cars.addChild("PoliceCar1");
-            car.transform().setPosition({1, 0, 2});
-            g.CarG = car;
-            g.RaceTrackSpawn = cars.addChild("RaceTrackSpawn");
-            g.RaceTrackSpawn->transform().setLocalPosition({600, 0.5f, -70});
-            g.StuntSpawn = cars.addChild("StuntSpawn");
-            g.StuntSpawn->transform().setLocalPosition({-600, 0.5f, 140});
-            int i = 0;
-            for (const char* area : kAreas) {
-                auto& o = s.create(area);
-                o.setActive(i++ % 2 == 0);
-            }
-            g.ParkingMap = s.findAny("ParkingMap");
-            g.StuntMap = s.findAny("StuntMap");
-            g.ParkLevel = s.findAny("ParkLevel");
-            g.CheckpointLevel = s.findAny("CheckpointLevel");
-            g.RaceTrackMap = s.findAny("RaceTrackMap");
-            g.GenelMap = s.findAny("GenelMap");
-            g.BotCars = s.findAny("BotCars");
-            if (withSpawnPoint) {
-                auto& spawn = s.findAny("ParkLevel")->addChild("Level1").addChild("Spawn");
-                spawn.setTag("SpawnPoint");
-                spawn.transform().setPosition({5, 0.5f, 605});
-                spawn.transform().setEulerAngles({0, 90, 0});
-            }
-            auto& character = s.create("Character");
-            g.CharacterG = character;
-            g.CharacterCamera = s.create("CharacterCamera");
-            auto& camera = s.create("CarCamera");
-            camera.setActive(false);
-            g.CarCamera = camera;
-            g.AnaCamera = &camera.addChild("Main").add<platform::Camera>();
-            g.AnaCamera->setFarClip(1000);
-            g.KarakterCanvas = s.create("KarakterCanvas");
-            g.Dashboard = s.create("Dashboard");
-            g.ControllerButtons = s.create("ControllerButtons");
-            g.ButonlarCanvas = s.create("ButonlarCanvas");
-            for (const char* panel : {"Dashboard", "ControllerButtons", "ButonlarCanvas"}) s.findAny(panel)->setActive(false);
-            g.menus.pauseEkran = s.create("Pause");
-            g.menus.Loading = s.create("Loading");
-            g.menus.pauseEkran->setActive(false);
-            g.menus.Loading->setActive(false);
-            g.sounds.butontext1 = &s.create("SoundLabel").add<platform::Text>();
-            g.sounds.butontext2 = &s.create("MusicLabel").add<platform::Text>();
-            g.sounds.muzikSes = &s.create("Music").add<platform::SoundSource>();
-            g.sounds.muzikSes->setVolume(0.3f);
-        });
+        if (!engine.scenes().has(name))
+            engine.scenes().add(name, [withSpawnPoint](platform::Scene& s) {
+                auto& g = s.create("Manager").add<core::Genel>();
+                auto& cars = s.create("Cars").addChild("test");
+                auto& car = cars.addChild("PoliceCar1");
+                car.transform().setPosition({1, 0, 2});
+                g.CarG = car;
+                g.RaceTrackSpawn = cars.addChild("RaceTrackSpawn");
+                g.RaceTrackSpawn->transform().setLocalPosition({600, 0.5f, -70});
+                g.StuntSpawn = cars.addChild("StuntSpawn");
+                g.StuntSpawn->transform().setLocalPosition({-600, 0.5f, 140});
+                int i = 0;
+                for (const char* area : kAreas) {
+                    auto& o = s.create(area);
+                    o.setActive(i++ % 2 == 0);
+                }
+                g.ParkingMap = s.findAny("ParkingMap");
+                g.StuntMap = s.findAny("StuntMap");
+                g.ParkLevel = s.findAny("ParkLevel");
+                g.CheckpointLevel = s.findAny("CheckpointLevel");
+                g.RaceTrackMap = s.findAny("RaceTrackMap");
+                g.GenelMap = s.findAny("GenelMap");
+                g.BotCars = s.findAny("BotCars");
+                if (withSpawnPoint) {
+                    auto& spawn = s.findAny("ParkLevel")->addChild("Level1").addChild("Spawn");
+                    spawn.setTag("SpawnPoint");
+                    spawn.transform().setPosition({5, 0.5f, 605});
+                    spawn.transform().setEulerAngles({0, 90, 0});
+                }
+                auto& character = s.create("Character");
+                g.CharacterG = character;
+                g.CharacterCamera = s.create("CharacterCamera");
+                auto& camera = s.create("CarCamera");
+                camera.setActive(false);
+                g.CarCamera = camera;
+                g.AnaCamera = &camera.addChild("Main").add<platform::Camera>();
+                g.AnaCamera->setFarClip(1000);
+                g.KarakterCanvas = s.create("KarakterCanvas");
+                g.Dashboard = s.create("Dashboard");
+                g.ControllerButtons = s.create("ControllerButtons");
+                g.ButonlarCanvas = s.create("ButonlarCanvas");
+                for (const char* panel : {"Dashboard", "ControllerButtons", "ButonlarCanvas"})
+                    s.findAny(panel)->setActive(false);
+                g.menus.pauseEkran = s.create("Pause");
+                g.menus.Loading = s.create("Loading");
+                g.menus.pauseEkran->setActive(false);
+                g.menus.Loading->setActive(false);
+                g.sounds.butontext1 = &s.create("SoundLabel").add<platform::Text>();
+                g.sounds.butontext2 = &s.create("MusicLabel").add<platform::Text>();
+                g.sounds.muzikSes = &s.create("Music").add<platform::SoundSource>();
+                g.sounds.muzikSes->setVolume(0.3f);
+            });
         engine.scenes().loadNow(name);
         scene = engine.scenes().running();
         genel = scene->findAny("Manager")->get<core::Genel>();
@@ -86,7 +88,12 @@ protected:
 };
 
 TEST_F(GenelTest, EachModeSwitchesItsAreasAndViewDistance) {
-    struct Case { int startGO; bool areas[7]; float farClip; };
+    struct Case {
+        int startGO;
+        bool areas[7];
+        float farClip;
+    };
+    // clang-format off
     const Case cases[] = {
         {1, {false, false, false, false, false, true, true}, 100},
         {2, {false, false, false, false, true, false, false}, 300},
@@ -94,6 +101,7 @@ TEST_F(GenelTest, EachModeSwitchesItsAreasAndViewDistance) {
         {4, {false, true, false, false, false, false, false}, 300},
         {5, {false, false, false, true, false, true, true}, 100},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.startGO);
         loadWorld(c.startGO);
@@ -120,11 +128,18 @@ TEST_F(GenelTest, AStartGOOutsideTheModesBuildsNothing) {
 }
 
 TEST_F(GenelTest, CarPlacementByMode) {
-    struct Case { int startGO; bool spawnPoint; glm::vec3 position; float yaw; };
+    struct Case {
+        int startGO;
+        bool spawnPoint;
+        glm::vec3 position;
+        float yaw;
+    };
+    // clang-format off
     const Case cases[] = {
         {1, false, {1, 0, 2}, 0},        {2, false, {600, 0.5f, -70}, 270}, {4, false, {-600, 0.5f, 140}, 180},
         {3, true, {5, 0.5f, 605}, 90},  {5, false, {1, 0, 2}, 0},            // no level: the car stays
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.startGO);
         loadWorld(c.startGO, c.spawnPoint);
@@ -136,7 +151,14 @@ TEST_F(GenelTest, CarPlacementByMode) {
 
 TEST_F(GenelTest, SoundAndMusicTogglesAlternateLabelsVolumesAndKeys) {
     loadWorld(1);
-    struct Step { const char* soundLabel; float listener; int sesler; const char* musicLabel; float music; int musics; };
+    struct Step {
+        const char* soundLabel;
+        float listener;
+        int sesler;
+        const char* musicLabel;
+        float music;
+        int musics;
+    };
     const Step steps[] = {{"Sounds: OFF", 0, 1, "Music: OFF", 0, 1}, {"Sounds: ON", 1, 0, "Music: ON", 0.3f, 0}};
     for (const Step& s : steps) {
         genel->Sound();
@@ -169,7 +191,11 @@ TEST_F(GenelTest, PauseThenGarageRunsTheGarageAtFullSpeedAndVolume) {
 // Continuing from a checkpoint level reopens the checkpoint list only, not the parking list too.
 TEST_F(GenelTest, ContinueReopensOnlyItsOwnLevelList) {
     // Operations by name, as the buttons reach them.
-    struct Case { const char* op; int parking; int checkpoint; };
+    struct Case {
+        const char* op;
+        int parking;
+        int checkpoint;
+    };
     const Case cases[] = {{"Continue", 1, 0}, {"ContinueCheckpoint", 0, 1}};
     for (const Case& c : cases) {
         engine.prefs().clear();

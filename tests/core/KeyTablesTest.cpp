@@ -114,6 +114,7 @@ TEST(KeyTables, APadButtonAnotherActionHasIsRefusedNamingIt) {
         const char* button;
         const char* holder;  // "context.action", or "" when the button is free
     };
+    // clang-format off
     const Case cases[] = {
         {"police", "siren1", "y", "police.lightBar"},
         {"police", "siren1", "A", "driving.handbrake"},
@@ -122,6 +123,7 @@ TEST(KeyTables, APadButtonAnotherActionHasIsRefusedNamingIt) {
         {"onFoot", "jump", "rightshoulder", ""},
         {"driving", "handbrake", "start", ""},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.context << "." << c.action << " <- " << c.button);
         platform::PrefsStore prefs;
@@ -131,7 +133,8 @@ TEST(KeyTables, APadButtonAnotherActionHasIsRefusedNamingIt) {
         const auto holder = controls::rebindPad(prefs, context, action, platform::padbutton::find(c.button));
         if (*c.holder) {
             ASSERT_TRUE(holder);
-            EXPECT_EQ(std::string(holder->context->name) + "." + std::string(holder->action->binding->action), c.holder);
+            EXPECT_EQ(std::string(holder->context->name) + "." + std::string(holder->action->binding->action),
+                      c.holder);
             EXPECT_EQ(action.binding->padButton(prefs), before) << "nothing changed";
         } else {
             EXPECT_FALSE(holder);

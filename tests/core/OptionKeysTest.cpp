@@ -15,7 +15,10 @@ namespace options = core::options;
 // The stored percents become the buses' gains: full while unset, and a hand-edited value out of
 // range is held to 0..100 rather than amplifying or inverting the sound.
 TEST(OptionVolumes, StoredPercentsBecomeBusGains) {
-    struct Case { std::optional<int> stored; float gain; };
+    struct Case {
+        std::optional<int> stored;
+        float gain;
+    };
     const Case cases[] = {{std::nullopt, 1.0f}, {40, 0.4f}, {0, 0.0f}, {250, 1.0f}, {-5, 0.0f}};
     for (const Case& c : cases) {
         platform::PrefsStore prefs;
@@ -58,7 +61,8 @@ TEST(Options, EveryOptionRoundTripsThroughARestart) {
         EXPECT_EQ(options::value(reopened, o.key), other(o));
     }
     options::resetAll(reopened);
-    for (const options::IntOption& o : options::kIntOptions) EXPECT_EQ(options::value(reopened, o.key), o.defaultValue) << o.key;
+    for (const options::IntOption& o : options::kIntOptions)
+        EXPECT_EQ(options::value(reopened, o.key), o.defaultValue) << o.key;
 }
 
 // A step stays in the option's range, and a hand-edited value outside it reads as its edge.

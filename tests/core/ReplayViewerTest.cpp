@@ -1,8 +1,8 @@
 #include <memory>
 
+#include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
-#include <gtest/gtest.h>
 
 #include "core/PoseStreamReplay.h"
 #include "core/ReplayViewer.h"
@@ -56,7 +56,8 @@ protected:
 
     void open(float seconds) {
         std::vector<platform::Ref<SceneObject>> bodies{at("Traffic")}, riders{at("Wheel")};
-        viewer->open(std::make_unique<core::PoseStreamReplay>(straightRun(seconds), at("Car"), bodies, riders), at("Menu"));
+        viewer->open(std::make_unique<core::PoseStreamReplay>(straightRun(seconds), at("Car"), bodies, riders),
+                     at("Menu"));
     }
 };
 
@@ -101,7 +102,11 @@ TEST_F(ReplayViewerTest, SpeedAndSeekingKeepToTheirRanges) {
     frames(60);
     EXPECT_NEAR(viewer->position(), 4, 0.05f);
 
-    struct Case { float from; int seeks; float expected; };
+    struct Case {
+        float from;
+        int seeks;
+        float expected;
+    };
     constexpr Case kCases[] = {{4, -1, 0}, {1, -1, 0}, {0, 1, 5}, {8, 1, 10}, {10, 1, 10}};
     viewer->PlayPause();  // paused, so the position holds
     for (const Case& c : kCases) {

@@ -5,7 +5,10 @@
 using namespace core::names;
 
 TEST(SceneNames, TrafficCarPathsSkipCarFiveAndParentSix) {
-    struct Case { std::string_view name; std::string path; };
+    struct Case {
+        std::string_view name;
+        std::string path;
+    };
     const Case cases[] = {{"BotCarTaxi", "BotCars/BotAraba1/BotCarTaxi"},
                           {"BotCarTruck", "BotCars/BotAraba4/BotCarTruck"},
                           {"BotCar4", "BotCars/BotAraba5/BotCar4"},

@@ -10,7 +10,12 @@ namespace options = core::options;
 // the player dragged the window to, and stop at either end.
 TEST(WindowSizes, StepThroughTheListedSizesThatFitTheDesktop) {
     using options::WindowSize;
-    struct Case { WindowSize now, desktop; int direction; WindowSize next; };
+    struct Case {
+        WindowSize now, desktop;
+        int direction;
+        WindowSize next;
+    };
+    // clang-format off
     const Case cases[] = {
         {{1280, 720}, {1920, 1080}, 1, {1280, 800}},
         {{1280, 720}, {1920, 1080}, -1, {1024, 768}},
@@ -21,6 +26,7 @@ TEST(WindowSizes, StepThroughTheListedSizesThatFitTheDesktop) {
         {{1000, 700}, {1920, 1080}, -1, {1000, 700}},
         {{2000, 1100}, {2560, 1440}, -1, {1920, 1080}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.now.width << "x" << c.now.height << " " << c.direction);
         const WindowSize got = options::nextWindowSize(c.now, c.desktop, c.direction);
@@ -33,7 +39,10 @@ TEST(WindowSizes, StepThroughTheListedSizesThatFitTheDesktop) {
 // where it has room; the first start 1280 x 720 where that fits, else the largest 16:9 that does.
 TEST(WindowSizes, AWindowOpensWithinTheDesktopAndNoSmallerThanTheLayoutsSmallest) {
     using options::WindowSize;
-    struct Case { WindowSize wanted, desktop, held, first; };
+    struct Case {
+        WindowSize wanted, desktop, held, first;
+    };
+    // clang-format off
     const Case cases[] = {
         {{16384, 16384}, {1280, 720}, {1280, 720}, {1280, 720}},
         {{1, 1}, {1920, 1080}, {640, 360}, {1280, 720}},
@@ -43,6 +52,7 @@ TEST(WindowSizes, AWindowOpensWithinTheDesktopAndNoSmallerThanTheLayoutsSmallest
         {{1, 1}, {600, 300}, {600, 300}, {528, 297}},          // a desktop below the smallest
         {{1, 16384}, {0, 0}, {640, 16384}, {1280, 720}},       // no desktop known
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.wanted.width << "x" << c.wanted.height << " on " << c.desktop.width << "x"
                                         << c.desktop.height);

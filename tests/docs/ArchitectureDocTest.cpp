@@ -28,8 +28,10 @@ Layers layersOfTheBuild(const std::string& cmake) {
     const std::regex call(R"(\ndevriye_include_root\(([a-z]+) ([^)]*)\))");
     for (auto it = std::sregex_iterator(cmake.begin(), cmake.end(), call); it != std::sregex_iterator(); ++it) {
         const std::string name = (*it)[1];
-        layers[name] = std::regex_replace(std::string((*it)[2]), std::regex(R"(\$\{DEVRIYE_GAME_FOLDERS\})"), gameFolders);
-        EXPECT_NE(cmake.find("add_library(devriye_" + name + " "), std::string::npos) << name << " has no library target";
+        layers[name] =
+            std::regex_replace(std::string((*it)[2]), std::regex(R"(\$\{DEVRIYE_GAME_FOLDERS\})"), gameFolders);
+        EXPECT_NE(cmake.find("add_library(devriye_" + name + " "), std::string::npos)
+            << name << " has no library target";
     }
     return layers;
 }

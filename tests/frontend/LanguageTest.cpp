@@ -34,11 +34,19 @@ protected:
 };
 
 TEST_F(LanguageTest, FirstStartAppliesTheScenesLanguageAndStoresIt) {
-    struct Case { float lang; int dilSec; const char* text1; const char* text38; bool english; };
+    struct Case {
+        float lang;
+        int dilSec;
+        const char* text1;
+        const char* text38;
+        bool english;
+    };
+    // clang-format off
     const Case cases[] = {
         {0, 2, "LANGUAGE", "Congratulations! Come back tomorrow and earn more coins.", true},
         {1, 1, "DIL", "Tebrikler! Yarın tekrar gel ve daha fazla altın kazan.", false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lang);
         engine.prefs().clear();
@@ -77,19 +85,25 @@ TEST_F(LanguageTest, AnyOtherSceneLangChangesNothing) {
 }
 
 TEST_F(LanguageTest, WorldTextsFollowTheStoredLanguageOrStayAsAuthored) {
-    struct Case { int dilSec; const char* text3; const char* text13; };
+    struct Case {
+        int dilSec;
+        const char* text3;
+        const char* text13;
+    };
     const Case cases[] = {{0, "scene", "scene"}, {1, "Tekrar başlat", "Yükleniyor..."}, {2, "Retry", "Loading..."}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dilSec);
         engine.prefs().writeInt("dilSec", c.dilSec);
-        platform::Scene& s = load([](platform::Scene& s) {
-            auto& l = s.create("LanguageOyun").add<frontend::LanguageOyun>();
-            for (std::size_t i = 0; i < l.texts.size(); ++i) {
-                auto& t = s.create("Text" + std::to_string(i + 1)).add<platform::Text>();
-                t.setText("scene");
-                l.texts[i] = &t;
-            }
-        }, "World");
+        platform::Scene& s = load(
+            [](platform::Scene& s) {
+                auto& l = s.create("LanguageOyun").add<frontend::LanguageOyun>();
+                for (std::size_t i = 0; i < l.texts.size(); ++i) {
+                    auto& t = s.create("Text" + std::to_string(i + 1)).add<platform::Text>();
+                    t.setText("scene");
+                    l.texts[i] = &t;
+                }
+            },
+            "World");
         frames(1);
         auto* l = s.findAny("LanguageOyun")->get<frontend::LanguageOyun>();
         EXPECT_EQ(l->texts[2]->text(), c.text3);

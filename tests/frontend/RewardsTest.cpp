@@ -15,7 +15,8 @@ protected:
             made = &panel.add<frontend::DailyRewards>();
             garagetest::wireEveryReference(*made, panel);
             for (auto* lock : {&made->Day2Locked, &made->Day3Locked, &made->Day4Locked}) (*lock)->setActive(true);
-            for (auto* done : {&made->Day1Done, &made->Day2Done, &made->Day3Done, &made->Day4Done}) (*done)->setActive(false);
+            for (auto* done : {&made->Day1Done, &made->Day2Done, &made->Day3Done, &made->Day4Done})
+                (*done)->setActive(false);
             made->EarnedMenu->setActive(false);
         });
         ++visits;
@@ -53,7 +54,8 @@ TEST_F(Rewards, FourVisitsTakeOneRewardEachAndAddFiftyThousand) {
     }
     EXPECT_EQ(engine.prefs().readInt("coin"), 51000);
     auto& last = visit();
-    for (auto* done : {&last.Day1Done, &last.Day2Done, &last.Day3Done, &last.Day4Done}) EXPECT_TRUE((*done)->activeSelf());
+    for (auto* done : {&last.Day1Done, &last.Day2Done, &last.Day3Done, &last.Day4Done})
+        EXPECT_TRUE((*done)->activeSelf());
 }
 
 TEST_F(Rewards, APressThatReachesATakenRewardPaysAgain) {

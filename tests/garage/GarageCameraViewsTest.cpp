@@ -33,7 +33,8 @@ void addDrawn(const SceneObject& o, Box& box) {
     if (const auto* r = o.get<platform::MeshRenderer>(); r && r->enabled()) {
         const glm::vec3 half = r->mesh.size / 2.0f;
         for (int corner = 0; corner < 8; ++corner) {
-            const glm::vec3 local{corner & 1 ? half.x : -half.x, corner & 2 ? half.y : -half.y, corner & 4 ? half.z : -half.z};
+            const glm::vec3 local{corner & 1 ? half.x : -half.x, corner & 2 ? half.y : -half.y,
+                                  corner & 4 ? half.z : -half.z};
             box.add(o.transform().transformPoint(local));
         }
     }
@@ -91,11 +92,11 @@ protected:
         const platform::Camera& camera = *platform::Camera::main(*engine.scenes().running());
         const float w = static_cast<float>(engine.system().screenWidth());
         const float h = static_cast<float>(engine.system().screenHeight());
-        const glm::mat4 projection = glm::perspective(glm::radians(camera.verticalFieldOfView(w / h)), w / h, camera.nearClip(),
-                                                      camera.farClip());
+        const glm::mat4 projection = glm::perspective(glm::radians(camera.verticalFieldOfView(w / h)), w / h,
+                                                      camera.nearClip(), camera.farClip());
         // As the renderer sees from a camera: along its +z, and GL's view looks down -z.
-        const glm::mat4 view = glm::scale(glm::mat4(1), glm::vec3(1, 1, -1)) *
-                               glm::inverse(camera.object().transform().localToWorld());
+        const glm::mat4 view =
+            glm::scale(glm::mat4(1), glm::vec3(1, 1, -1)) * glm::inverse(camera.object().transform().localToWorld());
         const glm::vec4 clip = projection * view * glm::vec4(world, 1);
         const glm::vec3 ndc = glm::vec3(clip) / clip.w;
         return {(ndc.x * 0.5f + 0.5f) * w, (0.5f - ndc.y * 0.5f) * h, clip.w};
@@ -106,8 +107,9 @@ protected:
     app::Console console{engine};
 };
 
-constexpr std::array<const char*, 9> kShops = {"AnimColors",   "AnimWindow", "AnimSpoilers",   "AnimWheels",    "AnimPlate",
-                                               "AnimStickers", "AnimCamber", "AnimBackDetail", "AnimLightColor"};
+constexpr std::array<const char*, 9> kShops = {"AnimColors", "AnimWindow",     "AnimSpoilers",
+                                               "AnimWheels", "AnimPlate",      "AnimStickers",
+                                               "AnimCamber", "AnimBackDetail", "AnimLightColor"};
 
 // The officer may stand in a shop's view, but never between its camera and any part of the car:
 // every line of sight from the camera to a point of the car's box passes him by.
@@ -127,8 +129,8 @@ TEST_F(GarageCameraViews, TheOfficerIsNeverBetweenAShopsCameraAndTheCar) {
                 for (int k = 0; k <= kSteps; ++k) {
                     const glm::vec3 t = glm::vec3(i, j, k) / static_cast<float>(kSteps);
                     const glm::vec3 p = glm::mix(car.min, car.max, t);
-                    ASSERT_FALSE(segmentHitsBox(eye, p, officer)) << "the officer hides the car's point " << p.x << " "
-                                                                  << p.y << " " << p.z;
+                    ASSERT_FALSE(segmentHitsBox(eye, p, officer))
+                        << "the officer hides the car's point " << p.x << " " << p.y << " " << p.z;
                 }
     }
 }

@@ -1,8 +1,8 @@
 #include <array>
 #include <string>
 
-#include <glm/gtc/quaternion.hpp>
 #include <gmock/gmock.h>
+#include <glm/gtc/quaternion.hpp>
 
 #include "app/console/Console.h"
 #include "platform/scene/SceneObject.h"
@@ -51,7 +51,7 @@ protected:
 };
 
 struct Section {
-    const char* tab;    // the ZarvoColor operation its tab runs
+    const char* tab;  // the ZarvoColor operation its tab runs
     const char* panel;
 };
 constexpr std::array<Section, 9> kSections = {{{"AnimColors", "PaintPanel"},

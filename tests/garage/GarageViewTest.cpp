@@ -54,7 +54,11 @@ TEST_F(GarageView, AStationGlideCoversSeventyPercentInASecondAndNeverSnaps) {
 }
 
 TEST_F(GarageView, TheSwayTurnsOutsideTheBandAndKeepsItsWayInside) {
-    struct Case { float x; bool okBefore; bool okAfter; };
+    struct Case {
+        float x;
+        bool okBefore;
+        bool okAfter;
+    };
     const Case cases[] = {{3.79f, false, true}, {4.21f, true, false}, {4.0f, true, true}, {4.0f, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << " heading " << c.okBefore);
@@ -66,7 +70,8 @@ TEST_F(GarageView, TheSwayTurnsOutsideTheBandAndKeepsItsWayInside) {
     open({4, 1.8f, 6});
     const float before = camera->transform().position().x;
     frames(1);
-    EXPECT_NEAR(camera->transform().position().x, before + 0.002f * (3 - before), 1e-5) << "0.002 of the way to targetNew";
+    EXPECT_NEAR(camera->transform().position().x, before + 0.002f * (3 - before), 1e-5)
+        << "0.002 of the way to targetNew";
 }
 
 // One frame's steps in their order: the sway, then the station glide from where the sway left

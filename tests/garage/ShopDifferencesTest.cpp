@@ -26,7 +26,8 @@ void expectColor(glm::vec4 actual, glm::vec4 expected) {
 class ShopDifferences : public testsupport::EngineFixture {
 protected:
     template <class T>
-    T& open(std::function<void(T&, SceneObject&)> extra = {}, std::string sceneName = std::string(core::names::kGarageScene)) {
+    T& open(std::function<void(T&, SceneObject&)> extra = {},
+            std::string sceneName = std::string(core::names::kGarageScene)) {
         T* made = nullptr;
         build = [&](Scene& scene) {
             SceneObject& o = scene.create("Shop");
@@ -78,7 +79,9 @@ TEST_F(ShopDifferences, AnOutOfRangePaintLeavesTheSceneColourButStillAppliesTheR
     engine.prefs().writeInt("ArabaRenk", 20);
     engine.prefs().writeInt("ArabaCam", 3);
     engine.prefs().writeInt("ColorN4", 1);
-    auto& z = open<garage::ZarvoColor>([](garage::ZarvoColor& s, SceneObject&) { s.araba->setColor({0.2f, 0.2f, 0.2f, 1}); });
+    auto& z = open<garage::ZarvoColor>([](garage::ZarvoColor& s, SceneObject&) {
+        s.araba->setColor({0.2f, 0.2f, 0.2f, 1});
+    });
     expectColor(z.araba->color(), {0.2f, 0.2f, 0.2f, 1});
     expectColor(z.Cam->color(), {0, 0, 0, 0.9f});
     EXPECT_FALSE(z.paint.parts.padlocks[3]->activeSelf());
@@ -169,6 +172,7 @@ TEST_F(ShopDifferences, TheSetOnShowCarriesTheSavedCamberAfterLoadYesAndNo) {
         std::size_t shownSet;
         float front, rear;  // what the store holds afterwards
     };
+    // clang-format off
     const Case cases[] = {
         {"load with rim 5 saved", 5, 0, {}, 5, 8, -4},
         {"load with a saved value past the catalogue", 14, 0, {}, 0, 8, -4},
@@ -192,11 +196,13 @@ TEST_F(ShopDifferences, TheSetOnShowCarriesTheSavedCamberAfterLoadYesAndNo) {
          },
          3, 0, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine.prefs().clear();
         engine.prefs().writeInt("Wheels", c.savedWheels);
-        if (c.savedWheels > 0 && c.savedWheels <= 13) engine.prefs().writeInt("WheelN" + std::to_string(c.savedWheels), 1);
+        if (c.savedWheels > 0 && c.savedWheels <= 13)
+            engine.prefs().writeInt("WheelN" + std::to_string(c.savedWheels), 1);
         engine.prefs().writeInt("coin", c.coins);
         engine.prefs().writeFloat("CamberNew", 8);
         engine.prefs().writeFloat("CamberNew2", -4);
@@ -237,7 +243,10 @@ TEST_F(ShopDifferences, TakingTheStickersOffKeepsTheSavedSet) {
 TEST_F(ShopDifferences, LightColourOneKeepsTheScenesColourAtSceneStart) {
     const glm::vec4 sceneColor{0.2f, 0.4f, 0.6f, 1};
     auto paintScene = [&](garage::LightColors& l, SceneObject&) { l.Light1->setColor(sceneColor); };
-    struct Case { int saved; glm::vec4 expected; };
+    struct Case {
+        int saved;
+        glm::vec4 expected;
+    };
     const Case cases[] = {{1, sceneColor}, {4, {0, 0, 1, 1}}, {0, {1, 1, 1, 1}}, {9, sceneColor}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.saved);
@@ -253,7 +262,11 @@ TEST_F(ShopDifferences, LightColourOneKeepsTheScenesColourAtSceneStart) {
 }
 
 TEST_F(ShopDifferences, ThePlateChangeCostsFiveHundredEveryPress) {
-    struct Case { int balance; bool applied; int after; };
+    struct Case {
+        int balance;
+        bool applied;
+        int after;
+    };
     for (const Case& c : {Case{500, true, 0}, Case{499, false, 499}}) {
         SCOPED_TRACE(c.balance);
         engine.prefs().clear();
@@ -285,11 +298,13 @@ TEST_F(ShopDifferences, OnTheWorldCarTheSavedPartsShowAndPadlocksAreLeftAlone) {
     engine.prefs().writeInt("Spoiler", 4);
     engine.prefs().writeText("tutorialTextKeyName", "34 ABC 12");
     garage::PlateTextField* plate = nullptr;
-    auto& sp = open<garage::Spoilers>([&](garage::Spoilers& s, SceneObject& o) {
-        for (auto& spoiler : s.spoiler) spoiler->setActive(false);
-        plate = &o.addChild("Plate").add<garage::PlateTextField>();
-        garagetest::wireEveryReference(*plate, plate->object());
-    }, std::string(core::names::kWorldScene));
+    auto& sp = open<garage::Spoilers>(
+        [&](garage::Spoilers& s, SceneObject& o) {
+            for (auto& spoiler : s.spoiler) spoiler->setActive(false);
+            plate = &o.addChild("Plate").add<garage::PlateTextField>();
+            garagetest::wireEveryReference(*plate, plate->object());
+        },
+        std::string(core::names::kWorldScene));
     EXPECT_TRUE(sp.spoiler[3]->activeSelf());
     EXPECT_TRUE(sp.shop.parts.padlocks[3]->activeSelf());
     EXPECT_EQ(plate->protext->text(), "34 ABC 12");

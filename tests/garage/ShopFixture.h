@@ -7,9 +7,9 @@
 #include "platform/audio/SoundSource.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/reflect/Reflection.h"
-#include "platform/render/Materials.h"
 #include "platform/render/LensFlare.h"
 #include "platform/render/Light.h"
+#include "platform/render/Materials.h"
 #include "platform/render/Text3D.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -29,7 +29,10 @@ inline void wireEveryReference(platform::Script& script, platform::SceneObject& 
         if (f.kind != platform::Reflection::Kind::Ref) continue;
         auto* ref = static_cast<platform::RefBase*>(f.value);
         platform::Material& material = script.object().scene().system<platform::Materials>().create(f.name);
-        if (f.accepts(&material)) { ref->rebind(&material); continue; }
+        if (f.accepts(&material)) {
+            ref->rebind(&material);
+            continue;
+        }
         platform::SceneObject& part = under.addChild(f.name);
         platform::Handled* candidates[] = {&part,
                                            &part.add<platform::SoundSource>(),
@@ -40,7 +43,10 @@ inline void wireEveryReference(platform::Script& script, platform::SceneObject& 
                                            &part.add<platform::Light>(),
                                            &part.add<platform::LensFlare>()};
         for (platform::Handled* c : candidates)
-            if (f.accepts(c)) { ref->rebind(c); break; }
+            if (f.accepts(c)) {
+                ref->rebind(c);
+                break;
+            }
     }
 }
 
@@ -71,9 +77,7 @@ public:
         return *c;
     }
     bool shown(std::string_view field) const { return object(field).activeSelf(); }
-    int& intField(std::string_view field) const {
-        return *static_cast<int*>(surface_.findField(field)->value);
-    }
+    int& intField(std::string_view field) const { return *static_cast<int*>(surface_.findField(field)->value); }
 
 private:
     platform::Script* script_;

@@ -7,11 +7,11 @@
 #include "garage/LightColors.h"
 #include "garage/PurchaseRule.h"
 #include "garage/ShopCatalogue.h"
+#include "garage/ShopFixture.h"
 #include "garage/Spoilers.h"
 #include "garage/Stickers.h"
 #include "garage/WheelsSec.h"
 #include "garage/ZarvoColor.h"
-#include "garage/ShopFixture.h"
 
 using namespace platform;
 using garagetest::ScriptProbe;
@@ -19,8 +19,14 @@ using garagetest::ScriptProbe;
 namespace {
 
 // The boundary rows are the point: an equal balance buys, one coin short does not.
-struct RuleCase { int balance; int price; bool bought; int balanceAfter; };
-constexpr RuleCase kRuleCases[] = {{5000, 5000, true, 0}, {4999, 5000, false, 4999}, {0, 500, false, 0}, {30001, 30000, true, 1}};
+struct RuleCase {
+    int balance;
+    int price;
+    bool bought;
+    int balanceAfter;
+};
+constexpr RuleCase kRuleCases[] = {
+    {5000, 5000, true, 0}, {4999, 5000, false, 4999}, {0, 500, false, 0}, {30001, 30000, true, 1}};
 
 TEST(PurchaseRule, BuysOnlyWhenTheBalanceCoversThePrice) {
     for (const RuleCase& c : kRuleCases) {
@@ -51,8 +57,11 @@ struct Shop {
 };
 
 template <class T>
-Script& adder(SceneObject& o) { return o.add<T>(); }
+Script& adder(SceneObject& o) {
+    return o.add<T>();
+}
 
+// clang-format off
 const Shop kShops[] = {
     {"paint", adder<garage::ZarvoColor>, garage::catalogues::kPaint, 3, "RenkDegisBlue", "RenkDegisRed", "BuyYES",
      "BuyNO", "ColorsMenu", "DoYouWant", "ColorLocked", "bu", "CashSound"},
@@ -67,6 +76,7 @@ const Shop kShops[] = {
     {"light colours", adder<garage::LightColors>, garage::catalogues::kLightColors, 4, "Spoiler4", "LightColorsNO",
      "SpoilerBuyYES", "SpoilerBuyNO", "SpoilerMenu", "DoYouWantSpoiler", "SpoilerLocked", "bu2", "CashSound"},
 };
+// clang-format on
 
 // Builds the garage with one shop script on it, every reference wired, after `before` has
 // written the store. The dialogue starts hidden, as the real garage builds it.
@@ -79,13 +89,15 @@ protected:
         shop = &s;
         engine.prefs().clear();
         if (before) before(engine.prefs());
-        load([this](Scene& scene) {
-            SceneObject& o = scene.create("Shop");
-            script = &shop->add(o);
-            garagetest::wireEveryReference(*script, o);
-            ScriptProbe(*script).object(shop->dialogue).setActive(false);
-            ScriptProbe(*script).object("notEnough").setActive(false);
-        }, std::string(core::names::kGarageScene));
+        load(
+            [this](Scene& scene) {
+                SceneObject& o = scene.create("Shop");
+                script = &shop->add(o);
+                garagetest::wireEveryReference(*script, o);
+                ScriptProbe(*script).object(shop->dialogue).setActive(false);
+                ScriptProbe(*script).object("notEnough").setActive(false);
+            },
+            std::string(core::names::kGarageScene));
         frames(1);
         return ScriptProbe(*script);
     }

@@ -29,7 +29,8 @@ using platform::replay::PoseStream;
 // driving input at `inputStep` (its clock's start) unless that is negative.
 platform::replay::RunRecording bestRun(int inputStep = -1) {
     platform::replay::RunRecording run;
-    if (inputStep >= 0) run.inputs.push_back({static_cast<std::uint32_t>(inputStep), "Cars/test/PoliceCar1", {1, 0, 0, 0}});
+    if (inputStep >= 0)
+        run.inputs.push_back({static_cast<std::uint32_t>(inputStep), "Cars/test/PoliceCar1", {1, 0, 0, 0}});
     for (int step = 0; step <= 500; step += PoseStream::kSampleSteps) {
         PoseSample p;
         p.step = static_cast<std::uint32_t>(step);
@@ -55,7 +56,8 @@ protected:
     }
     void saveBest(const std::string& level, int inputStep = -1) {
         std::string error;
-        ASSERT_TRUE(platform::replay::ReplayLibrary(dir.path()).saveBest(level, bestRun(inputStep), {}, error)) << error;
+        ASSERT_TRUE(platform::replay::ReplayLibrary(dir.path()).saveBest(level, bestRun(inputStep), {}, error))
+            << error;
     }
     void loadLevel(int startGO) {
         run("prefs set KontrollerFirst int 1");
@@ -73,7 +75,10 @@ protected:
 // not there, a sample before its car first moved (1 s in); the ghost keeps that start on this
 // run's clock.
 TEST_F(GhostCarTest, DrivesTheBestRunOnTheRunClockWhileSwitchedOn) {
-    struct Case { int inputStep; float clockStart; };
+    struct Case {
+        int inputStep;
+        float clockStart;
+    };
     constexpr Case kCases[] = {{25, 0.5f}, {-1, 1.0f}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(testing::Message() << "first input at step " << c.inputStep);
@@ -126,7 +131,8 @@ TEST_F(GhostCarTest, NoGhostWithoutABestRunOrInAParkingLevel) {
 // a damaged one gives no ghost and a line in the log.
 TEST_F(GhostCarTest, AnOlderBestRunStillDrivesItsGhostAndADamagedOneNone) {
     saveBest("checkpoint.1");
-    const auto file = dir.path() / platform::replay::ReplayLibrary::kFolder / platform::replay::ReplayLibrary::bestName("checkpoint.1");
+    const auto file = dir.path() / platform::replay::ReplayLibrary::kFolder /
+                      platform::replay::ReplayLibrary::bestName("checkpoint.1");
     std::string bytes = prefs_test::readBytes(file);
     const std::size_t simulationVersion = platform::replay::ReplayFile::kMagic.size() + 4;
     bytes[simulationVersion] = static_cast<char>(platform::replay::ReplayFile::kSimulationVersion + 7);

@@ -97,12 +97,15 @@ TEST(ParkingLayouts, WallsAndBarriersCloseTheBayAtItsEdge) {
         SCOPED_TRACE(testing::Message() << "level " << i + 1);
         // The bay's half extents along world x and z (every yaw here is a multiple of 90).
         const bool turned = static_cast<int>(l.bay.yaw) % 180 != 0;
-        const float across = (scenes::kPoliceCarBody.x + l.margin) / 2, along = (scenes::kPoliceCarBody.z + l.margin) / 2;
+        const float across = (scenes::kPoliceCarBody.x + l.margin) / 2,
+                    along = (scenes::kPoliceCarBody.z + l.margin) / 2;
         const float bayX = turned ? along : across, bayZ = turned ? across : along;
         // How far the paint reaches past the solid body, along world x and z.
         const glm::vec3 solid = platform::carkit::CarRigLayout{}.bodySize;
-        const float overhangAcross = (scenes::kPoliceCarBody.x - solid.x) / 2, overhangAlong = (scenes::kPoliceCarBody.z - solid.z) / 2;
-        const float overhangX = turned ? overhangAlong : overhangAcross, overhangZ = turned ? overhangAcross : overhangAlong;
+        const float overhangAcross = (scenes::kPoliceCarBody.x - solid.x) / 2,
+                    overhangAlong = (scenes::kPoliceCarBody.z - solid.z) / 2;
+        const float overhangX = turned ? overhangAlong : overhangAcross,
+                    overhangZ = turned ? overhangAcross : overhangAlong;
         float nearest[4] = {1e9f, 1e9f, 1e9f, 1e9f};  // -x, +x, -z, +z
         for (int k = 0; k < l.obstacleCount; ++k) {
             const levels::ParkingObstacle& o = l.obstacles[static_cast<std::size_t>(k)];

@@ -15,8 +15,16 @@ TEST(MissionChoice, TheFirstCounterInRangeFromOneUpwardsDecides) {
     struct Case {
         int progress, second, mission;
     };
-    for (const Case c : {Case{1, 0, 1}, {2, 1, 1}, {3, 2, 2}, {21, 20, 20}, {21, 21, 21}, {5, 40, 5}, {40, 7, 7},
-                         {-4, 0, 0}, {0, 22, 0}, {22, -1, 0}})
+    for (const Case c : {Case{1, 0, 1},
+                         {2, 1, 1},
+                         {3, 2, 2},
+                         {21, 20, 20},
+                         {21, 21, 21},
+                         {5, 40, 5},
+                         {40, 7, 7},
+                         {-4, 0, 0},
+                         {0, 22, 0},
+                         {22, -1, 0}})
         EXPECT_EQ(levels::chooseMission(c.progress, c.second), c.mission) << c.progress << ", " << c.second;
 }
 

@@ -28,8 +28,8 @@ TEST(RunTimeFormat, MinutesSecondsAndHundredths) {
         int hundredths;
         const char* shown;
     };
-    constexpr Case kCases[] = {{0, "0:00.00"},      {5, "0:00.05"},     {100, "0:01.00"},   {5999, "0:59.99"},
-                               {6000, "1:00.00"},   {6540, "1:05.40"},  {360000, "60:00.00"}, {-3, "0:00.00"}};
+    constexpr Case kCases[] = {{0, "0:00.00"},    {5, "0:00.05"},    {100, "0:01.00"},     {5999, "0:59.99"},
+                               {6000, "1:00.00"}, {6540, "1:05.40"}, {360000, "60:00.00"}, {-3, "0:00.00"}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.hundredths);
         EXPECT_EQ(levels::formatRunTime(c.hundredths), c.shown);
@@ -43,8 +43,8 @@ TEST(Medals, EachThresholdIncludesItsOwnTime) {
         int best;
         Medal medal;
     };
-    constexpr Case kCases[] = {{0, Medal::None},      {1, Medal::Gold},       {1050, Medal::Gold},
-                               {1051, Medal::Silver}, {1250, Medal::Silver},  {1251, Medal::Bronze},
+    constexpr Case kCases[] = {{0, Medal::None},      {1, Medal::Gold},      {1050, Medal::Gold},
+                               {1051, Medal::Silver}, {1250, Medal::Silver}, {1251, Medal::Bronze},
                                {1600, Medal::Bronze}, {1601, Medal::None}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.best);
@@ -70,12 +70,14 @@ TEST(TimedLevels, TheModeAndLevelKeysChooseTheLevelAndItsKey) {
         int value;
         const char* id;  // empty: not timed
     };
+    // clang-format off
     constexpr Case kCases[] = {
         {5, "CheckpointPlayNew", 7, "checkpoint.7"}, {5, "CheckpointPlayNew", 22, ""}, {5, "CheckpointPlayNew", 0, ""},
         {3, "LevelPlayNew", 21, "parking.21"},       {3, "LevelPlayNew", -1, ""},      {2, "Checkpoint", 0, "racetrack.1"},
         {2, "Checkpoint", 20, "racetrack.21"},       {2, "Checkpoint", 21, ""},        {1, "CheckpointPlayNew", 3, ""},
         {4, "LevelPlayNew", 3, ""},
     };
+    // clang-format on
     for (const Case& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.startGO << " " << c.levelKey << " " << c.value);
         platform::PrefsStore prefs;
@@ -100,7 +102,8 @@ TEST(TimedLevels, AHandEditedBestIsIgnoredAndLoggedOnce) {
         EXPECT_EQ(levels::readBestTime(prefs, level), 0);
         EXPECT_EQ(levels::readBestTime(prefs, level), 0);
         int lines = 0;
-        for (const std::string& line : platform::Log::takeNew()) lines += line.find("best.parking.4") != std::string::npos;
+        for (const std::string& line : platform::Log::takeNew())
+            lines += line.find("best.parking.4") != std::string::npos;
         EXPECT_EQ(lines, 1);
     }
     platform::PrefsStore typed;

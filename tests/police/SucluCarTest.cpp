@@ -24,31 +24,33 @@ protected:
     SceneObject* wheel = nullptr;
 
     void build(const std::string& otherTag, float hp) {
-        load([&](platform::Scene& s) {
-            SceneObject& car = s.create("Suspect");
-            car.add<platform::RigidBody>().setKinematic(true);
-            car.add<platform::BoxCollider>(glm::vec3(2, 1, 4)).center = {0, 0.5f, 0};
-            auto& zone = car.addChild("Zone").add<platform::BoxCollider>(glm::vec3(20, 4, 20));
-            zone.isTrigger = true;
-            auto& sc = car.add<police::SucluCar>();
-            sc.arabaHP = hp;
-            sc.maxKacOlsun = 30;
-            sc.hizArtisKacOlsun = 6;
-            sc.teker[0] = car.addChild("Teker1");
-            sc.smoke = car.addChild("Smoke").add<platform::ParticleSystem>();
-            sc.smoke->playOnAwake = false;
-            for (auto [field, name] : {std::pair{&sc.arrow, "Arrow"}, {&sc.cam1, "Cam1"}, {&sc.canvasUI, "Canvas"}})
-                *field = s.create(name);
-            for (auto [field, name] : {std::pair{&sc.cam2, "Cam2"}, {&sc.busted, "Busted"}}) {
-                *field = s.create(name);
-                (*field)->setActive(false);
-            }
-            SceneObject& o = s.create("Other");
-            o.setTag(otherTag);
-            o.add<platform::RigidBody>();  // a moving body, as the player's car is
-            o.add<platform::BoxCollider>(glm::vec3(2, 1, 4));
-            o.transform().setPosition(kAway);
-        }, otherTag + std::to_string(hp));
+        load(
+            [&](platform::Scene& s) {
+                SceneObject& car = s.create("Suspect");
+                car.add<platform::RigidBody>().setKinematic(true);
+                car.add<platform::BoxCollider>(glm::vec3(2, 1, 4)).center = {0, 0.5f, 0};
+                auto& zone = car.addChild("Zone").add<platform::BoxCollider>(glm::vec3(20, 4, 20));
+                zone.isTrigger = true;
+                auto& sc = car.add<police::SucluCar>();
+                sc.arabaHP = hp;
+                sc.maxKacOlsun = 30;
+                sc.hizArtisKacOlsun = 6;
+                sc.teker[0] = car.addChild("Teker1");
+                sc.smoke = car.addChild("Smoke").add<platform::ParticleSystem>();
+                sc.smoke->playOnAwake = false;
+                for (auto [field, name] : {std::pair{&sc.arrow, "Arrow"}, {&sc.cam1, "Cam1"}, {&sc.canvasUI, "Canvas"}})
+                    *field = s.create(name);
+                for (auto [field, name] : {std::pair{&sc.cam2, "Cam2"}, {&sc.busted, "Busted"}}) {
+                    *field = s.create(name);
+                    (*field)->setActive(false);
+                }
+                SceneObject& o = s.create("Other");
+                o.setTag(otherTag);
+                o.add<platform::RigidBody>();  // a moving body, as the player's car is
+                o.add<platform::BoxCollider>(glm::vec3(2, 1, 4));
+                o.transform().setPosition(kAway);
+            },
+            otherTag + std::to_string(hp));
         platform::Scene& s = *engine.scenes().running();
         suspect = s.findAny("Suspect")->get<police::SucluCar>();
         other = s.findAny("Other");
@@ -99,7 +101,10 @@ TEST_F(SucluCarTest, ThePlayerNearbyMakesItFleeForGood) {
 }
 
 TEST_F(SucluCarTest, TheRamThatBringsHitPointsToExactlyZeroBusts) {
-    struct Case { float hp; int bustingRam; };  // 0: never
+    struct Case {
+        float hp;
+        int bustingRam;
+    };  // 0: never
     const Case cases[] = {{1, 1}, {3, 3}, {1.5f, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hp);
@@ -186,7 +191,10 @@ TEST_F(SucluCarTest, OverlappingBustsEachEndTheirOwnCamera) {
 // The suspect's own values on the shared law: a waypoint counts as reached inside 3 units (where a
 // traffic car needs 1.5), and the speed grows by 2 a second up to the top, never braking.
 TEST_F(SucluCarTest, ReachesWaypointsWithinThreeUnitsAndSpeedsUpByTwo) {
-    struct Case { float z; int currentAfter; };
+    struct Case {
+        float z;
+        int currentAfter;
+    };
     const Case cases[] = {{7.1f, 1}, {6.9f, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.z);

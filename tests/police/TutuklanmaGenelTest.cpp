@@ -91,12 +91,17 @@ TEST_F(TutuklanmaGenelTest, PullOverStopsTheCarFreezesThePoliceCarAndOpensTheMen
 
 // The name on each licence shows the right record came up; "-" marks a refusal.
 TEST_F(TutuklanmaGenelTest, EachDrawShowsItsOwnRecordInEachLanguage) {
-    struct Case { int dilSec; std::array<const char*, 10> names; };
+    struct Case {
+        int dilSec;
+        std::array<const char*, 10> names;
+    };
+    // clang-format off
     const Case cases[] = {
         {2, {"-", "Corvin", "Lunet", "Haskel", "-", "Bramley", "Orrin", "Tamsin", "Rowena", "-"}},
         {1, {"-", "Cengiz Bozdağ", "-", "Tolga Uçarer", "Bülent Sarıçam", "Nesrin Dumlupınar", "Faruk Tezcanlı",
              "Sevgi Ölmezoğlu", "-", "Kenan Işıkçı"}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dilSec);
         engine.prefs().writeInt("dilSec", c.dilSec);
@@ -122,13 +127,23 @@ TEST_F(TutuklanmaGenelTest, EachDrawShowsItsOwnRecordInEachLanguage) {
 }
 
 TEST_F(TutuklanmaGenelTest, SomeRecordsWordForWord) {
-    struct Case { int dilSec; int sayi; const char* officer; const char* man; const char* town; const char* age; const char* date; };
+    struct Case {
+        int dilSec;
+        int sayi;
+        const char* officer;
+        const char* man;
+        const char* town;
+        const char* age;
+        const char* date;
+    };
+    // clang-format off
     const Case cases[] = {
         {2, 2, "Hi, show your documents!", "Sure officer", "New York", "26", "15.09.2025"},
         {2, 5, "Show your documents please.", "My dad is very rich man. You don't want to lose your job right?", "", "", ""},
         {1, 8, "İyi yolculuklar, ehliyetinizi görebilir miyim?", "Tabi ki buyrun", "İstanbul", "32", "03.01.2024"},
         {1, 9, "İyi günler, ehliyetinizi görebilir miyim lütfen?", "Göremezsin!", "", "", ""},
     };
+    // clang-format on
     engine.random().seed(7);
     inRange("BotCars/BotAraba3/BotCar3");
     for (const Case& c : cases) {

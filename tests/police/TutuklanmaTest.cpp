@@ -20,26 +20,28 @@ protected:
     SceneObject* car = nullptr;
 
     void build(const std::string& parentPath, const std::string& name, const std::string& tag) {
-        load([&](platform::Scene& s) {
-            SceneObject& sensorObject = s.create("Tutuklanma");
-            sensorObject.add<platform::BoxCollider>(glm::vec3(4)).isTrigger = true;
-            auto& t = sensorObject.add<police::Tutuklanma>();
-            SceneObject& b = s.create("KenaraCek");
-            b.setActive(false);
-            t.KenaraCek = b;
-            SceneObject* parent = nullptr;
-            for (std::size_t at = 0, next; at < parentPath.size(); at = next + 1) {
-                next = parentPath.find('/', at);
-                if (next == std::string::npos) next = parentPath.size();
-                const std::string part = parentPath.substr(at, next - at);
-                parent = parent ? &parent->addChild(part) : &s.create(part);
-            }
-            SceneObject& c = parent->addChild(name);
-            c.setTag(tag);
-            c.add<platform::RigidBody>().setKinematic(true);
-            c.add<platform::BoxCollider>(glm::vec3(1));
-            c.transform().setPosition(kFarAway);
-        }, parentPath + "/" + name + "/" + tag);
+        load(
+            [&](platform::Scene& s) {
+                SceneObject& sensorObject = s.create("Tutuklanma");
+                sensorObject.add<platform::BoxCollider>(glm::vec3(4)).isTrigger = true;
+                auto& t = sensorObject.add<police::Tutuklanma>();
+                SceneObject& b = s.create("KenaraCek");
+                b.setActive(false);
+                t.KenaraCek = b;
+                SceneObject* parent = nullptr;
+                for (std::size_t at = 0, next; at < parentPath.size(); at = next + 1) {
+                    next = parentPath.find('/', at);
+                    if (next == std::string::npos) next = parentPath.size();
+                    const std::string part = parentPath.substr(at, next - at);
+                    parent = parent ? &parent->addChild(part) : &s.create(part);
+                }
+                SceneObject& c = parent->addChild(name);
+                c.setTag(tag);
+                c.add<platform::RigidBody>().setKinematic(true);
+                c.add<platform::BoxCollider>(glm::vec3(1));
+                c.transform().setPosition(kFarAway);
+            },
+            parentPath + "/" + name + "/" + tag);
         platform::Scene& s = *engine.scenes().running();
         sensor = s.findAny("Tutuklanma")->get<police::Tutuklanma>();
         button = s.findAny("KenaraCek");
@@ -52,7 +54,13 @@ protected:
 };
 
 TEST_F(TutuklanmaTest, OnlyListedNamesAtTheirOwnPathsAreTrafficCars) {
-    struct Case { const char* parent; const char* name; bool shown; bool found; };
+    struct Case {
+        const char* parent;
+        const char* name;
+        bool shown;
+        bool found;
+    };
+    // clang-format off
     const Case cases[] = {
         {"BotCars/BotAraba3", "BotCar3", true, true},
         {"BotCars/BotAraba1", "BotCarTaxi", true, true},
@@ -63,6 +71,7 @@ TEST_F(TutuklanmaTest, OnlyListedNamesAtTheirOwnPathsAreTrafficCars) {
         {"BotCars/BotAraba3", "botcar3", false, false},    // case counts
         {"BotCars/BotAraba4", "BotCar3", true, false},     // listed, but its path holds nothing
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.parent) + "/" + c.name);
         build(c.parent, c.name, "TutuklananCar");

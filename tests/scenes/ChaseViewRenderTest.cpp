@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include <glm/geometric.hpp>
-#include <glm/vec2.hpp>
-#include <glm/trigonometric.hpp>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+#include <glm/vec2.hpp>
 
 #include "app/console/Console.h"
 #include "app/window/GameWindow.h"
@@ -45,9 +45,11 @@ struct Ahead {
     float distance;
     float radius;
 };
+// clang-format off
 constexpr Ahead kAhead[] = {
     {"straight15", 15, 0}, {"straight25", 25, 0}, {"straight40", 40, 0}, {"right50", 25, 50}, {"left50", 25, -50},
 };
+// clang-format on
 
 // The share of the car ahead, as the view would show it with nothing in front of it, that must
 // show past the police car and the HUD.
@@ -76,8 +78,8 @@ std::vector<UiRect> hudRects(const platform::Scene& scene) {
             if (isTurned(o)) {
                 const glm::vec2 pivot = rt->screenPosition();
                 float reach = 0;
-                for (glm::vec2 corner : {glm::vec2(r.x, r.y), glm::vec2(r.x + r.width, r.y), glm::vec2(r.x, r.y + r.height),
-                                         glm::vec2(r.x + r.width, r.y + r.height)})
+                for (glm::vec2 corner : {glm::vec2(r.x, r.y), glm::vec2(r.x + r.width, r.y),
+                                         glm::vec2(r.x, r.y + r.height), glm::vec2(r.x + r.width, r.y + r.height)})
                     reach = std::max(reach, glm::distance(corner, pivot));
                 r = {pivot.x - reach, pivot.y - reach, 2 * reach, 2 * reach};
             }
@@ -101,7 +103,6 @@ void showRenderers(SceneObject& o, bool on) {
 
 class ChaseViewRender : public testsupport::DrawingTest {
 protected:
-
     void open(glm::ivec2 size) {
         // The GL objects go with the context they were made in, the engine before its window.
         console_.reset();
@@ -159,7 +160,8 @@ protected:
         if (ahead.radius != 0) {
             const float r = std::abs(ahead.radius), side = ahead.radius > 0 ? 1.0f : -1.0f;
             const float angle = ahead.distance / r;
-            at = police.transform().position() + forward * (r * std::sin(angle)) + right * (side * r * (1 - std::cos(angle)));
+            at = police.transform().position() + forward * (r * std::sin(angle)) +
+                 right * (side * r * (1 - std::cos(angle)));
             turn = side * glm::degrees(angle);
         }
         car_ = &scene().create("CarAhead");
@@ -183,8 +185,8 @@ TEST_F(ChaseViewRender, ACarAheadInTheLaneShowsPastThePoliceCarAndTheHud) {
         ASSERT_NO_FATAL_FAILURE(open(window));
         for (const Ahead& ahead : kAhead) {
             SCOPED_TRACE(ahead.name);
-            for (const char* line : {"prefs clear", "prefs set StartGO int 1", "load OyunYedek", "click KontrolSec1.ArrowSec",
-                                     "seconds 2"})
+            for (const char* line : {"prefs clear", "prefs set StartGO int 1", "load OyunYedek",
+                                     "click KontrolSec1.ArrowSec", "seconds 2"})
                 ASSERT_NO_FATAL_FAILURE(run(line));
             placeCarAhead(ahead);
             engine_->frame(1.0f / 60);

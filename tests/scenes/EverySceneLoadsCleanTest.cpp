@@ -15,11 +15,13 @@ namespace {
 
 // What the engine logs when a scene wires something that is not there. A binding to an
 // undeclared operation also asserts, which fails the test just the same.
+// clang-format off
 constexpr const char* kComplaints[] = {
     "which is not a public operation",  // a button bound to an operation reflect() does not declare
     "has no clip",                      // an animation asked for a clip it was not given
     "no texture is called",             // a material naming a texture nobody made
 };
+// clang-format on
 
 class EverySceneLoadsClean : public testsupport::EngineFixture {
 protected:
@@ -34,8 +36,7 @@ protected:
         ASSERT_TRUE(engine.scenes().loadNow(name));
         frames(60);
         for (const std::string& line : platform::Log::takeNew())
-            for (const char* complaint : kComplaints)
-                EXPECT_EQ(line.find(complaint), std::string::npos) << line;
+            for (const char* complaint : kComplaints) EXPECT_EQ(line.find(complaint), std::string::npos) << line;
     }
 };
 

@@ -29,8 +29,8 @@ TEST_F(GhostCarRender, TheGhostAddsOneDrawCall) {
     engine->system().setScreenSize(w, h);
     scenes::registerAll(engine->scenes());
     app::Console console(*engine);
-    for (const char* line : {"prefs set KontrollerFirst int 1", "prefs set StartGO int 5", "prefs set CheckpointPlayNew int 1",
-                             "load OyunYedek", "frames 30"}) {
+    for (const char* line : {"prefs set KontrollerFirst int 1", "prefs set StartGO int 5",
+                             "prefs set CheckpointPlayNew int 1", "load OyunYedek", "frames 30"}) {
         const app::Console::Reply reply = console.run(line);
         ASSERT_TRUE(reply.ok()) << line << ": " << reply.error;
     }
@@ -38,7 +38,8 @@ TEST_F(GhostCarRender, TheGhostAddsOneDrawCall) {
     const platform::SceneObject& car = *scene.findAny("Cars/test/PoliceCar1");
     // Beside the player's car, a little ahead: in the chase view.
     platform::replay::PoseSample beside;
-    beside.car.position = car.transform().position() + car.transform().forward() * 6.0f + car.transform().right() * 3.5f;
+    beside.car.position =
+        car.transform().position() + car.transform().forward() * 6.0f + car.transform().right() * 3.5f;
     beside.car.rotation = car.transform().rotation();
     platform::replay::PoseStream stream;
     stream.samples = {beside};

@@ -47,7 +47,8 @@ std::optional<glm::vec2> project(const SceneObject& cameraObject, glm::vec3 worl
     const float aspect = static_cast<float>(shape.width) / static_cast<float>(shape.height);
     const float f = 1 / std::tan(glm::radians(camera.verticalFieldOfView(aspect)) / 2);
     const glm::vec2 ndc{local.x / local.z * f / aspect, local.y / local.z * f};
-    return glm::vec2((ndc.x + 1) / 2 * static_cast<float>(shape.width), (1 - ndc.y) / 2 * static_cast<float>(shape.height));
+    return glm::vec2((ndc.x + 1) / 2 * static_cast<float>(shape.width),
+                     (1 - ndc.y) / 2 * static_cast<float>(shape.height));
 }
 
 // The screen rectangle round the corners of a box in an object's own space (all in front).
@@ -123,7 +124,8 @@ TEST_F(HudClearance, NothingDrawnCoversTheMirrorInTheDriversSeat) {
     for (const float uiScale : kUiScales)
         for (const Shape& shape : kShapes)
             for (const bool pointer : {false, true}) {
-                SCOPED_TRACE(testing::Message() << shape.name << " at UI scale " << uiScale << (pointer ? " by pointer" : " by keys"));
+                SCOPED_TRACE(testing::Message()
+                             << shape.name << " at UI scale " << uiScale << (pointer ? " by pointer" : " by keys"));
                 open(shape, uiScale, 1, pointer);
                 const SceneObject& mirror = find(std::string(kCar) + "/Interior/Mirror");
                 const std::optional<UiRect> glass = projectBox(find(std::string(kCar) + "/Views/Seat"), mirror,
@@ -159,14 +161,17 @@ TEST_F(HudClearance, TheClusterKeepsToTheBottomLeftCornerClearOfTheCarAndTheRoad
                 std::vector<glm::vec2> road;
                 for (float ahead = 15; ahead <= 40; ahead += 5)
                     for (float across : {-1.5f, 0.0f, 1.5f})
-                        if (auto p = project(camera, car.transform().transformPoint({across, 0, ahead}), shape)) road.push_back(*p);
+                        if (auto p = project(camera, car.transform().transformPoint({across, 0, ahead}), shape))
+                            road.push_back(*p);
                 for (const char* part : kCluster) {
                     const SceneObject& o = find(part);
-                    ASSERT_TRUE(platform::UiVisibility::drawn(o) || view == 1) << part;  // the seat hides the second dial
+                    ASSERT_TRUE(platform::UiVisibility::drawn(o) || view == 1)
+                        << part;  // the seat hides the second dial
                     if (!o.activeInHierarchy()) continue;
                     const UiRect r = o.get<platform::RectTransform>()->screenRect();
                     EXPECT_GE(r.x, 0) << part;
-                    EXPECT_LE(r.x + r.width, 0.3f * static_cast<float>(shape.width)) << part << " leaves the left corner";
+                    EXPECT_LE(r.x + r.width, 0.3f * static_cast<float>(shape.width))
+                        << part << " leaves the left corner";
                     EXPECT_GE(r.y, 0.55f * static_cast<float>(shape.height)) << part << " rises out of the bottom";
                     EXPECT_LE(r.y + r.height, static_cast<float>(shape.height)) << part;
                     if (body) {
@@ -189,8 +194,8 @@ TEST_F(HudClearance, TheRunTimeIsWholeAndClearOfTheHudInEveryTimedMode) {
         for (const Shape& shape : kShapes)
             for (const Mode& mode : kModes)
                 for (const bool pointer : {false, true}) {
-                    SCOPED_TRACE(testing::Message() << shape.name << " at UI scale " << uiScale << " in mode " << mode.startGO
-                                                    << (pointer ? " by pointer" : " by keys"));
+                    SCOPED_TRACE(testing::Message() << shape.name << " at UI scale " << uiScale << " in mode "
+                                                    << mode.startGO << (pointer ? " by pointer" : " by keys"));
                     engine.system().setScreenSize(shape.width, shape.height);
                     engine.system().setUiScale(uiScale);
                     for (const std::string& line :

@@ -30,7 +30,12 @@ protected:
 };
 
 TEST_F(OptionsPanelKeys, TheArrowsReachEveryButtonOfThePanel) {
-    struct Case { std::vector<std::string> open; std::string panel; int width, height; };
+    struct Case {
+        std::vector<std::string> open;
+        std::string panel;
+        int width, height;
+    };
+    // clang-format off
     const std::vector<Case> cases = {
         {{"load Garage", "frames 2", "press GarageCanvas/Menus/MainMenu/OptionsButton"}, "GarageCanvas/OptionsPanel", 1280, 720},
         {{"load Garage", "frames 2", "press GarageCanvas/Menus/MainMenu/OptionsButton"}, "GarageCanvas/OptionsPanel", 1024, 768},
@@ -38,6 +43,7 @@ TEST_F(OptionsPanelKeys, TheArrowsReachEveryButtonOfThePanel) {
           "press WorldCanvas/PauseMenu/Box/OptionsButton"},
          "WorldCanvas/OptionsPanel", 1280, 720},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.panel << " at " << c.width << "x" << c.height);
         engine.system().setScreenSize(c.width, c.height);
@@ -66,7 +72,12 @@ TEST_F(OptionsPanelKeys, TheArrowsReachEveryButtonOfThePanel) {
 // down from a volume's small - the wide quality button below it, right from a key of the left
 // column the key beside it in the right one, not a tab up the panel.
 TEST_F(OptionsPanelKeys, AnArrowGoesStraightAheadBeforeOffToTheSide) {
-    struct Step { std::string from; Key key; std::string to; };
+    struct Step {
+        std::string from;
+        Key key;
+        std::string to;
+    };
+    // clang-format off
     const std::vector<Step> steps = {
         {"GarageCanvas/OptionsPanel/Box/EffectsVolume/QuieterButton", Key::Down, "GarageCanvas/OptionsPanel/Box/QualityButton"},
         {"GarageCanvas/OptionsPanel/Box/QualityButton", Key::Right, "GarageCanvas/OptionsPanel/Box/LanguageButton"},
@@ -74,6 +85,7 @@ TEST_F(OptionsPanelKeys, AnArrowGoesStraightAheadBeforeOffToTheSide) {
          "GarageCanvas/OptionsPanel/Box/MusicVolume/LouderButton"},
         {"GarageCanvas/ControlsPanel/Box/Row2/SecondKey", Key::Right, "GarageCanvas/ControlsPanel/Box/Row8/Key"},
     };
+    // clang-format on
     run("prefs clear");
     run("load Garage");
     run("frames 2");

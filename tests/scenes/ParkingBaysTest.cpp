@@ -1,7 +1,7 @@
 #include <string>
 
-#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 
 #include "core/PrefsKeys.h"
 #include "core/SceneNames.h"
@@ -75,11 +75,13 @@ TEST_F(ParkingBays, EveryLevelTakesACarThatLooksInsideAndNoOtherAtRest) {
             glm::vec2 offset;
             bool succeeds;
         };
+        // clang-format off
         const Case cases[] = {
             {"sticking out by 0.3 m lengthwise", {0, open.y * (slack + 0.3f)}, false},
             {"its paint 2 cm inside a corner", {open.x * (slack - 0.02f), open.y * (slack - 0.02f)}, true},
             {"centred", {0, 0}, true},
         };
+        // clang-format on
         for (const Case& c : cases) {
             SCOPED_TRACE(c.what);
             placeAt(car, bay, c.offset);

@@ -41,9 +41,8 @@ TEST_F(PoliceCarModelTest, BuildsEveryPathTheScriptsLookUpWithOptionalPartsSwitc
 
 TEST_F(PoliceCarModelTest, BodyPartsShareOnePaintAndTheGarageCarTagsItsCamberWheels) {
     scenes::PoliceCarParts parts;
-    platform::Scene& scene = load([&](platform::Scene& s) {
-        parts = scenes::buildPoliceCarModel(s.create("Car"), {.tagCamberWheels = true});
-    });
+    platform::Scene& scene = load(
+        [&](platform::Scene& s) { parts = scenes::buildPoliceCarModel(s.create("Car"), {.tagCamberWheels = true}); });
     int painted = 0;
     scene.forEachObject([&](platform::SceneObject& o) {
         if (auto* r = o.get<platform::MeshRenderer>(); r && r->material() == parts.paint.get()) ++painted;

@@ -56,20 +56,23 @@ const std::vector<Screen>& screens() {
         };
         garage({}, "GarageCanvas/Menus/MainMenu");
         garage({"click Garage.APlay"}, "GarageCanvas/Menus/ModeSelect");
-        garage({"click Garage.APlay", "press GarageCanvas/Menus/ModeSelect/ParkingButton"}, "GarageCanvas/ParkingLevels");
-        garage({"click Garage.APlay", "press GarageCanvas/Menus/ModeSelect/CheckpointButton"}, "GarageCanvas/CheckpointLevels");
+        garage({"click Garage.APlay", "press GarageCanvas/Menus/ModeSelect/ParkingButton"},
+               "GarageCanvas/ParkingLevels");
+        garage({"click Garage.APlay", "press GarageCanvas/Menus/ModeSelect/CheckpointButton"},
+               "GarageCanvas/CheckpointLevels");
         garage({"press GarageCanvas/Menus/MainMenu/FreeCoinsButton"}, "GarageCanvas/DailyReward");
         garage({"click Garage.GarageON", "frames 30"}, "GarageCanvas/Menus/GarageMenu");
-        for (const char* tab : {"AnimColors:PaintPanel", "AnimWindow:WindowPanel", "AnimSpoilers:SpoilersPanel",
-                                "AnimWheels:WheelsPanel", "AnimPlate:PlatePanel", "AnimStickers:StickersPanel",
-                                "AnimCamber:CamberPanel", "AnimBackDetail:BackTextPanel", "AnimLightColor:LightsPanel"}) {
+        for (const char* tab :
+             {"AnimColors:PaintPanel", "AnimWindow:WindowPanel", "AnimSpoilers:SpoilersPanel", "AnimWheels:WheelsPanel",
+              "AnimPlate:PlatePanel", "AnimStickers:StickersPanel", "AnimCamber:CamberPanel",
+              "AnimBackDetail:BackTextPanel", "AnimLightColor:LightsPanel"}) {
             const std::string t(tab);
             const std::string op = t.substr(0, t.find(':')), panel = t.substr(t.find(':') + 1);
             garage({"click Garage.GarageON", "frames 30", "click ZarvoColor." + op, "frames 30"},
                    "GarageCanvas/Menus/Sections/" + panel);
         }
-        garage({"prefs set coin int 0", "click Garage.GarageON", "frames 30", "click ZarvoColor.AnimSpoilers", "frames 30",
-                "click Spoilers.Spoiler3"},
+        garage({"prefs set coin int 0", "click Garage.GarageON", "frames 30", "click ZarvoColor.AnimSpoilers",
+                "frames 30", "click Spoilers.Spoiler3"},
                "GarageCanvas/Menus/Sections/SpoilersPanel/DoYouWantSpoiler");
         garage({"show GarageCanvas/NotEnough"}, "GarageCanvas/NotEnough");
         garage({"press GarageCanvas/Menus/MainMenu/OptionsButton"}, "GarageCanvas/OptionsPanel");
@@ -90,10 +93,11 @@ const std::vector<Screen>& screens() {
         world({"click KontrolSec1.ArrowSec", "frames 2"}, "WorldCanvas/ControllerButtons");
         world({"click KontrolSec1.GyroSec", "frames 2"}, "WorldCanvas/Dashboard");
         world({"click KontrolSec1.ArrowSec", "frames 2", "click Genel.Pause"}, "WorldCanvas/PauseMenu");
-        world({"click KontrolSec1.ArrowSec", "frames 2", "click Genel.Pause", "press WorldCanvas/PauseMenu/Box/OptionsButton"},
+        world({"click KontrolSec1.ArrowSec", "frames 2", "click Genel.Pause",
+               "press WorldCanvas/PauseMenu/Box/OptionsButton"},
               "WorldCanvas/OptionsPanel");
-        world({"click KontrolSec1.ArrowSec", "frames 2", "click Genel.Pause", "press WorldCanvas/PauseMenu/Box/OptionsButton",
-               "press WorldCanvas/OptionsPanel/Box/ControlsButton"},
+        world({"click KontrolSec1.ArrowSec", "frames 2", "click Genel.Pause",
+               "press WorldCanvas/PauseMenu/Box/OptionsButton", "press WorldCanvas/OptionsPanel/Box/ControlsButton"},
               "WorldCanvas/ControlsPanel");
         world({"click KontrolSec1.ArrowSec", "frames 30", "click Genel.Pause", "click ReplayMenu.InstantReplay"},
               "WorldCanvas/ReplayScreen");
@@ -101,11 +105,13 @@ const std::vector<Screen>& screens() {
         world({"click KontrolSec1.ArrowSec", "show WorldCanvas/FinishMenu"}, "WorldCanvas/FinishMenu");
         world({"click KontrolSec1.ArrowSec", "show WorldCanvas/RatePrompt"}, "WorldCanvas/RatePrompt");
         for (const char* under : kUnderThePrompt)
-            world({"click KontrolSec1.ArrowSec", std::string("show ") + under, "show WorldCanvas/RatePrompt", "frames 1"},
-                  "WorldCanvas/RatePrompt");
+            world(
+                {"click KontrolSec1.ArrowSec", std::string("show ") + under, "show WorldCanvas/RatePrompt", "frames 1"},
+                "WorldCanvas/RatePrompt");
         s.push_back({"Menu", {}, "MenuCanvas/Box"});
         s.push_back({"Gorevler", {"click MissionPause.Pause"}, "MissionCanvas/PauseMenu"});
-        s.push_back({"Gorevler", {"click MissionPause.Pause", "press MissionCanvas/PauseMenu/Box/OptionsButton"},
+        s.push_back({"Gorevler",
+                     {"click MissionPause.Pause", "press MissionCanvas/PauseMenu/Box/OptionsButton"},
                      "MissionCanvas/OptionsPanel"});
         s.push_back({"Gorevler",
                      {"click MissionPause.Pause", "press MissionCanvas/PauseMenu/Box/OptionsButton",
@@ -159,7 +165,8 @@ bool intersect(const UiRect& a, const UiRect& b, UiRect& out) {
 bool covers(const UiRect& outer, const UiRect& inner) {
     constexpr float kSlack = 0.5f;
     return outer.x <= inner.x + kSlack && outer.y <= inner.y + kSlack &&
-           outer.x + outer.width >= inner.x + inner.width - kSlack && outer.y + outer.height >= inner.y + inner.height - kSlack;
+           outer.x + outer.width >= inner.x + inner.width - kSlack &&
+           outer.y + outer.height >= inner.y + inner.height - kSlack;
 }
 
 class UiLayout : public testsupport::EngineFixture {
@@ -254,20 +261,20 @@ protected:
 
 TEST_F(UiLayout, EveryPressableIsWholeOnScreenAndClearOfTheOthersAtEveryShape) {
     for (const float uiScale : kUiScales)
-    for (const Shape& shape : kShapes)
-        for (const Screen& screen : screens()) {
-            SCOPED_TRACE(testing::Message() << shape.name << " at UI scale " << uiScale << " " << screen.shown);
-            engine.system().setScreenSize(shape.width, shape.height);
-            engine.system().setUiScale(uiScale);
-            run("prefs clear");
-            for (const std::string& line : screen.open)
-                if (line.starts_with("prefs")) run(line);
-            run(std::string("load ") + screen.scene);
-            run("frames 2");
-            for (const std::string& line : screen.open)
-                if (!line.starts_with("prefs")) run(line);
-            check(screen, shape);
-        }
+        for (const Shape& shape : kShapes)
+            for (const Screen& screen : screens()) {
+                SCOPED_TRACE(testing::Message() << shape.name << " at UI scale " << uiScale << " " << screen.shown);
+                engine.system().setScreenSize(shape.width, shape.height);
+                engine.system().setUiScale(uiScale);
+                run("prefs clear");
+                for (const std::string& line : screen.open)
+                    if (line.starts_with("prefs")) run(line);
+                run(std::string("load ") + screen.scene);
+                run("frames 2");
+                for (const std::string& line : screen.open)
+                    if (!line.starts_with("prefs")) run(line);
+                check(screen, shape);
+            }
 }
 
 // Where it does not fit as built, the main menu takes its tighter layout rather than shrinking:
@@ -278,7 +285,11 @@ TEST_F(UiLayout, TheMainMenuGrowsWithTheUiScale) {
         engine.system().setUiScale(uiScale);
         run("load Garage");
         run("frames 2");
-        return engine.scenes().running()->findAny("GarageCanvas/Menus/MainMenu/PlayButton")->get<platform::RectTransform>()->screenRect();
+        return engine.scenes()
+            .running()
+            ->findAny("GarageCanvas/Menus/MainMenu/PlayButton")
+            ->get<platform::RectTransform>()
+            ->screenRect();
     };
     const UiRect normal = playAt(1), large = playAt(1.5f);
     EXPECT_GE(large.width, 1.3f * normal.width);
@@ -300,6 +311,7 @@ TEST_F(UiLayout, TheGaragePanelsGrowWithTheUiScaleClearOfTheBanner) {
         open.push_back("frames 30");
         return Case{open, std::string("GarageCanvas/Menus/Sections/") + element};
     };
+    // clang-format off
     const Case cases[] = {
         {{}, "GarageCanvas/Menus/MainMenu/PlayButton"},
         {garageMenu, "GarageCanvas/CoinPanel"},
@@ -317,6 +329,7 @@ TEST_F(UiLayout, TheGaragePanelsGrowWithTheUiScaleClearOfTheBanner) {
         {{"press GarageCanvas/Menus/MainMenu/OptionsButton", "press GarageCanvas/OptionsPanel/Box/ControlsButton"},
          "GarageCanvas/ControlsPanel/Box/Row1/Key"},
     };
+    // clang-format on
     for (const Shape& shape : kShapes)
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << shape.name << " " << c.element);
@@ -336,7 +349,8 @@ TEST_F(UiLayout, TheGaragePanelsGrowWithTheUiScaleClearOfTheBanner) {
             const SceneObject* banner = engine.scenes().running()->findAny("HouseAdBanner/Card");
             ASSERT_NE(banner, nullptr);
             UiRect meet;
-            EXPECT_FALSE(intersect(large, banner->get<platform::RectTransform>()->screenRect(), meet)) << "it is under the banner";
+            EXPECT_FALSE(intersect(large, banner->get<platform::RectTransform>()->screenRect(), meet))
+                << "it is under the banner";
         }
 }
 
@@ -348,10 +362,10 @@ TEST_F(UiLayout, ThePromptAndTheMenuUnderItKeepEveryButtonPressable) {
             SCOPED_TRACE(testing::Message() << shape.name << " " << under);
             engine.system().setScreenSize(shape.width, shape.height);
             engine.system().setUiScale(1);
-            for (const std::string& line : {std::string("prefs clear"), std::string("prefs set StartGO int 1"),
-                                            std::string("load OyunYedek"), std::string("frames 2"),
-                                            std::string("click KontrolSec1.ArrowSec"), "show " + std::string(under),
-                                            std::string("show WorldCanvas/RatePrompt"), std::string("frames 1")})
+            for (const std::string& line :
+                 {std::string("prefs clear"), std::string("prefs set StartGO int 1"), std::string("load OyunYedek"),
+                  std::string("frames 2"), std::string("click KontrolSec1.ArrowSec"), "show " + std::string(under),
+                  std::string("show WorldCanvas/RatePrompt"), std::string("frames 1")})
                 run(line);
             platform::Scene& scene = *engine.scenes().running();
             int buttons = 0;
@@ -359,7 +373,8 @@ TEST_F(UiLayout, ThePromptAndTheMenuUnderItKeepEveryButtonPressable) {
                 if (const auto* b = o.get<platform::Button>(); b && o.activeInHierarchy() && b->clickable()) {
                     ++buttons;
                     const glm::vec2 centre = *platform::EventSystem::screenCentre(o);
-                    EXPECT_EQ(scene.system<platform::EventSystem>().receiverAt(centre), &o) << o.path() << " is covered";
+                    EXPECT_EQ(scene.system<platform::EventSystem>().receiverAt(centre), &o)
+                        << o.path() << " is covered";
                 }
                 for (const auto& child : o.children()) self(self, *child);
             };

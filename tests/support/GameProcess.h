@@ -10,8 +10,8 @@
 namespace testsupport {
 
 struct GameRun {
-    int exitCode = -1;   // -1 when it did not exit by itself (a signal)
-    int signal = 0;      // the signal that ended it, if one did
+    int exitCode = -1;  // -1 when it did not exit by itself (a signal)
+    int signal = 0;     // the signal that ended it, if one did
     std::string out, err;
 };
 

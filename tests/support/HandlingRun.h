@@ -9,8 +9,8 @@
 #include "app/GameKeys.h"
 #include "app/console/Console.h"
 #include "app/window/DriverControls.h"
-#include "platform/carkit/CarControls.h"
 #include "platform/carkit/CarController.h"
+#include "platform/carkit/CarControls.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/Scene.h"
 #include "scenes/Scenes.h"
@@ -19,14 +19,14 @@ namespace testsupport {
 
 // What the player's car does under the default keys, as the README's handling table lists it.
 struct HandlingTable {
-    float lockSeconds;         // a steering key held at rest, to full lock
-    float centreSeconds;       // the key let go at full lock, to straight ahead
-    float lockShareAt100;      // the lock the key reaches at 100 km/h, of the lock at rest
+    float lockSeconds;     // a steering key held at rest, to full lock
+    float centreSeconds;   // the key let go at full lock, to straight ahead
+    float lockShareAt100;  // the lock the key reaches at 100 km/h, of the lock at rest
     float zeroTo100Seconds;
-    float brakeSeconds;        // 100 km/h to a stop on the brake key
+    float brakeSeconds;  // 100 km/h to a stop on the brake key
     float brakeMetres;
-    float coastSeconds;        // 80 to 50 km/h with no key held
-    float turningCircleMetres; // the diameter the car's centre drives at 30 km/h on full lock
+    float coastSeconds;         // 80 to 50 km/h with no key held
+    float turningCircleMetres;  // the diameter the car's centre drives at 30 km/h on full lock
 };
 
 // The player's car in free drive, driven through the console's `key` as a player's keys would,

@@ -15,8 +15,8 @@
 namespace testsupport {
 
 // A plain box of `color` placed from its parent's top-left corner, in canvas units.
-inline platform::SceneObject& uiBox(platform::SceneObject& parent, const std::string& name, glm::vec2 at, glm::vec2 size,
-                                    glm::vec4 color) {
+inline platform::SceneObject& uiBox(platform::SceneObject& parent, const std::string& name, glm::vec2 at,
+                                    glm::vec2 size, glm::vec4 color) {
     platform::SceneObject& o = parent.addChild(name);
     auto& rt = o.add<platform::RectTransform>();
     rt.anchorMin = rt.anchorMax = {0, 0};

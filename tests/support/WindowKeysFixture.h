@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/console/Console.h"
 #include "app/GameKeys.h"
+#include "app/console/Console.h"
 #include "app/window/ConsoleOverlay.h"
 #include "app/window/DriverControls.h"
 #include "app/window/WindowInput.h"

@@ -58,8 +58,8 @@ TEST_F(CityTrafficFlow, NoCarStandsLongerThanThirtySecondsInTenMinutes) {
     std::printf("longest standstill: %.1f s (%s)\n", *worst, std::string(names::kTrafficCarNames[who]).c_str());
     for (std::size_t c = 0; c < cars.size(); ++c)
         EXPECT_LE(longest[c], 30.0f) << names::kTrafficCarNames[c] << " at "
-                                      << cars[c]->object().transform().position().x << " "
-                                      << cars[c]->object().transform().position().z;
+                                     << cars[c]->object().transform().position().x << " "
+                                     << cars[c]->object().transform().position().z;
 }
 
 }  // namespace

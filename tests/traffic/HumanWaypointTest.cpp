@@ -36,7 +36,8 @@ TEST_F(HumanWaypointTest, SpeedsUpToItsWalkingSpeedAndWalksThroughEveryWaypoint)
         frames(1);
         EXPECT_FLOAT_EQ(w.speed, 1.5f);
         const glm::vec3 at = w.object().transform().position();
-        for (std::size_t i = 0; i < corners.size(); ++i) closest[i] = std::min(closest[i], glm::distance(at, corners[i]));
+        for (std::size_t i = 0; i < corners.size(); ++i)
+            closest[i] = std::min(closest[i], glm::distance(at, corners[i]));
     }
     for (float d : closest) EXPECT_LT(d, 0.1f);
 }

@@ -25,16 +25,16 @@ namespace names = core::names;
 // into the start's avenue south of the start. About 1.9 km: more than two minutes of driving.
 constexpr int kTurns[][2] = {{2, 3}, {4, 3}, {4, 2}, {1, 2}, {1, 4}, {3, 4}, {3, 1}, {2, 1}};
 
-constexpr float kAccel = 2.5f;       // metres per second per second, a calm pull away
-constexpr float kBrake = 5;          // what the speed allows for stopping short of a hold
-constexpr float kCarGap = 8;         // centre to centre when queueing: a few metres bumper to bumper
-constexpr float kBeforeZone = 4;     // the car's centre stands this far behind a red light's zone
-constexpr float kCommitted = 3;      // a light that turns red this close ahead is driven through
-constexpr float kInLane = 2.5f;      // sideways from the lane's line: in the car's way
-constexpr float kRoofHeight = 2;     // a light's zone raised above this is out of the lane: green
+constexpr float kAccel = 2.5f;    // metres per second per second, a calm pull away
+constexpr float kBrake = 5;       // what the speed allows for stopping short of a hold
+constexpr float kCarGap = 8;      // centre to centre when queueing: a few metres bumper to bumper
+constexpr float kBeforeZone = 4;  // the car's centre stands this far behind a red light's zone
+constexpr float kCommitted = 3;   // a light that turns red this close ahead is driven through
+constexpr float kInLane = 2.5f;   // sideways from the lane's line: in the car's way
+constexpr float kRoofHeight = 2;  // a light's zone raised above this is out of the lane: green
 constexpr float kLookAhead = 40;
-constexpr float kSameWay = 0.7f;     // cosine: a car ahead facing nearly the same way is queued for
-constexpr float kPatience = 5;       // seconds held by a car across the lane before edging round it
+constexpr float kSameWay = 0.7f;  // cosine: a car ahead facing nearly the same way is queued for
+constexpr float kPatience = 5;    // seconds held by a car across the lane before edging round it
 constexpr float kEdgingFor = 3;
 
 glm::vec3 flat(glm::vec3 v) {
@@ -52,7 +52,8 @@ PatrolDrive::PatrolDrive(platform::Scene& world, float cruise)
     lap_.push_back(at_);
     for (std::size_t k = 0; k < n; ++k) {
         const glm::vec3 in = flat(junction(k + n) - junction(k + n - 1)), out = flat(junction(k + 1) - junction(k));
-        glm::vec3 corner = junction(k) + (LaneGraph::rightOf(in) + LaneGraph::rightOf(out)) * traffic::plan::kLaneOffset;
+        glm::vec3 corner =
+            junction(k) + (LaneGraph::rightOf(in) + LaneGraph::rightOf(out)) * traffic::plan::kLaneOffset;
         corner.y = at_.y;
         lap_.push_back(corner);
     }

@@ -40,7 +40,7 @@ private:
     std::vector<platform::SceneObject*> others_;  // traffic and suspect cars: kept a gap to
     std::vector<platform::SceneObject*> stopZones_;
     float cruise_;
-    std::size_t next_ = 1;                        // the lap point the car is heading for
+    std::size_t next_ = 1;  // the lap point the car is heading for
     glm::vec3 at_;
     float speed_ = 0;
     float heldFor_ = 0;  // seconds stood for a car across the lane

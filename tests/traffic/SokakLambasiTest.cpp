@@ -3,13 +3,13 @@
 #include "core/SceneNames.h"
 #include "platform/carkit/CarInput.h"
 #include "platform/carkit/DesktopControls.h"
-#include "platform/prefs/PrefsStore.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/prefs/PrefsStore.h"
 #include "platform/time/Time.h"
-#include "support/EngineFixture.h"
 #include "scenes/Scenes.h"
+#include "support/EngineFixture.h"
 #include "traffic/SokakLambasi.h"
 
 namespace {
@@ -21,17 +21,19 @@ protected:
     void TearDown() override { engine.time().setTimeScale(1); }
 
     platform::Scene& loadLamp(const std::string& hitterTag) {
-        return load([hitterTag](platform::Scene& s) {
-            platform::SceneObject& lamp = s.create("Lamp");
-            lamp.add<platform::BoxCollider>(glm::vec3(0.3f, 2, 0.3f));
-            lamp.add<traffic::SokakLambasi>();
-            lamp.addChild("Head");
-            platform::SceneObject& ball = s.create("Ball");
-            ball.setTag(hitterTag);
-            ball.add<platform::RigidBody>();
-            ball.add<platform::SphereCollider>(0.2f);
-            ball.setActive(false);
-        }, "Lamp" + hitterTag);
+        return load(
+            [hitterTag](platform::Scene& s) {
+                platform::SceneObject& lamp = s.create("Lamp");
+                lamp.add<platform::BoxCollider>(glm::vec3(0.3f, 2, 0.3f));
+                lamp.add<traffic::SokakLambasi>();
+                lamp.addChild("Head");
+                platform::SceneObject& ball = s.create("Ball");
+                ball.setTag(hitterTag);
+                ball.add<platform::RigidBody>();
+                ball.add<platform::SphereCollider>(0.2f);
+                ball.setActive(false);
+            },
+            "Lamp" + hitterTag);
     }
     void hit(platform::Scene& s) {
         platform::SceneObject& ball = *s.findAny("Ball");

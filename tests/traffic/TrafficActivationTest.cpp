@@ -32,7 +32,8 @@ protected:
     static int awake(platform::Scene& s) {
         int n = 0;
         for (std::string_view name : names::kTrafficCarNames)
-            if (platform::SceneObject* car = s.findAny(names::trafficCarPath(name)); car && car->activeInHierarchy()) ++n;
+            if (platform::SceneObject* car = s.findAny(names::trafficCarPath(name)); car && car->activeInHierarchy())
+                ++n;
         return n;
     }
 };

@@ -56,7 +56,8 @@ protected:
         const auto& sensor =
             *world.findAny(names::policeCarPath(1) + "/" + std::string(names::kSensorName))->get<police::Tutuklanma>();
         std::vector<const platform::SceneObject*> cars;
-        for (std::string_view name : names::kTrafficCarNames) cars.push_back(world.findAny(names::trafficCarPath(name)));
+        for (std::string_view name : names::kTrafficCarNames)
+            cars.push_back(world.findAny(names::trafficCarPath(name)));
 
         std::set<const platform::SceneObject*> met;
         constexpr int kFrames = 120 * 60;
@@ -87,7 +88,8 @@ protected:
 TEST_F(TrafficEncounters, APatrolMeetsTenCarsAndOneInPullOverRangeWithinAMinute) {
     scenes::registerAll(engine.scenes());
     std::vector<Patrol> runs;
-    std::printf("seed  sets off  km/h  cars within 25 m  first in pull-over range  longest in it  cars awake (most, mean)\n");
+    std::printf(
+        "seed  sets off  km/h  cars within 25 m  first in pull-over range  longest in it  cars awake (most, mean)\n");
     for (int seed = 1; seed <= 5; ++seed) {
         runs.push_back(patrol(seed));
         const Patrol& p = runs.back();

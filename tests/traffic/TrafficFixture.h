@@ -17,8 +17,9 @@ protected:
     static platform::SceneObject& car(platform::Scene& s, const std::string& name, float x, float maxSpeed = 13) {
         platform::SceneObject& holder = s.create("BotAraba" + name);
         const float start = (x + 1000) / 4000;
-        return scenes::buildTrafficCar(holder, {name, traffic::plan::CarKind::Saloon, {1, 1, 1, 1},
-                                               {{-1000, 0, 0}, {1000, 0, 0}}, start, maxSpeed});
+        return scenes::buildTrafficCar(
+            holder,
+            {name, traffic::plan::CarKind::Saloon, {1, 1, 1, 1}, {{-1000, 0, 0}, {1000, 0, 0}}, start, maxSpeed});
     }
     // A static box with a tag at x (1 m on a side, standing on the road), a trigger if asked.
     static platform::SceneObject& cause(platform::Scene& s, const std::string& tag, float x, bool trigger = false) {

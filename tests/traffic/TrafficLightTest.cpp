@@ -41,7 +41,9 @@ protected:
     template <class T>
     static T& first(platform::Scene& s) {
         T* found = nullptr;
-        s.forEachObject([&](platform::SceneObject& o) { if (!found) found = o.get<T>(); });
+        s.forEachObject([&](platform::SceneObject& o) {
+            if (!found) found = o.get<T>();
+        });
         return *found;
     }
 };
@@ -50,8 +52,14 @@ TEST_F(TrafficLightTest, ThePairRunsMirroredTwentyFourSecondCyclesMovingTheZoneO
     platform::Scene& s = loadJunction();
     const TrafficLight& avenue = first<traffic::TrafikIsik>(s);
     const TrafficLight& street = first<traffic::GreenFirstTrafficLight>(s);
-    struct Row { float at; char avenue; bool avenueIn; char street; bool streetIn; };
-    const Row rows[] = {{1, 'R', true, 'G', false},   {9.9f, 'R', true, 'G', false}, {10.1f, 'Y', true, 'Y', false},
+    struct Row {
+        float at;
+        char avenue;
+        bool avenueIn;
+        char street;
+        bool streetIn;
+    };
+    const Row rows[] = {{1, 'R', true, 'G', false},     {9.9f, 'R', true, 'G', false},  {10.1f, 'Y', true, 'Y', false},
                         {11.9f, 'Y', true, 'Y', false}, {12.1f, 'G', false, 'R', true}, {21.9f, 'G', false, 'R', true},
                         {22.1f, 'Y', false, 'Y', true}, {24.1f, 'R', true, 'G', false}, {34.1f, 'Y', true, 'Y', false},
                         {48.1f, 'R', true, 'G', false}};
@@ -89,11 +97,18 @@ TEST_F(TrafficLightTest, ACarFromEachApproachWaitsOnItsRedAndMovesOffAtGreen) {
             // A car 60 m out in the approaching lane, driving straight through the junction.
             const glm::vec3 lane = ap.stopZone - ap.heading * 50.0f;
             platform::SceneObject& holder = s.create("BotArabaCar" + std::to_string(n));
-            scenes::buildTrafficCar(holder, {"Car" + std::to_string(n), traffic::plan::CarKind::Hatchback, {1, 0, 0, 1},
-                                             {lane, lane + ap.heading * 400.0f}, 0, 12});
+            scenes::buildTrafficCar(holder, {"Car" + std::to_string(n),
+                                             traffic::plan::CarKind::Hatchback,
+                                             {1, 0, 0, 1},
+                                             {lane, lane + ap.heading * 400.0f},
+                                             0,
+                                             12});
         }
     });
-    struct Watch { traffic::Waypoints* car; LaneGraph::Approach ap; };
+    struct Watch {
+        traffic::Waypoints* car;
+        LaneGraph::Approach ap;
+    };
     std::vector<Watch> cars;
     int n = 0;
     for (const LaneGraph::Approach& ap : LaneGraph::approaches())

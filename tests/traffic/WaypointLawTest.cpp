@@ -36,7 +36,10 @@ struct Route {
 
 TEST(WaypointLaw, AWaypointCountsAsReachedOnlyInsideTheRadius) {
     // 1.5 away is not inside a radius of 1.5; just under is.
-    struct Case { float distance; int currentAfter; };
+    struct Case {
+        float distance;
+        int currentAfter;
+    };
     for (Case c : {Case{1.5f, 0}, Case{1.49f, 1}, Case{0.0f, 1}}) {
         SCOPED_TRACE(c.distance);
         Route r{{0, 0, c.distance}, {0, 0, 50}};
@@ -68,7 +71,10 @@ TEST(WaypointLaw, MovesStraightTowardsTheWaypointNeverBeyondItHeightIncluded) {
 }
 
 TEST(WaypointLaw, TurnsLevelByTheBlendClampedToOne) {
-    struct Case { float blend; float yaw; };
+    struct Case {
+        float blend;
+        float yaw;
+    };
     // A waypoint due east (yaw 90): half the blend goes halfway, anything past 1 arrives, 0 and
     // below (a frame of dt 0) keep the heading.
     for (Case c : {Case{0.5f, 45}, Case{1, 90}, Case{7, 90}, Case{0, 0}, Case{-1, 0}}) {

@@ -16,19 +16,25 @@ protected:
 };
 
 TEST_F(WaypointsTest, BrakesForTheFiveStopTagsOnlyAndDrivesOnWhenTheCauseLeaves) {
-    struct Case { const char* tag; bool trigger; bool brakes; };
+    struct Case {
+        const char* tag;
+        bool trigger;
+        bool brakes;
+    };
     // A trigger that rides on the player's car carries a tag of its own, and changes nothing.
-    const Case cases[] = {{"BotCar", false, true}, {"Oyuncu", false, true},   {"Player", false, true},
-                          {"Human", false, true},  {"TrafikDur", true, true}, {"botcar", false, false},
+    const Case cases[] = {{"BotCar", false, true},    {"Oyuncu", false, true},      {"Player", false, true},
+                          {"Human", false, true},     {"TrafikDur", true, true},    {"botcar", false, false},
                           {"Untagged", false, false}, {"BotCarEnable", true, false}};
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
         const std::string scene = "Tags" + std::to_string(n++);
-        platform::Scene& s = load([&](platform::Scene& s) {
-            car(s, "Car", 0);
-            cause(s, c.tag, 8, c.trigger);
-        }, scene);
+        platform::Scene& s = load(
+            [&](platform::Scene& s) {
+                car(s, "Car", 0);
+                cause(s, c.tag, 8, c.trigger);
+            },
+            scene);
         Waypoints& d = driver(s, "Car");
         frames(60);
         EXPECT_EQ(d.speed == 0, c.brakes);

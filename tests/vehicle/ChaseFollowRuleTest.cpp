@@ -8,7 +8,13 @@ using vehicle::FollowView;
 // One step each; the boundary rows are the point (the rate is chosen by the distance before the
 // step, and a step past 6.25 is cut back in the same frame).
 TEST(ChaseFollowRule, OneStepFromEachBand) {
-    struct Case { float d, h; bool gas, brake; float dt; float dAfter, hAfter; };
+    struct Case {
+        float d, h;
+        bool gas, brake;
+        float dt;
+        float dAfter, hAfter;
+    };
+    // clang-format off
     constexpr Case kCases[] = {
         {5.0f, 1.71f, true, false, 0.1f, 5.15f, 1.71f},    // gas, d <= 5.6: 1.5 per second
         {5.6f, 1.71f, true, false, 0.1f, 5.75f, 1.71f},    // equal to 5.6 still takes 1.5
@@ -22,6 +28,7 @@ TEST(ChaseFollowRule, OneStepFromEachBand) {
         {6.0f, 1.0f, true, true, 0.1f, 6.0f, 1.05f},       // gas + brake: +0.05 -0.05, height 0.5
         {5.6f, 1.7f, false, true, 0.1f, 5.6f, 1.71f},      // height capped at 1.71
     };
+    // clang-format on
     for (const Case& c : kCases) {
         SCOPED_TRACE(testing::Message() << "d " << c.d << " h " << c.h << " gas " << c.gas << " brake " << c.brake);
         const FollowView v = chaseFollowStep({c.d, c.h}, c.gas, c.brake, c.dt);

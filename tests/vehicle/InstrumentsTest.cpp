@@ -52,7 +52,12 @@ protected:
 
 TEST_F(InstrumentsTest, NeedlesShowTheSpeedInMetresPerSecondOnTheirRanges) {
     Scene& s = loadCar("OyunYedek");
-    struct Case { glm::vec3 velocity; float first; float second; };
+    struct Case {
+        glm::vec3 velocity;
+        float first;
+        float second;
+    };
+    // clang-format off
     const Case cases[] = {
         {{0, 0, 0}, 227.8f, 227.8f},
         {{0, 0, 100}, 227.8f - 270.4f, 227.8f - 90.1333f},       // 100 m/s, whatever the direction
@@ -61,6 +66,7 @@ TEST_F(InstrumentsTest, NeedlesShowTheSpeedInMetresPerSecondOnTheirRanges) {
         {{0, 0, 250}, -313, 227.8f - 225.3333f},                 // past the first needle's end stop
         {{0, 0, 900}, -313, -313},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.velocity.x << " " << c.velocity.z);
         drive(s, c.velocity);
@@ -128,7 +134,10 @@ protected:
 };
 
 TEST_F(CarSoundNewTest, PitchRisesWithSpeedAndTheGasPedalSetsTheVolume) {
-    struct Case { float kmh; float pitch; };
+    struct Case {
+        float kmh;
+        float pitch;
+    };
     for (const Case& c : {Case{0, 1}, Case{75, 2}, Case{150, 3}, Case{30, 1.4f}}) {
         SCOPED_TRACE(c.kmh);
         driveAt(c.kmh);

@@ -57,8 +57,8 @@ TEST_F(FrenSystemTest, BrakeAndReverseLightTheLampsOfTheCarWhichCarNames) {
         EXPECT_TRUE(lit(s, n, names::kLampReverseSag));
         fren->BrakeOFF();
         fren->ReverseOFF();
-        for (std::string_view lamp : {names::kLampSolFren, names::kLampSagFren, names::kLampReverseSol,
-                                      names::kLampReverseSag})
+        for (std::string_view lamp :
+             {names::kLampSolFren, names::kLampSagFren, names::kLampReverseSol, names::kLampReverseSag})
             EXPECT_FALSE(lit(s, n, lamp));
     }
 }
@@ -94,8 +94,12 @@ protected:
 
 // The smoke decision uses the speed of the last frame; the volume curve is clamped by the source.
 TEST_F(HandbrakeTest, SmokeOnlyAbove30AndScreechFollowsTheSpeed) {
-    struct Case { float kmh; bool smoke; float volume; };
-    const Case cases[] = {{0, false, 0}, {22.5f, false, 0}, {30, false, 0.1f}, {30.1f, true, 30.1f / 75 - 0.3f},
+    struct Case {
+        float kmh;
+        bool smoke;
+        float volume;
+    };
+    const Case cases[] = {{0, false, 0},    {22.5f, false, 0}, {30, false, 0.1f}, {30.1f, true, 30.1f / 75 - 0.3f},
                           {97.5f, true, 1}, {150, true, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kmh);

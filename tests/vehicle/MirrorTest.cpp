@@ -19,12 +19,14 @@ struct Case {
     glm::vec3 player;  // where the player's camera stands; the mirror is at the origin
     glm::vec3 expected;
 };
+// clang-format off
 constexpr Case kCases[] = {
     {{0, 0, 0}, {0, 0, -5}, {0, 180, 0}},     // straight behind: the look is a half turn
     {{0, 0, 0}, {3, 0, 0}, {0, -90, 0}},      // to the right
     {{0, 30, 0}, {0, 0, 4}, {0, 30, 0}},      // ahead: the look has no angles, the mirror's own stay
     {{10, 0, 0}, {0, -4, -4}, {-35, 180, 0}}, // behind and below: pitch 45 down, so 10 - 45
 };
+// clang-format on
 
 TEST(Mirror, TheCameraTurnsByTheMirrorsAnglesLessTheLookAtThePlayer) {
     for (const Case& c : kCases) {

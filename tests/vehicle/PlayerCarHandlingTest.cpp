@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/carkit/CarControls.h"
 #include "platform/carkit/CarController.h"
+#include "platform/carkit/CarControls.h"
 #include "support/HandlingRun.h"
 
 namespace {

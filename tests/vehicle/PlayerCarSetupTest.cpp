@@ -1,5 +1,5 @@
-#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 
 #include "core/ArabaCrash.h"
 #include "core/SceneNames.h"
@@ -40,15 +40,17 @@ void buildCars(platform::Scene& s) {
 class PlayerCarSetupTest : public testsupport::EngineFixture {
 protected:
     platform::Scene& loadAs(const std::string& sceneName) {
-        return load([](platform::Scene& s) {
-            buildCars(s);
-            s.create("Crash").setActive(false);
-            s.create("Wall").setTag("Bina");
-            s.create("Kerb");
-            auto& cam = s.create("Camera");
-            auto& chase = cam.add<platform::carkit::ChaseCamera>();
-            cam.add<vehicle::ChaseCameraExtension>().camera = chase;
-        }, sceneName);
+        return load(
+            [](platform::Scene& s) {
+                buildCars(s);
+                s.create("Crash").setActive(false);
+                s.create("Wall").setTag("Bina");
+                s.create("Kerb");
+                auto& cam = s.create("Camera");
+                auto& chase = cam.add<platform::carkit::ChaseCamera>();
+                cam.add<vehicle::ChaseCameraExtension>().camera = chase;
+            },
+            sceneName);
     }
     CarController& controller(platform::Scene& s) { return *s.findAny("Cars/test/PoliceCar1")->get<CarController>(); }
     vehicle::ChaseCameraExtension& extension(platform::Scene& s) {
@@ -57,8 +59,12 @@ protected:
 };
 
 TEST_F(PlayerCarSetupTest, TheBoughtWheelSetBecomesTheCarsWheelsInTheWorldOnly) {
-    struct Case { std::string scene; int wheels; int expectedSet; };
-    const Case cases[] = {{"OyunYedek", 7, 7}, {"OyunYedek", 0, 0}, {"OyunYedek", 13, 13},
+    struct Case {
+        std::string scene;
+        int wheels;
+        int expectedSet;
+    };
+    const Case cases[] = {{"OyunYedek", 7, 7},  {"OyunYedek", 0, 0},  {"OyunYedek", 13, 13},
                           {"OyunYedek", 14, 0}, {"OyunYedek", -1, 0}, {"Garage", 7, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene + " " + std::to_string(c.wheels));
@@ -80,7 +86,11 @@ TEST_F(PlayerCarSetupTest, TheBoughtWheelSetBecomesTheCarsWheelsInTheWorldOnly) 
 }
 
 TEST_F(PlayerCarSetupTest, ChaseCameraFollowsTheCarWhichCarNames) {
-    struct Case { int whichCar; int car; bool lookAt; };
+    struct Case {
+        int whichCar;
+        int car;
+        bool lookAt;
+    };
     const Case cases[] = {{0, 1, true}, {2, 3, false}, {9, 0, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.whichCar);

@@ -57,10 +57,14 @@ TEST_F(ReplayCameraTest, CyclesTheSixViewsAndGivesTheCarItsViewBack) {
     EXPECT_TRUE(ownDraws());
     EXPECT_FALSE(chaseDraws());
     EXPECT_FALSE(shows("High"));
-    struct Step { ReplayCamera::Mode mode; bool own; const char* view; };
-    constexpr Step kSteps[] = {{ReplayCamera::Seat, false, "Seat"},   {ReplayCamera::Bonnet, false, "Bonnet"},
-                               {ReplayCamera::High, false, "High"},   {ReplayCamera::Orbit, true, nullptr},
-                               {ReplayCamera::Free, true, nullptr},   {ReplayCamera::Chase, true, nullptr}};
+    struct Step {
+        ReplayCamera::Mode mode;
+        bool own;
+        const char* view;
+    };
+    constexpr Step kSteps[] = {{ReplayCamera::Seat, false, "Seat"}, {ReplayCamera::Bonnet, false, "Bonnet"},
+                               {ReplayCamera::High, false, "High"}, {ReplayCamera::Orbit, true, nullptr},
+                               {ReplayCamera::Free, true, nullptr}, {ReplayCamera::Chase, true, nullptr}};
     for (const Step& s : kSteps) {
         SCOPED_TRACE(testing::Message() << "mode " << s.mode);
         replay().NextCamera();

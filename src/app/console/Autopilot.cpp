@@ -8,17 +8,17 @@
 namespace app {
 namespace {
 
-constexpr float kTopSpeed = 22;          // m/s, about 80 km/h
-constexpr float kParkingSpeed = 5;       // m/s, 18 km/h
-constexpr float kCornerSpeed = 6;        // m/s through a right-angle turn
-constexpr float kBraking = 4;            // m/s² it plans to brake with
-constexpr float kLookBase = 5;           // metres ahead it steers at, standing
-constexpr float kLookPerSpeed = 0.6f;    // and more per m/s
-constexpr float kSteerGain = 2.2f;       // full lock at about 26 degrees off the point
-constexpr float kCorridor = 2.6f;        // half width of the lane it keeps clear ahead
-constexpr float kGap = 9;                // metres it stops short of a car ahead
-constexpr float kStopWithin = 0.25f;     // metres from the end it holds the car
-constexpr float kLookForCorners = 80;    // metres ahead it looks for turns
+constexpr float kTopSpeed = 22;        // m/s, about 80 km/h
+constexpr float kParkingSpeed = 5;     // m/s, 18 km/h
+constexpr float kCornerSpeed = 6;      // m/s through a right-angle turn
+constexpr float kBraking = 4;          // m/s² it plans to brake with
+constexpr float kLookBase = 5;         // metres ahead it steers at, standing
+constexpr float kLookPerSpeed = 0.6f;  // and more per m/s
+constexpr float kSteerGain = 2.2f;     // full lock at about 26 degrees off the point
+constexpr float kCorridor = 2.6f;      // half width of the lane it keeps clear ahead
+constexpr float kGap = 9;              // metres it stops short of a car ahead
+constexpr float kStopWithin = 0.25f;   // metres from the end it holds the car
+constexpr float kLookForCorners = 80;  // metres ahead it looks for turns
 
 float turnAngle(glm::vec3 a, glm::vec3 b, glm::vec3 c) {
     const glm::vec3 in = b - a, out = c - b;
@@ -33,7 +33,8 @@ glm::vec3 Autopilot::pointAhead(float metres) const {
     float at = along_ + metres;
     while (i + 1 < route_.points.size()) {
         const float length = glm::distance(route_.points[i], route_.points[i + 1]);
-        if (at <= length) return route_.points[i] + (route_.points[i + 1] - route_.points[i]) * (at / std::max(length, 1e-3f));
+        if (at <= length)
+            return route_.points[i] + (route_.points[i + 1] - route_.points[i]) * (at / std::max(length, 1e-3f));
         at -= length;
         ++i;
     }
@@ -42,7 +43,8 @@ glm::vec3 Autopilot::pointAhead(float metres) const {
 
 float Autopilot::distanceToEnd() const {
     float sum = -along_;
-    for (std::size_t i = segment_; i + 1 < route_.points.size(); ++i) sum += glm::distance(route_.points[i], route_.points[i + 1]);
+    for (std::size_t i = segment_; i + 1 < route_.points.size(); ++i)
+        sum += glm::distance(route_.points[i], route_.points[i + 1]);
     return std::max(sum, 0.0f);
 }
 
@@ -55,7 +57,8 @@ float Autopilot::speedLimit(const AutopilotView& car) const {
     float ahead = glm::distance(route_.points[segment_], route_.points[segment_ + 1]) - along_;
     for (std::size_t i = segment_ + 1; i + 1 < route_.points.size() && ahead < kLookForCorners; ++i) {
         const float turn = turnAngle(route_.points[i - 1], route_.points[i], route_.points[i + 1]);
-        const float corner = turn < 0.05f ? kTopSpeed : std::clamp(kCornerSpeed * 1.5708f / turn, kCornerSpeed, kTopSpeed);
+        const float corner =
+            turn < 0.05f ? kTopSpeed : std::clamp(kCornerSpeed * 1.5708f / turn, kCornerSpeed, kTopSpeed);
         limit = std::min(limit, brakeFrom(corner, ahead));
         ahead += glm::distance(route_.points[i], route_.points[i + 1]);
     }

@@ -11,9 +11,9 @@ namespace app {
 // What the autopilot sees of the car in one frame.
 struct AutopilotView {
     glm::vec3 position;
-    glm::vec3 forward;   // the car's facing, on the ground plane
-    float forwardSpeed;  // m/s along `forward`, negative while backing
-    int gear;            // the car's gear, negative in reverse
+    glm::vec3 forward;                  // the car's facing, on the ground plane
+    float forwardSpeed;                 // m/s along `forward`, negative while backing
+    int gear;                           // the car's gear, negative in reverse
     std::span<const glm::vec3> others;  // other cars nearby, to keep a distance from
 };
 

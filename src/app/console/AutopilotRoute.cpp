@@ -17,10 +17,10 @@ namespace {
 
 using levels::StreetPlace;
 
-constexpr float kLaneOffset = 3.5f;      // the right-hand lane's centre from the street's middle
-constexpr float kRaceSample = 4;         // metres between points of the circuit
-constexpr float kBeyondFinish = 20;      // driven past a final gate, so the car keeps its speed through it
-constexpr float kParkingApproach = 6;    // the straight the car takes into the bay
+constexpr float kLaneOffset = 3.5f;    // the right-hand lane's centre from the street's middle
+constexpr float kRaceSample = 4;       // metres between points of the circuit
+constexpr float kBeyondFinish = 20;    // driven past a final gate, so the car keeps its speed through it
+constexpr float kParkingApproach = 6;  // the straight the car takes into the bay
 
 glm::vec3 facing(float headingDegrees) {
     const float h = glm::radians(headingDegrees);
@@ -73,9 +73,11 @@ std::optional<AutopilotRoute> checkpointRoute(int number) {
 
 AutopilotRoute raceRoute(int number) {
     const levels::RaceTrackCourse& course = levels::kRaceTrackCourses[static_cast<std::size_t>(number - 1)];
-    const float end = scenes::raceTrackLapLength() * static_cast<float>(course.laps) - scenes::kStartLineBehindSpawn + kBeyondFinish;
+    const float end =
+        scenes::raceTrackLapLength() * static_cast<float>(course.laps) - scenes::kStartLineBehindSpawn + kBeyondFinish;
     AutopilotRoute route;
-    for (float along = 0; along < end; along += kRaceSample) route.points.push_back(scenes::raceTrackPose(along).position);
+    for (float along = 0; along < end; along += kRaceSample)
+        route.points.push_back(scenes::raceTrackPose(along).position);
     route.points.push_back(scenes::raceTrackPose(end).position);
     return route;
 }

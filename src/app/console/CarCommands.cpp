@@ -66,15 +66,18 @@ void registerCarCommands(ConsoleRegistry& r) {
     using platform::carkit::ChaseCamera;
     r.addCommand("drive", "drive throttle|brake|steer|handbrake VALUE", drive);
     r.addCommand("place", "place PATH X Y Z [YAW]", place);
-    r.addProperty("kinematic", [](T t) { return ConsoleFormat::boolean(need<RigidBody>(t, "rigid body").isKinematic()); });
+    r.addProperty("kinematic",
+                  [](T t) { return ConsoleFormat::boolean(need<RigidBody>(t, "rigid body").isKinematic()); });
     r.addProperty("velocity", [](T t) { return ConsoleFormat::vector(need<RigidBody>(t, "rigid body").velocity()); });
     r.addProperty("speed", [](T t) { return ConsoleFormat::number(need<CarController>(t, "car controller").speed()); });
     r.addProperty("gear", [](T t) { return std::to_string(need<CarController>(t, "car controller").gear()); });
-    r.addProperty("control", [](T t) { return ConsoleFormat::boolean(need<CarController>(t, "car controller").control()); });
+    r.addProperty("control",
+                  [](T t) { return ConsoleFormat::boolean(need<CarController>(t, "car controller").control()); });
     r.addProperty("camber", [](T t) { return ConsoleFormat::number(need<CarWheel>(t, "wheel component").camber); });
     r.addProperty("followDistance",
                   [](T t) { return ConsoleFormat::number(need<ChaseCamera>(t, "chase camera").followDistance); });
-    r.addProperty("followHeight", [](T t) { return ConsoleFormat::number(need<ChaseCamera>(t, "chase camera").followHeight); });
+    r.addProperty("followHeight",
+                  [](T t) { return ConsoleFormat::number(need<ChaseCamera>(t, "chase camera").followHeight); });
 }
 
 }  // namespace app

@@ -21,7 +21,10 @@ std::string_view withoutPlus(std::string_view s) {
 
 ConsoleArgs::ConsoleArgs(std::string_view line, std::string_view usage) : line_(line), usage_(usage) {
     for (std::size_t i = 0; i < line.size();) {
-        if (isBlank(line[i])) { ++i; continue; }
+        if (isBlank(line[i])) {
+            ++i;
+            continue;
+        }
         std::size_t end = i;
         while (end < line.size() && !isBlank(line[end])) ++end;
         words_.push_back({i, end});

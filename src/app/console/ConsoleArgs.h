@@ -32,7 +32,9 @@ public:
     [[noreturn]] void usageError() const;
 
 private:
-    struct Word { std::size_t begin, end; };
+    struct Word {
+        std::size_t begin, end;
+    };
     std::string_view line_;
     std::string_view usage_;
     std::vector<Word> words_;

@@ -64,8 +64,14 @@ void FieldText::write(const platform::Reflection::Field& f, const ConsoleArgs& a
         *static_cast<std::string*>(f.value) = args.rest(first);
         return;
     }
-    if (f.kind == Kind::Vec3) { *static_cast<glm::vec3*>(f.value) = components<3>(args, first); return; }
-    if (f.kind == Kind::Color) { *static_cast<glm::vec4*>(f.value) = components<4>(args, first); return; }
+    if (f.kind == Kind::Vec3) {
+        *static_cast<glm::vec3*>(f.value) = components<3>(args, first);
+        return;
+    }
+    if (f.kind == Kind::Color) {
+        *static_cast<glm::vec4*>(f.value) = components<4>(args, first);
+        return;
+    }
     args.requireCount(first + 1);
     switch (f.kind) {
         case Kind::Int: *static_cast<int*>(f.value) = args.integer(first); break;

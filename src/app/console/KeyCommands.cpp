@@ -95,7 +95,8 @@ void bindings(ConsoleContext& c, const ConsoleArgs& a) {
     if (a.size() == 0) {
         for (const controls::Context& context : controls::contexts())
             for (const controls::Action& action : context.actions)
-                c.print(std::string(context.name) + "." + std::string(action.binding->action) + ": " + keysOf(prefs, action));
+                c.print(std::string(context.name) + "." + std::string(action.binding->action) + ": " +
+                        keysOf(prefs, action));
         return;
     }
     const Place p = place(a[0]);

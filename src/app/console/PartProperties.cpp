@@ -68,26 +68,23 @@ void registerPartProperties(ConsoleRegistry& r) {
     r.addProperty("drawn", [](T t) {
         const platform::SceneObject& o = t.object();
         const auto* rect = o.get<platform::RectTransform>();
-        if (!rect || !rect->canvas()) throw ConsoleError("'" + o.path() + "' is no UI element (it has no rectangle on a canvas)");
+        if (!rect || !rect->canvas())
+            throw ConsoleError("'" + o.path() + "' is no UI element (it has no rectangle on a canvas)");
         return ConsoleFormat::boolean(platform::UiVisibility::drawn(o));
     });
-    r.addProperty("clickable", [](T t) {
-        return ConsoleFormat::boolean(need<platform::Button>(t, "button").clickable());
-    });
+    r.addProperty("clickable",
+                  [](T t) { return ConsoleFormat::boolean(need<platform::Button>(t, "button").clickable()); });
     r.addProperty("value", [](T t) { return ConsoleFormat::number(need<platform::Slider>(t, "slider").value()); });
-    r.addProperty("volume", [](T t) {
-        return ConsoleFormat::number(need<platform::SoundSource>(t, "sound source").volume());
-    });
-    r.addProperty("pitch", [](T t) {
-        return ConsoleFormat::number(need<platform::SoundSource>(t, "sound source").pitch());
-    });
+    r.addProperty("volume",
+                  [](T t) { return ConsoleFormat::number(need<platform::SoundSource>(t, "sound source").volume()); });
+    r.addProperty("pitch",
+                  [](T t) { return ConsoleFormat::number(need<platform::SoundSource>(t, "sound source").pitch()); });
     r.addProperty("playing", [](T t) {
         return ConsoleFormat::boolean(need<platform::SoundSource>(t, "sound source").isPlaying());
     });
     r.addProperty("far", [](T t) { return ConsoleFormat::number(need<platform::Camera>(t, "camera").farClip()); });
-    r.addProperty("cameraEnabled", [](T t) {
-        return ConsoleFormat::boolean(need<platform::Camera>(t, "camera").enabled());
-    });
+    r.addProperty("cameraEnabled",
+                  [](T t) { return ConsoleFormat::boolean(need<platform::Camera>(t, "camera").enabled()); });
     r.addProperty("clip", [](T t) {
         const std::string_view playing = need<platform::Animation>(t, "animation").playingClip();
         return playing.empty() ? std::string("none") : std::string(playing);

@@ -32,7 +32,8 @@ void save(ConsoleContext& c, const fs::path& file) {
     if (!run) throw ConsoleError("replay save: no run has been recorded yet");
     std::string error;
     const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    if (!ReplayFile::save(dir, file.filename().string(), *run, RunReplays::labels(*run, c.engine().scenes().running()), error))
+    if (!ReplayFile::save(dir, file.filename().string(), *run, RunReplays::labels(*run, c.engine().scenes().running()),
+                          error))
         throw ConsoleError("replay save: " + error);
 }
 

@@ -1,8 +1,8 @@
 #include "app/console/UiCommands.h"
 
-#include <optional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/console/ConsoleArgs.h"
@@ -51,7 +51,8 @@ glm::vec2 centre(ConsoleContext& c, const platform::SceneObject& element) {
     const std::optional<glm::vec2> at = platform::EventSystem::screenCentre(element);
     if (!at) throw ConsoleError("'" + element.path() + "' is no UI element (it has no rectangle)");
     const platform::System& screen = c.engine().system();
-    const platform::UiRect whole{0, 0, static_cast<float>(screen.screenWidth()), static_cast<float>(screen.screenHeight())};
+    const platform::UiRect whole{0, 0, static_cast<float>(screen.screenWidth()),
+                                 static_cast<float>(screen.screenHeight())};
     if (!whole.contains(*at)) throw ConsoleError("'" + element.path() + "' is off screen");
     return *at;
 }
@@ -139,10 +140,12 @@ using MenuKey = platform::MenuNavigator::Key;
 
 // The pad buttons the window gives an open menu, by the names `pad` takes.
 std::optional<MenuKey> menuButtonNamed(std::string_view name) {
+    // clang-format off
     static constexpr std::pair<std::string_view, MenuKey> kPad[] = {
         {"dpup", MenuKey::Up},    {"dpdown", MenuKey::Down}, {"dpleft", MenuKey::Left},
         {"dpright", MenuKey::Right}, {"a", MenuKey::Press},  {"b", MenuKey::Back},
     };
+    // clang-format on
     for (const auto& [n, k] : kPad)
         if (n == name) return k;
     return std::nullopt;

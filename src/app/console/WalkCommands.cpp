@@ -21,8 +21,6 @@ void stick(ConsoleContext& c, const ConsoleArgs& a) {
 
 }  // namespace
 
-void registerWalkCommands(ConsoleRegistry& r) {
-    r.addCommand("stick", "stick left|right X Y", stick);
-}
+void registerWalkCommands(ConsoleRegistry& r) { r.addCommand("stick", "stick left|right X Y", stick); }
 
 }  // namespace app

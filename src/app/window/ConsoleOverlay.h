@@ -35,7 +35,7 @@ private:
     Console& console_;
     bool open_ = false;
     std::string line_;
-    std::deque<std::string> output_;    // "!" starts an error line
+    std::deque<std::string> output_;  // "!" starts an error line
     std::vector<std::string> history_;
     std::size_t historyAt_ = 0;
 };

@@ -20,6 +20,7 @@ float axis(SDL_GameController* pad, SDL_GameControllerAxis a) {
 float deadZone(float v) { return std::abs(v) < 0.12f ? 0.0f : (v - std::copysign(0.12f, v)) / 0.88f; }
 
 // The keys held down for as long as they are pressed.
+// clang-format off
 constexpr const platform::KeyBinding* kHeldActions[] = {
     &core::controls::kThrottle,   &core::controls::kBrake,       &core::controls::kSteerLeft,
     &core::controls::kSteerRight, &core::controls::kHandbrake,   &core::controls::kDriveGear,
@@ -27,6 +28,7 @@ constexpr const platform::KeyBinding* kHeldActions[] = {
     &core::controls::kWalkLeft,   &core::controls::kWalkRight,   &core::controls::kTurnLeft,
     &core::controls::kTurnRight,
 };
+// clang-format on
 
 }  // namespace
 
@@ -121,8 +123,9 @@ platform::carkit::CarInput DriverControls::input() const {
     in.brake = held(kBrake);
     in.handbrake = held(kHandbrake);
     const std::string handbrakeButton = kHandbrake.padButton(platform::Engine::current().prefs());
-    const SDL_GameControllerButton handbrake =
-        handbrakeButton.empty() ? SDL_CONTROLLER_BUTTON_INVALID : SDL_GameControllerGetButtonFromString(handbrakeButton.c_str());
+    const SDL_GameControllerButton handbrake = handbrakeButton.empty()
+                                                   ? SDL_CONTROLLER_BUTTON_INVALID
+                                                   : SDL_GameControllerGetButtonFromString(handbrakeButton.c_str());
     for (const auto& [id, pad] : pads_) {
         in.throttle += std::max(0.0f, axis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT));
         in.brake += std::max(0.0f, axis(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT));

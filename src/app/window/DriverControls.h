@@ -59,13 +59,17 @@ public:
     bool takeGearDown() { return take(gearDown_); }
 
 private:
-    static bool take(bool& flag) { const bool f = flag; flag = false; return f; }
+    static bool take(bool& flag) {
+        const bool f = flag;
+        flag = false;
+        return f;
+    }
     // 1 for a key held now, whatever it is bound to.
     float held(const platform::KeyBinding& binding) const;
     std::bitset<platform::scancode::kCount> held_;  // by scancode
     bool gearUp_ = false, gearDown_ = false;
     std::map<int, _SDL_GameController*> pads_;  // by joystick instance id
-    _SDL_Sensor* accelerometer_ = nullptr;  // the first one SDL finds, if any
+    _SDL_Sensor* accelerometer_ = nullptr;      // the first one SDL finds, if any
 };
 
 }  // namespace app

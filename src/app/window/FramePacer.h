@@ -20,17 +20,17 @@ public:
 
     // What the frame that just ran did and shows.
     struct Facts {
-        double now = 0;          // seconds on any steady clock
-        bool input = false;      // any window event reached the game this frame
-        bool changed = false;    // something must show at once: a screenshot, a new size or scene
-        bool animated = false;   // the UI moves on its own: a pulsing focus ring, a blinking caret,
-                                 // an immediate-mode label, touch controls fading
-        bool garage = false;     // the garage is the running scene
-        bool frozen = false;     // the time scale is 0
+        double now = 0;         // seconds on any steady clock
+        bool input = false;     // any window event reached the game this frame
+        bool changed = false;   // something must show at once: a screenshot, a new size or scene
+        bool animated = false;  // the UI moves on its own: a pulsing focus ring, a blinking caret,
+                                // an immediate-mode label, touch controls fading
+        bool garage = false;    // the garage is the running scene
+        bool frozen = false;    // the time scale is 0
     };
     struct Decision {
-        bool draw = true;        // draw and present this frame
-        bool resting = false;    // the 3D view may draw at kRestingScale
+        bool draw = true;      // draw and present this frame
+        bool resting = false;  // the 3D view may draw at kRestingScale
     };
     Decision decide(const Facts& facts);
 

@@ -24,11 +24,13 @@ struct RoundedRect {
     }
 };
 
+// clang-format off
 constexpr std::array<RoundedRect, 3> kRects = {{
     {8, 8, 240, 240, 48, {0.086f, 0.188f, 0.361f}},
     {48, 40, 76, 36, 10, {0.898f, 0.224f, 0.208f}},
     {132, 40, 76, 36, 10, {0.118f, 0.533f, 0.898f}},
 }};
+// clang-format on
 constexpr Colour kStarColour{0.949f, 0.718f, 0.02f};
 
 // The five-pointed star centred at (128, 160), outer radius 68, inner 28.

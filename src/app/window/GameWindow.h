@@ -5,8 +5,8 @@ struct SDL_Window;
 
 namespace app {
 
-// The SDL window with its OpenGL 3.3 core context (starting SDL's video for as long as it lives). High-DPI aware: drawing happens at the
-// drawable size, which may be larger than the window's size in screen coordinates.
+// The SDL window with its OpenGL 3.3 core context (starting SDL's video for as long as it lives). High-DPI aware:
+// drawing happens at the drawable size, which may be larger than the window's size in screen coordinates.
 class GameWindow {
 public:
     // Opens the window; `error` says why when it cannot (then isOpen() is false).
@@ -26,7 +26,9 @@ public:
     void setSize(int width, int height);
     void swap();
 
-    struct Size { int width = 0, height = 0; };
+    struct Size {
+        int width = 0, height = 0;
+    };
     // The window's size in the desktop's units.
     Size size() const;
     // The part of the window's display a window may use (without panels and docks).

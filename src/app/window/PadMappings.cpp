@@ -24,8 +24,7 @@ void addPlayerPadMappings(const CommandLine& commandLine) {
         const int added = SDL_GameControllerAddMappingsFromFile(file.c_str());
         if (added < 0)
             platform::Log::write("pad mappings: " + file.string() + " cannot be read (" + SDL_GetError() + ")");
-        else
-            platform::Log::write("pad mappings: " + std::to_string(added) + " from " + file.string());
+        else platform::Log::write("pad mappings: " + std::to_string(added) + " from " + file.string());
     }
 }
 

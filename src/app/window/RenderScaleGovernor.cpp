@@ -6,10 +6,10 @@
 namespace app {
 namespace {
 
-constexpr double kSmoothing = 0.1;    // share of a new frame in the average
-constexpr int kSettleFrames = 20;     // after a change, before the next one
-constexpr double kAim = 0.85;         // a step down aims at this share of the frame's time
-constexpr double kRoomToGrow = 0.6;   // below this share a step up still fits in the time
+constexpr double kSmoothing = 0.1;   // share of a new frame in the average
+constexpr int kSettleFrames = 20;    // after a change, before the next one
+constexpr double kAim = 0.85;        // a step down aims at this share of the frame's time
+constexpr double kRoomToGrow = 0.6;  // below this share a step up still fits in the time
 
 }  // namespace
 

@@ -29,7 +29,8 @@ std::optional<ConsoleOverlay::Key> consoleKey(SDL_Scancode k) {
     using Key = ConsoleOverlay::Key;
     switch (k) {
         case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
-        case SDL_SCANCODE_RETURN: case SDL_SCANCODE_KP_ENTER: return Key::Enter;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER: return Key::Enter;
         case SDL_SCANCODE_UP: return Key::Up;
         case SDL_SCANCODE_DOWN: return Key::Down;
         case SDL_SCANCODE_ESCAPE: return Key::Escape;
@@ -82,9 +83,7 @@ WindowInput::Outcome WindowInput::handle(const SDL_Event& e, float pixelRatio, i
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focusLost(scene);
             break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            key(e, out);
-            break;
+        case SDL_KEYUP: key(e, out); break;
         case SDL_TEXTINPUT:
             // The console key's own character, whatever key it is bound to.
             if (swallowConsoleKey_) {
@@ -104,17 +103,21 @@ WindowInput::Outcome WindowInput::handle(const SDL_Event& e, float pixelRatio, i
             // An open menu takes the d-pad, A and B; else a pad button bound to an on-screen button
             // presses that; the rest drive the car.
             if (padButton(e)) break;
-            if (!scene || console_.isOpen() || !platform::KeyShortcut::pressPad(*scene, DriverControls::padButtonName(e)))
+            if (!scene || console_.isOpen() ||
+                !platform::KeyShortcut::pressPad(*scene, DriverControls::padButtonName(e)))
                 driver_.handle(e);
             break;
         case SDL_CONTROLLERBUTTONUP:
             // The end of a held button's press (the jump); other releases are the driver's.
-            if (!scene || !platform::KeyShortcut::releasePad(*scene, DriverControls::padButtonName(e))) driver_.handle(e);
+            if (!scene || !platform::KeyShortcut::releasePad(*scene, DriverControls::padButtonName(e)))
+                driver_.handle(e);
             break;
-        case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP: case SDL_MOUSEMOTION:
-        case SDL_FINGERDOWN: case SDL_FINGERUP: case SDL_FINGERMOTION:
-            pointer(e, pixelRatio, width, height);
-            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: pointer(e, pixelRatio, width, height); break;
         case SDL_MOUSEWHEEL:
             if (scene && !console_.isOpen()) {
                 platform::EventSystem& events = scene->system<platform::EventSystem>();
@@ -261,8 +264,7 @@ void WindowInput::pointer(const SDL_Event& e, float pixelRatio, int width, int h
         events.pointerDown(id, at);
     } else if (e.type == SDL_FINGERUP) {
         events.pointerUp(id, at);
-    }
-    else events.pointerMove(id, at);
+    } else events.pointerMove(id, at);
 }
 
 }  // namespace app

@@ -85,10 +85,10 @@ private:
     ConsoleOverlay& console_;
     DriverControls& driver_;
     GameKeys& keys_;
-    bool swallowConsoleKey_ = false;  // the text event of the key that opened the console
+    bool swallowConsoleKey_ = false;                  // the text event of the key that opened the console
     bool stickLeansX_ = false, stickLeansY_ = false;  // the left stick counted as a press until it rests
-    platform::Ref<platform::InputField> editing_;  // the field text input last started for; may be empty
-    std::optional<SDL_Rect> inputRect_;  // where the candidate window was last placed, window units
+    platform::Ref<platform::InputField> editing_;     // the field text input last started for; may be empty
+    std::optional<SDL_Rect> inputRect_;               // where the candidate window was last placed, window units
 };
 
 }  // namespace app

@@ -65,11 +65,18 @@ double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(
 // Everything that lives while the window is open, built in the order the first frames need it.
 class WindowedGame {
 public:
-    WindowedGame(const CommandLine& commandLine, GameWindow& window, platform::UiFontFiles font, Clock::time_point started,
-                 double firstFrame)
-        : commandLine_(commandLine), window_(window), font_(std::move(font)), started_(started), firstFrame_(firstFrame),
-          engine_(platform::Engine::Options{.headless = false}), console_(engine_), overlay_(console_),
-          keys_(engine_, driver_), input_(engine_, overlay_, driver_, keys_) {}
+    WindowedGame(const CommandLine& commandLine, GameWindow& window, platform::UiFontFiles font,
+                 Clock::time_point started, double firstFrame)
+        : commandLine_(commandLine),
+          window_(window),
+          font_(std::move(font)),
+          started_(started),
+          firstFrame_(firstFrame),
+          engine_(platform::Engine::Options{.headless = false}),
+          console_(engine_),
+          overlay_(console_),
+          keys_(engine_, driver_),
+          input_(engine_, overlay_, driver_, keys_) {}
 
     int run();
 
@@ -95,7 +102,7 @@ private:
     platform::UiFontFiles font_;
     Clock::time_point started_;
     double firstFrame_;  // seconds from start to the first presented frame
-    GameSetup setup_;  // before the engine: the directory stays locked until the last save is done
+    GameSetup setup_;    // before the engine: the directory stays locked until the last save is done
     platform::Engine engine_;
     Console console_;
     ConsoleOverlay overlay_;
@@ -103,7 +110,7 @@ private:
     GameKeys keys_;
     WindowInput input_;
     std::unique_ptr<DisplayChoice> display_;
-    GameWindow::Size windowed_;  // the window's size when it last was a window
+    GameWindow::Size windowed_;            // the window's size when it last was a window
     std::unique_ptr<QualityProbe> probe_;  // while the quality preset is still to be measured
     std::unique_ptr<platform::GlRenderer> renderer_;
     std::unique_ptr<platform::AudioDevice> audio_;
@@ -127,7 +134,8 @@ bool WindowedGame::prepare() {
     // Logged only now: the log file opens with the data directory.
     platform::Log::write("first frame after " + std::to_string(firstFrame_) + " s");
     addPlayerPadMappings(commandLine_);
-    display_ = std::make_unique<DisplayChoice>(commandLine_, core::options::value(engine_.prefs(), DisplayChoice::kPrefsKey));
+    display_ =
+        std::make_unique<DisplayChoice>(commandLine_, core::options::value(engine_.prefs(), DisplayChoice::kPrefsKey));
     // The window opened before the settings were read: it takes the remembered choice now.
     if (display_->fullScreen()) window_.setFullScreen(true);
     else if (commandLine_.width <= 0) showChosenSize();
@@ -193,8 +201,8 @@ void WindowedGame::applyDisplayRequests() {
 // desktop is asked for again only when the window changed, since asking costs a round trip.
 void WindowedGame::reportWindow() {
     if (!display_->fullScreen()) windowed_ = window_.size();
-    const platform::System::WindowState now{.known = true, .fullScreen = display_->fullScreen(),
-                                            .width = windowed_.width, .height = windowed_.height};
+    const platform::System::WindowState now{
+        .known = true, .fullScreen = display_->fullScreen(), .width = windowed_.width, .height = windowed_.height};
     if (engine_.system().window() == now) return;
     engine_.system().setWindow(now);
     const GameWindow::Size desktop = window_.usableDesktop();
@@ -293,7 +301,8 @@ bool WindowedGame::frame(float dt, bool mustDraw) {
     renderer_->render(engine_, width, height);
     drawSaveNotice(width, height);
     if (overlay_.isOpen())
-        renderer_->drawOverlay(width, height, [&](const platform::GlRenderer::Overlay& o) { overlay_.draw(o, width, height); });
+        renderer_->drawOverlay(width, height,
+                               [&](const platform::GlRenderer::Overlay& o) { overlay_.draw(o, width, height); });
     if (!pendingScreenshot_.empty()) {
         takeScreenshot(pendingScreenshot_);
         pendingScreenshot_.clear();
@@ -313,7 +322,8 @@ int WindowedGame::run() {
         const Clock::time_point now = Clock::now();
         const float dt = platform::replay::ReplayFile::onTicks(std::chrono::duration<float>(now - last).count());
         last = now;
-        const bool screenshotDue = commandLine_.screenshotAfter && secondsSince(playing) >= *commandLine_.screenshotAfter;
+        const bool screenshotDue =
+            commandLine_.screenshotAfter && secondsSince(playing) >= *commandLine_.screenshotAfter;
         const bool drawn = frame(dt, screenshotDue);
         if (screenshotDue) {
             takeScreenshot(commandLine_.screenshotFile);
@@ -348,8 +358,9 @@ int runWindowed(const CommandLine& commandLine) {
         if (const char* chosen = std::getenv("DEVRIYE_FONT"); chosen && *chosen)
             std::fprintf(stderr, "devriye: the font DEVRIYE_FONT names, '%s', cannot be read\n", chosen);
         else
-            std::fprintf(stderr, "devriye: no UI font with Turkish letters found (DejaVu Sans is looked for through "
-                                 "fontconfig); install it (Debian: fonts-dejavu-core) or name a .ttf file in DEVRIYE_FONT\n");
+            std::fprintf(stderr,
+                         "devriye: no UI font with Turkish letters found (DejaVu Sans is looked for through "
+                         "fontconfig); install it (Debian: fonts-dejavu-core) or name a .ttf file in DEVRIYE_FONT\n");
         return 1;
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -358,8 +369,8 @@ int runWindowed(const CommandLine& commandLine) {
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
     const bool videoUp = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) == 0;
     if (!videoUp || (GameWindow::drawsNowhere() && !GameWindow::driverAskedFor())) {
-        const std::string why = videoUp ? std::string("SDL found only its ") + SDL_GetCurrentVideoDriver() + " driver"
-                                        : SDL_GetError();
+        const std::string why =
+            videoUp ? std::string("SDL found only its ") + SDL_GetCurrentVideoDriver() + " driver" : SDL_GetError();
         std::fprintf(stderr,
                      "devriye: no display to open a window on (DISPLAY=%s, WAYLAND_DISPLAY=%s: %s); run with "
                      "--headless --script FILE instead\n",
@@ -373,13 +384,14 @@ int runWindowed(const CommandLine& commandLine) {
         // size) follows as soon as the settings are read.
         const DisplayChoice early(commandLine, DisplayChoice::NotChosen);
         const GameWindow::Size desktop = GameWindow::firstDesktop();
-        const core::options::WindowSize first = commandLine.width > 0
-            ? core::options::WindowSize{early.windowWidth(), early.windowHeight()}
-            : core::options::firstWindowSize({desktop.width, desktop.height});
+        const core::options::WindowSize first =
+            commandLine.width > 0 ? core::options::WindowSize{early.windowWidth(), early.windowHeight()}
+                                  : core::options::firstWindowSize({desktop.width, desktop.height});
         std::string error;
         GameWindow window(first.width, first.height, early.fullScreen(), error);
         if (!window.isOpen()) {
-            std::fprintf(stderr, "devriye: cannot open an OpenGL 3.3 window (%s); run with --headless --script FILE instead\n",
+            std::fprintf(stderr,
+                         "devriye: cannot open an OpenGL 3.3 window (%s); run with --headless --script FILE instead\n",
                          error.c_str());
         } else {
             // Something on screen before anything heavy is built.

@@ -19,7 +19,9 @@ public:
 
     // Visits every active source, playing or not, in activation order.
     template <class F>
-    void forEach(F&& f) const { live_.forEach(f); }
+    void forEach(F&& f) const {
+        live_.forEach(f);
+    }
 
 private:
     ComponentList<SoundSource> live_;

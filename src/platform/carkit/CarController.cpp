@@ -103,7 +103,10 @@ void CarController::physicsStep() {
     float radius = 0;
     int powered = 0;
     for (const Ref<CarWheel>& w : wheels)
-        if (w->powered) { radius += w->setup.radius; ++powered; }
+        if (w->powered) {
+            radius += w->setup.radius;
+            ++powered;
+        }
     radius = powered ? radius / powered : 0.34f;
     rpm_ = drivetrain.rpm(gear_, ahead, radius);
 

@@ -49,9 +49,9 @@ public:
     float maxSteerAngle = 35;       // degrees at a standstill...
     float highSpeedSteerAngle = 7;  // ...narrowing to this at steerFadeKmh and above
     float steerFadeKmh = 120;
-    float steerRate = 360;          // degrees per second the front wheels turn
-    float gearShiftTime = 0.3f;     // seconds without drive while a gear changes
-    float reverseHoldTime = 0.4f;   // seconds the brake holds the car still before the automatic backs up
+    float steerRate = 360;         // degrees per second the front wheels turn
+    float gearShiftTime = 0.3f;    // seconds without drive while a gear changes
+    float reverseHoldTime = 0.4f;  // seconds the brake holds the car still before the automatic backs up
 
     // World velocity it travels with, m/s.
     glm::vec3 velocity() const;

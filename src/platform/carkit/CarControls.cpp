@@ -78,8 +78,7 @@ float CarControls::modeSteer() {
             const float wheel = steeringWheel ? steeringWheel->value() : 0.0f;
             return std::clamp(wheel + digitalSteering.update(steeringKeys_, dt), -1.0f, 1.0f);
         }
-        case MobileControlMode::TouchButtons:
-            return digitalSteering.update(held(rightButton) - held(leftButton), dt);
+        case MobileControlMode::TouchButtons: return digitalSteering.update(held(rightButton) - held(leftButton), dt);
         case MobileControlMode::Tilt: break;
     }
     return std::clamp(tilt_ + digitalSteering.update(steeringKeys_, dt), -1.0f, 1.0f);

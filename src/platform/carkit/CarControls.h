@@ -35,10 +35,10 @@ public:
     Ref<CarPedal> gasPedal;
     Ref<CarPedal> brakePedal;
     Ref<CarPedal> handbrakeButton;
-    Ref<CarPedal> leftButton;   // the touch-button mode's arrows
+    Ref<CarPedal> leftButton;  // the touch-button mode's arrows
     Ref<CarPedal> rightButton;
     Ref<SteeringWheelControl> steeringWheel;
-    Ref<SceneObject> driveButton;    // the gear buttons, whose click bindings change gear
+    Ref<SceneObject> driveButton;  // the gear buttons, whose click bindings change gear
     Ref<SceneObject> reverseButton;
 
     // The device's tilt, -1 (left) .. 1, for the tilt mode: an accelerometer where there is one,

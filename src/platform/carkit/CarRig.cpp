@@ -18,9 +18,16 @@ CarController& rigCar(SceneObject& car, const CarRigLayout& layout) {
     shell.add<BoxCollider>(layout.bodySize);
 
     SceneObject& wheels = car.addChild("Wheels");
-    struct Place { const char* name; float side; float axle; bool front; };
-    const Place places[] = {{"FL", -1, layout.frontAxle, true}, {"FR", 1, layout.frontAxle, true},
-                            {"BL", -1, layout.rearAxle, false}, {"BR", 1, layout.rearAxle, false}};
+    struct Place {
+        const char* name;
+        float side;
+        float axle;
+        bool front;
+    };
+    const Place places[] = {{"FL", -1, layout.frontAxle, true},
+                            {"FR", 1, layout.frontAxle, true},
+                            {"BL", -1, layout.rearAxle, false},
+                            {"BR", 1, layout.rearAxle, false}};
     CarController& controller = car.add<CarController>();
     for (int i = 0; i < 4; ++i) {
         const Place& p = places[i];

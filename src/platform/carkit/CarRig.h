@@ -19,7 +19,7 @@ struct CarRigLayout {
     float halfTrack = 0.78f;                // wheel centres from the middle, sideways
     float frontAxle = 1.35f;
     float rearAxle = -1.3f;
-    float mountHeight = 0.56f;              // top of the suspension
+    float mountHeight = 0.56f;  // top of the suspension
     float wheelRadius = 0.34f;
     float restLength = 0.3f;
 };

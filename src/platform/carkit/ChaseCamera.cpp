@@ -9,8 +9,8 @@
 #include "platform/carkit/CarController.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/reflect/Reflection.h"
-#include "platform/scene/Scene.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Time.h"
 

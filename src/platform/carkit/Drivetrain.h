@@ -7,12 +7,12 @@ namespace platform::carkit {
 // as the dashboard shows them: -1 reverse, 0 first, 1 second and so on.
 class Drivetrain {
 public:
-    float maxTorque = 210;     // N·m at peakRpm
+    float maxTorque = 210;  // N·m at peakRpm
     float peakRpm = 4200;
     float idleRpm = 900;
-    float maxRpm = 6800;       // the limiter: no torque above it
-    float shiftUpRpm = 6000;   // the automatic changes up here...
-    float shiftDownRpm = 2600; // ...and down here
+    float maxRpm = 6800;        // the limiter: no torque above it
+    float shiftUpRpm = 6000;    // the automatic changes up here...
+    float shiftDownRpm = 2600;  // ...and down here
     std::vector<float> forwardRatios{3.3f, 2.1f, 1.5f, 1.15f, 0.92f};
     float reverseRatio = 3.2f;
     float finalDrive = 3.6f;

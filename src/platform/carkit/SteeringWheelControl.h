@@ -26,8 +26,8 @@ private:
     void dragged();
     float pointerAngle() const;
 
-    float angle_ = 0;         // degrees, positive clockwise on screen (steering right)
-    float grabAngle_ = 0;     // pointer angle at the last drag event
+    float angle_ = 0;      // degrees, positive clockwise on screen (steering right)
+    float grabAngle_ = 0;  // pointer angle at the last drag event
     bool dragging_ = false;
 };
 

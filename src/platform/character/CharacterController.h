@@ -10,9 +10,9 @@ class SceneObject;
 
 // Walks a character from three inputs that its driver writes every frame: a move stick and a
 // jump request. Put it on the character's root, whose position is the feet, with a capsule
-// collider on it or a child and the body addBody makes. Each physics step it sets the body's horizontal velocity from the
-// inputs, steps up kerbs no higher than `stepHeight`, jumps while on the ground, and turns the
-// root to face its motion. Buildings and cars stop it as any solid body would; a car can push it.
+// collider on it or a child and the body addBody makes. Each physics step it sets the body's horizontal velocity from
+// the inputs, steps up kerbs no higher than `stepHeight`, jumps while on the ground, and turns the root to face its
+// motion. Buildings and cars stop it as any solid body would; a car can push it.
 class CharacterController final : public Script {
 public:
     std::string_view className() const override { return "CharacterController"; }

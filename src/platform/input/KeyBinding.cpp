@@ -18,7 +18,8 @@ int KeyBinding::key(const PrefsStore& prefs, int slot) const {
     if (slot < 0 || slot >= kSlots) return scancode::kNone;
     const std::string k = prefsKey(slot);
     // A scancode names a key: one out of range has no nearest key, and reads as the default.
-    return StoredSetting{k, defaults[static_cast<std::size_t>(slot)], scancode::kNone, scancode::kCount - 1, false}.read(prefs);
+    return StoredSetting{k, defaults[static_cast<std::size_t>(slot)], scancode::kNone, scancode::kCount - 1, false}
+        .read(prefs);
 }
 
 bool KeyBinding::has(const PrefsStore& prefs, int code) const {

@@ -56,7 +56,8 @@ bool KeyShortcut::fire(Scene& scene, std::string heldBy, Matches matches) {
 
 bool KeyShortcut::press(Scene& scene, int scancode) {
     const PrefsStore& prefs = Engine::current().prefs();
-    return fire(scene, keyHold(scancode), [&](const KeyBinding& b, const SceneObject&) { return b.has(prefs, scancode); });
+    return fire(scene, keyHold(scancode),
+                [&](const KeyBinding& b, const SceneObject&) { return b.has(prefs, scancode); });
 }
 
 bool KeyShortcut::pressAction(Scene& scene, const KeyBinding& action,

@@ -6,11 +6,13 @@
 namespace platform::padbutton {
 namespace {
 
+// clang-format off
 constexpr std::string_view kStorable[] = {
     "",         "a",       "b",       "x",       "y",          "start",        "leftstick",
     "rightstick", "leftshoulder", "rightshoulder", "dpup", "dpdown", "dpleft", "dpright",
     "misc1",    "paddle1", "paddle2", "paddle3", "paddle4",    "touchpad",
 };
+// clang-format on
 
 }  // namespace
 

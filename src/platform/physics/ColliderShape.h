@@ -10,20 +10,29 @@ namespace platform {
 struct ColliderShape {
     enum class Kind { Box, Sphere, Capsule, ConvexHull, Ground, Boxes };
     Kind kind = Kind::Box;
-    glm::vec3 size{1.0f};            // Box: full edge lengths
-    float radius = 0.5f;             // Sphere, Capsule
-    float height = 2.0f;             // Capsule: end to end along local y, caps included
-    std::vector<glm::vec3> points;   // ConvexHull: the hull of these points (a ramp's corners)
+    glm::vec3 size{1.0f};           // Box: full edge lengths
+    float radius = 0.5f;            // Sphere, Capsule
+    float height = 2.0f;            // Capsule: end to end along local y, caps included
+    std::vector<glm::vec3> points;  // ConvexHull: the hull of these points (a ramp's corners)
     // Boxes: one box per piece, placed in the collider's local space.
     struct BoxPiece {
-        glm::vec3 size;           // full edge lengths
+        glm::vec3 size;  // full edge lengths
         glm::vec3 center;
-        glm::vec3 euler{0.0f};    // degrees, composed as a transform's
+        glm::vec3 euler{0.0f};  // degrees, composed as a transform's
     };
     std::vector<BoxPiece> pieces;
 
-    static ColliderShape box(glm::vec3 size) { ColliderShape s; s.size = size; return s; }
-    static ColliderShape sphere(float radius) { ColliderShape s; s.kind = Kind::Sphere; s.radius = radius; return s; }
+    static ColliderShape box(glm::vec3 size) {
+        ColliderShape s;
+        s.size = size;
+        return s;
+    }
+    static ColliderShape sphere(float radius) {
+        ColliderShape s;
+        s.kind = Kind::Sphere;
+        s.radius = radius;
+        return s;
+    }
     static ColliderShape capsule(float radius, float height) {
         ColliderShape s;
         s.kind = Kind::Capsule;
@@ -37,7 +46,11 @@ struct ColliderShape {
         s.points = std::move(points);
         return s;
     }
-    static ColliderShape ground() { ColliderShape s; s.kind = Kind::Ground; return s; }
+    static ColliderShape ground() {
+        ColliderShape s;
+        s.kind = Kind::Ground;
+        return s;
+    }
     static ColliderShape boxes(std::vector<BoxPiece> pieces) {
         ColliderShape s;
         s.kind = Kind::Boxes;

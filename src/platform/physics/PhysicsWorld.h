@@ -12,7 +12,9 @@ class Collider;
 class RaycastVehicle;
 class RigidBody;
 class Scene;
-namespace physics_detail { class BulletWorld; }
+namespace physics_detail {
+class BulletWorld;
+}
 
 // A scene's physics: every active collider, body and vehicle of the scene. Get it with
 // scene.system<PhysicsWorld>(); components join and leave it by themselves as they activate and

@@ -17,23 +17,23 @@ class VehicleBinding;
 // How one wheel hangs from the body. Suspension values are per kilogram of the body, so a
 // heavier car keeps the same ride.
 struct VehicleWheelSetup {
-    glm::vec3 mount{0.0f};              // top of the suspension, body object's local space
-    float radius = 0.34f;               // metres
-    float suspensionRestLength = 0.25f; // metres from the mount to the wheel centre at rest
-    float maxSuspensionTravel = 0.3f;   // metres
-    float suspensionStiffness = 35.0f;  // (N/m)/kg
+    glm::vec3 mount{0.0f};               // top of the suspension, body object's local space
+    float radius = 0.34f;                // metres
+    float suspensionRestLength = 0.25f;  // metres from the mount to the wheel centre at rest
+    float maxSuspensionTravel = 0.3f;    // metres
+    float suspensionStiffness = 35.0f;   // (N/m)/kg
     float suspensionDampingCompression = 4.4f;
     float suspensionDampingRelaxation = 2.3f;
-    float frictionSlip = 1.6f;          // grip: the tyre slides beyond this times its load
-    float rollInfluence = 0.1f;         // 0 keeps the body level in corners, 1 is the full lean
+    float frictionSlip = 1.6f;   // grip: the tyre slides beyond this times its load
+    float rollInfluence = 0.1f;  // 0 keeps the body level in corners, 1 is the full lean
 };
 
 // What the driver asks of one wheel for the next step.
 struct VehicleWheelCommand {
-    float driveForce = 0;     // newtons along the body's +z at the contact; negative drives back
-    float brakeForce = 0;     // newtons resisting the wheel's rolling; ignored while driveForce != 0
-    float steering = 0;       // radians, positive turns towards the body's +x (right)
-    float gripScale = 1;      // times the setup's frictionSlip (a handbrake slide lowers it)
+    float driveForce = 0;  // newtons along the body's +z at the contact; negative drives back
+    float brakeForce = 0;  // newtons resisting the wheel's rolling; ignored while driveForce != 0
+    float steering = 0;    // radians, positive turns towards the body's +x (right)
+    float gripScale = 1;   // times the setup's frictionSlip (a handbrake slide lowers it)
 };
 
 // Where a wheel is after the last step.
@@ -42,7 +42,7 @@ struct VehicleWheelState {
     float steering = 0;      // radians, as commanded
     float spin = 0;          // radians rolled so far, positive rolling forwards
     bool grounded = false;
-    float skid = 0;          // 0 gripping .. 1 fully sliding
+    float skid = 0;  // 0 gripping .. 1 fully sliding
 };
 
 // A raycast vehicle: wheels that are rays cast down from the body of the same object, with

@@ -47,7 +47,7 @@ public:
     // per second (air drag and the like), 0..1.
     float linearDamping = 0.0f;
     float angularDamping = 0.05f;
-    float friction = 0.5f;  // of the body's surfaces against others
+    float friction = 0.5f;     // of the body's surfaces against others
     bool keepUpright = false;  // no contact or force turns it: a walking character stays on its feet
 
 protected:

@@ -234,7 +234,7 @@ PrefsDisk::Loaded PrefsDisk::load(const fs::path& dir, bool readOnly) {
 
     // A file that cannot be read may be perfectly good: moving it aside or saving over it would
     // lose it. Both stay as they are; the game runs on what could be read and saves nothing.
-    const FileRead* unreadable = main.state == FileRead::Unreadable ? &main
+    const FileRead* unreadable = main.state == FileRead::Unreadable  ? &main
                                  : bak.state == FileRead::Unreadable ? &bak
                                                                      : nullptr;
     if (unreadable) {
@@ -265,8 +265,8 @@ PrefsDisk::Loaded PrefsDisk::load(const fs::path& dir, bool readOnly) {
             line += mainName + " was missing; loaded the backup " + bakName;
         } else {
             const KeptAside b = keepAside(bakPath, readOnly);
-            line += mainName + " was missing and the backup " + bakName + " was damaged (" + bak.reason +
-                    "); " + (b.moved ? "kept the backup as " + b.where : "the backup " + b.where) +
+            line += mainName + " was missing and the backup " + bakName + " was damaged (" + bak.reason + "); " +
+                    (b.moved ? "kept the backup as " + b.where : "the backup " + b.where) +
                     "; starting with an empty store";
         }
     } else {
@@ -281,10 +281,8 @@ PrefsDisk::Loaded PrefsDisk::load(const fs::path& dir, bool readOnly) {
         } else {
             const KeptAside b = keepAside(bakPath, readOnly);
             line += " and so was the backup " + bakName + " (" + bak.reason + "); ";
-            if (m.moved && b.moved)
-                line += "kept them as " + m.where + " and " + b.where;
-            else
-                line += keptMain + ", " + (b.moved ? "kept the backup as " + b.where : "the backup " + b.where);
+            if (m.moved && b.moved) line += "kept them as " + m.where + " and " + b.where;
+            else line += keptMain + ", " + (b.moved ? "kept the backup as " + b.where : "the backup " + b.where);
             line += "; starting with an empty store";
         }
     }
@@ -339,8 +337,7 @@ bool PrefsDisk::replace(const fs::path& dir, std::string_view name, std::string_
     const fs::path target = dir / name;
     if (::rename(tmp.c_str(), target.c_str()) != 0)
         return fail("cannot replace " + target.string() + ": " + errnoText(errno));
-    if (sync && !syncDirectory(dir))
-        return fail("cannot sync the directory " + dir.string() + ": " + errnoText(errno));
+    if (sync && !syncDirectory(dir)) return fail("cannot sync the directory " + dir.string() + ": " + errnoText(errno));
     return true;
 }
 

@@ -41,8 +41,8 @@ public:
     // cannot be read is not damaged: nothing is moved, see Loaded::unreadable. A directory with
     // neither file (a fresh installation) loads empty and logs nothing. Removes the temporary
     // files of cut-off saves whose process is gone, and those named after this process, which
-    // are an earlier process's with the same id: a process keeps one store per directory. `readOnly`: reads only, removing and moving
-    // nothing (a damaged file is reported and left in place).
+    // are an earlier process's with the same id: a process keeps one store per directory. `readOnly`: reads only,
+    // removing and moving nothing (a damaged file is reported and left in place).
     static Loaded load(const std::filesystem::path& dir, bool readOnly = false);
 
     struct SaveOptions {

@@ -60,10 +60,22 @@ void appendEscaped(std::string& out, std::string_view s) {
 
         const unsigned char c = static_cast<unsigned char>(s[i]);
         switch (c) {
-            case '\\': out += "\\\\"; ++i; continue;
-            case '\t': out += "\\t"; ++i; continue;
-            case '\n': out += "\\n"; ++i; continue;
-            case '\r': out += "\\r"; ++i; continue;
+            case '\\':
+                out += "\\\\";
+                ++i;
+                continue;
+            case '\t':
+                out += "\\t";
+                ++i;
+                continue;
+            case '\n':
+                out += "\\n";
+                ++i;
+                continue;
+            case '\r':
+                out += "\\r";
+                ++i;
+                continue;
             default: break;
         }
         if (c >= 0x80) {
@@ -164,10 +176,10 @@ std::uint32_t PrefsFile::crc32(std::string_view bytes) {
     std::uint32_t c = 0xFFFFFFFFu;
     const auto& t = kCrcTables;
     while (n >= 8) {
-        const std::uint32_t lo = c ^ (std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 |
-                                      std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24);
-        c = t[7][lo & 0xFF] ^ t[6][(lo >> 8) & 0xFF] ^ t[5][(lo >> 16) & 0xFF] ^ t[4][lo >> 24] ^
-            t[3][p[4]] ^ t[2][p[5]] ^ t[1][p[6]] ^ t[0][p[7]];
+        const std::uint32_t lo = c ^ (std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+                                      std::uint32_t(p[3]) << 24);
+        c = t[7][lo & 0xFF] ^ t[6][(lo >> 8) & 0xFF] ^ t[5][(lo >> 16) & 0xFF] ^ t[4][lo >> 24] ^ t[3][p[4]] ^
+            t[2][p[5]] ^ t[1][p[6]] ^ t[0][p[7]];
         p += 8;
         n -= 8;
     }
@@ -227,8 +239,7 @@ PrefsFile::Parsed PrefsFile::parse(std::string_view bytes) {
     {
         const std::string_view hex = checksumLine.substr(kChecksumWord.size());
         for (char c : hex)
-            if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
-                return fail("the checksum line is malformed");
+            if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return fail("the checksum line is malformed");
         std::from_chars(hex.data(), hex.data() + hex.size(), stated, 16);
     }
     if (crc32(body) != stated) return fail("checksum mismatch");

@@ -32,8 +32,8 @@ bool PrefsStore::open(const std::filesystem::path& dataDir) {
 void PrefsStore::openReadOnly(const std::filesystem::path& dataDir, std::string why) {
     close();
     std::error_code ec;
-    PrefsDisk::Loaded loaded = std::filesystem::is_directory(dataDir, ec) ? PrefsDisk::load(dataDir, true)
-                                                                        : PrefsDisk::Loaded{};
+    PrefsDisk::Loaded loaded =
+        std::filesystem::is_directory(dataDir, ec) ? PrefsDisk::load(dataDir, true) : PrefsDisk::Loaded{};
     if (loaded.unreadable.empty()) loaded.unreadable = std::move(why);
     load(dataDir, std::move(loaded), true);
     Log::write("prefs: " + notSaving_ + "; nothing is written there and progress is not saved");
@@ -64,7 +64,8 @@ std::optional<SettingsFilePlace> PrefsStore::loadSettings(PrefsDisk::Loaded& loa
         return place;
     }
     SettingsText::Parsed parsed = SettingsText::parse(read.bytes, settingsKeys_);
-    for (const std::string& line : parsed.ignored) Log::write("settings: " + name + ", " + line + "; it is left as it is");
+    for (const std::string& line : parsed.ignored)
+        Log::write("settings: " + name + ", " + line + "; it is left as it is");
     std::erase_if(loaded.entries, [&](const auto& entry) { return settingsKeys_.covers(entry.first); });
     for (auto& [key, value] : parsed.entries) loaded.entries.insert_or_assign(key, std::move(value));
     place.lines = std::move(parsed.lines);

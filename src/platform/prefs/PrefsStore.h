@@ -33,7 +33,7 @@ class PrefsStore {
 public:
     PrefsStore();
     explicit PrefsStore(const std::filesystem::path& dataDir);  // open(dataDir); see there
-    ~PrefsStore();  // close()
+    ~PrefsStore();                                              // close()
 
     PrefsStore(const PrefsStore&) = delete;
     PrefsStore& operator=(const PrefsStore&) = delete;
@@ -124,9 +124,9 @@ private:
     bool clearPending_ = false;
     std::unique_ptr<PrefsWriter> writer_;
     std::uint64_t lastTicket_ = 0;
-    std::string notSaving_;        // set while a save file that cannot be read keeps the store from saving
-    bool lostWrites_ = false;      // written while not saving
-    std::string lastProblem_;      // the writer's problem when it was closed
+    std::string notSaving_;    // set while a save file that cannot be read keeps the store from saving
+    bool lostWrites_ = false;  // written while not saving
+    std::string lastProblem_;  // the writer's problem when it was closed
     std::filesystem::path directory_;
     bool readOnly_ = false;
     std::filesystem::path settingsFile_;  // empty: the settings stay with the progress

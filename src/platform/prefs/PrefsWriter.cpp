@@ -18,10 +18,8 @@ void apply(PrefsMap& map, PrefsChanges& changes) {
     if (changes.cleared) map.clear();
     for (auto& [key, value] : changes.entries) {
         auto it = map.find(key);
-        if (it == map.end())
-            map.emplace(std::move(key), std::move(value));
-        else
-            it->second = std::move(value);
+        if (it == map.end()) map.emplace(std::move(key), std::move(value));
+        else it->second = std::move(value);
     }
 }
 
@@ -81,10 +79,8 @@ void PrefsWriter::run() {
     std::unique_lock lock(mutex_);
     for (;;) {
         const auto ready = [&] { return !queue_.empty() || saveNow_ || stopping_; };
-        if (failing_)
-            wake_.wait_for(lock, kRetryAfter, ready);  // a timeout retries the failed save
-        else
-            wake_.wait(lock, ready);
+        if (failing_) wake_.wait_for(lock, kRetryAfter, ready);  // a timeout retries the failed save
+        else wake_.wait(lock, ready);
         if (stopping_ && queue_.empty() && !saveNow_) break;
 
         batch.swap(queue_);
@@ -134,7 +130,8 @@ bool PrefsWriter::saveOnDisk() {
     bool settingsSaved = true;
     PrefsMap progress, settings;
     if (settings_) {
-        for (const auto& [key, value] : onDisk_) (settings_->keys.holds(key, value) ? settings : progress).emplace(key, value);
+        for (const auto& [key, value] : onDisk_)
+            (settings_->keys.holds(key, value) ? settings : progress).emplace(key, value);
         settingsSaved = saveSettings(settings, error);
     }
     const std::string bytes = PrefsFile::serialize(settings_ ? progress : onDisk_);

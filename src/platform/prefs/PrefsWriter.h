@@ -16,7 +16,6 @@
 
 namespace platform {
 
-
 // What changed in the store since the previous hand-off: first a clear, if there was one, then
 // the latest value of every key written after it.
 struct PrefsChanges {
@@ -79,17 +78,17 @@ private:
     std::condition_variable wake_;  // work for the writer, or stop
     std::condition_variable done_;  // a save attempt finished
     std::vector<PrefsChanges> queue_;
-    std::uint64_t handed_ = 0;      // ticket of the newest change set queued
+    std::uint64_t handed_ = 0;                  // ticket of the newest change set queued
     std::atomic<std::uint64_t> attempted_ = 0;  // every ticket up to this one has been saved or failed
     bool saveNow_ = false;
     bool stopping_ = false;
-    PrefsMap onDisk_;               // writer thread only, after construction
+    PrefsMap onDisk_;  // writer thread only, after construction
     bool keepBackup_;
-    bool failing_ = false;          // writer thread only (and after the join): the last save failed
-    bool backupFailing_ = false;    // writer thread only: the last backup step failed
+    bool failing_ = false;                       // writer thread only (and after the join): the last save failed
+    bool backupFailing_ = false;                 // writer thread only: the last backup step failed
     std::optional<SettingsFilePlace> settings_;  // writer thread only, after construction
-    std::string problem_;           // guarded by mutex_: why the last save failed
-    std::thread thread_;            // last: starts when everything above exists
+    std::string problem_;                        // guarded by mutex_: why the last save failed
+    std::thread thread_;                         // last: starts when everything above exists
 };
 
 }  // namespace platform

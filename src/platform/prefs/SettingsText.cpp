@@ -63,8 +63,8 @@ bool SettingsKeys::holds(std::string_view key, const PrefsValue& value) const {
     if (!covers(key)) return false;
     const std::string* text = std::get_if<std::string>(&value);
     // A text must read back as the same text: not a number, nothing a line loses.
-    return !text || (!hasControlByte(*text) && trim(*text) == *text &&
-                     std::holds_alternative<std::string>(valueOf(*text)));
+    return !text ||
+           (!hasControlByte(*text) && trim(*text) == *text && std::holds_alternative<std::string>(valueOf(*text)));
 }
 
 SettingsText::Parsed SettingsText::parse(std::string_view bytes, const SettingsKeys& keys) {

@@ -31,8 +31,8 @@ int StoredSetting::resolve(const PrefsValue* stored) const {
     const std::string what = "settings: " + std::string(key) + " holds ";
     const int* value = std::get_if<int>(stored);
     if (!value) {
-        reportOnce(key, what + "a " + std::string(typeName(typeOf(*stored))) + ", not a whole number; using its default " +
-                            std::to_string(defaultValue));
+        reportOnce(key, what + "a " + std::string(typeName(typeOf(*stored))) +
+                            ", not a whole number; using its default " + std::to_string(defaultValue));
         return defaultValue;
     }
     if (*value >= low && *value <= high) return *value;
@@ -51,7 +51,8 @@ std::string StoredName::resolve(const PrefsValue* stored) const {
     const std::string* text = std::get_if<std::string>(stored);
     if (!text) {
         const PrefsType type = typeOf(*stored);
-        reportOnce(key, what + (type == PrefsType::Int ? "an " : "a ") + std::string(typeName(type)) + ", not a text" + fallback);
+        reportOnce(key, what + (type == PrefsType::Int ? "an " : "a ") + std::string(typeName(type)) + ", not a text" +
+                            fallback);
         return std::string(defaultValue);
     }
     if (std::find(names.begin(), names.end(), *text) != names.end()) return *text;

@@ -28,7 +28,7 @@ public:
     struct Field {
         std::string name;
         Kind kind;
-        void* value;                   // int*, float*, bool*, std::string*, glm::vec3*, glm::vec4*, RefBase*
+        void* value;                            // int*, float*, bool*, std::string*, glm::vec3*, glm::vec4*, RefBase*
         std::function<bool(Handled*)> accepts;  // for Kind::Ref: whether a target fits the field's type
         bool classWide = false;                 // one value for every instance of the class (classWideFields)
     };

@@ -34,12 +34,12 @@ public:
     // downwards instead of closing it in at the sides.
     float minHorizontalFieldOfView = 0;
 
-    float depth = 0;                     // lower draws first
+    float depth = 0;  // lower draws first
     glm::vec4 clearColor{0.5f, 0.7f, 0.9f, 1};
-    std::string renderTexture;           // empty: the screen
+    std::string renderTexture;  // empty: the screen
     // The render texture's size in pixels, fixed when it is first drawn; at most 512 x 256.
     glm::ivec2 renderTextureSize{512, 256};
-    glm::vec4 viewport{0, 0, 1, 1};      // x, y, width, height as fractions of the target, from the top left
+    glm::vec4 viewport{0, 0, 1, 1};  // x, y, width, height as fractions of the target, from the top left
     // The moving object this camera follows, if any (a chase camera's car, a walking character),
     // set by what places the camera each frame. Moving bodies are drawn part of a physics step
     // behind; the view is drawn with the same lag, or what it follows would judder in it.

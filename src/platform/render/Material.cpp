@@ -10,7 +10,10 @@ glm::vec4 Material::color(std::string_view property) const {
 
 void Material::setColor(std::string_view property, glm::vec4 c) {
     for (auto& [name, value] : colors_)
-        if (name == property) { value = c; return; }
+        if (name == property) {
+            value = c;
+            return;
+        }
     colors_.emplace_back(std::string(property), c);
 }
 

@@ -5,17 +5,17 @@ namespace platform {
 
 // The shapes the renderer builds in code.
 enum class MeshShape {
-    Box,       // size: full extents x, y, z, centred
-    Cylinder,  // size.x: diameter, size.y: height along y, centred
-    Wedge,     // a ramp in a box of size x, y, z: height 0 at -z rising to size.y at +z
-    Plane,     // size.x by size.z, facing +y
-    Sphere,    // size.x: diameter
-    CarBody,   // the police-car body (cabin, bumpers, lamps, wheel arches) in a box of size
-               // x (width), y (height), z (length), front at +z, centred
-    Capsule,   // size.x: diameter, size.y: full height along y
-    Quad,      // size.x by size.y, facing +z (sprites, flares)
-    GhostBody, // CarBody's outline in one part, so a see-through car costs one draw: the
-               // body's first material colours all of it
+    Box,        // size: full extents x, y, z, centred
+    Cylinder,   // size.x: diameter, size.y: height along y, centred
+    Wedge,      // a ramp in a box of size x, y, z: height 0 at -z rising to size.y at +z
+    Plane,      // size.x by size.z, facing +y
+    Sphere,     // size.x: diameter
+    CarBody,    // the police-car body (cabin, bumpers, lamps, wheel arches) in a box of size
+                // x (width), y (height), z (length), front at +z, centred
+    Capsule,    // size.x: diameter, size.y: full height along y
+    Quad,       // size.x by size.y, facing +z (sprites, flares)
+    GhostBody,  // CarBody's outline in one part, so a see-through car costs one draw: the
+                // body's first material colours all of it
 };
 
 // A mesh is a shape and its size in object units (scaled further by the transform).

@@ -22,14 +22,14 @@ public:
         float size;          // world units
     };
 
-    bool playOnAwake = true;        // plays on each activation
-    float emissionRate = 20;        // particles per second
-    float lifetime = 2;             // seconds
-    float startSpeed = 1;           // world units per second, along the object's +y, spread by `spread`
-    float spread = 0.3f;            // random sideways part of the start direction, 0..1
-    float startSize = 0.5f;         // world units
+    bool playOnAwake = true;  // plays on each activation
+    float emissionRate = 20;  // particles per second
+    float lifetime = 2;       // seconds
+    float startSpeed = 1;     // world units per second, along the object's +y, spread by `spread`
+    float spread = 0.3f;      // random sideways part of the start direction, 0..1
+    float startSize = 0.5f;   // world units
     glm::vec4 color{0.8f, 0.8f, 0.8f, 0.6f};
-    glm::vec3 gravity{0, 0, 0};     // acceleration, world units per second squared
+    glm::vec3 gravity{0, 0, 0};  // acceleration, world units per second squared
     int maxParticles = 200;
 
     void play() { emitting_ = true; }

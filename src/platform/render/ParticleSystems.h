@@ -17,7 +17,9 @@ public:
     void frame() override;
 
     template <class F>
-    void forEach(F&& f) const { live_.forEach(f); }
+    void forEach(F&& f) const {
+        live_.forEach(f);
+    }
 
 private:
     ComponentList<ParticleSystem> live_;

@@ -18,14 +18,14 @@ constexpr std::array<FcChar32, 6> kTurkishLetters = {0x11e, 0x11f, 0x130, 0x131,
 
 // The file of the face fontconfig picks for `pattern`, if it holds the Turkish letters.
 std::string match(FcConfig* config, const char* pattern) {
-    std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> want(
-        FcNameParse(reinterpret_cast<const FcChar8*>(pattern)), FcPatternDestroy);
+    std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> want(FcNameParse(reinterpret_cast<const FcChar8*>(pattern)),
+                                                                 FcPatternDestroy);
     if (!want) return {};
     FcConfigSubstitute(config, want.get(), FcMatchPattern);
     FcDefaultSubstitute(want.get());
     FcResult result = FcResultNoMatch;
     std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> found(FcFontMatch(config, want.get(), &result),
-                                                                   FcPatternDestroy);
+                                                                  FcPatternDestroy);
     FcChar8* file = nullptr;
     FcCharSet* letters = nullptr;
     if (!found || FcPatternGetString(found.get(), FC_FILE, 0, &file) != FcResultMatch ||
@@ -52,7 +52,8 @@ std::string installedCopy() {
 std::optional<UiFontFiles> UiFontFiles::beside(const std::string& regular) {
     if (!readable(regular)) return std::nullopt;
     const auto dot = regular.rfind('.');
-    std::string bold = dot == std::string::npos ? std::string() : regular.substr(0, dot) + "-Bold" + regular.substr(dot);
+    std::string bold =
+        dot == std::string::npos ? std::string() : regular.substr(0, dot) + "-Bold" + regular.substr(dot);
     return UiFontFiles{regular, readable(bold) ? bold : regular};
 }
 

@@ -22,12 +22,12 @@ struct TrackedPose {
 
 // One moment of a run, as a ghost or an instant replay draws it.
 struct PoseSample {
-    std::uint32_t step = 0;  // physics steps since the run began (one is 0.02 s of game time)
-    BodyPose car;            // the driven car
-    float steer = 0;         // its front wheels' angle, degrees, positive right
+    std::uint32_t step = 0;           // physics steps since the run began (one is 0.02 s of game time)
+    BodyPose car;                     // the driven car
+    float steer = 0;                  // its front wheels' angle, degrees, positive right
     std::vector<TrackedPose> others;  // the moving bodies near it, by rising id
 
-    double time() const;     // game seconds since the run began: step × 0.02
+    double time() const;  // game seconds since the run began: step × 0.02
 };
 
 // What a tracked body is, for whoever draws it: its tag ("BotCar"...) and its object's path in the

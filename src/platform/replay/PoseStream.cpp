@@ -95,8 +95,8 @@ void writeSmall(ByteWriter& out, const Grid& d) {
 Grid readSmall(ByteReader& in) {
     const std::uint32_t low = in.u8();
     const std::uint32_t packed = low | (static_cast<std::uint32_t>(in.u8()) << 8);
-    return {static_cast<std::int64_t>((packed >> 10) & 31) - kSmall, static_cast<std::int64_t>((packed >> 5) & 31) - kSmall,
-            static_cast<std::int64_t>(packed & 31) - kSmall};
+    return {static_cast<std::int64_t>((packed >> 10) & 31) - kSmall,
+            static_cast<std::int64_t>((packed >> 5) & 31) - kSmall, static_cast<std::int64_t>(packed & 31) - kSmall};
 }
 
 // A packed rotation's three stored components, and the component left out.
@@ -106,7 +106,8 @@ Grid fieldsOf(std::uint32_t r) {
 }
 std::uint32_t withFields(std::uint32_t r, const Grid& f) {
     constexpr std::uint32_t mask = (1u << kRotationBits) - 1;
-    return (r & ~((1u << (3 * kRotationBits)) - 1)) | ((static_cast<std::uint32_t>(f.x) & mask) << (2 * kRotationBits)) |
+    return (r & ~((1u << (3 * kRotationBits)) - 1)) |
+           ((static_cast<std::uint32_t>(f.x) & mask) << (2 * kRotationBits)) |
            ((static_cast<std::uint32_t>(f.y) & mask) << kRotationBits) | (static_cast<std::uint32_t>(f.z) & mask);
 }
 std::uint32_t largestOf(std::uint32_t r) { return r >> (3 * kRotationBits); }
@@ -182,7 +183,8 @@ PoseSample PoseStream::at(double t) const {
     out.car = blend(a.car, b.car, f);
     out.steer = a.steer + (b.steer - a.steer) * f;
     for (const TrackedPose& p : a.others) {
-        const auto other = std::find_if(b.others.begin(), b.others.end(), [&](const TrackedPose& q) { return q.id == p.id; });
+        const auto other =
+            std::find_if(b.others.begin(), b.others.end(), [&](const TrackedPose& q) { return q.id == p.id; });
         out.others.push_back({p.id, other == b.others.end() ? p.pose : blend(p.pose, other->pose, f)});
     }
     return out;
@@ -238,7 +240,8 @@ std::string PoseStream::encode() const {
             if (wasNear) ++gone;
             now.insert(p.id);
             Written& last = seen[p.id];
-            if (wasNear && toGrid(p.pose.position) == predicted(last) && packRotation(p.pose.rotation) == last.rotation) {
+            if (wasNear && toGrid(p.pose.position) == predicted(last) &&
+                packRotation(p.pose.rotation) == last.rotation) {
                 goOn(last);
                 continue;
             }

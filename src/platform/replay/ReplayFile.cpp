@@ -233,8 +233,8 @@ void readEvents(ByteReader& in, std::vector<InputEvent>& events) {
 // A car input change: the step's distance from the last one, which of the four values changed
 // (and whether the car did), then only those.
 constexpr std::uint8_t kCarChanged = 16;
-float carkit::CarInput::* const kInputs[4] = {&carkit::CarInput::throttle, &carkit::CarInput::brake,
-                                               &carkit::CarInput::steer, &carkit::CarInput::handbrake};
+float carkit::CarInput::*const kInputs[4] = {&carkit::CarInput::throttle, &carkit::CarInput::brake,
+                                             &carkit::CarInput::steer, &carkit::CarInput::handbrake};
 
 void writeInputs(ByteWriter& out, const std::vector<CarInputChange>& inputs) {
     out.varint(inputs.size());
@@ -324,8 +324,8 @@ ReplayFile::Read ReplayFile::decode(std::string_view bytes) {
         return r;
     }
     if (format != kFormatVersion) {
-        r.problem = "it is a replay of another format (version " + std::to_string(format) + "; this game reads version " +
-                    std::to_string(kFormatVersion) + ")";
+        r.problem = "it is a replay of another format (version " + std::to_string(format) +
+                    "; this game reads version " + std::to_string(kFormatVersion) + ")";
         return r;
     }
     const std::string_view body = bytes.substr(kMagic.size() + 16);

@@ -31,7 +31,8 @@ public:
     ReplayFile::Read loadBest(std::string_view level) const { return ReplayFile::load(dir_ / bestName(level)); }
 
 private:
-    bool save(const std::string& name, const RunRecording& run, const ReplayFile::Labels& labels, std::string& error) const;
+    bool save(const std::string& name, const RunRecording& run, const ReplayFile::Labels& labels,
+              std::string& error) const;
 
     std::filesystem::path dir_;
 };

@@ -123,7 +123,8 @@ void ReplayPlayer::deliverEvents() {
         const EventBindings* bindings = element ? element->get<EventBindings>() : nullptr;
         if (!bindings) continue;
         if (e.pointer) {
-            const PointerEvent pointer{e.type, e.pointerId, e.position, e.delta, e.pressPosition, Ref<SceneObject>(*element)};
+            const PointerEvent pointer{e.type,  e.pointerId,     e.position,
+                                       e.delta, e.pressPosition, Ref<SceneObject>(*element)};
             scene->system<EventSystem>().deliverAgain(pointer);
         } else {
             bindings->run(e.type);

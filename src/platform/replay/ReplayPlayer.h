@@ -43,8 +43,8 @@ public:
 
     std::uint32_t frame() const { return next_; }
     std::uint32_t frameCount() const { return static_cast<std::uint32_t>(run_.frameSeconds.size()); }
-    double seconds() const { return clock_; }     // the run's unscaled seconds played
-    double length() const { return length_; }     // the run's unscaled seconds in all
+    double seconds() const { return clock_; }  // the run's unscaled seconds played
+    double length() const { return length_; }  // the run's unscaled seconds in all
     bool atEnd() const { return next_ >= frameCount(); }
     // The end state the playback reached (after runToEnd), or nullptr.
     const EndState* end() const;

@@ -19,15 +19,15 @@ namespace platform::replay {
 // the random generator, the clocks, the screen and the car controls' mode.
 struct StartState {
     std::string scene;
-    PrefsMap prefs;                 // the store as the scene began to build
+    PrefsMap prefs;                   // the store as the scene began to build
     PrefsMap prefsWrittenBeforeLive;  // what the scene left behind wrote before the new one went live
-    std::uint64_t seed = 0;         // the generator's last seed...
-    std::uint64_t draws = 0;        // ...and how many numbers it had given since, as the scene began to build
-    std::uint64_t drawsAtLive = 0;  // the same as it went live
+    std::uint64_t seed = 0;           // the generator's last seed...
+    std::uint64_t draws = 0;          // ...and how many numbers it had given since, as the scene began to build
+    std::uint64_t drawsAtLive = 0;    // the same as it went live
     Time::State time;
     int screenWidth = 0, screenHeight = 0;
     float uiScale = 1;
-    int controlMode = 0;            // carkit::MobileControlMode
+    int controlMode = 0;  // carkit::MobileControlMode
 };
 
 // Something the player's input did between two frames, delivered again before frame `frame`.
@@ -64,11 +64,11 @@ struct CarInputChange {
 struct EndState {
     std::uint32_t frames = 0;
     std::uint32_t steps = 0;
-    double gameSeconds = 0;     // game time from the run's start
+    double gameSeconds = 0;  // game time from the run's start
     bool hasCar = false;
     glm::vec3 carPosition{0.0f};
     glm::quat carRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    PrefsMap changedPrefs;      // the keys whose values differ from the start, with their final values
+    PrefsMap changedPrefs;  // the keys whose values differ from the start, with their final values
 
     bool operator==(const EndState&) const = default;
 };

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <map>
 
-#include "platform/carkit/CarControls.h"
 #include "platform/carkit/CarController.h"
+#include "platform/carkit/CarControls.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/scene/Scene.h"
@@ -25,9 +25,7 @@ T* firstActive(const Scene& scene) {
     return nullptr;
 }
 
-bool sameInput(const carkit::CarInput& a, const carkit::CarInput& b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
+bool sameInput(const carkit::CarInput& a, const carkit::CarInput& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // Which of the objects with its path, in scene order, an object is: paths need not be unique.
 std::uint32_t ordinalOf(const Scene& scene, const SceneObject& target, const std::string& path) {
@@ -244,9 +242,7 @@ void RunTape::sceneLeft() {
     }
 }
 
-void RunTape::sceneLive() {
-    loading_ = false;
-}
+void RunTape::sceneLive() { loading_ = false; }
 
 void RunTape::frameBegins(float unscaledDt) {
     inFrame_ = true;
@@ -271,7 +267,8 @@ void RunTape::frameEnded() {
     inFrame_ = false;
     if (recording_ && bytes_ > options_.maxBytes) {
         // Too long to keep: the ring goes on, the last run's replay stays the one before.
-        Log::write("replay: the run in " + recording_->start.scene + " is longer than a replay holds; it is no longer recorded");
+        Log::write("replay: the run in " + recording_->start.scene +
+                   " is longer than a replay holds; it is no longer recorded");
         recording_.reset();
     }
 }

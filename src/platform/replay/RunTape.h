@@ -122,15 +122,15 @@ private:
     std::unique_ptr<Tracker> tracker_;
     PoseRing ring_;
     std::vector<TrackedBody> bodies_;
-    bool inRun_ = false;        // a run scene is running (recorded, or too long to keep)
+    bool inRun_ = false;  // a run scene is running (recorded, or too long to keep)
     bool inFrame_ = false;
     bool loading_ = false;
     int bindingDepth_ = 0;
     std::uint32_t frames_ = 0;
     std::uint32_t steps_ = 0;
-    std::size_t bytes_ = 0;     // what the recording holds, roughly
-    PrefsMap startPrefs_;       // the store as the run's scene began to build
-    glm::vec2 sticks_[2]{};     // the last held value of each side
+    std::size_t bytes_ = 0;  // what the recording holds, roughly
+    PrefsMap startPrefs_;    // the store as the run's scene began to build
+    glm::vec2 sticks_[2]{};  // the last held value of each side
     int screenWidth_ = 0, screenHeight_ = 0;
     const carkit::CarController* lastCar_ = nullptr;  // the car of the last recorded input
     const RunRecording* playing_ = nullptr;

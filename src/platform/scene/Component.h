@@ -38,7 +38,7 @@ private:
     friend class SceneObject;
     SceneObject* object_ = nullptr;
     bool enabled_ = true;
-    bool live_ = false;  // onActivated ran and onDeactivated has not
+    bool live_ = false;     // onActivated ran and onDeactivated has not
     bool removed_ = false;  // onRemoved ran: it never takes part again
 };
 

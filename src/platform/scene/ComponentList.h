@@ -17,7 +17,10 @@ public:
         auto it = std::find(items_.begin(), items_.end(), &c);
         if (it == items_.end()) return;
         if (walking_ == 0) items_.erase(it);
-        else { *it = nullptr; gaps_ = true; }
+        else {
+            *it = nullptr;
+            gaps_ = true;
+        }
     }
     template <class F>
     void forEach(F&& f) const {

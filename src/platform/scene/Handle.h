@@ -36,10 +36,16 @@ class RefBase {
 public:
     Handled* handled() const { return Handled::lookup(index_, generation_); }
     bool empty() const { return handled() == nullptr; }
-    void reset() { index_ = kNone; generation_ = 0; }
+    void reset() {
+        index_ = kNone;
+        generation_ = 0;
+    }
     // Points this reference at h (or empties it for nullptr). The caller checks the type.
     void rebind(Handled* h) {
-        if (h) { index_ = h->handleIndex(); generation_ = h->handleGeneration(); } else reset();
+        if (h) {
+            index_ = h->handleIndex();
+            generation_ = h->handleGeneration();
+        } else reset();
     }
 
 protected:

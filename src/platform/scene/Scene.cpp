@@ -86,7 +86,10 @@ void Scene::shutDown() {
 
 void Scene::unregisterScript(Script& s) {
     auto it = std::find(scripts_.begin(), scripts_.end(), &s);
-    if (it != scripts_.end()) { *it = nullptr; scriptsHaveGaps_ = true; }
+    if (it != scripts_.end()) {
+        *it = nullptr;
+        scriptsHaveGaps_ = true;
+    }
     std::replace(pendingStarts_.begin(), pendingStarts_.end(), &s, static_cast<Script*>(nullptr));
 }
 

@@ -21,20 +21,22 @@ void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
     if (!object_->scene().isLive() || !object_->activeInHierarchy()) return;
-    if (on) object_->activateComponent(*this); else object_->deactivateComponent(*this);
+    if (on) object_->activateComponent(*this);
+    else object_->deactivateComponent(*this);
 }
 
 SceneObject::SceneObject(Scene& scene, std::string name, SceneObject* parent)
-    : scene_(scene), name_(std::move(name)), parent_(parent), transform_(*this),
+    : scene_(scene),
+      name_(std::move(name)),
+      parent_(parent),
+      transform_(*this),
       activeInHierarchy_(parent ? parent->activeInHierarchy_ : true) {
     assert(name_.find('/') == std::string::npos && "object names cannot contain '/'");
 }
 
 SceneObject::~SceneObject() = default;
 
-std::string SceneObject::path() const {
-    return parent_ ? parent_->path() + "/" + name_ : name_;
-}
+std::string SceneObject::path() const { return parent_ ? parent_->path() + "/" + name_ : name_; }
 
 SceneObject& SceneObject::addChild(std::string name) {
     children_.push_back(std::make_unique<SceneObject>(scene_, std::move(name), this));
@@ -48,7 +50,10 @@ SceneObject* SceneObject::child(std::string_view rel) const {
         const std::string_view part = rel.substr(0, slash);
         const SceneObject* next = nullptr;
         for (const auto& c : at->children_)
-            if (c->name_ == part) { next = c.get(); break; }
+            if (c->name_ == part) {
+                next = c.get();
+                break;
+            }
         if (!next) return nullptr;
         at = next;
         rel = slash == std::string_view::npos ? std::string_view{} : rel.substr(slash + 1);
@@ -95,7 +100,8 @@ void SceneObject::propagateActivation(bool active) {
             if (activeInHierarchy_ != active) return;
             Component& c = *components_[i];
             if (!c.enabled_) continue;
-            if (active) activateComponent(c); else deactivateComponent(c);
+            if (active) activateComponent(c);
+            else deactivateComponent(c);
         }
     }
     for (std::size_t i = 0; i < children_.size(); ++i) {

@@ -36,14 +36,30 @@ public:
 
     // Dispatch, for the engine and the physics layer: each runs the hook only if the script
     // takes part now (active, enabled and, for the stepping hooks, started).
-    void sendPhysicsStep() { if (ready()) physicsStep(); }
-    void sendFrame() { if (ready()) frame(); }
-    void sendFollowFrame() { if (ready()) followFrame(); }
-    void sendGui() { if (ready()) gui(); }
-    void sendTriggerEnter(const Contact& c) { if (live()) triggerEnter(c); }
-    void sendTriggerStay(const Contact& c) { if (live()) triggerStay(c); }
-    void sendTriggerExit(const Contact& c) { if (live()) triggerExit(c); }
-    void sendCollisionEnter(const Contact& c) { if (live()) collisionEnter(c); }
+    void sendPhysicsStep() {
+        if (ready()) physicsStep();
+    }
+    void sendFrame() {
+        if (ready()) frame();
+    }
+    void sendFollowFrame() {
+        if (ready()) followFrame();
+    }
+    void sendGui() {
+        if (ready()) gui();
+    }
+    void sendTriggerEnter(const Contact& c) {
+        if (live()) triggerEnter(c);
+    }
+    void sendTriggerStay(const Contact& c) {
+        if (live()) triggerStay(c);
+    }
+    void sendTriggerExit(const Contact& c) {
+        if (live()) triggerExit(c);
+    }
+    void sendCollisionEnter(const Contact& c) {
+        if (live()) collisionEnter(c);
+    }
     // Runs start if it is due; false if it was not pending.
     bool runStartIfPending();
 

@@ -19,11 +19,20 @@ public:
     explicit Transform(SceneObject& owner) : owner_(owner) {}
 
     glm::vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(glm::vec3 p) { localPosition_ = p; touch(); }
+    void setLocalPosition(glm::vec3 p) {
+        localPosition_ = p;
+        touch();
+    }
     glm::quat localRotation() const { return localRotation_; }
-    void setLocalRotation(glm::quat q) { localRotation_ = glm::normalize(q); touch(); }
+    void setLocalRotation(glm::quat q) {
+        localRotation_ = glm::normalize(q);
+        touch();
+    }
     glm::vec3 localScale() const { return localScale_; }
-    void setLocalScale(glm::vec3 s) { localScale_ = s; touch(); }
+    void setLocalScale(glm::vec3 s) {
+        localScale_ = s;
+        touch();
+    }
     glm::vec3 localEulerAngles() const { return eulerFromQuat(localRotation_); }
     void setLocalEulerAngles(glm::vec3 degrees) { setLocalRotation(quatFromEuler(degrees)); }
 

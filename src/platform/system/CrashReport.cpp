@@ -87,8 +87,9 @@ std::string shellLine(const std::vector<std::string>& argv) {
     std::string line;
     for (const std::string& arg : argv) {
         if (!line.empty()) line += ' ';
-        const bool plain = arg.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789/._+-") ==
-                           std::string::npos;
+        const bool plain =
+            arg.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789/._+-") ==
+            std::string::npos;
         if (plain) {
             line += arg;
             continue;
@@ -132,7 +133,8 @@ void CrashReport::reportLastRun(const fs::path& previousLog, const fs::path& log
 
     Log::write("the last run crashed on " + crash->signal + "; its backtrace, innermost frame first:");
     for (std::size_t i = 0; i < crash->frames.size(); ++i)
-        Log::write("  #" + std::to_string(i) + ' ' + crash->frames[i].raw + (named[i].empty() ? "" : " in " + named[i]));
+        Log::write("  #" + std::to_string(i) + ' ' + crash->frames[i].raw +
+                   (named[i].empty() ? "" : " in " + named[i]));
     if (!commands.empty()) {
         Log::write("addr2line (binutils) could not be run, so those frames are not named; these commands name them:");
         for (const std::string& command : commands) Log::write("  " + command);

@@ -19,7 +19,8 @@ SettingsFile::Entries SettingsFile::read(const std::filesystem::path& file) {
     Entries entries;
     // A player's settings may well be a link into their dotfiles; what it leads to must still be
     // a regular file.
-    PrivateFiles::Read read = PrivateFiles::readRegular(file, {.maxBytes = kMaxFileBytes, .followLink = true, .cutLonger = true});
+    PrivateFiles::Read read =
+        PrivateFiles::readRegular(file, {.maxBytes = kMaxFileBytes, .followLink = true, .cutLonger = true});
     if (read.state == PrivateFiles::Read::Refused) {
         Log::write("settings: " + file.string() + " cannot be read (" + read.reason + "); it is ignored");
         return entries;
@@ -53,12 +54,10 @@ std::filesystem::path SettingsFile::playerFile(std::string_view fileName) {
 void SettingsFile::setWebLink(std::string& link, std::string_view topic, std::string_view name,
                               std::string_view value) {
     if (value.size() > kMaxLinkBytes)
-        Log::write(std::string(topic) + ": " + std::string(name) + " is longer than " +
-                   std::to_string(kMaxLinkBytes) + " bytes; keeping " + link);
-    else if (System::isWebLink(value))
-        link = value;
-    else
-        Log::write(std::string(topic) + ": " + std::string(name) + " is not an http or https link; keeping " + link);
+        Log::write(std::string(topic) + ": " + std::string(name) + " is longer than " + std::to_string(kMaxLinkBytes) +
+                   " bytes; keeping " + link);
+    else if (System::isWebLink(value)) link = value;
+    else Log::write(std::string(topic) + ": " + std::string(name) + " is not an http or https link; keeping " + link);
 }
 
 }  // namespace platform

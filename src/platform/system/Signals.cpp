@@ -18,10 +18,12 @@ struct Named {
     int signal;
     const char* name;
 };
+// clang-format off
 constexpr Named kNames[] = {
     {SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}, {SIGHUP, "SIGHUP"},   {SIGSEGV, "SIGSEGV"},
     {SIGBUS, "SIGBUS"},   {SIGILL, "SIGILL"}, {SIGFPE, "SIGFPE"},   {SIGABRT, "SIGABRT"},
 };
+// clang-format on
 
 const char* nameOf(int signal) {
     for (const Named& n : kNames)
@@ -86,6 +88,7 @@ struct Handled {
 // SA_ONSTACK: an overflowed stack has no room left for the handler. SA_RESETHAND: a fault inside
 // the crash handler ends the process rather than entering it again.
 constexpr int kCrashFlags = SA_ONSTACK | SA_RESETHAND;
+// clang-format off
 constexpr Handled kHandled[] = {
     {SIGTERM, onQuit, SA_RESTART},
     {SIGINT, onQuit, SA_RESTART},
@@ -96,6 +99,7 @@ constexpr Handled kHandled[] = {
     {SIGFPE, onCrash, kCrashFlags},
     {SIGABRT, onCrash, kCrashFlags},
 };
+// clang-format on
 
 // The sanitizers catch crashes, on their own alternate stack, to report them in their words.
 #ifdef DEVRIYE_SANITIZED

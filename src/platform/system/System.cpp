@@ -54,7 +54,10 @@ void System::openLink(std::string_view url) {
 void System::reapChildren() {
     // xdg-open returns soon after handing the link on; collect the ones that have, never waiting.
     if (spawned_.empty()) return;
-    std::erase_if(spawned_, [](int pid) { int status = 0; return waitpid(pid, &status, WNOHANG) != 0; });
+    std::erase_if(spawned_, [](int pid) {
+        int status = 0;
+        return waitpid(pid, &status, WNOHANG) != 0;
+    });
 }
 
 std::vector<std::string> System::takeOpenedLinks() {

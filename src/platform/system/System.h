@@ -31,12 +31,18 @@ public:
     // The drawable size in pixels (the window sets it; headless it is 1920 x 1080).
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
-    void setScreenSize(int w, int h) { screenWidth_ = w; screenHeight_ = h; }
+    void setScreenSize(int w, int h) {
+        screenWidth_ = w;
+        screenHeight_ = h;
+    }
 
     // The desktop the window may use, in pixels; until the front end says, the screen's size.
     int desktopWidth() const { return desktopWidth_ > 0 ? desktopWidth_ : screenWidth_; }
     int desktopHeight() const { return desktopHeight_ > 0 ? desktopHeight_ : screenHeight_; }
-    void setDesktopSize(int w, int h) { desktopWidth_ = w; desktopHeight_ = h; }
+    void setDesktopSize(int w, int h) {
+        desktopWidth_ = w;
+        desktopHeight_ = h;
+    }
 
     // What the window is now, as the front end last saw it; headless runs have no window.
     struct WindowState {
@@ -54,8 +60,14 @@ public:
         bool fullScreen = false;
         int width = 0, height = 0;  // 0: no new size
     };
-    void requestFullScreen(bool on) { windowRequest_.modePending = true; windowRequest_.fullScreen = on; }
-    void requestWindowSize(int w, int h) { windowRequest_.width = w; windowRequest_.height = h; }
+    void requestFullScreen(bool on) {
+        windowRequest_.modePending = true;
+        windowRequest_.fullScreen = on;
+    }
+    void requestWindowSize(int w, int h) {
+        windowRequest_.width = w;
+        windowRequest_.height = h;
+    }
     WindowRequest takeWindowRequest() { return std::exchange(windowRequest_, {}); }
 
     // The player's UI scale: 1 is the design's own fit to the screen. Canvases hold a larger one
@@ -63,10 +75,19 @@ public:
     float uiScale() const { return uiScale_; }
     void setUiScale(float s) { uiScale_ = s; }
 
-    struct ResolutionRequest { int width = 0; int height = 0; bool fullScreen = false; bool pending = false; };
+    struct ResolutionRequest {
+        int width = 0;
+        int height = 0;
+        bool fullScreen = false;
+        bool pending = false;
+    };
     // The game's own resolution request; the front end decides how it maps onto the desktop.
     void requestResolution(int width, int height, bool fullScreen) { resolution_ = {width, height, fullScreen, true}; }
-    ResolutionRequest takeResolutionRequest() { ResolutionRequest r = resolution_; resolution_.pending = false; return r; }
+    ResolutionRequest takeResolutionRequest() {
+        ResolutionRequest r = resolution_;
+        resolution_.pending = false;
+        return r;
+    }
 
     int targetFrameRate() const { return targetFrameRate_; }
     void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }

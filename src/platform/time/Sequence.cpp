@@ -66,7 +66,8 @@ void SequenceScheduler::resumeDue(const Clock& now) {
         while (!e->cancelled && !e->handle.done() && now.frame >= e->notBeforeFrame &&
                e->due <= (e->unscaled ? now.unscaledTime : now.time) + kSlack) {
             // The clock that did not count this wait restarts from now.
-            if (e->unscaled) e->base = now.time; else e->unscaledBase = now.unscaledTime;
+            if (e->unscaled) e->base = now.time;
+            else e->unscaledBase = now.unscaledTime;
             resume(*e);
         }
     }

@@ -29,7 +29,9 @@ public:
 
     Sequence(Sequence&& o) noexcept : h_(std::exchange(o.h_, {})) {}
     Sequence& operator=(Sequence&&) = delete;
-    ~Sequence() { if (h_) h_.destroy(); }
+    ~Sequence() {
+        if (h_) h_.destroy();
+    }
     Handle release() { return std::exchange(h_, {}); }
 
 private:
@@ -67,9 +69,9 @@ struct SequenceEntry {
     Sequence::Handle handle;
     Script* owner = nullptr;
     std::uint64_t id = 0;
-    double due = 0;        // on the clock the current wait counts
+    double due = 0;  // on the clock the current wait counts
     bool unscaled = false;
-    double base = 0;       // scaled time the next scaled wait counts from
+    double base = 0;  // scaled time the next scaled wait counts from
     double unscaledBase = 0;
     std::uint64_t notBeforeFrame = 0;
     bool running = false;
@@ -85,7 +87,11 @@ public:
     SequenceScheduler& operator=(const SequenceScheduler&) = delete;
     ~SequenceScheduler();
 
-    struct Clock { double time; double unscaledTime; std::uint64_t frame; };
+    struct Clock {
+        double time;
+        double unscaledTime;
+        std::uint64_t frame;
+    };
 
     // Runs seq up to its first wait and keeps it if it did not finish.
     SequenceHandle start(Script& owner, Sequence seq, const Clock& now);

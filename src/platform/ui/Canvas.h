@@ -20,8 +20,8 @@ class SceneObject;
 // reference, so what is pinned to a corner keeps to it and grows, and a panel taller or wider than
 // what is left scrolls (ScrollView). The other mode blends, in log space, between matching the
 // screen's width (match 0) and its height (match 1). Canvas units and screen pixels both have their
-// origin at the top left and y growing downwards. A canvas below another one is a canvas of its own: it covers the whole screen and is drawn and hit-tested by its own
-// sort order.
+// origin at the top left and y growing downwards. A canvas below another one is a canvas of its own: it covers the
+// whole screen and is drawn and hit-tested by its own sort order.
 class Canvas final : public Component {
 public:
     enum class ScaleMode {
@@ -34,8 +34,8 @@ public:
     // Canvas units that FitWithin keeps free around the reference canvas on every side, so an
     // element anchored to an edge at least this far in never touches the screen's edge.
     float safeMargin = 40;
-    float matchWidthOrHeight = 1;         // MatchWidthOrHeight: 0 matches the width, 1 the height
-    int sortOrder = 0;                    // higher is drawn later, on top; ties keep scene order
+    float matchWidthOrHeight = 1;  // MatchWidthOrHeight: 0 matches the width, 1 the height
+    int sortOrder = 0;             // higher is drawn later, on top; ties keep scene order
 
     // Screen pixels per canvas unit, for the current screen size and UI scale.
     float scaleFactor() const;

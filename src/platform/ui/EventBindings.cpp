@@ -28,12 +28,13 @@ void EventBindings::bindOperation(PointerEventType event, Script& script, std::s
 void EventBindings::bindSetActive(PointerEventType event, Ref<SceneObject> target, bool on) {
     std::string label = "SetActive " + (target ? target->path() : std::string("none")) + (on ? " true" : " false");
     Binding b{std::move(label), target, [target, on] {
-        if (SceneObject* o = target.get()) o->setActive(on);
-    }};
+                  if (SceneObject* o = target.get()) o->setActive(on);
+              }};
     lists_[index(event)].push_back(std::move(b));
 }
 
-void EventBindings::bindHandler(PointerEventType event, Component& owner, std::string label, std::function<void()> action) {
+void EventBindings::bindHandler(PointerEventType event, Component& owner, std::string label,
+                                std::function<void()> action) {
     Binding b{std::move(label), {}, std::move(action)};
     b.target.rebind(&owner);
     lists_[index(event)].push_back(std::move(b));

@@ -105,7 +105,6 @@ void EventSystem::forEachTarget(Reach reach, Visit visit) const {
         });
 }
 
-
 void EventSystem::pointerDown(int pointerId, glm::vec2 screen) {
     if (pointers_.count(pointerId)) pointerUp(pointerId, screen);  // a lost release: close the old press first
     lastPosition_ = screen;
@@ -114,7 +113,8 @@ void EventSystem::pointerDown(int pointerId, glm::vec2 screen) {
     PointerState p;
     p.pressPosition = p.position = screen;
     p.pressed = target;
-    if (ScrollView* view = hit ? ScrollView::around(*hit) : nullptr; view && !(target && takesDrags(*target))) p.scroller = *view;
+    if (ScrollView* view = hit ? ScrollView::around(*hit) : nullptr; view && !(target && takesDrags(*target)))
+        p.scroller = *view;
     pointers_[pointerId] = p;
 
     // Pressing anywhere but the field being edited ends its editing.
@@ -141,7 +141,8 @@ void EventSystem::pointerMove(int pointerId, glm::vec2 screen) {
             if (Button* b = pressed->get<Button>()) b->pointerUp();
             deliver(PointerEventType::PressEnd, pointerId, state, delta, *pressed);
         }
-        if (ScrollView* still = state.scroller.get()) still->scrollBy(-unitsOf(*still, beginsDrag ? screen - state.pressPosition : delta));
+        if (ScrollView* still = state.scroller.get())
+            still->scrollBy(-unitsOf(*still, beginsDrag ? screen - state.pressPosition : delta));
         return;
     }
     // Handlers may press other pointers; work on a copy from here on.
@@ -171,7 +172,8 @@ void EventSystem::pointerUp(int pointerId, glm::vec2 screen) {
         deliver(PointerEventType::Click, pointerId, p, {0, 0}, *p.pressed);
 }
 
-void EventSystem::deliver(PointerEventType type, int pointerId, const PointerState& p, glm::vec2 delta, SceneObject& to) {
+void EventSystem::deliver(PointerEventType type, int pointerId, const PointerState& p, glm::vec2 delta,
+                          SceneObject& to) {
     if (!accepts(to)) return;
     const EventBindings* bindings = enabledOn<EventBindings>(to);
     if (!bindings) return;
@@ -194,7 +196,8 @@ void EventSystem::deliverAgain(const PointerEvent& event) {
 
 void EventSystem::wheel(glm::vec2 screen, glm::vec2 notches) {
     SceneObject* hit = hitTest(screen);
-    if (ScrollView* view = hit ? ScrollView::around(*hit) : nullptr) view->scrollBy(unitsOf(*view, glm::vec2(notches.x, -notches.y) * kWheelNotch));
+    if (ScrollView* view = hit ? ScrollView::around(*hit) : nullptr)
+        view->scrollBy(unitsOf(*view, glm::vec2(notches.x, -notches.y) * kWheelNotch));
 }
 
 void EventSystem::tapAt(glm::vec2 screen) {

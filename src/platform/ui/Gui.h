@@ -10,14 +10,20 @@ namespace platform {
 // the origin at the top left; the renderer shows the last complete pass.
 class Gui {
 public:
-    struct Rect { int x = 0, y = 0, width = 0, height = 0; };
+    struct Rect {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
     enum class Align { UpperLeft, UpperCenter, MiddleLeft, MiddleCenter };
     struct Style {
         Align alignment = Align::UpperLeft;
         int fontSize = 14;  // pixels
         glm::vec4 color{1, 1, 1, 1};
     };
-    struct Label { Rect rect; std::string text; Style style; };
+    struct Label {
+        Rect rect;
+        std::string text;
+        Style style;
+    };
 
     void beginPass() { labels_.clear(); }
     void label(Rect rect, std::string text, Style style) { labels_.push_back({rect, std::move(text), style}); }

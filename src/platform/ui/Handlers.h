@@ -14,7 +14,9 @@ namespace platform {
 template <class... Args>
 class Handlers {
 public:
-    void add(Component& owner, std::function<void(Args...)> fn) { entries_.push_back({Ref<Component>(owner), std::move(fn)}); }
+    void add(Component& owner, std::function<void(Args...)> fn) {
+        entries_.push_back({Ref<Component>(owner), std::move(fn)});
+    }
     void run(Args... args) const {
         // A handler may add handlers: those run from the next change on.
         const std::size_t n = entries_.size();

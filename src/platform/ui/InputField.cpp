@@ -28,7 +28,8 @@ std::string InputField::shownText() const {
 
 void InputField::compose(std::string_view utf8Text, int cursor) {
     composition_ = utf8::sanitized(utf8Text);
-    compositionCursor_ = cursor < 0 ? composition_.size() : utf8::prefixBytes(composition_, static_cast<std::size_t>(cursor));
+    compositionCursor_ =
+        cursor < 0 ? composition_.size() : utf8::prefixBytes(composition_, static_cast<std::size_t>(cursor));
     show();
 }
 

@@ -14,9 +14,9 @@ class Text;
 
 // A one-line text entry. The text is UTF-8 and is edited by whole code points, so Turkish
 // letters (ı İ ş ğ ü ö ç, two bytes each) are never split; what the character limit cuts off is
-// cut where a grapheme cluster ends, so no joined emoji or flag is left in halves. The caret is a byte offset that always
-// sits on a code point boundary, 0..text().size(). The editing calls work whether or not the
-// field is focused; the EventSystem sends typed text and keys only to the focused field.
+// cut where a grapheme cluster ends, so no joined emoji or flag is left in halves. The caret is a byte offset that
+// always sits on a code point boundary, 0..text().size(). The editing calls work whether or not the field is focused;
+// the EventSystem sends typed text and keys only to the focused field.
 //
 // An input method's composition (the text a player is still composing, as for ş or a CJK word)
 // shows at the caret but is not the field's text: text(), the limit and the value-changed
@@ -70,7 +70,9 @@ public:
     std::string shownText() const;
 
     // fn(text) after each change of the text / when editing ends; skipped once owner is gone.
-    void onValueChanged(Component& owner, std::function<void(const std::string&)> fn) { changed_.add(owner, std::move(fn)); }
+    void onValueChanged(Component& owner, std::function<void(const std::string&)> fn) {
+        changed_.add(owner, std::move(fn));
+    }
     void onEndEdit(Component& owner, std::function<void(const std::string&)> fn) { ended_.add(owner, std::move(fn)); }
 
     // The text element that shows shownText() (kept in step); may be empty.

@@ -73,7 +73,8 @@ std::vector<SceneObject*> MenuNavigator::candidates() const {
         });
     // Covered elements are skipped: a press at the centre would reach whatever covers it. What a
     // scroll view hides is not covered: focusing it scrolls it into view.
-    const std::vector<SceneObject*> receivers = scene_.system<EventSystem>().receiversAt(centres, EventSystem::Reach::Revealed);
+    const std::vector<SceneObject*> receivers =
+        scene_.system<EventSystem>().receiversAt(centres, EventSystem::Reach::Revealed);
     std::vector<SceneObject*> out;
     for (std::size_t i = 0; i < buttons.size(); ++i)
         if (receivers[i] == buttons[i]) out.push_back(buttons[i]);
@@ -107,7 +108,8 @@ bool MenuNavigator::handle(Key key) {
         switch (key) {
             case Key::Left: editing->key(InputField::Key::Left); return true;
             case Key::Right: editing->key(InputField::Key::Right); return true;
-            case Key::Press: case Key::Back: events.endEditing(); return true;
+            case Key::Press:
+            case Key::Back: events.endEditing(); return true;
             default: events.endEditing(); break;  // and the focus moves on
         }
     }
@@ -116,7 +118,8 @@ bool MenuNavigator::handle(Key key) {
     if (key == Key::Back)
         return menuOpen() && KeyShortcut::pressAction(scene_, bindingOf(Key::Back), [&](const SceneObject& o) {
                    const std::optional<glm::vec2> at = EventSystem::screenCentre(o);
-                   return at && wholeScreen().contains(*at) && events.receiverAt(*at, EventSystem::Reach::Revealed) == &o;
+                   return at && wholeScreen().contains(*at) &&
+                          events.receiverAt(*at, EventSystem::Reach::Revealed) == &o;
                });
     const std::vector<SceneObject*> all = candidates();
     if (all.empty()) return false;
@@ -156,7 +159,9 @@ void MenuNavigator::move(Key key, const std::vector<SceneObject*>& all, SceneObj
     const bool vertical = key == Key::Up || key == Key::Down;
     const float sign = key == Key::Up || key == Key::Left ? -1.0f : 1.0f;
     // An element's extent along the move and across it, in the direction of the move.
-    struct Span { float near, far, across0, across1, centre; };
+    struct Span {
+        float near, far, across0, across1, centre;
+    };
     auto span = [&](const SceneObject& o) {
         const UiRect r = o.get<RectTransform>()->screenRect();
         const float a0 = vertical ? r.y : r.x, a1 = a0 + (vertical ? r.height : r.width);

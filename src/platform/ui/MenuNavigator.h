@@ -44,6 +44,7 @@ public:
         Key key;
         KeyBinding binding;
     };
+    // clang-format off
     static constexpr std::array<KeyBindingOf, 7> kKeyBindings = {{
         {Key::Up, {"menus", "up", {scancode::kUp}}},
         {Key::Down, {"menus", "down", {scancode::kDown}}},
@@ -53,6 +54,7 @@ public:
         {Key::Press, {"menus", "press", {scancode::kReturn, scancode::kKeypadEnter}}},
         {Key::Back, {"menus", "back", {scancode::kEscape}}},
     }};
+    // clang-format on
     // The binding of a menu key (Previous has Next's).
     static const KeyBinding& bindingOf(Key key);
 

@@ -32,7 +32,8 @@ Frame parentFrameOf(const SceneObject& o) {
     const glm::vec2 size = parent.rect.size() / f;
     // A point p of the grown frame lands at centre + f * (p - centre) of the parent's.
     return {{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y},
-            parent.offset + parent.scale * centre * (1 - f), parent.scale * f};
+            parent.offset + parent.scale * centre * (1 - f),
+            parent.scale * f};
 }
 
 struct Placement {
@@ -69,7 +70,8 @@ Frame layOut(const SceneObject& o) {
     const Placement p = place(*rt, parent);
     const glm::vec2 scale = glm::vec2(o.transform().localScale());
     return {{-rt->pivot.x * p.size.x, -rt->pivot.y * p.size.y, p.size.x, p.size.y},
-            parent.offset + parent.scale * p.pivotInParent, parent.scale * scale};
+            parent.offset + parent.scale * p.pivotInParent,
+            parent.scale * scale};
 }
 
 UiRect mapped(const Frame& f) {

@@ -21,7 +21,7 @@ class Canvas;
 // instead; a ShrinkToFit scales it down to fit.
 class RectTransform final : public Component {
 public:
-    glm::vec2 anchorMin{0.5f, 0.5f};   // fractions of the parent rectangle
+    glm::vec2 anchorMin{0.5f, 0.5f};  // fractions of the parent rectangle
     glm::vec2 anchorMax{0.5f, 0.5f};
     glm::vec2 pivot{0.5f, 0.5f};       // fraction of its own rectangle
     glm::vec2 anchoredPosition{0, 0};  // canvas units

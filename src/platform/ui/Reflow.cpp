@@ -26,7 +26,8 @@ void Reflow::apply(bool narrow) {
     for (const Move& m : moves)
         if (RectTransform* rt = m.element.get()) rt->anchoredPosition += sign * m.by;
     object().get<RectTransform>()->sizeDelta = narrow ? narrowSize : wideSize_;
-    if (ScrollView* view = page.get()) view->smallestSize = narrow ? wideSmallest_ + narrowSize - wideSize_ : wideSmallest_;
+    if (ScrollView* view = page.get())
+        view->smallestSize = narrow ? wideSmallest_ + narrowSize - wideSize_ : wideSmallest_;
 }
 
 }  // namespace platform

@@ -32,7 +32,7 @@ public:
     glm::vec2 narrowSize{0, 0};  // the box's size while narrow
     glm::vec2 room{0, 0};        // canvas units without the margins; zero: the box's width binds
     std::vector<Move> moves;
-    Ref<ScrollView> page;        // may be empty
+    Ref<ScrollView> page;  // may be empty
 
 protected:
     void wake() override;

@@ -24,7 +24,8 @@ void SideBySide::layOut() {
 
 void SideBySide::place(const Companion* with) {
     if (with == placed_) return;
-    if (placed_ && placed_->box) placed_->box->anchoredPosition = boxHomes_[static_cast<std::size_t>(placed_ - companions.data())];
+    if (placed_ && placed_->box)
+        placed_->box->anchoredPosition = boxHomes_[static_cast<std::size_t>(placed_ - companions.data())];
     if (RectTransform* box = dialogueBox.get()) box->anchoredPosition = with ? with->dialogueAt : dialogueHome_;
     if (with && with->box) with->box->anchoredPosition = with->boxAt;
     // The other panel dims the screen already: a second dimming would grey its buttons out.

@@ -16,7 +16,9 @@ struct UiRect {
     // Edges included, so a click on the border of a button counts.
     bool contains(glm::vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
     // Whether they share more than an edge.
-    bool overlaps(const UiRect& o) const { return x < o.x + o.width && o.x < x + width && y < o.y + o.height && o.y < y + height; }
+    bool overlaps(const UiRect& o) const {
+        return x < o.x + o.width && o.x < x + width && y < o.y + o.height && o.y < y + height;
+    }
     // The part both cover; where they do not meet, a rectangle that contains no point.
     UiRect intersection(const UiRect& o) const {
         const glm::vec2 lo = glm::max(min(), o.min()), hi = glm::min(max(), o.max());

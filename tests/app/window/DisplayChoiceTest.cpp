@@ -18,6 +18,7 @@ struct Case {
 };
 
 TEST(DisplayChoice, TheGamesFullScreenRequestNeverOverridesThePlayer) {
+    // clang-format off
     const Case cases[] = {
         {"nothing chosen", {}, DisplayChoice::NotChosen, false, true},
         {"--windowed", {"--windowed"}, DisplayChoice::NotChosen, false, false},
@@ -27,6 +28,7 @@ TEST(DisplayChoice, TheGamesFullScreenRequestNeverOverridesThePlayer) {
         {"remembered full screen", {}, DisplayChoice::FullScreen, true, true},
         {"--windowed over a remembered full screen", {"--windowed"}, DisplayChoice::FullScreen, false, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         DisplayChoice d(CommandLine::parse(c.args), c.remembered);

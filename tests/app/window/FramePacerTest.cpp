@@ -9,7 +9,9 @@ using app::FramePacer;
 constexpr double kFrame = 1.0 / 60;
 
 // Runs frames of the same facts from `from` to `to` seconds; counts those drawn and those resting.
-struct Frames { int frames = 0, drawn = 0, resting = 0; };
+struct Frames {
+    int frames = 0, drawn = 0, resting = 0;
+};
 Frames run(FramePacer& pacer, double from, double to, FramePacer::Facts facts) {
     Frames r;
     for (double t = from; t < to - 1e-9; t += kFrame) {
@@ -66,13 +68,19 @@ TEST(FramePacer, OutsideTheGarageAMovingWorldDrawsEveryFrameWithoutInput) {
 // Over a frozen world only a frame that may look different draws: the freeze settles, then each
 // kind of change draws again, and nothing else does but the rare refresh.
 TEST(FramePacer, AFrozenWorldDrawsOnlyWhenThePictureMayChange) {
-    struct Case { const char* what; FramePacer::Facts facts; bool drawsEveryFrame; };
+    struct Case {
+        const char* what;
+        FramePacer::Facts facts;
+        bool drawsEveryFrame;
+    };
+    // clang-format off
     const Case cases[] = {
         {"a key, a click or a resize event", {.input = true, .frozen = true}, true},
         {"a screenshot or a new scene", {.changed = true, .frozen = true}, true},
         {"a pulsing focus ring or a caret", {.animated = true, .frozen = true}, true},
         {"nothing", {.frozen = true}, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         FramePacer pacer;

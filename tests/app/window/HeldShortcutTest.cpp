@@ -13,7 +13,11 @@ namespace {
 class HeldShortcut : public testsupport::WindowKeysFixture {
 protected:
     bool looksBack() {
-        return engine.scenes().running()->findAny("CarCamera/MainCamera")->get<platform::carkit::ChaseCamera>()->looksBack();
+        return engine.scenes()
+            .running()
+            ->findAny("CarCamera/MainCamera")
+            ->get<platform::carkit::ChaseCamera>()
+            ->looksBack();
     }
     void event(Uint32 type, Uint8 windowEvent = 0, Uint8 button = 0) {
         SDL_Event e{};

@@ -79,6 +79,7 @@ TEST_F(KeyRebinding, AKeyAnotherActionHasIsRefusedNamingIt) {
         SDL_Scancode key;
         const char* holder;  // "context.action", or "" when the key is free
     };
+    // clang-format off
     const Case cases[] = {
         {"driving", "brake", 0, SDL_SCANCODE_W, "driving.throttle"},
         {"driving", "brake", 0, SDL_SCANCODE_S, "driving.brake"},
@@ -93,6 +94,7 @@ TEST_F(KeyRebinding, AKeyAnotherActionHasIsRefusedNamingIt) {
         {"driving", "handbrake", 1, SDL_SCANCODE_B, "driving.lookBack"},
         {"driving", "handbrake", 1, SDL_SCANCODE_N, ""},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.context << "." << c.action << " <- " << SDL_GetScancodeName(c.key));
         run("prefs clear");
@@ -102,7 +104,8 @@ TEST_F(KeyRebinding, AKeyAnotherActionHasIsRefusedNamingIt) {
         const auto holder = controls::rebind(engine.prefs(), context, action, c.slot, c.key);
         if (*c.holder) {
             ASSERT_TRUE(holder);
-            EXPECT_EQ(std::string(holder->context->name) + "." + std::string(holder->action->binding->action), c.holder);
+            EXPECT_EQ(std::string(holder->context->name) + "." + std::string(holder->action->binding->action),
+                      c.holder);
             EXPECT_EQ(action.binding->key(engine.prefs(), c.slot), before) << "nothing changed";
         } else {
             EXPECT_FALSE(holder);

@@ -27,9 +27,9 @@ protected:
 };
 
 TEST_F(NoDisplay, AWindowedStartWithoutADisplayIsOneLineAndExit1) {
-    const testsupport::GameRun run = testsupport::GameProcess::run(
-        {"--windowed", "--data-dir", (dir / "data").string()}, dir,
-        {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "SDL_AUDIODRIVER=dummy"});
+    const testsupport::GameRun run =
+        testsupport::GameProcess::run({"--windowed", "--data-dir", (dir / "data").string()}, dir,
+                                      {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "SDL_AUDIODRIVER=dummy"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_THAT(run.err, ::testing::HasSubstr("devriye: no display to open a window on (DISPLAY=unset, "
                                               "WAYLAND_DISPLAY=unset: "));
@@ -39,8 +39,9 @@ TEST_F(NoDisplay, AWindowedStartWithoutADisplayIsOneLineAndExit1) {
 TEST_F(NoDisplay, TheOffscreenDriverAskedForRunsAndStoresNoQualityPreset) {
     const testsupport::GameRun run = testsupport::GameProcess::run(
         {"--windowed", "--data-dir", (dir / "data").string(), "--screenshot-after", "1", (dir / "shot.png").string()},
-        dir, {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
-              testsupport::kChildIgnoresSystemLeaksEnv});
+        dir,
+        {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+         testsupport::kChildIgnoresSystemLeaksEnv});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(fs::exists(dir / "shot.png"));
     ASSERT_TRUE(fs::exists(dir / "data" / "prefs"));

@@ -21,8 +21,8 @@ TEST(PadMappings, AGameControllerDbInTheDataDirectoryIsAdded) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     const char* guid = "03000000ffff0000aa55000000000000";
-    std::ofstream(dir / "gamecontrollerdb.txt")
-        << "# a pad of the player's own\n" << guid << ",Test Pad,a:b0,b:b1,leftx:a0,lefty:a1,platform:Linux,\n";
+    std::ofstream(dir / "gamecontrollerdb.txt") << "# a pad of the player's own\n"
+                                                << guid << ",Test Pad,a:b0,b:b1,leftx:a0,lefty:a1,platform:Linux,\n";
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
     app::CommandLine commandLine;
     commandLine.dataDir = dir.string();

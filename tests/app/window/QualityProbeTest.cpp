@@ -10,7 +10,10 @@ namespace options = core::options;
 // The first frames are left out and a stray stall does not decide: the median of the measured
 // frames picks the preset, and the probe says nothing before it has them all.
 TEST(QualityProbe, ChoosesByTheMedianOfTheMeasuredFrames) {
-    struct Case { double typical; int quality; };
+    struct Case {
+        double typical;
+        int quality;
+    };
     const Case cases[] = {{0.008, options::QualityHigh}, {0.020, options::QualityMedium}, {0.060, options::QualityLow}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typical);

@@ -17,12 +17,17 @@ float settle(RenderScaleGovernor& g, double fullCost, double fixedCost, int fram
 }
 
 TEST(RenderScaleGovernor, HoldsTheTargetWithTheLargestScaleThatFits) {
-    struct Case { double fullCost, fixedCost; float low, high; };
+    struct Case {
+        double fullCost, fixedCost;
+        float low, high;
+    };
+    // clang-format off
     const Case cases[] = {
         {0.008, 0.002, 1.0f, 1.0f},    // fits at full size: stays there
         {0.030, 0.002, 0.6f, 0.75f},   // 30 ms at full size: comes down until the frame fits
         {0.200, 0.002, 0.5f, 0.5f},    // hopeless: the floor, no lower
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.fullCost * 1000 << " ms at full size");
         RenderScaleGovernor g;

@@ -104,7 +104,8 @@ TEST_F(HouseAds, SettingsFileOverridesDefaultsAndRefusesNonWebLinks) {
 }
 
 TEST_F(HouseAds, CrossPromotionButtonsOpenTheThreeStoreLinks) {
-    auto* own = load([](Scene& s) { s.create("Promo").add<frontend::AdsOwn>(); }).findAny("Promo")->get<frontend::AdsOwn>();
+    auto* own =
+        load([](Scene& s) { s.create("Promo").add<frontend::AdsOwn>(); }).findAny("Promo")->get<frontend::AdsOwn>();
     own->AdsMoto();
     own->AdsItfaiye();
     own->AdsPark();

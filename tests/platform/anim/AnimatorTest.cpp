@@ -37,7 +37,8 @@ TEST_F(AnimatorTest, StatesExitBeforeTheNextEntersAndPairWithActivation) {
     animator->object().setActive(false);
     EXPECT_EQ(animator->currentState(), nullptr);
     animator->object().setActive(true);  // starts again from the default state
-    EXPECT_EQ(g_log, (std::vector<std::string>{"enter:Idle:0", "exit:Idle", "enter:Walk:0", "exit:Walk", "enter:Idle:0"}));
+    EXPECT_EQ(g_log,
+              (std::vector<std::string>{"enter:Idle:0", "exit:Idle", "enter:Walk:0", "exit:Walk", "enter:Idle:0"}));
 }
 
 }  // namespace

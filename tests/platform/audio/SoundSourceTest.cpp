@@ -22,7 +22,9 @@ protected:
 };
 
 TEST(SoundSourceVolume, ClampsEverySet) {
-    struct Case { float set, read; };
+    struct Case {
+        float set, read;
+    };
     const Case cases[] = {{0.5f, 0.5f}, {1.3f, 1}, {-0.3f, 0}, {0, 0}, {1, 1}};
     SoundSource s;
     for (const Case& c : cases) {

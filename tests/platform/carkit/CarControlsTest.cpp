@@ -1,9 +1,9 @@
+#include "CarFixture.h"
 #include "platform/carkit/CarControls.h"
 #include "platform/carkit/CarPedal.h"
 #include "platform/carkit/DashboardButton.h"
 #include "platform/carkit/DesktopControls.h"
 #include "platform/ui/EventBindings.h"
-#include "CarFixture.h"
 
 using namespace platform;
 using namespace platform::carkit;

@@ -1,5 +1,5 @@
-#include "platform/physics/BoxCollider.h"
 #include "CarFixture.h"
+#include "platform/physics/BoxCollider.h"
 
 using namespace platform;
 using namespace platform::carkit;

@@ -3,9 +3,9 @@
 
 #include <glm/geometric.hpp>
 
+#include "CarFixture.h"
 #include "platform/carkit/DashboardButton.h"
 #include "platform/physics/RigidBody.h"
-#include "CarFixture.h"
 
 using namespace platform;
 using namespace platform::carkit;

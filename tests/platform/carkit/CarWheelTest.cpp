@@ -24,9 +24,15 @@ TEST_F(CarWheels, CamberTiltsEachModelByItsAngleWithTheTopInwards) {
     loadCar();
     addModels();
     // With the top inwards, a left wheel's axle dips on its outer (-x) side, a right one's on +x.
-    struct Case { CarController::WheelPlace place; float camber; float axleRise; };
-    const Case cases[] = {{CarController::FrontLeft, 8, -1}, {CarController::FrontRight, 8, 1},
-                          {CarController::RearLeft, -4, -1}, {CarController::RearRight, 0, 0}};
+    struct Case {
+        CarController::WheelPlace place;
+        float camber;
+        float axleRise;
+    };
+    const Case cases[] = {{CarController::FrontLeft, 8, -1},
+                          {CarController::FrontRight, 8, 1},
+                          {CarController::RearLeft, -4, -1},
+                          {CarController::RearRight, 0, 0}};
     for (const Case& c : cases) car->wheel(c.place)->camber = c.camber;
     steps(1);
     for (const Case& c : cases) {

@@ -1,9 +1,9 @@
 #include <glm/geometric.hpp>
 
+#include "CarFixture.h"
 #include "platform/carkit/ChaseCamera.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
-#include "CarFixture.h"
 
 using namespace platform;
 using namespace platform::carkit;

@@ -1,8 +1,8 @@
 #include "platform/character/Joystick.h"
 
+#include "../ui/UiFixture.h"
 #include "platform/ui/EventBindings.h"
 #include "platform/ui/Image.h"
-#include "../ui/UiFixture.h"
 
 using namespace platform;
 

@@ -30,7 +30,8 @@ protected:
         platform::SceneObject& o = s.create(name);
         o.add<platform::KeyShortcut>(key);
         auto& b = o.add<platform::EventBindings>();
-        b.bindHandler(PointerEventType::Click, o.add<platform::Button>(), name, [this, name] { fired.push_back(name); });
+        b.bindHandler(PointerEventType::Click, o.add<platform::Button>(), name,
+                      [this, name] { fired.push_back(name); });
         return o;
     }
 };

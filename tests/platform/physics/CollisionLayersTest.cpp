@@ -1,11 +1,11 @@
 #include <cstdint>
 #include <string>
 
+#include "ContactLog.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/time/Time.h"
 #include "support/EngineFixture.h"
-#include "ContactLog.h"
 
 using namespace platform;
 using physicstest::ContactLog;
@@ -47,6 +47,7 @@ TEST_F(CollisionLayers, TwoCollidersPairOnlyWhenEachMeetsTheOthersLayer) {
         std::uint16_t carMeets;
         bool pairs;
     };
+    // clang-format off
     constexpr Case kCases[] = {
         {0, 0xFFFF, 0, 0xFFFF, true},
         {1, bit(2), 2, bit(1), true},
@@ -54,18 +55,21 @@ TEST_F(CollisionLayers, TwoCollidersPairOnlyWhenEachMeetsTheOthersLayer) {
         {1, 0xFFFF, 2, bit(0), false},
         {15, bit(15), 15, bit(15), true},
     };
+    // clang-format on
     for (const Case& c : kCases) {
         SCOPED_TRACE(testing::Message() << "zone " << c.zoneLayer << "/" << c.zoneMeets << ", car " << c.carLayer << "/"
                                         << c.carMeets);
         log.lines.clear();
-        load([&](Scene& s) {
-            BoxCollider& zone = addZone(s);
-            zone.layer = c.zoneLayer;
-            zone.meets = c.zoneMeets;
-            auto& box = addCar(s).add<BoxCollider>(glm::vec3(1.0f));
-            box.layer = c.carLayer;
-            box.meets = c.carMeets;
-        }, "Layers" + std::to_string(&c - kCases));
+        load(
+            [&](Scene& s) {
+                BoxCollider& zone = addZone(s);
+                zone.layer = c.zoneLayer;
+                zone.meets = c.zoneMeets;
+                auto& box = addCar(s).add<BoxCollider>(glm::vec3(1.0f));
+                box.layer = c.carLayer;
+                box.meets = c.carMeets;
+            },
+            "Layers" + std::to_string(&c - kCases));
         frames(30, kStep);
         EXPECT_EQ(log.count("Zone enter Car"), c.pairs ? 1 : 0);
         EXPECT_EQ(log.count("Zone exit Car"), c.pairs ? 1 : 0);

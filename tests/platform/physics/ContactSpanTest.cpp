@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "ContactLog.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/BoxesCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/time/Time.h"
 #include "support/EngineFixture.h"
-#include "ContactLog.h"
 
 using namespace platform;
 using physicstest::ContactLog;
@@ -67,16 +67,18 @@ protected:
     void build(std::vector<float> plan) {
         plan_ = std::move(plan);
         // Registered once and loaded afresh for each case, so it reads the case from here.
-        load([this](Scene& s) {
-            SceneObject& wall = s.create("Wall");
-            wall.transform().setPosition({2, 0, 0});
-            wall.add<BoxCollider>(glm::vec3(1, 4, 40));
-            SceneObject& car = s.create("Car");
-            car.add<BoxCollider>(glm::vec3(1.0f));
-            car.add<RigidBody>();
-            car.add<ContactRecorder>(log);
-            car.add<Placer>(plan_);
-        }, "CarBesideAWall");
+        load(
+            [this](Scene& s) {
+                SceneObject& wall = s.create("Wall");
+                wall.transform().setPosition({2, 0, 0});
+                wall.add<BoxCollider>(glm::vec3(1, 4, 40));
+                SceneObject& car = s.create("Car");
+                car.add<BoxCollider>(glm::vec3(1.0f));
+                car.add<RigidBody>();
+                car.add<ContactRecorder>(log);
+                car.add<Placer>(plan_);
+            },
+            "CarBesideAWall");
         engine.scenes().running()->system<PhysicsWorld>().setGravity(glm::vec3(0.0f));
     }
     void steps(int n) { frames(n, Time::kFixedStep); }
@@ -90,8 +92,12 @@ std::vector<float> touchPartTouch(int apartSteps) {
 }
 
 TEST_F(ContactSpan, PartingForFewerThanTheApartStepsKeepsTheContact) {
-    struct Case { int apartSteps; int collisions; };
-    constexpr Case kCases[] = {{0, 1}, {1, 1}, {PhysicsWorld::kApartSteps - 1, 1}, {PhysicsWorld::kApartSteps, 2}, {20, 2}};
+    struct Case {
+        int apartSteps;
+        int collisions;
+    };
+    constexpr Case kCases[] = {
+        {0, 1}, {1, 1}, {PhysicsWorld::kApartSteps - 1, 1}, {PhysicsWorld::kApartSteps, 2}, {20, 2}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(testing::Message() << "apart for " << c.apartSteps << " steps");
         log.lines.clear();
@@ -108,23 +114,25 @@ TEST_F(ContactSpan, SlidingAlongARunOfPiecesIsOneContact) {
         SCOPED_TRACE(oneCollider ? "one collider of pieces" : "a collider per piece");
         log.lines.clear();
         oneCollider_ = oneCollider;
-        load([this](Scene& s) {
-            const std::vector<ColliderShape::BoxPiece> pieces = {
-                {{1, 2, 4}, {0, 0, 2}}, {{1, 2, 4}, {0, 0, 6}}, {{1, 2, 4}, {0, 0, 10}}};
-            SceneObject& wall = s.create("Wall");
-            wall.transform().setPosition({1.5f, 0, 0});
-            if (oneCollider_) {
-                wall.add<BoxesCollider>(pieces);
-            } else {
-                for (const ColliderShape::BoxPiece& p : pieces)
-                    wall.addChild("Piece").add<BoxCollider>(p.size).center = p.center;
-            }
-            SceneObject& c = s.create("Car");
-            c.transform().setPosition({0, 0, -1});
-            c.add<BoxCollider>(glm::vec3(1.0f));
-            c.add<ContactRecorder>(log);
-            c.add<RigidBody>();
-        }, "RunOfPieces");
+        load(
+            [this](Scene& s) {
+                const std::vector<ColliderShape::BoxPiece> pieces = {
+                    {{1, 2, 4}, {0, 0, 2}}, {{1, 2, 4}, {0, 0, 6}}, {{1, 2, 4}, {0, 0, 10}}};
+                SceneObject& wall = s.create("Wall");
+                wall.transform().setPosition({1.5f, 0, 0});
+                if (oneCollider_) {
+                    wall.add<BoxesCollider>(pieces);
+                } else {
+                    for (const ColliderShape::BoxPiece& p : pieces)
+                        wall.addChild("Piece").add<BoxCollider>(p.size).center = p.center;
+                }
+                SceneObject& c = s.create("Car");
+                c.transform().setPosition({0, 0, -1});
+                c.add<BoxCollider>(glm::vec3(1.0f));
+                c.add<ContactRecorder>(log);
+                c.add<RigidBody>();
+            },
+            "RunOfPieces");
         engine.scenes().running()->system<PhysicsWorld>().setGravity(glm::vec3(0.0f));
         RigidBody& car = *engine.scenes().running()->findAny("Car")->get<RigidBody>();
         // Pressed against the face and sliding along it.

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "ContactLog.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/time/Time.h"
 #include "support/EngineFixture.h"
-#include "ContactLog.h"
 
 using namespace platform;
 using physicstest::ContactLog;
@@ -60,7 +60,10 @@ private:
         outcome_.changed = t;
         switch (action_) {
             case Action::Off: t->setActive(false); break;
-            case Action::OffAndOn: t->setActive(false); t->setActive(true); break;
+            case Action::OffAndOn:
+                t->setActive(false);
+                t->setActive(true);
+                break;
             case Action::Destroy: t->destroy(); break;
             case Action::Create: {
                 SceneObject& spawn = t->addChild("Spawn");
@@ -100,32 +103,34 @@ protected:
         target_ = target;
         action_ = action;
         // Registered once and loaded afresh for each case, so it reads the case from here.
-        load([this](Scene& s) {
-            const Event on = on_;
-            SceneObject& c = s.create("Car");
-            c.transform().setPosition(kAtWall);
-            c.add<RigidBody>();
-            c.add<ContactRecorder>(log);
-            SceneObject& sensor = c.addChild("Sensor");
-            sensor.add<BoxCollider>(glm::vec3(2.0f)).isTrigger = true;
-            SceneObject& shell = c.addChild("Shell");
-            shell.add<BoxCollider>(glm::vec3(1.0f));
-            SceneObject& self = on == Event::Collision ? shell : sensor;
-            // First in line on its object, so the recorder after it shows what it still hears.
-            WorldChanger& changer = self.add<WorldChanger>(log, outcome, on, target_, action_);
-            sensor.add<ContactRecorder>(log);
-            shell.add<ContactRecorder>(log);
-            SceneObject& wall = s.create("Wall");
-            wall.add<BoxCollider>(glm::vec3(1.0f, 2.0f, 2.0f));
-            wall.add<ContactRecorder>(log);
-            SceneObject& beacon = s.create("Beacon");
-            beacon.transform().setPosition(glm::vec3(-1, 0, 0));
-            beacon.add<BoxCollider>(glm::vec3(2.0f)).isTrigger = true;
-            beacon.add<ContactRecorder>(log);
-            changer.body = &c;
-            changer.other = &beacon;
-            car = &c;
-        }, "HooksChangeTheWorld");
+        load(
+            [this](Scene& s) {
+                const Event on = on_;
+                SceneObject& c = s.create("Car");
+                c.transform().setPosition(kAtWall);
+                c.add<RigidBody>();
+                c.add<ContactRecorder>(log);
+                SceneObject& sensor = c.addChild("Sensor");
+                sensor.add<BoxCollider>(glm::vec3(2.0f)).isTrigger = true;
+                SceneObject& shell = c.addChild("Shell");
+                shell.add<BoxCollider>(glm::vec3(1.0f));
+                SceneObject& self = on == Event::Collision ? shell : sensor;
+                // First in line on its object, so the recorder after it shows what it still hears.
+                WorldChanger& changer = self.add<WorldChanger>(log, outcome, on, target_, action_);
+                sensor.add<ContactRecorder>(log);
+                shell.add<ContactRecorder>(log);
+                SceneObject& wall = s.create("Wall");
+                wall.add<BoxCollider>(glm::vec3(1.0f, 2.0f, 2.0f));
+                wall.add<ContactRecorder>(log);
+                SceneObject& beacon = s.create("Beacon");
+                beacon.transform().setPosition(glm::vec3(-1, 0, 0));
+                beacon.add<BoxCollider>(glm::vec3(2.0f)).isTrigger = true;
+                beacon.add<ContactRecorder>(log);
+                changer.body = &c;
+                changer.other = &beacon;
+                car = &c;
+            },
+            "HooksChangeTheWorld");
         engine.scenes().running()->system<PhysicsWorld>().setGravity(glm::vec3(0.0f));
     }
     void moveCar(glm::vec3 to) {
@@ -165,7 +170,11 @@ TEST_F(HooksChangeTheWorld, AnyHookMaySwitchOffReshowDestroyOrCreateAnything) {
     constexpr const char* kTargetNames[] = {"self", "own body", "partner", "other"};
     constexpr const char* kActionNames[] = {"off", "off and on", "destroy", "create"};
     // Each pair the scene makes, as its first side's recorder reports it when it begins.
-    struct Pair { const char* speaker; const char* what; const char* subject; };
+    struct Pair {
+        const char* speaker;
+        const char* what;
+        const char* subject;
+    };
     constexpr Pair kPairs[] = {{"Sensor", "enter", "Wall"},
                                {"Sensor", "enter", "Beacon"},
                                {"Beacon", "enter", "Shell"},
@@ -182,9 +191,8 @@ TEST_F(HooksChangeTheWorld, AnyHookMaySwitchOffReshowDestroyOrCreateAnything) {
                 // Long enough apart for the shell's contact with the wall to end.
                 steps(PhysicsWorld::kApartSteps);
                 ASSERT_TRUE(outcome.fired);
-                const std::set<std::string> gone = action == Action::Off || action == Action::Destroy
-                                                       ? subtree(target, on)
-                                                       : std::set<std::string>{};
+                const std::set<std::string> gone =
+                    action == Action::Off || action == Action::Destroy ? subtree(target, on) : std::set<std::string>{};
                 const std::size_t firedAt = outcome.firedAt;
                 if (action == Action::Off) {
                     // Switched off mid-delivery: it hears nothing more, not even through its body.

@@ -1,11 +1,11 @@
 #include <string>
 
+#include "ContactLog.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/time/Time.h"
 #include "support/EngineFixture.h"
-#include "ContactLog.h"
 
 using namespace platform;
 using physicstest::ContactLog;

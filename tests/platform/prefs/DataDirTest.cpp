@@ -34,6 +34,7 @@ void expectResolved(fs::path (*resolve)(const std::optional<fs::path>&), const c
 
 TEST(DataDir, FollowsTheOverrideThenXdgThenHome) {
     const fs::path cwd = fs::current_path();
+    // clang-format off
     const Case cases[] = {
         {"override wins", fs::path("/srv/devriye-data"), "/xdg", "/home/ali", "/srv/devriye-data"},
         {"relative override is made absolute", fs::path("saves/../data"), "/xdg", "/home/ali", cwd / "data"},
@@ -44,10 +45,12 @@ TEST(DataDir, FollowsTheOverrideThenXdgThenHome) {
         {"empty XDG_DATA_HOME is ignored", std::nullopt, "", "/home/ali", "/home/ali/.local/share/devriye"},
         {"unset XDG_DATA_HOME", std::nullopt, nullptr, "/home/ali", "/home/ali/.local/share/devriye"},
     };
+    // clang-format on
     expectResolved(DataDir::resolve, "XDG_DATA_HOME", cases);
 }
 
 TEST(DataDir, TheLogFollowsTheOverrideThenXdgStateThenHome) {
+    // clang-format off
     const Case cases[] = {
         {"override: the log stays beside the saves", fs::path("/srv/devriye-data"), "/xdg", "/home/ali",
          "/srv/devriye-data"},
@@ -55,6 +58,7 @@ TEST(DataDir, TheLogFollowsTheOverrideThenXdgStateThenHome) {
         {"relative XDG_STATE_HOME is ignored", std::nullopt, "xdg/state", "/home/ali", "/home/ali/.local/state/devriye"},
         {"unset XDG_STATE_HOME", std::nullopt, nullptr, "/home/ali", "/home/ali/.local/state/devriye"},
     };
+    // clang-format on
     expectResolved(DataDir::resolveState, "XDG_STATE_HOME", cases);
 }
 

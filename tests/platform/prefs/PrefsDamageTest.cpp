@@ -36,6 +36,7 @@ struct Damage {
     const char* reason;  // as the log line gives it
 };
 
+// clang-format off
 const Damage kDamages[] = {
     {"one flipped bit", [](std::string s) { s[s.size() / 2] ^= 0x04; return s; }, "checksum mismatch"},
     {"cut in half", [](std::string s) { return s.substr(0, s.size() / 2); }, "cut short"},
@@ -45,6 +46,7 @@ const Damage kDamages[] = {
     {"zeros, as after a power cut", [](std::string s) { return std::string(s.size(), '\0'); }, "cut short"},
     {"garbage after the checksum", [](std::string s) { return s + "int\tcoin\t99\n"; }, "cut short"},
 };
+// clang-format on
 
 TEST(PrefsDamage, ADamagedFileIsKeptAsideAndTheBackupLoaded) {
     for (const Damage& d : kDamages) {
@@ -88,15 +90,17 @@ TEST(PrefsDamage, RecoveryMakesTheMainFileWholeEvenWithoutANewWrite) {
     takePrefsLog();
     const auto parsed = platform::PrefsFile::parse(readBytes(dir / "prefs"));
     ASSERT_TRUE(parsed.ok()) << parsed.error;
-    EXPECT_TRUE(prefs_test::sameEntries(
-        {{"coin", 1}, {"tutorialTextKeyName", std::string("34 ABC 12")}}, parsed.entries));
+    EXPECT_TRUE(
+        prefs_test::sameEntries({{"coin", 1}, {"tutorialTextKeyName", std::string("34 ABC 12")}}, parsed.entries));
 }
 
 TEST(PrefsDamage, BothDamagedStartsEmptyAndKeepsBoth) {
     TempDir dir;
     saveTwice(dir.path());
     writeBytes(dir / "prefs", "devriye-prefs 1\nint\tcoin\t2\ncrc32 00000000\n");
-    writeBytes(dir / "prefs.bak", "\x7f" "ELF not prefs");
+    writeBytes(dir / "prefs.bak",
+               "\x7f"
+               "ELF not prefs");
     takePrefsLog();
 
     PrefsStore prefs(dir.path());
@@ -109,7 +113,8 @@ TEST(PrefsDamage, BothDamagedStartsEmptyAndKeepsBoth) {
     EXPECT_EQ(filesStartingWith(dir.path(), "prefs.damaged-").size(), 1u);
     ASSERT_EQ(filesStartingWith(dir.path(), "prefs.bak.damaged-").size(), 1u);
     EXPECT_EQ(readBytes(dir.path() / filesStartingWith(dir.path(), "prefs.bak.damaged-")[0]),
-              "\x7f" "ELF not prefs");
+              "\x7f"
+              "ELF not prefs");
 }
 
 TEST(PrefsDamage, ADamagedFileWithoutBackupStartsEmptyAndIsKept) {
@@ -224,8 +229,8 @@ TEST(PrefsDamage, AFailedBackupStepIsLoggedOnceAndTheSaveGoesAhead) {
     prefs.flush();
     const auto log = takePrefsLog();
     ASSERT_EQ(log.size(), 1u);
-    EXPECT_TRUE(contains(log[0], "could not keep the previous save as the backup (cannot replace " +
-                                     (dir / "prefs.bak").string()))
+    EXPECT_TRUE(contains(
+        log[0], "could not keep the previous save as the backup (cannot replace " + (dir / "prefs.bak").string()))
         << log[0];
     EXPECT_EQ(prefs.saveProblem(), "");
     EXPECT_TRUE(prefs.close());

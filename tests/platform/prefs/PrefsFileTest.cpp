@@ -55,6 +55,7 @@ std::string randomBytes(std::size_t n, unsigned seed) {
     return s;
 }
 
+// clang-format off
 const std::string kNaughty[] = {
     "",
     "\t",
@@ -84,6 +85,7 @@ const std::string kNaughty[] = {
     " ",
     allBytes(),
 };
+// clang-format on
 
 TEST(PrefsFile, AnyBytesInKeysAndTextsComeBackIdentical) {
     PrefsMap entries;
@@ -202,6 +204,7 @@ struct SyntaxCase {
     const char* body;
     const char* error;
 };
+// clang-format off
 const SyntaxCase kSyntaxCases[] = {
     {"", "no header"},
     {"devriye-prefs 2\n", "unknown format version \"2\""},
@@ -224,6 +227,7 @@ const SyntaxCase kSyntaxCases[] = {
     {"devriye-prefs 1\nint\tcoin\t1\nint\tcoin\t2\n", "line 3: the key appears twice"},
     {"devriye-prefs 1\nint\tcoin\t1\nfloat\tcoin\t2\n", "line 3: the key appears twice"},
 };
+// clang-format on
 
 TEST(PrefsFile, MalformedLinesAreRejectedWithTheirLineNumber) {
     for (const SyntaxCase& c : kSyntaxCases) {

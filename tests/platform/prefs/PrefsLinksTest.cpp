@@ -23,13 +23,17 @@ std::string own(const char* temp, const std::string& suffix = "") {
 TEST(PrefsLinks, StaleTemporaryNamesGoAtStartAndWhatTheirLinksPointAtStays) {
     prefs_test::TempDir dir;
     const fs::path data = dir / "data";
-    { PrefsStore prefs(data); prefs.writeInt("coin", 1); prefs.flush(); }
+    {
+        PrefsStore prefs(data);
+        prefs.writeInt("coin", 1);
+        prefs.flush();
+    }
     writeBytes(dir / "target", "secret");
     // Named after this process, which has not saved yet: an earlier process with its id left them.
     fs::create_symlink(dir / "target", data / own("prefs.tmp"));
     fs::create_symlink(dir / "target", data / own("prefs.bak.tmp"));
     writeBytes(data / "prefs.tmp.999999999.2", "half a save");  // a numbered one of a process that is gone
-    writeBytes(data / "prefs.tmp.1.2", "saving");              // pid 1 is running
+    writeBytes(data / "prefs.tmp.1.2", "saving");               // pid 1 is running
     takePrefsLog();
 
     PrefsStore prefs(data);

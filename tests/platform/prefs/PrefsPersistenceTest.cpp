@@ -96,7 +96,8 @@ TEST(PrefsPersistence, NaughtyStringsSurviveAsKeysAndAsTexts) {
     }
     PrefsStore prefs(dir.path());
     EXPECT_TRUE(sameEntries(written, prefs.snapshot()));
-    for (std::size_t i = 0; i < lines.size(); ++i) ASSERT_EQ(prefs.readText(prefs_test::numbered("blns ", i)), lines[i]);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        ASSERT_EQ(prefs.readText(prefs_test::numbered("blns ", i)), lines[i]);
 }
 
 TEST(PrefsPersistence, EndFrameSavesWithoutFlushAndTheBackupHoldsThePreviousSave) {

@@ -25,6 +25,7 @@ struct TypeCase {
     const char* asText;
 };
 
+// clang-format off
 const TypeCase kTypeCases[] = {
     {"never written", [](PrefsStore&) {}, false, PrefsType::Int, 0, 0.0f, ""},
     {"int", [](PrefsStore& p) { p.writeInt("k", 50000); }, true, PrefsType::Int, 50000, 0.0f, ""},
@@ -62,6 +63,7 @@ const TypeCase kTypeCases[] = {
      },
      false, PrefsType::Int, 0, 0.0f, ""},
 };
+// clang-format on
 
 TEST(PrefsStore, EachTypeReadsItsOwnValueAndTheOthersDefaults) {
     for (const TypeCase& c : kTypeCases) {

@@ -139,8 +139,7 @@ private:
         static const bool available = [] {
             if (loads()) return true;
             // localedef exits non-zero on mere warnings, so success is judged by loading.
-            if (std::system("localedef -i tr_TR -f UTF-8 tr_TR.UTF-8 >/dev/null 2>&1") >= 0 && loads())
-                return true;
+            if (std::system("localedef -i tr_TR -f UTF-8 tr_TR.UTF-8 >/dev/null 2>&1") >= 0 && loads()) return true;
             static const std::string dir = (fs::path(testing::TempDir()) / "devriye-locales").string();
             std::error_code ec;
             fs::create_directories(dir, ec);

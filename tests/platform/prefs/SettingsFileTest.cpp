@@ -46,7 +46,8 @@ TEST_F(SettingsFile, SettingsKeptWithTheProgressMoveToANewFileOnce) {
 }
 
 TEST_F(SettingsFile, TheFileWinsAndKeepsWhatAPersonWroteThere) {
-    writeBytes(dir / "prefs", PrefsFile::serialize({{"coin", 500}, {"options.musicVolume", 30}, {"options.uiScale", 90}}));
+    writeBytes(dir / "prefs",
+               PrefsFile::serialize({{"coin", 500}, {"options.musicVolume", 30}, {"options.uiScale", 90}}));
     std::filesystem::create_directories(settings.parent_path());
     writeBytes(settings, "# turned down for the night\noptions.musicVolume = 10\nmy own note\n");
     {

@@ -31,6 +31,7 @@ TEST(StoredSetting, WrongTypesReadAsTheDefaultAndOutOfRangeIsHeldOrDefaulted) {
         int used;
         const char* logged;  // "" for no line
     };
+    // clang-format off
     const Case cases[] = {
         {&kVolume, std::nullopt, 100, ""},
         {&kVolume, PrefsValue{40}, 40, ""},
@@ -46,16 +47,20 @@ TEST(StoredSetting, WrongTypesReadAsTheDefaultAndOutOfRangeIsHeldOrDefaulted) {
         {&kKey, PrefsValue{512}, 82, "settings: keys.drive.go holds 512, outside 0..511; using its default 82"},
         {&kKey, PrefsValue{std::string("W")}, 82, "settings: keys.drive.go holds a text, not a whole number; using its default 82"},
     };
+    // clang-format on
     settingsLog();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.logged);
         platform::PrefsStore prefs;
-        if (c.stored) std::visit([&](const auto& v) {
-            using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, int>) prefs.writeInt(c.setting->key, v);
-            else if constexpr (std::is_same_v<V, float>) prefs.writeFloat(c.setting->key, v);
-            else prefs.writeText(c.setting->key, v);
-        }, *c.stored);
+        if (c.stored)
+            std::visit(
+                [&](const auto& v) {
+                    using V = std::decay_t<decltype(v)>;
+                    if constexpr (std::is_same_v<V, int>) prefs.writeInt(c.setting->key, v);
+                    else if constexpr (std::is_same_v<V, float>) prefs.writeFloat(c.setting->key, v);
+                    else prefs.writeText(c.setting->key, v);
+                },
+                *c.stored);
         EXPECT_EQ(c.setting->read(prefs), c.used);
         const std::vector<std::string> log = settingsLog();
         if (*c.logged) {

@@ -76,7 +76,8 @@ TEST_F(UiFontLookup, AWindowedStartWithoutAFontSaysSoInOneLineAndExits1) {
     const testsupport::GameRun run = testsupport::GameProcess::run(
         {"--windowed", "--data-dir", (dir / "data").string()}, dir, {"DEVRIYE_FONT=" + (dir / "missing.ttf").string()});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err, "devriye: the font DEVRIYE_FONT names, '" + (dir / "missing.ttf").string() + "', cannot be read\n");
+    EXPECT_EQ(run.err,
+              "devriye: the font DEVRIYE_FONT names, '" + (dir / "missing.ttf").string() + "', cannot be read\n");
     EXPECT_FALSE(fs::exists(dir / "data")) << "nothing is created before the refusal";
 }
 

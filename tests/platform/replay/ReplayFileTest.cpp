@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "../prefs/PrefsTestSupport.h"
 #include "platform/prefs/PrefsFile.h"
 #include "platform/replay/Bytes.h"
 #include "platform/replay/ReplayFile.h"
 #include "platform/replay/ReplayLibrary.h"
-#include "../prefs/PrefsTestSupport.h"
 
 namespace {
 
@@ -34,8 +34,16 @@ RunRecording sampleRun() {
     r.start.uiScale = 1.25f;
     r.start.controlMode = 2;
     // Console frames, a window's uneven ones on the ticks, one off them, a stall, a repeat run.
-    r.frameSeconds = {1.0f / 60, 1.0f / 60, 1.0f / 60, ReplayFile::onTicks(0.0171f), ReplayFile::onTicks(0.0158f),
-                      0.0123456789f, 0.1f, 0, 0, 1.0f / 60};
+    r.frameSeconds = {1.0f / 60,
+                      1.0f / 60,
+                      1.0f / 60,
+                      ReplayFile::onTicks(0.0171f),
+                      ReplayFile::onTicks(0.0158f),
+                      0.0123456789f,
+                      0.1f,
+                      0,
+                      0,
+                      1.0f / 60};
     InputEvent click;
     click.frame = 2;
     click.path = "WorldCanvas/PauseButton";
@@ -64,11 +72,14 @@ RunRecording sampleRun() {
     capture.kind = InputEvent::Kind::Capture;
     capture.path = "dpleft";
     r.events = {click, key, stick, screen, capture};
-    r.inputs = {{0, "Cars/test/PoliceCar1", {}}, {3, "Cars/test/PoliceCar1", {1, 0, -0.3f, 0}},
-                {4, "Cars/test/PoliceCar1", {1, 0, -0.31f, 1}}, {8, "", {}}};
+    r.inputs = {{0, "Cars/test/PoliceCar1", {}},
+                {3, "Cars/test/PoliceCar1", {1, 0, -0.3f, 0}},
+                {4, "Cars/test/PoliceCar1", {1, 0, -0.31f, 1}},
+                {8, "", {}}};
     r.stepChecks = std::string("\x01\x00\xff\x7f\x10\x20\x30\x40\x50", 9);
     r.poses.bodies = {{"BotCar", "BotCars/A"}};
-    r.poses.samples = {{2, {{1, 0, 1}, {1, 0, 0, 0}}, 3, {{0, {{5, 0, 5}, {1, 0, 0, 0}}}}}, {4, {{2, 0, 1}, {1, 0, 0, 0}}, 4, {}}};
+    r.poses.samples = {{2, {{1, 0, 1}, {1, 0, 0, 0}}, 3, {{0, {{5, 0, 5}, {1, 0, 0, 0}}}}},
+                       {4, {{2, 0, 1}, {1, 0, 0, 0}}, 4, {}}};
     r.end = {10, 9, 0.18, true, {2.5f, 0.16f, -1}, {0.9f, 0.1f, 0.3f, 0.2f}, {{"coin", 50500}}};
     r.ended = true;
     return r;
@@ -132,7 +143,8 @@ TEST(ReplayFile, GivesBackEveryValueBitForBit) {
 TEST(ReplayFile, ConsoleFramesCostNothingAndAWindowsAByteOrTwo) {
     RunRecording console, window;
     console.frameSeconds.assign(3600, 1.0f / 60);
-    for (int i = 0; i < 3600; ++i) window.frameSeconds.push_back(ReplayFile::onTicks(1.0f / 60 + (i % 7 - 3) * 0.0002f));
+    for (int i = 0; i < 3600; ++i)
+        window.frameSeconds.push_back(ReplayFile::onTicks(1.0f / 60 + (i % 7 - 3) * 0.0002f));
     const std::size_t empty = ReplayFile::encode(RunRecording{}, {}).size();
     EXPECT_LT(ReplayFile::encode(console, {}).size() - empty, 8u);
     EXPECT_LE(ReplayFile::encode(window, {}).size() - empty, 2u * 3600);
@@ -156,6 +168,7 @@ TEST(ReplayFile, RefusesWhatIsNotAWholeReplayOfThisFormat) {
         std::string bytes;
         const char* problem;
     };
+    // clang-format off
     const Case cases[] = {
         {"prefs text", platform::PrefsFile::serialize({}), "it is not a replay file"},
         {"empty", "", "it is not a replay file"},
@@ -165,6 +178,7 @@ TEST(ReplayFile, RefusesWhatIsNotAWholeReplayOfThisFormat) {
         {"header only", good.substr(0, magic + 7), "it is damaged (it is cut short)"},
         {"a byte more", good + "x", "it is damaged (it has bytes after its end)"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const ReplayFile::Read r = ReplayFile::decode(c.bytes);
@@ -184,7 +198,8 @@ TEST(ReplayFile, ReadsOnlyARegularFileWithinItsSizeAndFollowsNoLink) {
     TempDir dir;
     std::string error;
     ASSERT_TRUE(ReplayFile::save(dir.path(), "run.rpl", sampleRun(), {}, error)) << error;
-    EXPECT_EQ(fs::status(dir / "run.rpl").permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(dir / "run.rpl").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(ReplayFile::load(dir / "run.rpl").state, ReplayFile::Read::Good);
     EXPECT_EQ(ReplayFile::load(dir / "none.rpl").state, ReplayFile::Read::Missing);
     fs::create_symlink(dir / "run.rpl", dir / "link.rpl");

@@ -52,7 +52,8 @@ protected:
         for (int i = 0; i < 200; ++i) {
             if (i == 60) car->input.steer = 0.7f;
             if (i == 120) car->input = {0, 1, -0.2f, 0};
-            if (i == 170) scene().find("Park")->get<platform::EventBindings>()->run(platform::PointerEventType::PressBegin);
+            if (i == 170)
+                scene().find("Park")->get<platform::EventBindings>()->run(platform::PointerEventType::PressBegin);
             engine.frame(lengths[i % 5]);
         }
     }
@@ -67,7 +68,7 @@ TEST_F(RunTapeTest, APlaybackEndsBitForBitAsTheRunDidAndLeavesThePlayersStoreAlo
     const std::unique_ptr<RunRecording> run = recorded();
     ASSERT_TRUE(run && run->ended);
     EXPECT_EQ(run->frameSeconds.size(), 50u + 200);  // from the load: the settling steps are the run's too
-    EXPECT_EQ(run->events.size(), 1u);  // the park press; the test's own input writes are car input
+    EXPECT_EQ(run->events.size(), 1u);               // the park press; the test's own input writes are car input
     EXPECT_EQ(run->end.changedPrefs.count("parkedOnce"), 1u);
     engine.prefs().writeInt("playersOwn", 5);
 

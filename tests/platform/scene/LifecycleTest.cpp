@@ -47,8 +47,8 @@ TEST_F(Lifecycle, EveryWakeRunsBeforeAnyStartOnLoad) {
         b.add<Recorder>("b");
         b.addChild("C").add<Recorder>("c");
     });
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"a:wake", "a:activated", "b:wake", "b:activated", "c:wake",
-                                                 "c:activated"}));
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"a:wake", "a:activated", "b:wake", "b:activated", "c:wake", "c:activated"}));
     frames(1);
     EXPECT_EQ(g_calls.size(), 9u);
     EXPECT_EQ(g_calls[6], "a:start");
@@ -221,22 +221,28 @@ private:
 };
 
 TEST_F(Lifecycle, HooksThatBuildWhileTheirObjectIsTakenDownLeaveNothingBehind) {
-    struct Case { bool unload; bool onRemoval; };
+    struct Case {
+        bool unload;
+        bool onRemoval;
+    };
     constexpr Case kCases[] = {{true, true}, {true, false}, {false, true}, {false, false}};
     for (const Case& c : kCases) {
-        SCOPED_TRACE(testing::Message() << (c.unload ? "unload" : "destroy") << (c.onRemoval ? ", removed" : ", deactivated"));
+        SCOPED_TRACE(testing::Message() << (c.unload ? "unload" : "destroy")
+                                        << (c.onRemoval ? ", removed" : ", deactivated"));
         g_calls.clear();
         const bool onRemoval = c.onRemoval;
-        load([onRemoval](Scene& s) {
-            SceneObject& n = s.create("Neighbour");
-            n.add<Recorder>("neighbour");
-            n.add<BoxCollider>();
-            SceneObject& b = s.create("Builder");
-            b.add<BoxCollider>();
-            Rebuilder& r = b.add<Rebuilder>();
-            r.neighbour = &n;
-            r.onRemoval = onRemoval;
-        }, onRemoval ? "RebuildOnRemoval" : "RebuildOnDeactivation");
+        load(
+            [onRemoval](Scene& s) {
+                SceneObject& n = s.create("Neighbour");
+                n.add<Recorder>("neighbour");
+                n.add<BoxCollider>();
+                SceneObject& b = s.create("Builder");
+                b.add<BoxCollider>();
+                Rebuilder& r = b.add<Rebuilder>();
+                r.neighbour = &n;
+                r.onRemoval = onRemoval;
+            },
+            onRemoval ? "RebuildOnRemoval" : "RebuildOnDeactivation");
         Scene& s = *engine.scenes().running();
         frames(2);
         const std::string when = c.onRemoval ? "removed" : "deactivated";

@@ -28,9 +28,14 @@ TEST(Transform, EulerIsAppliedAboutZThenXThenY) {
 }
 
 TEST(Transform, EulerRoundTripsInZeroTo360) {
-    struct Case { glm::vec3 in; glm::vec3 out; };
-    const Case cases[] = {{{10, 20, 30}, {10, 20, 30}}, {{-10, -20, -30}, {350, 340, 330}},
-                          {{0, 370, 0}, {0, 10, 0}}, {{45, 135, 270}, {45, 135, 270}}};
+    struct Case {
+        glm::vec3 in;
+        glm::vec3 out;
+    };
+    const Case cases[] = {{{10, 20, 30}, {10, 20, 30}},
+                          {{-10, -20, -30}, {350, 340, 330}},
+                          {{0, 370, 0}, {0, 10, 0}},
+                          {{45, 135, 270}, {45, 135, 270}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.in.x << " " << c.in.y << " " << c.in.z);
         expectVec(Transform::eulerFromQuat(Transform::quatFromEuler(c.in)), c.out);

@@ -32,6 +32,7 @@ TEST(CrashReport, TakesTheLastBacktraceOnlyAndPassesNothingElseOn) {
         std::string err;
         std::vector<std::string> logged;
     };
+    // clang-format off
     const Case cases[] = {
         {"no crash", "2027-01-03T10:00:00.000Z crashed on SIGSEGV in " + program + ", a line of the log\n", "", {}},
         {"two crashes, the last one cut short, with a name that is no signal's",
@@ -50,6 +51,7 @@ TEST(CrashReport, TakesTheLastBacktraceOnlyAndPassesNothingElseOn) {
           "  addr2line -C -f -i -p -a -e '" + (dir / "a dir").string() + "/it'\\''s.so' 0x20",
           "  addr2line -C -f -i -p -a -e " + program + " 0x1a2b"}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         prefs_test::writeBytes(previous, c.log);

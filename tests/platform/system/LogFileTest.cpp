@@ -19,7 +19,8 @@ TEST(LogFile, KeepsTheLastTwoRunsWithTheTimeInFrontOfEachLine) {
         platform::Log::write(run);
     }
     const std::string current = prefs_test::readBytes(file);
-    EXPECT_TRUE(std::regex_match(current, std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z third run\n)"))) << current;
+    EXPECT_TRUE(std::regex_match(current, std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z third run\n)")))
+        << current;
     EXPECT_NE(prefs_test::readBytes(dir / "devriye.log.1").find(" second run\n"), std::string::npos);
     EXPECT_EQ(prefs_test::readBytes(dir / "devriye.log.1").find("first run"), std::string::npos);
     // The console's copy has no time stamps: its lines are an interface.

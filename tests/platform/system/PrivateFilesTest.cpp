@@ -85,6 +85,7 @@ TEST(PrivateFiles, OnlyRegularFilesWithinTheLimitAreRead) {
         const char* bytesOrReason;
         bool cut = false;
     };
+    // clang-format off
     const Case cases[] = {
         {"small", {8}, Read::Good, "12345678"},
         {"longer", {8}, Read::Refused, "it is larger than 8 bytes"},
@@ -97,6 +98,7 @@ TEST(PrivateFiles, OnlyRegularFilesWithinTheLimitAreRead) {
         {"folder", {8}, Read::Refused, "it is not a regular file"},
         {"absent", {8}, Read::Missing, ""},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Read r = PrivateFiles::readRegular(dir.path() / c.name, c.limits);

@@ -14,7 +14,10 @@ public:
     std::vector<double> stamps;
     int steps = 0;
     void begin() { handle = run(cycle()); }
-    void beginTwo() { run(counter(0.5)); run(counter(0.25)); }
+    void beginTwo() {
+        run(counter(0.5));
+        run(counter(0.25));
+    }
     SequenceHandle handle;
     using Script::run;
 

@@ -13,9 +13,11 @@ using platform::Time;
 
 TEST(Time, AFrameTimeIsHeldToZeroUpToAMinuteBeforeAnyClockSeesIt) {
     constexpr float inf = std::numeric_limits<float>::infinity();
-    struct Case { float given, counted; };
-    const Case cases[] = {{0.5f, 0.5f}, {30.0f, 30.0f}, {60.0f, 60.0f}, {61.0f, 60.0f}, {1e30f, 60.0f},
-                          {inf, 60.0f}, {-1.0f, 0.0f}, {-inf, 0.0f}, {std::nanf(""), 0.0f}};
+    struct Case {
+        float given, counted;
+    };
+    const Case cases[] = {{0.5f, 0.5f}, {30.0f, 30.0f}, {60.0f, 60.0f}, {61.0f, 60.0f},       {1e30f, 60.0f},
+                          {inf, 60.0f}, {-1.0f, 0.0f},  {-inf, 0.0f},   {std::nanf(""), 0.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.given);
         Time time;

@@ -49,6 +49,7 @@ Line parse(const std::string& written) {
 }
 
 TEST(Graphemes, BoundariesFollowTheUnicodeTestLinesForEmojiAndFlags) {
+    // clang-format off
     const char* const lines[] = {
         "÷ 1F1E6 × 1F1E7 ÷ 1F1E8 ÷",                     // three regional indicators: a pair and one
         "÷ 1F1E6 × 1F1E7 ÷ 1F1E8 × 1F1E9 ÷",             // two flags
@@ -64,6 +65,7 @@ TEST(Graphemes, BoundariesFollowTheUnicodeTestLinesForEmojiAndFlags) {
         "÷ 2764 × FE0F × 200D × 1F525 ÷",                // heart on fire
         "÷ 0067 × 0308 ÷ 0131 ÷",                        // g with a diaeresis, then dotless i
     };
+    // clang-format on
     for (const char* written : lines) {
         SCOPED_TRACE(written);
         const Line line = parse(written);

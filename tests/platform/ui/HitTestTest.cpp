@@ -33,7 +33,13 @@ TEST_F(HitTest, TheTopmostLiveTargetTakesThePointer) {
     });
     EventSystem& ev = events();
 
-    struct Case { const char* what; glm::vec2 at; SceneObject* hit; SceneObject* receiver; };
+    struct Case {
+        const char* what;
+        glm::vec2 at;
+        SceneObject* hit;
+        SceneObject* receiver;
+    };
+    // clang-format off
     const Case cases[] = {
         {"back only", {100, 100}, f.back, f.back},
         {"overlap goes to the later one", {250, 250}, f.icon, f.front},
@@ -41,6 +47,7 @@ TEST_F(HitTest, TheTopmostLiveTargetTakesThePointer) {
         {"nothing there", {2000, 100}, nullptr, nullptr},
         {"higher sort order on top", {1100, 1100}, f.overlay, nullptr},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(ev.hitTest(c.at), c.hit);

@@ -74,7 +74,10 @@ TEST_F(InputFieldTest, LimitAndMalformedInputCountInCodePoints) {
     field->setText("34 ABC");
     EXPECT_EQ(field->text(), "34 A");
     field->setText("ğğ");
-    field->insert("\xC4" "x\xFF" "şş");  // a cut-off lead byte and a stray byte are dropped
+    field->insert(
+        "\xC4"
+        "x\xFF"
+        "şş");  // a cut-off lead byte and a stray byte are dropped
     EXPECT_EQ(field->text(), "ğğxş");
     field->insert("z");  // full
     EXPECT_EQ(field->text(), "ğğxş");
@@ -128,7 +131,7 @@ TEST_F(InputFieldTest, ACompositionShowsAtTheCaretUntilItIsCommitted) {
     events().compose("şe", 1);
     EXPECT_EQ(field->text(), "34 AB");
     EXPECT_EQ(shown->text(), "34 AşeB");
-    EXPECT_EQ(field->compositionCursor(), 2u);  // after ş, two bytes in
+    EXPECT_EQ(field->compositionCursor(), 2u);     // after ş, two bytes in
     events().editKey(InputField::Key::Backspace);  // the input method's key while it composes
     events().editKey(InputField::Key::Left);
     EXPECT_EQ(field->text(), "34 AB");
@@ -148,7 +151,10 @@ TEST_F(InputFieldTest, ACompositionShowsAtTheCaretUntilItIsCommitted) {
 }
 
 TEST_F(InputFieldTest, TheCompositionCursorCountsCodePoints) {
-    struct Case { int cursor; std::size_t bytes; };
+    struct Case {
+        int cursor;
+        std::size_t bytes;
+    };
     constexpr Case kCases[] = {{-1, 5}, {0, 0}, {1, 2}, {2, 3}, {3, 5}, {9, 5}};  // ç a ğ: 2, 1, 2 bytes
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.cursor);
@@ -160,11 +166,13 @@ TEST_F(InputFieldTest, TheCompositionCursorCountsCodePoints) {
 // Whatever ends the editing, the composition goes, and the end-edit handlers see the text alone.
 TEST_F(InputFieldTest, EndingTheEditDropsTheComposition) {
     field->setText("06");
+    // clang-format off
     const std::function<void()> ends[] = {
         [&] { events().editKey(InputField::Key::Submit); },
         [&] { events().tapAt({100, 550}); },  // the other field
         [&] { field->object().setActive(false); },
     };
+    // clang-format on
     for (const auto& end : ends) {
         events().tapAt({100, 50});
         events().compose("ğ", -1);

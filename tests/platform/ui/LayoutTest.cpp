@@ -18,7 +18,12 @@ void expectRect(const UiRect& r, float x, float y, float w, float h) {
 }
 
 TEST_F(Layout, CanvasScaleBlendsWidthAndHeightMatches) {
-    struct Case { int w, h; float match; float scale; };
+    struct Case {
+        int w, h;
+        float match;
+        float scale;
+    };
+    // clang-format off
     const Case cases[] = {
         {1920, 1080, 1, 0.75f},            // same aspect: every match agrees
         {1920, 1080, 0, 0.75f},
@@ -27,6 +32,7 @@ TEST_F(Layout, CanvasScaleBlendsWidthAndHeightMatches) {
         {2560, 1080, 0.5f, std::sqrt(0.75f)},  // halfway in log space
         {2560, 1440, 1, 1.0f},
     };
+    // clang-format on
     Canvas* canvas = nullptr;
     load([&](Scene& s) {
         canvas = &s.create("UI").add<Canvas>();

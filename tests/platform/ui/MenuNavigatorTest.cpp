@@ -59,7 +59,12 @@ TEST_F(MenuNavigation, KeysMoveTheFocusToTheNearestElementThatWaySkippingCovered
     EXPECT_TRUE(nav().handle(Key::Right));  // the first key only shows the focus
     EXPECT_EQ(nav().focused(), f.level1);
 
-    struct Step { Key key; SceneObject* to; const char* what; };
+    struct Step {
+        Key key;
+        SceneObject* to;
+        const char* what;
+    };
+    // clang-format off
     const Step steps[] = {
         {Key::Right, f.level3, "past the padlocked level"},
         {Key::Right, f.level3, "at the edge the focus stays"},
@@ -69,6 +74,7 @@ TEST_F(MenuNavigation, KeysMoveTheFocusToTheNearestElementThatWaySkippingCovered
         {Key::Next, f.level1, "Tab wraps round in drawing order"},
         {Key::Previous, f.back, "Shift+Tab back"},
     };
+    // clang-format on
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);
         EXPECT_TRUE(nav().handle(s.key));
@@ -114,7 +120,8 @@ TEST_F(MenuNavigation, BackFiresEscAndOnlyOpenMenusTakeTheKeys) {
 TEST_F(MenuNavigation, BackPassesOverAWayBackThatIsCoveredOrOffTheScreen) {
     const Levels f = build();
     SceneObject& ui = *f.back->parent();
-    for (auto [name, at] : {std::pair{"CoveredBack", glm::vec2(1500, 1000)}, std::pair{"AwayBack", glm::vec2(5000, 1000)}}) {
+    for (auto [name, at] :
+         {std::pair{"CoveredBack", glm::vec2(1500, 1000)}, std::pair{"AwayBack", glm::vec2(5000, 1000)}}) {
         SceneObject& o = element(ui, name, at, {200, 200});
         o.add<Image>();
         o.add<Button>().bindings().bindOperation(PointerEventType::Click, *f.panel, "Open");

@@ -11,10 +11,11 @@ class PointerEvents : public uitest::UiFixture {
 protected:
     // Every event of the element, recorded as "event@x,y" from the current pointer event.
     void recordAll(EventBindings& b, Component& owner) {
-        const std::pair<PointerEventType, const char*> kinds[] = {
-            {PointerEventType::PressBegin, "down"}, {PointerEventType::PressEnd, "up"},
-            {PointerEventType::Click, "click"}, {PointerEventType::DragBegin, "dragBegin"},
-            {PointerEventType::Drag, "drag"}};
+        const std::pair<PointerEventType, const char*> kinds[] = {{PointerEventType::PressBegin, "down"},
+                                                                  {PointerEventType::PressEnd, "up"},
+                                                                  {PointerEventType::Click, "click"},
+                                                                  {PointerEventType::DragBegin, "dragBegin"},
+                                                                  {PointerEventType::Drag, "drag"}};
         for (auto [type, name] : kinds)
             b.bindHandler(type, owner, name, [this, name = std::string(name)] {
                 const PointerEvent* e = events().currentEvent();
@@ -40,8 +41,8 @@ TEST_F(PointerEvents, PressDragAndReleaseArriveInOrder) {
     ev.pointerMove(1, {130, 50});
     ev.pointerUp(1, {130, 50});
     EXPECT_FALSE(button->pressed());
-    EXPECT_EQ(seen, (std::vector<std::string>{"down@100,0", "dragBegin@110,6", "drag@110,6", "drag@130,20",
-                                              "up@130,0", "click@130,0"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"down@100,0", "dragBegin@110,6", "drag@110,6", "drag@130,20", "up@130,0",
+                                              "click@130,0"}));
     EXPECT_EQ(ev.currentEvent(), nullptr);
 }
 

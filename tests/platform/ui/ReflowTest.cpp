@@ -33,7 +33,10 @@ TEST_F(ReflowTest, TakesTheNarrowShapeOnlyWhereTheBoxDoesNotFit) {
         reflow.moves.push_back({*second, {-1000, 600}});
         reflow.page = *page;
     });
-    struct Case { float uiScale; bool narrow; };
+    struct Case {
+        float uiScale;
+        bool narrow;
+    };
     for (const Case c : {Case{1.0f, false}, {1.5f, true}, {1.25f, false}, {1.5f, true}, {1.0f, false}}) {
         SCOPED_TRACE(c.uiScale);
         engine.system().setUiScale(c.uiScale);  // 1.5: 1707 units across, 1.25: 2048
@@ -60,7 +63,10 @@ TEST_F(ReflowTest, AGroupGivenItsRoomReflowsWhereEitherAxisIsShort) {
         reflow.room = {2000, 1200};
         reflow.moves.push_back({*corner, {0, 150}});
     });
-    struct Case { float uiScale; bool narrow; };
+    struct Case {
+        float uiScale;
+        bool narrow;
+    };
     for (const Case c : {Case{1.0f, false}, {1.25f, true}, {1.0f, false}}) {
         SCOPED_TRACE(c.uiScale);
         engine.system().setUiScale(c.uiScale);  // 1.25: 2048 units across, 1152 down

@@ -35,7 +35,8 @@ protected:
             build(canvas(s, "UI"));
         });
     }
-    SceneObject& button(SceneObject& parent, const char* name, glm::vec2 topLeft, const char* operation, glm::vec2 size = {400, 200}) {
+    SceneObject& button(SceneObject& parent, const char* name, glm::vec2 topLeft, const char* operation,
+                        glm::vec2 size = {400, 200}) {
         SceneObject& b = element(parent, name, topLeft, size);
         b.add<Button>().bindings().bindOperation(PointerEventType::Click, *panel, operation);
         return b;

@@ -26,13 +26,20 @@ protected:
 };
 
 TEST_F(SliderTest, ValuesAreClampedAndHandlersRunOnlyOnChange) {
-    struct Case { float set; bool whole; float value; bool notified; };
+    struct Case {
+        float set;
+        bool whole;
+        float value;
+        bool notified;
+    };
+    // clang-format off
     const Case cases[] = {
         {5, false, 5, true},     {5, false, 5, false},      // the same value again: no handler
         {12, false, 10, true},   {99, false, 10, false},    // both clamp to the maximum
         {-12, false, -10, true}, {2.4f, true, 2, true},
         {2.6f, true, 3, true},   {3.2f, true, 3, false},
     };
+    // clang-format on
     build(-10, 10, false);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "set " << c.set << (c.whole ? " whole" : ""));
@@ -75,7 +82,14 @@ TEST_F(SliderTest, PressingAndDraggingFollowThePointersX) {
 // A key step goes to the next point of the step grid from the minimum, so a dragged value lands
 // back on the grid; the ends hold.
 TEST_F(SliderTest, KeyStepsWalkTheGridFromTheMinimumAndStopAtTheEnds) {
-    struct Case { float keyStep; bool whole; float from; int steps; float value; };
+    struct Case {
+        float keyStep;
+        bool whole;
+        float from;
+        int steps;
+        float value;
+    };
+    // clang-format off
     const Case cases[] = {
         {0.5f, false, 0, 3, 1.5f},     {0.5f, false, 1.5f, -4, -0.5f},  // on the grid: whole steps
         {0.5f, false, 3.27f, 1, 3.5f}, {0.5f, false, 3.27f, -1, 3},     // between points: the next one
@@ -83,6 +97,7 @@ TEST_F(SliderTest, KeyStepsWalkTheGridFromTheMinimumAndStopAtTheEnds) {
         {0, false, 0, 1, 3},           {0, true, 0, 1, 3},              // a tenth of the range of 30
         {0.2f, true, 4, 1, 5},                                         // whole numbers step by 1 at least
     };
+    // clang-format on
     build(-15, 15, false);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " by " << c.steps << " of " << c.keyStep);

@@ -41,7 +41,8 @@ protected:
         return o;
     }
     // An element placed by its top-left corner in its parent's rectangle.
-    static platform::SceneObject& element(platform::SceneObject& parent, const char* name, glm::vec2 topLeft, glm::vec2 size) {
+    static platform::SceneObject& element(platform::SceneObject& parent, const char* name, glm::vec2 topLeft,
+                                          glm::vec2 size) {
         platform::SceneObject& o = parent.addChild(name);
         auto& rt = o.add<platform::RectTransform>();
         rt.anchorMin = rt.anchorMax = rt.pivot = {0, 0};

@@ -10,13 +10,19 @@ class UiScale : public uitest::UiFixture {};
 
 // The scale multiplies the fit on every shape, so the canvas spans that many times fewer units.
 TEST_F(UiScale, MultipliesTheFitOnEveryShape) {
-    struct Case { const char* shape; int w, h; float scale; };
+    struct Case {
+        const char* shape;
+        int w, h;
+        float scale;
+    };
+    // clang-format off
     const Case cases[] = {
         {"design size, smaller", 2560, 1440, 0.75f},
         {"design size, larger", 2560, 1440, 1.5f},
         {"21:9: the height binds", 3440, 1440, 1.5f},
         {"portrait: the width binds", 1440, 2560, 1.5f},
     };
+    // clang-format on
     Canvas* c = nullptr;
     load([&](Scene& s) { c = canvas(s, "UI").get<Canvas>(); });
     for (const Case& k : cases) {

@@ -43,11 +43,16 @@ protected:
 TEST_F(UiVisibilityTest, AnElementIsDrawnWhenActiveOnScreenAndNotClear) {
     build();
     engine.inputStyle().pointerUsed();
-    struct Case { const char* path; bool drawn; };
+    struct Case {
+        const char* path;
+        bool drawn;
+    };
+    // clang-format off
     constexpr Case kCases[] = {
         {"UI/Shown", true},  {"UI/Clear", false}, {"UI/Emptied", false}, {"UI/Beyond", false}, {"UI/Edge", true},
         {"UI/Off", false},   {"UI/Frame", true},  {"UI/Blank", false},   {"UI/Touch/Pedal", true},
     };
+    // clang-format on
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.path);
         EXPECT_EQ(drawn(c.path), c.drawn);

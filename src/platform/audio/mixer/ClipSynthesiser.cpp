@@ -13,7 +13,9 @@ namespace {
 using Wave = SynthBuffer::Wave;
 constexpr double kTwoPi = 2 * std::numbers::pi;
 
-auto constant(double v) { return [v](double) { return v; }; }
+auto constant(double v) {
+    return [v](double) { return v; };
+}
 auto gateFor(double start, double length, double attack, double release, double level = 1) {
     return [=](double t) { return level * SynthBuffer::gate(t, start, length, attack, release); };
 }
@@ -53,7 +55,8 @@ void sirenYelp(SynthBuffer& b) {
 // The air-horn blast that clears a junction.
 void buzzerHorn(SynthBuffer& b) {
     auto env = gateFor(0, b.seconds(), 0.03, 0.08);
-    b.addTone(0, b.seconds(), Wave::Square, [](double t) { return 180 + 6 * std::sin(kTwoPi * 5 * t); }, env);
+    b.addTone(
+        0, b.seconds(), Wave::Square, [](double t) { return 180 + 6 * std::sin(kTwoPi * 5 * t); }, env);
     b.addTone(0, b.seconds(), Wave::Saw, constant(271), env);
     b.lowPass(2200);
 }
@@ -70,11 +73,12 @@ void radio(SynthBuffer& b) {
     const double end = b.seconds();
     b.addNoise(0, 0.08, constant(0.5), 6000);
     constexpr double kSyllables[][2] = {{0.15, 0.18}, {0.38, 0.12}, {0.55, 0.22}, {0.85, 0.15}, {1.1, 0.25},
-                                        {1.5, 0.12}, {1.68, 0.2}, {1.95, 0.16}, {2.2, 0.3}};
+                                        {1.5, 0.12},  {1.68, 0.2},  {1.95, 0.16}, {2.2, 0.3}};
     for (const auto& s : kSyllables) {
         const double at = s[0], len = s[1];
         auto env = gateFor(at, len, 0.02, 0.04, 0.8);
-        b.addTone(at, at + len, Wave::Saw, [at](double t) { return 140 + 40 * std::sin(kTwoPi * 3 * (t - at)); }, env);
+        b.addTone(
+            at, at + len, Wave::Saw, [at](double t) { return 140 + 40 * std::sin(kTwoPi * 3 * (t - at)); }, env);
         b.addNoise(at, at + len, gateFor(at, len, 0.02, 0.04, 0.25), 4000);
     }
     b.bandPass(1200, 0.9);
@@ -114,9 +118,7 @@ void handcuffs(SynthBuffer& b) {
 
 void uiClick(SynthBuffer& b) { click(b, 0, 1800, 1.0); }
 
-void tick(SynthBuffer& b) {
-    b.addTone(0, b.seconds(), Wave::Sine, constant(3000), decayFrom(0, 0.005));
-}
+void tick(SynthBuffer& b) { b.addTone(0, b.seconds(), Wave::Sine, constant(3000), decayFrom(0, 0.005)); }
 
 // The drawer's clatter and the ring of the register.
 void cash(SynthBuffer& b) {
@@ -160,7 +162,8 @@ void engine(SynthBuffer& b) {
 void screech(SynthBuffer& b) {
     auto f = [](double t) { return 1150 + 70 * std::sin(kTwoPi * 6 * t) + 30 * std::sin(kTwoPi * 13.7 * t); };
     b.addTone(0, b.seconds(), Wave::Triangle, f, constant(0.5));
-    b.addTone(0, b.seconds(), Wave::Sine, [f](double t) { return 2 * f(t); }, constant(0.2));
+    b.addTone(
+        0, b.seconds(), Wave::Sine, [f](double t) { return 2 * f(t); }, constant(0.2));
     b.addNoise(0, b.seconds(), constant(0.25), 3000);
 }
 
@@ -187,13 +190,15 @@ void finish(SynthBuffer& b) {
 void doorOpen(SynthBuffer& b) {
     click(b, 0.0, 1900, 0.9);
     click(b, 0.05, 1400, 0.5);
-    b.addTone(0.08, 0.45, Wave::Triangle, [](double t) { return 240 + 90 * t; }, gateFor(0.08, 0.37, 0.05, 0.2, 0.12));
+    b.addTone(
+        0.08, 0.45, Wave::Triangle, [](double t) { return 240 + 90 * t; }, gateFor(0.08, 0.37, 0.05, 0.2, 0.12));
     b.lowPass(4000);
 }
 
 // Shut: a dull thump of the panel and the latch catching.
 void doorClose(SynthBuffer& b) {
-    b.addTone(0.0, 0.25, Wave::Sine, [](double t) { return 95 - 40 * t; }, decayFrom(0.0, 0.07, 0.9));
+    b.addTone(
+        0.0, 0.25, Wave::Sine, [](double t) { return 95 - 40 * t; }, decayFrom(0.0, 0.07, 0.9));
     b.addNoise(0.0, 0.06, decayFrom(0.0, 0.02, 0.5), 900);
     click(b, 0.03, 1600, 0.6);
     b.lowPass(3000);
@@ -205,6 +210,7 @@ struct Recipe {
     double loopFold;  // seconds blended from the end into the start; 0 for one-shots
 };
 
+// clang-format off
 constexpr Recipe kRecipes[] = {
     {"siren1", sirenWail, 0.02},  {"siren2", sirenYelp, 0.02},     {"buzzer1", buzzerHorn, 0},
     {"buzzer2", buzzerHiLo, 0},   {"radio", radio, 0},          {"indicator", indicator, 0},
@@ -214,6 +220,7 @@ constexpr Recipe kRecipes[] = {
     {"checkpoint", checkpoint, 0}, {"finish", finish, 0},       {"music", MusicLoop::compose, 0.25},
     {"doorOpen", doorOpen, 0},    {"doorClose", doorClose, 0},
 };
+// clang-format on
 
 }  // namespace
 

@@ -29,7 +29,8 @@ void Mixer::submit(std::span<const VoiceRequest> requests) {
         if (r.clip < 0 || r.clip >= static_cast<int>(clips_.size())) continue;
         Voice* old = findVoice(r.id);
         const bool restart = r.startAt >= 0 || !old || old->clip != r.clip;
-        Voice v = restart ? Voice{r.id, r.clip, std::max(r.startAt, 0.0) * clips_[r.clip].rate, 0, 0, false, false} : *old;
+        Voice v =
+            restart ? Voice{r.id, r.clip, std::max(r.startAt, 0.0) * clips_[r.clip].rate, 0, 0, false, false} : *old;
         v.volume = std::clamp(r.volume, 0.0f, 1.0f);
         v.pitch = std::max(r.pitch, 0.0f);
         v.loop = r.loop;
@@ -54,7 +55,10 @@ void Mixer::mix(float* out, int frames) {
         const float gain = v.volume * master_;
         for (int f = 0; f < frames; ++f) {
             if (v.position >= length) {
-                if (!v.loop) { v.done = true; break; }
+                if (!v.loop) {
+                    v.done = true;
+                    break;
+                }
                 v.position = std::fmod(v.position, length);
             }
             // Linear interpolation between neighbours; a loop's last sample blends into its first.

@@ -22,19 +22,23 @@ constexpr int kLead[32] = {76, 0, 79, 76, 74, 0, 72, 0, 72, 0, 74, 72, 69, 0, 0,
                            72, 0, 74, 76, 79, 0, 76, 0, 74, 0, 72, 74, 71, 0, 0, 0};
 
 void note(SynthBuffer& b, double at, double length, Wave w, double freq, double level, double release) {
-    b.addTone(at, at + length, w, [freq](double) { return freq; },
-              [=](double t) { return level * SynthBuffer::gate(t, at, length, 0.01, release); });
+    b.addTone(
+        at, at + length, w, [freq](double) { return freq; },
+        [=](double t) { return level * SynthBuffer::gate(t, at, length, 0.01, release); });
 }
 
 void kick(SynthBuffer& b, double at) {
-    b.addTone(at, at + 0.25, Wave::Sine, [at](double t) { return 50 + 90 * SynthBuffer::decay(t, at, 0.03); },
-              [at](double t) { return 0.9 * SynthBuffer::decay(t, at, 0.08); });
+    b.addTone(
+        at, at + 0.25, Wave::Sine, [at](double t) { return 50 + 90 * SynthBuffer::decay(t, at, 0.03); },
+        [at](double t) { return 0.9 * SynthBuffer::decay(t, at, 0.08); });
 }
 
 void snare(SynthBuffer& b, double at) {
-    b.addNoise(at, at + 0.2, [at](double t) { return 0.35 * SynthBuffer::decay(t, at, 0.05); }, 5000);
-    b.addTone(at, at + 0.1, Wave::Triangle, [](double) { return 190.0; },
-              [at](double t) { return 0.3 * SynthBuffer::decay(t, at, 0.03); });
+    b.addNoise(
+        at, at + 0.2, [at](double t) { return 0.35 * SynthBuffer::decay(t, at, 0.05); }, 5000);
+    b.addTone(
+        at, at + 0.1, Wave::Triangle, [](double) { return 190.0; },
+        [at](double t) { return 0.3 * SynthBuffer::decay(t, at, 0.03); });
 }
 
 void hat(SynthBuffer& b, double at) {

@@ -40,9 +40,7 @@ double wave(SynthBuffer::Wave w, double phase, double step) {
 SynthBuffer::SynthBuffer(int sampleRate, double seconds)
     : rate_(sampleRate), samples_(static_cast<std::size_t>(std::lround(seconds * sampleRate)), 0.0f) {}
 
-int SynthBuffer::index(double t) const {
-    return std::clamp(static_cast<int>(std::lround(t * rate_)), 0, size());
-}
+int SynthBuffer::index(double t) const { return std::clamp(static_cast<int>(std::lround(t * rate_)), 0, size()); }
 
 void SynthBuffer::addTone(double from, double to, Wave w, const Curve& frequency, const Curve& amplitude) {
     double phase = 0;
@@ -107,7 +105,10 @@ void SynthBuffer::bandPass(double centreHz, double q) {
     for (float& s : samples_) {
         const double x = s;
         const double y = b0 * x + b2 * x2 - a1 * y1 - a2 * y2;
-        x2 = x1; x1 = x; y2 = y1; y1 = y;
+        x2 = x1;
+        x1 = x;
+        y2 = y1;
+        y1 = y;
         s = static_cast<float>(y);
     }
 }
@@ -139,8 +140,6 @@ double SynthBuffer::gate(double t, double start, double length, double attack, d
     return g;
 }
 
-double SynthBuffer::decay(double t, double start, double tau) {
-    return t < start ? 0 : std::exp(-(t - start) / tau);
-}
+double SynthBuffer::decay(double t, double start, double tau) { return t < start ? 0 : std::exp(-(t - start) / tau); }
 
 }  // namespace platform

@@ -67,7 +67,8 @@ bool boundsOverlap(const btCollisionObject& a, const btCollisionObject& b) {
 // two sleeping objects), so they read as they did after the step before.
 bool sleptThrough(const btCollisionObject& o) {
     if (o.isActive()) return false;
-    return o.getUserIndex() != static_cast<int>(OwnerKind::Body) || !static_cast<const BodyEntry*>(o.getUserPointer())->dozedOff;
+    return o.getUserIndex() != static_cast<int>(OwnerKind::Body) ||
+           !static_cast<const BodyEntry*>(o.getUserPointer())->dozedOff;
 }
 
 Collider* colliderAt(const btCollisionObject* o, int childIndex) {
@@ -213,7 +214,8 @@ void BulletWorld::attach(ColliderEntry& e, BodyEntry* body) {
     e.object->setUserPointer(&e);
     e.object->setUserIndex(static_cast<int>(OwnerKind::Collider));
     e.object->setUserIndex2(body ? body->id : 0);
-    if (c.isTrigger) e.object->setCollisionFlags(e.object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    if (c.isTrigger)
+        e.object->setCollisionFlags(e.object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
     if (body) {
         e.offset = bodyPose(*body).inverse() * colliderPose(c);
         body->riders.push_back(&e);
@@ -298,7 +300,8 @@ btCollisionShape* BulletWorld::shapeFor(const BodyEntry& b) const {
 void BulletWorld::refreshShape(BodyEntry& b) {
     btCollisionShape* shape = shapeFor(b);
     const btBroadphaseProxy* proxy = b.rigid->getBroadphaseHandle();
-    const bool refiltered = proxy && std::pair(proxy->m_collisionFilterGroup, proxy->m_collisionFilterMask) != bodyFilter(b);
+    const bool refiltered =
+        proxy && std::pair(proxy->m_collisionFilterGroup, proxy->m_collisionFilterMask) != bodyFilter(b);
     if (b.rigid->getCollisionShape() != shape || refiltered) {
         // Bullet keeps an algorithm per pair made for the old shape, and the pairs the old layers
         // allowed: leave and rejoin the world.

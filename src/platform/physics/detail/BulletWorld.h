@@ -8,11 +8,11 @@
 
 #include <glm/vec3.hpp>
 
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/detail/CollisionGroups.h"
 #include "platform/physics/detail/Entries.h"
 #include "platform/physics/detail/PairTracker.h"
 #include "platform/physics/detail/VehicleBinding.h"
-#include "platform/physics/PhysicsWorld.h"
 
 namespace platform {
 class Collider;
@@ -114,10 +114,10 @@ private:
     std::unordered_map<const SceneObject*, OnObject> onObject_;
     void watch(SceneObject& o, BodyEntry* body, ColliderEntry* collider);
     void unwatch(SceneObject& o, const BodyEntry* body, const ColliderEntry* collider);
-    std::vector<SceneObject*> moved_;            // scratch: the scene's moved list of this step
-    std::vector<BodyEntry*> bodiesToLook_;       // each listed once, until the next step
+    std::vector<SceneObject*> moved_;       // scratch: the scene's moved list of this step
+    std::vector<BodyEntry*> bodiesToLook_;  // each listed once, until the next step
     std::vector<ColliderEntry*> staticsToLook_;
-    std::vector<BodyEntry*> bodiesLooking_;      // scratch: the lists being worked through
+    std::vector<BodyEntry*> bodiesLooking_;  // scratch: the lists being worked through
     std::vector<ColliderEntry*> staticsLooking_;
     int nextBodyId_ = 1;
     PairTracker pairs_{PhysicsWorld::kApartSteps};
@@ -128,7 +128,7 @@ private:
         ColliderEntry* collider;  // one of the two is set
         BodyEntry* body;
     };
-    std::vector<Leaving> leaving_;       // in the order they left
+    std::vector<Leaving> leaving_;         // in the order they left
     std::vector<Ref<Component>> joining_;  // colliders and bodies, in the order they joined
 };
 

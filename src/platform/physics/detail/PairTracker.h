@@ -22,8 +22,8 @@ struct ContactEvent {
 
 // Each step: begin(), then touch() for every pair found overlapping (triggers) or touching
 // (solids), except the pairs of two colliders begin() was told stand still (nothing between them
-// changed, so they are found, or not, as in the step before); then finish() lists what to report, the trigger's side of a pair first: for each
-// pair still found, enter (the first time) then stay for triggers, or enter for solids that just
+// changed, so they are found, or not, as in the step before); then finish() lists what to report, the trigger's side of
+// a pair first: for each pair still found, enter (the first time) then stay for triggers, or enter for solids that just
 // met; then an exit for each trigger pair no longer found. A solid pair ends only once it has
 // gone unfound for `apartSteps` steps in a row: the solver lets a body sliding along another
 // lose touch for a step now and then, and one scrape is one collision.
@@ -47,9 +47,9 @@ private:
         Collider* a;
         Collider* b;
         bool trigger;
-        bool seen;     // found this step
-        bool fresh;    // found for the first time this step
-        int apart;     // solids: steps in a row not found
+        bool seen;   // found this step
+        bool fresh;  // found for the first time this step
+        int apart;   // solids: steps in a row not found
     };
     struct Key {
         const Collider* low;

@@ -27,8 +27,7 @@ private:
 std::unique_ptr<btCollisionShape> makeShape(const ColliderShape& shape, glm::vec3 scale) {
     scale = glm::abs(scale);
     switch (shape.kind) {
-        case ColliderShape::Kind::Box:
-            return std::make_unique<btBoxShape>(toBt(0.5f * shape.size * scale));
+        case ColliderShape::Kind::Box: return std::make_unique<btBoxShape>(toBt(0.5f * shape.size * scale));
         case ColliderShape::Kind::Sphere:
             return std::make_unique<btSphereShape>(shape.radius * std::max({scale.x, scale.y, scale.z}));
         case ColliderShape::Kind::Capsule: {
@@ -50,8 +49,7 @@ std::unique_ptr<btCollisionShape> makeShape(const ColliderShape& shape, glm::vec
                               std::make_unique<btBoxShape>(toBt(0.5f * piece.size * scale)));
             return compound;
         }
-        case ColliderShape::Kind::Ground:
-            break;
+        case ColliderShape::Kind::Ground: break;
     }
     return std::make_unique<btStaticPlaneShape>(btVector3(0, 1, 0), 0);
 }

@@ -61,7 +61,10 @@ private:
 };
 
 VehicleBinding::VehicleBinding(btDynamicsWorld& world, RaycastVehicle& vehicle, BodyEntry& body)
-    : world_(world), vehicle_(vehicle), body_(&body), revision_(vehicle.revision_),
+    : world_(world),
+      vehicle_(vehicle),
+      body_(&body),
+      revision_(vehicle.revision_),
       raycaster_(std::make_unique<SolidGroundRaycaster>(world, body.id)) {
     btRaycastVehicle::btVehicleTuning tuning;
     bullet_ = std::make_unique<btRaycastVehicle>(tuning, body.rigid.get(), raycaster_.get());

@@ -29,8 +29,13 @@ Profile lowerBody() {
     Profile p{{-2.3f, kSill}};
     addArch(p, -kAxle);
     addArch(p, kAxle);
-    p.insert(p.end(), {{2.25f, kSill}, {2.32f, 0.6f}, {2.25f, 0.82f}, {0.95f, 0.95f}, {-1.85f, 0.97f},
-                       {-2.3f, 0.92f}, {-2.33f, 0.6f}});
+    p.insert(p.end(), {{2.25f, kSill},
+                       {2.32f, 0.6f},
+                       {2.25f, 0.82f},
+                       {0.95f, 0.95f},
+                       {-1.85f, 0.97f},
+                       {-2.3f, 0.92f},
+                       {-2.33f, 0.6f}});
     return p;
 }
 
@@ -76,8 +81,9 @@ void extrude(MeshGeometry& g, const Profile& p) {
     for (std::size_t i = 0; i < p.size(); ++i) {
         const glm::vec2 a = p[i], b = p[(i + 1) % p.size()];
         const glm::vec2 d = glm::normalize(b - a);
-        const bool arch = a.y > kSill - 1e-4f && b.y > kSill - 1e-4f && std::abs(std::abs(a.x) - kAxle) < kArchRadius + 1e-3f &&
-                          std::abs(std::abs(b.x) - kAxle) < kArchRadius + 1e-3f && (a.y > kSill + 1e-3f || b.y > kSill + 1e-3f);
+        const bool arch =
+            a.y > kSill - 1e-4f && b.y > kSill - 1e-4f && std::abs(std::abs(a.x) - kAxle) < kArchRadius + 1e-3f &&
+            std::abs(std::abs(b.x) - kAxle) < kArchRadius + 1e-3f && (a.y > kSill + 1e-3f || b.y > kSill + 1e-3f);
         g.setPart(arch ? CarBodyGeometry::Trim : CarBodyGeometry::Paint);
         g.addQuad({-kHalfWidth, a.y, a.x}, {kHalfWidth, a.y, a.x}, {kHalfWidth, b.y, b.x}, {-kHalfWidth, b.y, b.x},
                   {0, -d.x, d.y});
@@ -107,7 +113,8 @@ void cabin(MeshGeometry& g) {
     for (float s : {1.0f, -1.0f}) {
         const float z = -0.45f, half = 0.06f;
         const glm::vec3 out{s * 0.012f, 0, 0};
-        const glm::vec3 a{s * w0, y0, z - half}, b{s * w0, y0, z + half}, c{s * w1, y1, z + half}, d{s * w1, y1, z - half};
+        const glm::vec3 a{s * w0, y0, z - half}, b{s * w0, y0, z + half}, c{s * w1, y1, z + half},
+            d{s * w1, y1, z - half};
         g.addQuad(a + out, b + out, c + out, d + out, normal(a, b, c, {s, 0, 0}));
     }
 }
@@ -118,11 +125,12 @@ void fittings(MeshGeometry& g) {
     g.addBox({-0.93f, 0.3f, 2.18f}, {0.93f, 0.52f, 2.4f});    // front bumper
     g.addBox({-0.93f, 0.3f, -2.41f}, {0.93f, 0.55f, -2.2f});  // rear bumper
     g.setPart(CarBodyGeometry::Trim);
-    g.addBox({-0.42f, 0.58f, 2.2f}, {0.42f, 0.74f, 2.33f});   // grille
+    g.addBox({-0.42f, 0.58f, 2.2f}, {0.42f, 0.74f, 2.33f});  // grille
     g.setPart(CarBodyGeometry::HeadLamps);
     for (float s : {1.0f, -1.0f}) g.addBox({s > 0 ? 0.5f : -0.84f, 0.64f, 2.2f}, {s > 0 ? 0.84f : -0.5f, 0.76f, 2.31f});
     g.setPart(CarBodyGeometry::TailLamps);
-    for (float s : {1.0f, -1.0f}) g.addBox({s > 0 ? 0.52f : -0.86f, 0.72f, -2.36f}, {s > 0 ? 0.86f : -0.52f, 0.86f, -2.2f});
+    for (float s : {1.0f, -1.0f})
+        g.addBox({s > 0 ? 0.52f : -0.86f, 0.72f, -2.36f}, {s > 0 ? 0.86f : -0.52f, 0.86f, -2.2f});
     g.setPart(CarBodyGeometry::Paint);
 }
 

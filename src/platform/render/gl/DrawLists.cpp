@@ -35,7 +35,8 @@ bool liesFlat(const FrameContents::Batch& b, const MeshInstance& m) {
 }
 
 bool isGroundSlab(const FrameContents::Batch& b, const MeshInstance& m, const WorldBox& box) {
-    return box.half.y * 2 <= DrawLists::kSlabThickness && box.centre.y + box.half.y <= DrawLists::kSlabTop && liesFlat(b, m);
+    return box.half.y * 2 <= DrawLists::kSlabThickness && box.centre.y + box.half.y <= DrawLists::kSlabTop &&
+           liesFlat(b, m);
 }
 
 // A batch and a matrix, hashed (FNV-1a), the matrix rounded to what its shadow can show: a
@@ -46,7 +47,8 @@ std::uint64_t placeOf(std::size_t batch, const glm::mat4& model) {
     std::uint64_t h = 14695981039346656037ull ^ batch;
     for (int column = 0; column < 4; ++column)
         for (int row = 0; row < 3; ++row) {
-            const auto rounded = static_cast<std::int64_t>(std::lround(model[column][row] / (column == 3 ? kTravel : kTurn)));
+            const auto rounded =
+                static_cast<std::int64_t>(std::lround(model[column][row] / (column == 3 ? kTravel : kTurn)));
             h = (h ^ static_cast<std::uint64_t>(rounded)) * 1099511628211ull;
         }
     return h;
@@ -145,7 +147,8 @@ void DrawLists::fillView(const FrameContents& frame, const Camera& camera, const
         }
     }
     // Floors after everything that stands on them, the highest first (see Draw::floor).
-    const auto floors = std::stable_partition(view.draws.begin(), view.draws.end(), [](const Draw& d) { return !d.floor; });
+    const auto floors =
+        std::stable_partition(view.draws.begin(), view.draws.end(), [](const Draw& d) { return !d.floor; });
     const auto top = [&](const Draw& d) {
         const WorldBox box = boxOf(frame.batches[d.batch], instances_[d.range.first]);
         return box.centre.y + box.half.y;

@@ -33,7 +33,9 @@ public:
     // gear change, a bump) moves on before its shadow is worth caching.
     static constexpr int kStillBuilds = 30;
 
-    struct Range { std::size_t first = 0, count = 0; };
+    struct Range {
+        std::size_t first = 0, count = 0;
+    };
     struct Camera {
         glm::mat4 viewProjection;
         glm::vec3 eye;
@@ -85,7 +87,8 @@ public:
 
 private:
     void pickLights(const FrameContents& frame, const Camera& camera, View& view, int maxLights);
-    void fillView(const FrameContents& frame, const Camera& camera, const glm::mat4* shadow, View& view, int pixelLamps);
+    void fillView(const FrameContents& frame, const Camera& camera, const glm::mat4* shadow, View& view,
+                  int pixelLamps);
     // Fills `slots` with the strongest of the view's lamps of the given kind that reach `box`.
     static void pickFor(const WorldBox& box, const View& view, bool perVertex, int most, glm::vec4& slots);
     void fillShadow(const FrameContents& frame, const glm::mat4& shadow);

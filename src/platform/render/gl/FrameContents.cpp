@@ -78,8 +78,11 @@ public:
         for (const auto& child : o.children()) visit(*child, world);
     }
 
-    struct Seen { const Camera* camera; glm::mat4 world; };
-    std::vector<Seen> cameras;  // every active, enabled camera, in scene order
+    struct Seen {
+        const Camera* camera;
+        glm::mat4 world;
+    };
+    std::vector<Seen> cameras;                                      // every active, enabled camera, in scene order
     std::unordered_map<const SceneObject*, glm::mat4> drawnMoving;  // objects drawn between steps
 
 private:
@@ -113,8 +116,15 @@ private:
             const FrameContents::BatchKey key{e.mesh, part, look.texture, transparent, r.castShadows, glossy};
             auto [it, added] = out_.batchIndex.try_emplace(key, out_.batches.size());
             if (added)
-                out_.batches.push_back({e.mesh, part, look.texture, transparent, r.castShadows && !transparent, glossy,
-                                        e.mesh->boundsCentre(), e.mesh->boundsHalf(), {}});
+                out_.batches.push_back({e.mesh,
+                                        part,
+                                        look.texture,
+                                        transparent,
+                                        r.castShadows && !transparent,
+                                        glossy,
+                                        e.mesh->boundsCentre(),
+                                        e.mesh->boundsHalf(),
+                                        {}});
             out_.batches[it->second].instances.push_back({model, look.color, glm::vec4(glm::vec3(look.emission), 0)});
         }
     }

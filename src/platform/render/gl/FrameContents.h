@@ -30,7 +30,7 @@ struct FrameContents {
         const void* texture;  // a TextureLibrary::Texture, or null
         bool transparent;
         bool castShadows;
-        bool glossy;  // shaded with the sun's highlight; the rest take the cheaper matte program
+        bool glossy;                         // shaded with the sun's highlight; the rest take the cheaper matte program
         glm::vec3 boundsCentre, boundsHalf;  // the mesh's own box, as GpuMesh gives it
         std::vector<MeshInstance> instances;
     };
@@ -43,10 +43,28 @@ struct FrameContents {
         bool spot;
         bool perVertex;  // lit at the meshes' corners (Light::perVertex)
     };
-    struct Flare { const void* source; glm::vec3 position; glm::vec4 color; float brightness; };  // source: its LensFlare
-    struct Smoke { glm::vec3 position; float size; glm::vec4 color; };
-    struct Label3D { glm::mat4 model; std::string text; glm::vec4 color; float characterSize; TextAnchor anchor; };
-    struct View { const Camera* camera; glm::mat4 world; };
+    struct Flare {
+        const void* source;
+        glm::vec3 position;
+        glm::vec4 color;
+        float brightness;
+    };  // source: its LensFlare
+    struct Smoke {
+        glm::vec3 position;
+        float size;
+        glm::vec4 color;
+    };
+    struct Label3D {
+        glm::mat4 model;
+        std::string text;
+        glm::vec4 color;
+        float characterSize;
+        TextAnchor anchor;
+    };
+    struct View {
+        const Camera* camera;
+        glm::mat4 world;
+    };
 
     std::vector<Batch> batches;
     // With no directional light in the scene, a sun of these.

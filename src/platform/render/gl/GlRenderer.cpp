@@ -27,8 +27,10 @@ glm::vec4 unpack(std::uint32_t rgba) {
 }  // namespace
 
 GlRenderer::GlRenderer(const UiFontFiles& font)
-    : atlas_(std::make_unique<UiAtlas>(font)), quads_(std::make_unique<QuadBatch>()),
-      meshes_(std::make_unique<MeshLibrary>()), textures_(std::make_unique<TextureLibrary>()),
+    : atlas_(std::make_unique<UiAtlas>(font)),
+      quads_(std::make_unique<QuadBatch>()),
+      meshes_(std::make_unique<MeshLibrary>()),
+      textures_(std::make_unique<TextureLibrary>()),
       frame_(std::make_unique<FrameContents>()) {
     atlasTexture_ = GlTexture::upload(UiAtlas::kWidth, UiAtlas::kHeight, 1, atlas_->takePixels().data(), false);
     scene_ = std::make_unique<SceneRenderer>(*atlas_, atlasTexture_, *quads_);

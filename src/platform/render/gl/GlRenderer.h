@@ -46,7 +46,8 @@ public:
     // Text and rectangles for the host's overlay, in pixels from the top left.
     struct Overlay {
         std::function<void(float x, float y, float w, float h, std::uint32_t rgba)> rect;
-        std::function<void(float x, float y, float w, float h, const std::string& text, float size, std::uint32_t rgba)> text;
+        std::function<void(float x, float y, float w, float h, const std::string& text, float size, std::uint32_t rgba)>
+            text;
     };
     void drawOverlay(int width, int height, const std::function<void(const Overlay&)>& draw);
 

@@ -25,8 +25,10 @@ GLuint GlTexture::upload(int width, int height, int channels, const std::uint8_t
                         sy = std::min(sy, height - 1);
                         return static_cast<int>(level[(static_cast<std::size_t>(sy) * width + sx) * channels + c]);
                     };
-                    const int sum = at(2 * x, 2 * y) + at(2 * x + 1, 2 * y) + at(2 * x, 2 * y + 1) + at(2 * x + 1, 2 * y + 1);
-                    next[(static_cast<std::size_t>(y) * w + x) * channels + c] = static_cast<std::uint8_t>((sum + 2) / 4);
+                    const int sum =
+                        at(2 * x, 2 * y) + at(2 * x + 1, 2 * y) + at(2 * x, 2 * y + 1) + at(2 * x + 1, 2 * y + 1);
+                    next[(static_cast<std::size_t>(y) * w + x) * channels + c] =
+                        static_cast<std::uint8_t>((sum + 2) / 4);
                 }
         level.swap(next);
         width = w;

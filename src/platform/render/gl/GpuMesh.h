@@ -44,7 +44,10 @@ public:
     int draw(int part, GLuint instanceBuffer, std::size_t first, std::size_t count) const;
 
 private:
-    struct Part { std::size_t offset; GLsizei count; };
+    struct Part {
+        std::size_t offset;
+        GLsizei count;
+    };
     GLuint vao_ = 0, vertices_ = 0, indices_ = 0;
     std::vector<Part> parts_;
     bool doubleSided_;

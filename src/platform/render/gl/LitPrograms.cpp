@@ -14,8 +14,8 @@ namespace {
 // its version line.
 std::string source(std::string_view stage, const std::vector<std::string_view>& switches) {
     const std::size_t line = stage.find('\n') + 1;
-    std::string defines = "#define MAX_LIGHTS " + std::to_string(SceneShaders::kMaxLights) + "\n#define PIXEL_LAMP_SLOTS " +
-                          std::to_string(SceneShaders::kPixelLamps) + "\n";
+    std::string defines = "#define MAX_LIGHTS " + std::to_string(SceneShaders::kMaxLights) +
+                          "\n#define PIXEL_LAMP_SLOTS " + std::to_string(SceneShaders::kPixelLamps) + "\n";
     for (std::string_view name : switches) defines += "#define " + std::string(name) + " 1\n";
     return std::string(stage.substr(0, line)) + defines + SceneShaders::kLamps + std::string(stage.substr(line));
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 #include <numbers>
+#include <utility>
 
 #include <glm/geometric.hpp>
 
@@ -36,7 +36,8 @@ void MeshGeometry::addQuad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, g
     // Corners given clockwise are turned round, so every face is front-facing from its normal.
     if (glm::dot(glm::cross(b - a, c - a), normal) < 0) std::swap(b, d);
     const auto base = static_cast<std::uint32_t>(vertices.size());
-    vertices.insert(vertices.end(), {{a, normal, {0, 0}}, {b, normal, {1, 0}}, {c, normal, {1, 1}}, {d, normal, {0, 1}}});
+    vertices.insert(vertices.end(),
+                    {{a, normal, {0, 0}}, {b, normal, {1, 0}}, {c, normal, {1, 1}}, {d, normal, {0, 1}}});
     indices().insert(indices().end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
@@ -123,9 +124,10 @@ MeshGeometry revolve(int rings, int segments, Profile profile) {
                 const auto [y, radius, normalY] = profile(ri);
                 const float a = 2 * kPi * si / segments;
                 const glm::vec3 out{std::sin(a), 0, std::cos(a)};
-                const glm::vec3 n = glm::normalize(out * std::sqrt(std::max(0.0f, 1 - normalY * normalY)) +
-                                                   glm::vec3(0, normalY, 0));
-                return MeshVertex{out * radius + glm::vec3(0, y, 0), n,
+                const glm::vec3 n =
+                    glm::normalize(out * std::sqrt(std::max(0.0f, 1 - normalY * normalY)) + glm::vec3(0, normalY, 0));
+                return MeshVertex{out * radius + glm::vec3(0, y, 0),
+                                  n,
                                   {static_cast<float>(si) / segments, static_cast<float>(ri) / rings}};
             };
             const MeshVertex a = vertex(r, s), b = vertex(r, s + 1), c = vertex(r + 1, s + 1), d = vertex(r + 1, s);
@@ -136,7 +138,9 @@ MeshGeometry revolve(int rings, int segments, Profile profile) {
     return g;
 }
 
-struct Ring { float y, radius, normalY; };
+struct Ring {
+    float y, radius, normalY;
+};
 
 }  // namespace
 

@@ -11,7 +11,8 @@ void PoseHistory::step(float) {
     scene_.forEachObject([this](SceneObject& o) {
         const Transform& t = o.transform();
         const Pose now{t.localPosition(), t.localRotation()};
-        auto [it, added] = entries_.try_emplace(o.handleIndex(), Entry{o.handleGeneration(), t.changeCount(), now, now});
+        auto [it, added] =
+            entries_.try_emplace(o.handleIndex(), Entry{o.handleGeneration(), t.changeCount(), now, now});
         Entry& e = it->second;
         if (added) return;
         if (e.generation != o.handleGeneration()) {
@@ -34,7 +35,8 @@ std::optional<PoseHistory::Pose> PoseHistory::drawnLocalPose(const SceneObject& 
     if (e.generation != object.handleGeneration() || e.changeCount != object.transform().changeCount())
         return std::nullopt;
     const float f = glm::clamp(fraction, 0.0f, 1.0f);
-    return Pose{glm::mix(e.previous.position, e.current.position, f), glm::slerp(e.previous.rotation, e.current.rotation, f)};
+    return Pose{glm::mix(e.previous.position, e.current.position, f),
+                glm::slerp(e.previous.rotation, e.current.rotation, f)};
 }
 
 }  // namespace platform

@@ -59,7 +59,10 @@ ProceduralTexture windows() {
             const int cx = x % cell, cy = y % cell;
             const bool pane = cx > cell * 0.2f && cx < cell * 0.8f && cy > cell * 0.25f && cy < cell * 0.8f;
             const float wall = 0.85f + 0.1f * grain(x / 3, y / 3);
-            if (!pane) { p.set(x, y, wall, wall, wall); continue; }
+            if (!pane) {
+                p.set(x, y, wall, wall, wall);
+                continue;
+            }
             const bool lit = grain(x / cell, y / cell + 7) > 0.7f;
             const bool mullion = std::abs(cx - cell / 2) < 1;
             if (mullion) p.set(x, y, 0.3f, 0.3f, 0.3f);

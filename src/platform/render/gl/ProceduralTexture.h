@@ -11,9 +11,9 @@ class ProceduralTexture {
 public:
     // How the renderer lays a texture on a surface.
     enum class Mapping {
-        MeshUv,     // the mesh's own 0..1 coordinates (bay marks, mirrors)
-        PerMetre,   // tiles of tileMetres on every side, whatever the object's size (facades, checks)
-        Road,       // across the surface's short side once, along its long side per tileMetres
+        MeshUv,    // the mesh's own 0..1 coordinates (bay marks, mirrors)
+        PerMetre,  // tiles of tileMetres on every side, whatever the object's size (facades, checks)
+        Road,      // across the surface's short side once, along its long side per tileMetres
     };
 
     int size = 0;  // square, pixels

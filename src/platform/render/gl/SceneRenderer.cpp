@@ -35,7 +35,9 @@ glm::mat4 viewOf(const glm::mat4& cameraWorld) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(const UiAtlas& atlas, GLuint atlasTexture, QuadBatch& quads)
-    : atlas_(atlas), atlasTexture_(atlasTexture), quads_(quads),
+    : atlas_(atlas),
+      atlasTexture_(atlasTexture),
+      quads_(quads),
       depth_(std::make_unique<GlShader>("depth", SceneShaders::kDepthVertex, SceneShaders::kDepthFragment)) {
     glGenBuffers(1, &instanceBuffer_);
 }
@@ -66,7 +68,8 @@ SceneRenderer::ViewSetup SceneRenderer::setUp(const FrameContents& frame, std::s
     const Viewport vp{static_cast<int>(r.x * width), static_cast<int>((1 - r.y - r.w) * height),
                       std::max(1, static_cast<int>(r.z * width)), std::max(1, static_cast<int>(r.w * height))};
     const float aspect = static_cast<float>(vp.width) / static_cast<float>(vp.height);
-    const glm::mat4 projection = glm::perspective(glm::radians(cam.verticalFieldOfView(aspect)), aspect, cam.nearClip(), cam.farClip());
+    const glm::mat4 projection =
+        glm::perspective(glm::radians(cam.verticalFieldOfView(aspect)), aspect, cam.nearClip(), cam.farClip());
     return {vp, projection * viewOf(view.world), glm::vec3(view.world[3]), cam.farClip() * 0.45f, cam.farClip()};
 }
 
@@ -90,7 +93,8 @@ int SceneRenderer::render(FrameContents& frame, TextureLibrary& textures, int sc
     glm::mat4 sun(1);
     if (!settings_.shadows) first = nullptr;  // no view is shadowed: no map to draw, no casters
     if (first) {
-        const glm::vec3 centre = glm::vec3(first->world[3]) + glm::normalize(glm::vec3(first->world[2])) * (ShadowMap::kRadius * 0.5f);
+        const glm::vec3 centre =
+            glm::vec3(first->world[3]) + glm::normalize(glm::vec3(first->world[2])) * (ShadowMap::kRadius * 0.5f);
         sun = shadow_.fit(centre, frame.sunDirection);
     }
     lists_.build(frame, cameras, first ? &sun : nullptr, SceneShaders::kMaxLights, SceneShaders::kPixelLamps);
@@ -106,8 +110,8 @@ int SceneRenderer::render(FrameContents& frame, TextureLibrary& textures, int sc
     bool covered = false;
     for (std::size_t i = 0; i < frame.views.size(); ++i) {
         const Viewport& v = setups[i].viewport;
-        covered = covered || (frame.views[i].camera->renderTexture.empty() && v.x == 0 && v.y == 0 && v.width == width &&
-                              v.height == height);
+        covered = covered || (frame.views[i].camera->renderTexture.empty() && v.x == 0 && v.y == 0 &&
+                              v.width == width && v.height == height);
     }
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
@@ -117,7 +121,9 @@ int SceneRenderer::render(FrameContents& frame, TextureLibrary& textures, int sc
         for (std::size_t i = 0; i < frame.views.size(); ++i) {
             const Camera& cam = *frame.views[i].camera;
             if (cam.renderTexture.empty() == mirrors) continue;
-            if (mirrors) glBindFramebuffer(GL_FRAMEBUFFER, textures.renderTarget(cam.renderTexture, cam.renderTextureSize).framebuffer);
+            if (mirrors)
+                glBindFramebuffer(GL_FRAMEBUFFER,
+                                  textures.renderTarget(cam.renderTexture, cam.renderTextureSize).framebuffer);
             else if (scaled) scaled_.bind(width, height);
             else glBindFramebuffer(GL_FRAMEBUFFER, 0);
             calls += drawView(frame, i, setups[i]);
@@ -187,7 +193,9 @@ int SceneRenderer::drawView(const FrameContents& frame, std::size_t index, const
     // pre-pass, which costs every layer a second pass of its own.
     glDepthFunc(GL_LESS);
     int calls = drawMeshes(frame, index, setup, false);
-    if (settings_.sky) calls += sky_.draw(setup.viewProjection, setup.eye, glm::vec3(cam.clearColor), frame.sunDirection, frame.sunColor);
+    if (settings_.sky)
+        calls +=
+            sky_.draw(setup.viewProjection, setup.eye, glm::vec3(cam.clearColor), frame.sunDirection, frame.sunColor);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -235,7 +243,9 @@ int SceneRenderer::drawMeshes(const FrameContents& frame, std::size_t view, cons
         const FrameContents::Batch& b = frame.batches[d.batch];
         if (b.transparent != transparent) continue;
         const auto* t = static_cast<const TextureLibrary::Texture*>(b.texture);
-        const LitPrograms::Look look = t && t->cutout ? LitPrograms::MatteCutout : b.glossy ? LitPrograms::Glossy : LitPrograms::Matte;
+        const LitPrograms::Look look = t && t->cutout ? LitPrograms::MatteCutout
+                                       : b.glossy     ? LitPrograms::Glossy
+                                                      : LitPrograms::Matte;
         bool fresh = false;
         GlShader& program = lit_.use(look, d.shading, t != nullptr, fresh);
         if (fresh) setViewUniforms(program, frame, view, setup);
@@ -264,7 +274,8 @@ int SceneRenderer::drawEffects(const FrameContents& frame, std::size_t view, con
     quads_.begin(viewProjection);
     // Smoke: camera-facing sprites.
     if (const UiAtlas::Sprite* dot = atlas_.sprite("softDot"); dot && settings_.smoke) {
-        const glm::vec3 right = glm::normalize(glm::vec3(cameraWorld[0])), up = glm::normalize(glm::vec3(cameraWorld[1]));
+        const glm::vec3 right = glm::normalize(glm::vec3(cameraWorld[0])),
+                        up = glm::normalize(glm::vec3(cameraWorld[1]));
         const glm::vec2 uv[4] = {{dot->u0, dot->v1}, {dot->u1, dot->v1}, {dot->u1, dot->v0}, {dot->u0, dot->v0}};
         for (const auto& s : frame.smoke) {
             const glm::vec3 r = right * (s.size * 0.5f), u = up * (s.size * 0.5f);
@@ -291,14 +302,18 @@ int SceneRenderer::drawEffects(const FrameContents& frame, std::size_t view, con
     // something drawn nearer (a lamp seen through its own car).
     const UiAtlas::Sprite* glow = atlas_.sprite("glow");
     if (glow && settings_.lensFlares && !frame.flares.empty()) {
-        struct Glow { const FrameContents::Flare* flare; glm::vec3 ndc; };
+        struct Glow {
+            const FrameContents::Flare* flare;
+            glm::vec3 ndc;
+        };
         std::vector<Glow> shown;
         for (const auto& f : frame.flares) {
             const glm::vec4 clip = viewProjection * glm::vec4(f.position, 1);
             if (clip.w <= 0) continue;
             const glm::vec3 ndc = glm::vec3(clip) / clip.w;
             if (std::abs(ndc.x) > 1 || std::abs(ndc.y) > 1 || ndc.z > 1) continue;
-            if (flares_.visible(frame.views[view].camera, f.source, f.position, setup.eye, viewProjection, frameNumber_))
+            if (flares_.visible(frame.views[view].camera, f.source, f.position, setup.eye, viewProjection,
+                                frameNumber_))
                 shown.push_back({&f, ndc});
         }
         glDisable(GL_DEPTH_TEST);

@@ -45,14 +45,17 @@ public:
     std::size_t drawnInstances() const { return lists_.viewInstances(); }
 
 private:
-    struct Viewport { int x, y, width, height; };
+    struct Viewport {
+        int x, y, width, height;
+    };
     struct ViewSetup {
         Viewport viewport;
         glm::mat4 viewProjection;
         glm::vec3 eye;
         float fogStart, fogEnd;  // metres from the eye
     };
-    ViewSetup setUp(const FrameContents& frame, std::size_t view, TextureLibrary& textures, int width, int height) const;
+    ViewSetup setUp(const FrameContents& frame, std::size_t view, TextureLibrary& textures, int width,
+                    int height) const;
     void upload();
     void setViewUniforms(GlShader& s, const FrameContents& frame, std::size_t view, const ViewSetup& setup);
     int drawShadows(const FrameContents& frame, const glm::mat4& viewProjection);

@@ -13,8 +13,8 @@ namespace platform {
 // change, and the map itself, that layer with the moving casters drawn over it each frame.
 class ShadowMap {
 public:
-    static constexpr int kSize = 1024;     // texels
-    static constexpr float kRadius = 60;   // metres covered round the centre
+    static constexpr int kSize = 1024;    // texels
+    static constexpr float kRadius = 60;  // metres covered round the centre
     static constexpr float kTexelMetres = 2 * kRadius / kSize;
     // The frustum follows the viewer in steps of this many texels, so the still layer keeps for as
     // long as the viewer stays within a step, and the shadows' edges never crawl.

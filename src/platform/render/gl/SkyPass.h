@@ -21,7 +21,8 @@ public:
     ~SkyPass();
 
     // Call after the opaque meshes, with depth testing on. `towardsSun` need not be normalised.
-    int draw(const glm::mat4& viewProjection, glm::vec3 eye, glm::vec3 horizon, glm::vec3 towardsSun, glm::vec3 sunColor);
+    int draw(const glm::mat4& viewProjection, glm::vec3 eye, glm::vec3 horizon, glm::vec3 towardsSun,
+             glm::vec3 sunColor);
 
 private:
     std::unique_ptr<GlShader> shader_;

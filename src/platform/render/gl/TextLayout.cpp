@@ -45,11 +45,13 @@ std::vector<TextLayout::Line> TextLayout::lines(std::string_view text, float max
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t newline = text.find('\n', start);
-        std::string_view paragraph = text.substr(start, newline == std::string_view::npos ? std::string_view::npos : newline - start);
+        std::string_view paragraph =
+            text.substr(start, newline == std::string_view::npos ? std::string_view::npos : newline - start);
         // Greedy wrapping at spaces; a word longer than the line stays whole on its own line.
         while (style_.wrap && width(paragraph) > maxWidth) {
             std::size_t cut = std::string_view::npos;
-            for (std::size_t space = paragraph.find(' '); space != std::string_view::npos; space = paragraph.find(' ', space + 1)) {
+            for (std::size_t space = paragraph.find(' '); space != std::string_view::npos;
+                 space = paragraph.find(' ', space + 1)) {
                 if (width(paragraph.substr(0, space)) > maxWidth && cut != std::string_view::npos) break;
                 cut = space;
             }
@@ -93,8 +95,8 @@ std::vector<TextLayout::Quad> TextLayout::layout(std::string_view text, const Ui
             const UiAtlas::Glyph* g = atlas_.glyph(decode(line.text, at), style_.bold);
             if (!g) continue;
             if (g->x1 > g->x0)
-                quads.push_back({pen + g->x0 * k, baseline + g->y0 * k, pen + g->x1 * k, baseline + g->y1 * k,
-                                 g->u0, g->v0, g->u1, g->v1});
+                quads.push_back({pen + g->x0 * k, baseline + g->y0 * k, pen + g->x1 * k, baseline + g->y1 * k, g->u0,
+                                 g->v0, g->u1, g->v1});
             pen += g->advance * k;
         }
         top += lineHeight();

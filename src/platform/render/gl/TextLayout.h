@@ -38,7 +38,10 @@ public:
     static char32_t decode(std::string_view text, std::size_t& at);
 
 private:
-    struct Line { std::string_view text; float width; };
+    struct Line {
+        std::string_view text;
+        float width;
+    };
     std::vector<Line> lines(std::string_view text, float maxWidth) const;
     float scale() const;
     float lineLeft(const Line& line, const UiRect& rect) const;

@@ -24,8 +24,10 @@ constexpr int kSpriteCell = 128;
 
 // Every code point the game's texts use in Turkish and English, and the punctuation and signs a
 // text table may reach for.
-struct Range { char32_t first, last; };
-constexpr Range kRanges[] = {{0x20, 0x7e}, {0xa0, 0x17f}, {0x2010, 0x2027}, {0x20ac, 0x20ac},
+struct Range {
+    char32_t first, last;
+};
+constexpr Range kRanges[] = {{0x20, 0x7e},     {0xa0, 0x17f},    {0x2010, 0x2027}, {0x20ac, 0x20ac},
                              {0x20ba, 0x20ba}, {0x2190, 0x2193}, {0x2713, 0x2713}};
 
 std::vector<unsigned char> readFile(const std::string& path) {
@@ -56,14 +58,20 @@ void UiAtlas::bakeFont(const UiFontFiles& font) {
         for (const Range& r : kRanges) {
             const int count = static_cast<int>(r.last - r.first) + 1;
             std::vector<stbtt_packedchar> chars(count);
-            stbtt_PackFontRange(&pack, faces[face].data(), 0, kBakeSize, static_cast<int>(r.first), count, chars.data());
+            stbtt_PackFontRange(&pack, faces[face].data(), 0, kBakeSize, static_cast<int>(r.first), count,
+                                chars.data());
             for (int i = 0; i < count; ++i) {
                 const stbtt_packedchar& c = chars[i];
                 if (c.x1 == 0 && c.y1 == 0 && c.xadvance == 0) continue;  // not in the font, or no room
-                glyphs_[face][r.first + static_cast<char32_t>(i)] = Glyph{
-                    c.xoff, c.yoff, c.xoff2, c.yoff2,
-                    static_cast<float>(c.x0) / kWidth, static_cast<float>(c.y0) / kHeight,
-                    static_cast<float>(c.x1) / kWidth, static_cast<float>(c.y1) / kHeight, c.xadvance};
+                glyphs_[face][r.first + static_cast<char32_t>(i)] = Glyph{c.xoff,
+                                                                          c.yoff,
+                                                                          c.xoff2,
+                                                                          c.yoff2,
+                                                                          static_cast<float>(c.x0) / kWidth,
+                                                                          static_cast<float>(c.y0) / kHeight,
+                                                                          static_cast<float>(c.x1) / kWidth,
+                                                                          static_cast<float>(c.y1) / kHeight,
+                                                                          c.xadvance};
             }
         }
     }
@@ -106,9 +114,9 @@ void UiAtlas::drawSprites() {
                 pixels_[static_cast<std::size_t>(cy + 1 + y) * kWidth + cx + 1 + x] =
                     static_cast<std::uint8_t>(std::lround(255 * std::clamp(coverage(px, py), 0.0f, 1.0f)));
             }
-        sprites_[name] = Sprite{static_cast<float>(cx + 1) / kWidth, static_cast<float>(cy + 1) / kHeight,
-                                static_cast<float>(cx + 1 + inner) / kWidth, static_cast<float>(cy + 1 + inner) / kHeight,
-                                border};
+        sprites_[name] =
+            Sprite{static_cast<float>(cx + 1) / kWidth, static_cast<float>(cy + 1) / kHeight,
+                   static_cast<float>(cx + 1 + inner) / kWidth, static_cast<float>(cy + 1 + inner) / kHeight, border};
     };
     const float px = 2.0f / (kSpriteCell - 2);  // one sprite pixel in -1..1 units
     auto disc = [px](float x, float y, float r) { return smooth((std::hypot(x, y) - r) / px); };
@@ -190,7 +198,9 @@ void UiAtlas::drawIcons(const std::function<void(const char*, float, const std::
         }
         return c;
     };
-    auto disc = [px](float x, float y, float cx, float cy, float r) { return smooth((std::hypot(x - cx, y - cy) - r) / px); };
+    auto disc = [px](float x, float y, float cx, float cy, float r) {
+        return smooth((std::hypot(x - cx, y - cy) - r) / px);
+    };
 
     // A rotating beacon on its base, flashing.
     add("siren", 0, [=](float x, float y) {
@@ -200,7 +210,8 @@ void UiAtlas::drawIcons(const std::function<void(const char*, float, const std::
     // An air horn: a flaring bell on a short pipe.
     add("horn", 0, [=](float x, float y) {
         const float along = (x + 0.75f) / 1.3f;
-        const float bell = (along >= 0 && along <= 1) ? smooth((std::abs(y) - (0.1f + 0.45f * along * along)) / px) : 0.0f;
+        const float bell =
+            (along >= 0 && along <= 1) ? smooth((std::abs(y) - (0.1f + 0.45f * along * along)) / px) : 0.0f;
         return std::max({bell, box(x, y, 0.6f, 0, 0.06f, 0.6f), box(x, y, -0.82f, 0, 0.1f, 0.14f)});
     });
     // A handheld radio: the body with its speaker slots cut out, and the antenna.
@@ -298,9 +309,8 @@ void UiAtlas::drawIcons(const std::function<void(const char*, float, const std::
     add("iconPause", 0, [&](float x, float y) {
         return std::max(box(x, y, -0.32f, 0, 0.17f, 0.7f), box(x, y, 0.32f, 0, 0.17f, 0.7f));
     });
-    add("iconPlay", 0, [px](float x, float y) {
-        return smooth(std::max(-x - 0.55f, std::abs(y) * 1.25f + x - 0.7f) / px);
-    });
+    add("iconPlay", 0,
+        [px](float x, float y) { return smooth(std::max(-x - 0.55f, std::abs(y) * 1.25f + x - 0.7f) / px); });
     add("iconCoin", 0, [&](float x, float y) {
         return std::max(disc(x, y, 0, 0, 0.95f) - disc(x, y, 0, 0, 0.78f), box(x, y, 0, 0, 0.14f, 0.45f));
     });

@@ -23,7 +23,7 @@ public:
     struct Glyph {
         float x0, y0, x1, y1;  // quad corners from the pen on the baseline, pixels at kBakeSize, y down
         float u0, v0, u1, v1;
-        float advance;         // pixels at kBakeSize
+        float advance;  // pixels at kBakeSize
     };
     struct Sprite {
         float u0, v0, u1, v1;

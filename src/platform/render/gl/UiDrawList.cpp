@@ -99,8 +99,11 @@ void UiDrawList::append(const Quad& q, const Bounds& bounds) {
 }
 
 bool UiDrawList::sameLook(const UiDrawList& a, const Item& ia, const UiDrawList& b, const Item& ib) {
-    const auto from = [](const UiDrawList& l, const Item& i) { return l.quads_.begin() + static_cast<std::ptrdiff_t>(i.first); };
-    return ia.stamp == ib.stamp && ia.count == ib.count && std::equal(from(a, ia), from(a, ia) + static_cast<std::ptrdiff_t>(ia.count), from(b, ib));
+    const auto from = [](const UiDrawList& l, const Item& i) {
+        return l.quads_.begin() + static_cast<std::ptrdiff_t>(i.first);
+    };
+    return ia.stamp == ib.stamp && ia.count == ib.count &&
+           std::equal(from(a, ia), from(a, ia) + static_cast<std::ptrdiff_t>(ia.count), from(b, ib));
 }
 
 }  // namespace platform

@@ -34,7 +34,9 @@ public:
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
-        std::size_t operator()(const Key& k) const { return std::hash<const void*>()(k.element) ^ static_cast<std::size_t>(k.part); }
+        std::size_t operator()(const Key& k) const {
+            return std::hash<const void*>()(k.element) ^ static_cast<std::size_t>(k.part);
+        }
     };
     struct Bounds {
         glm::vec2 min, max;

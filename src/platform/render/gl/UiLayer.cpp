@@ -96,7 +96,8 @@ void UiLayer::endRedraw(const std::vector<UiDrawList::Bounds>& drawn) {
     std::vector<Cell> cells(covered.size(), Cell::Empty);
     for (int y = 0; y < rows; ++y)
         for (int x = 0; x < columns; ++x)
-            if (covered[static_cast<std::size_t>(y) * columns + x]) cells[static_cast<std::size_t>(y) * columns + x] = cellOf(texels, x, y);
+            if (covered[static_cast<std::size_t>(y) * columns + x])
+                cells[static_cast<std::size_t>(y) * columns + x] = cellOf(texels, x, y);
     // Each row's runs of opaque cells, then of translucent ones, one rectangle each.
     std::vector<glm::vec2> vertices;
     for (const Cell kind : {Cell::Opaque, Cell::Translucent}) {
@@ -111,12 +112,14 @@ void UiLayer::endRedraw(const std::vector<UiDrawList::Bounds>& drawn) {
                 // GL's first row is the bottom one, as gl_FragCoord's is.
                 const glm::vec2 p0(from * kCell, height_ - std::min((y + 1) * kCell, height_));
                 const glm::vec2 p1(std::min(x * kCell, width_), height_ - y * kCell);
-                for (const glm::vec2& v : {p0, glm::vec2(p1.x, p0.y), p1, p0, p1, glm::vec2(p0.x, p1.y)}) vertices.push_back(v);
+                for (const glm::vec2& v : {p0, glm::vec2(p1.x, p0.y), p1, p0, p1, glm::vec2(p0.x, p1.y)})
+                    vertices.push_back(v);
             }
         if (kind == Cell::Opaque) opaqueVertices_ = static_cast<int>(vertices.size());
     }
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(glm::vec2)), vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(glm::vec2)), vertices.data(),
+                 GL_STATIC_DRAW);
     vertexCount_ = static_cast<int>(vertices.size());
 }
 

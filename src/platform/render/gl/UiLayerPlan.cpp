@@ -48,7 +48,8 @@ void UiLayerPlan::decide(int width, int height) {
         History& h = history[i];
         if (j >= 0) h = lastHistory[static_cast<std::size_t>(j)];
         h.changed = h.changed << 1 | (changed ? 1u : 0u);
-        const bool overlaps = std::any_of(liveSoFar.begin(), liveSoFar.end(), [&](const UiDrawList::Bounds& b) { return b.overlaps(item.bounds); });
+        const bool overlaps = std::any_of(liveSoFar.begin(), liveSoFar.end(),
+                                          [&](const UiDrawList::Bounds& b) { return b.overlaps(item.bounds); });
         h.overlapped = h.overlapped << 1 | (overlaps ? 1u : 0u);
         if (!item.bounds.overlaps(window)) {
             h.use = Use::OffWindow;
@@ -62,7 +63,9 @@ void UiLayerPlan::decide(int width, int height) {
         // Held by the layer: unchanged only if it is what the layer held next last frame.
         skipUnheld();
         if (nextHeld >= last.items().size() || last.items()[nextHeld].key != item.key) redraw_ = true;
-        else if (static_cast<std::ptrdiff_t>(nextHeld) == j ? changed : !UiDrawList::sameLook(now, item, last, last.items()[nextHeld]))
+        else if (static_cast<std::ptrdiff_t>(nextHeld) == j
+                     ? changed
+                     : !UiDrawList::sameLook(now, item, last, last.items()[nextHeld]))
             redraw_ = true;
         ++nextHeld;
     }

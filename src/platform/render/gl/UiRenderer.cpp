@@ -14,9 +14,9 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Gui.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/MenuNavigator.h"
 #include "platform/ui/RectTransform.h"
@@ -72,14 +72,17 @@ TextAnchor anchorOf(Gui::Align a) {
 
 }  // namespace
 
-void UiRenderer::rect(const UiRect& r, glm::vec2 uv0, glm::vec2 uv1, glm::vec4 color, const glm::mat3& m, GLuint texture) {
+void UiRenderer::rect(const UiRect& r, glm::vec2 uv0, glm::vec2 uv1, glm::vec4 color, const glm::mat3& m,
+                      GLuint texture) {
     list_->add({{texture ? texture : atlasTexture_, texture != 0, QuadBatch::Blend::Alpha},
-                {apply(m, {r.x, r.y}), apply(m, {r.x + r.width, r.y}), apply(m, {r.x + r.width, r.y + r.height}), apply(m, {r.x, r.y + r.height})},
+                {apply(m, {r.x, r.y}), apply(m, {r.x + r.width, r.y}), apply(m, {r.x + r.width, r.y + r.height}),
+                 apply(m, {r.x, r.y + r.height})},
                 {uv0, {uv1.x, uv0.y}, uv1, {uv0.x, uv1.y}},
                 color});
 }
 
-int UiRenderer::render(const Scene& scene, const Gui& gui, TextureLibrary& textures, int width, int height, double seconds) {
+int UiRenderer::render(const Scene& scene, const Gui& gui, TextureLibrary& textures, int width, int height,
+                       double seconds) {
     if (width <= 0 || height <= 0) return 0;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -216,7 +219,8 @@ void UiRenderer::nineSlice(const UiAtlas::Sprite& s, const UiRect& r, float corn
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 3; ++x)
             if (xs[x + 1] > xs[x] && ys[y + 1] > ys[y])
-                rect({xs[x], ys[y], xs[x + 1] - xs[x], ys[y + 1] - ys[y]}, {us[x], vs[y]}, {us[x + 1], vs[y + 1]}, color, m);
+                rect({xs[x], ys[y], xs[x + 1] - xs[x], ys[y + 1] - ys[y]}, {us[x], vs[y]}, {us[x + 1], vs[y + 1]},
+                     color, m);
 }
 
 void UiRenderer::focusRing(const UiRect& r, const glm::mat3& m, float scale, double seconds) {
@@ -253,7 +257,8 @@ void UiRenderer::editing(const SceneObject& o, double seconds) {
     const RectTransform* rt = shown ? shown->object().get<RectTransform>() : nullptr;
     if (!rt) return;
     const Canvas* canvas = rt->canvas();
-    const TextLayout layout(atlas_, {shown->fontSize * (canvas ? canvas->scaleFactor() : 1), shown->bold, shown->alignment, false});
+    const TextLayout layout(
+        atlas_, {shown->fontSize * (canvas ? canvas->scaleFactor() : 1), shown->bold, shown->alignment, false});
     const std::string text = f.shownText();
     const UiRect box = rt->screenRect();
     const glm::vec2 white{atlas_.whiteU(), atlas_.whiteV()};
@@ -262,7 +267,8 @@ void UiRenderer::editing(const SceneObject& o, double seconds) {
         // Underlined and steady: the composition is not the field's text yet.
         const UiRect from = layout.caret(text, f.caret(), box);
         const UiRect to = layout.caret(text, f.caret() + f.composition().size(), box);
-        rect({from.x, from.y + from.height - thickness, to.x - from.x, thickness}, white, white, shown->color(), glm::mat3(1));
+        rect({from.x, from.y + from.height - thickness, to.x - from.x, thickness}, white, white, shown->color(),
+             glm::mat3(1));
     }
     if (std::fmod(seconds, 1.0) >= 0.5) return;  // the caret blinks: half a second on, half off
     const UiRect c = layout.caret(text, f.caret() + f.compositionCursor(), box);
@@ -271,7 +277,8 @@ void UiRenderer::editing(const SceneObject& o, double seconds) {
 
 void UiRenderer::labels(const Gui& gui) {
     for (const Gui::Label& l : gui.labels()) {
-        const TextLayout layout(atlas_, {static_cast<float>(l.style.fontSize), false, anchorOf(l.style.alignment), true});
+        const TextLayout layout(atlas_,
+                                {static_cast<float>(l.style.fontSize), false, anchorOf(l.style.alignment), true});
         const UiRect r{static_cast<float>(l.rect.x), static_cast<float>(l.rect.y), static_cast<float>(l.rect.width),
                        static_cast<float>(l.rect.height)};
         for (const TextLayout::Quad& q : layout.layout(l.text, r))

@@ -41,10 +41,10 @@ public:
     // Button looks: colour multipliers of a button's own image.
     static constexpr glm::vec4 kPressedTint{0.78f, 0.78f, 0.78f, 1};
     static constexpr glm::vec4 kDisabledTint{0.6f, 0.6f, 0.6f, 0.55f};
-    static constexpr float kHoverLift = 0.14f;                  // toward white, under the mouse
-    static constexpr glm::vec4 kGloss{1, 1, 1, 0.16f};          // over rounded buttons
+    static constexpr float kHoverLift = 0.14f;          // toward white, under the mouse
+    static constexpr glm::vec4 kGloss{1, 1, 1, 0.16f};  // over rounded buttons
     static constexpr float kShadowAlpha = 0.55f;
-    static constexpr glm::vec3 kFocusColor{1, 0.85f, 0.3f};     // the ring round the focused element
+    static constexpr glm::vec3 kFocusColor{1, 0.85f, 0.3f};  // the ring round the focused element
 
 private:
     // The parts of an element, each an item of the draw list.
@@ -69,11 +69,11 @@ private:
     QuadBatch& quads_;
     UiLayerPlan plan_;
     UiLayer layer_;
-    UiDrawList* list_ = nullptr;  // this frame's, while it is built
+    UiDrawList* list_ = nullptr;                               // this frame's, while it is built
     std::unordered_map<const SceneObject*, glm::mat3> turns_;  // this frame's rotated elements
-    ScrollClips clips_;  // this frame's: where what scroll views hold shows
-    const SceneObject* focused_ = nullptr;  // this frame's menu focus, if shown
-    const SceneObject* hovered_ = nullptr;  // the element under the mouse
+    ScrollClips clips_;                                        // this frame's: where what scroll views hold shows
+    const SceneObject* focused_ = nullptr;                     // this frame's menu focus, if shown
+    const SceneObject* hovered_ = nullptr;                     // the element under the mouse
 };
 
 }  // namespace platform

@@ -15,8 +15,7 @@ struct WorldBox {
     static WorldBox of(const glm::mat4& model, glm::vec3 localCentre, glm::vec3 localHalf) {
         WorldBox b;
         b.centre = glm::vec3(model * glm::vec4(localCentre, 1));
-        for (int axis = 0; axis < 3; ++axis)
-            b.half += glm::abs(glm::vec3(model[axis])) * localHalf[axis];
+        for (int axis = 0; axis < 3; ++axis) b.half += glm::abs(glm::vec3(model[axis])) * localHalf[axis];
         return b;
     }
 

@@ -29,8 +29,9 @@ TEST(GameClips, EveryClipIsSynthesisedAudibleInRangeAndExactlyItsRegisteredLengt
 }
 
 TEST(GameClips, TheGameFindsEveryNameItPlays) {
-    for (const char* name : {"siren1", "siren2", "buzzer1", "buzzer2", "radio", "indicator", "horn", "whistle", "handcuffs",
-                             "click", "tick", "cash", "notEnough", "engine", "screech", "checkpoint", "finish", "music"}) {
+    for (const char* name :
+         {"siren1", "siren2", "buzzer1", "buzzer2", "radio", "indicator", "horn", "whistle", "handcuffs", "click",
+          "tick", "cash", "notEnough", "engine", "screech", "checkpoint", "finish", "music"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(std::any_of(core::gameClips().begin(), core::gameClips().end(),
                                 [&](const core::GameClip& c) { return c.name == name; }));

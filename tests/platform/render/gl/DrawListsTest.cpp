@@ -32,8 +32,8 @@ std::vector<glm::vec3> drawnPositions(const DrawLists& lists, const DrawLists::R
 
 TEST(DrawLists, ACameraDrawsOnlyWhatIsInItsViewNearestFirst) {
     FrameContents frame;
-    frame.batches.push_back(unitBoxes({at({0, 0, 50}), at({0, 0, -5}), at({0, 0, 10}), at({0, 0, 150}),
-                                       at({80, 0, 10}), at({0, 0, 100.3f}), at({0, 0, 140}, {2, 2, 90})}));
+    frame.batches.push_back(unitBoxes({at({0, 0, 50}), at({0, 0, -5}), at({0, 0, 10}), at({0, 0, 150}), at({80, 0, 10}),
+                                       at({0, 0, 100.3f}), at({0, 0, 140}, {2, 2, 90})}));
     DrawLists lists;
     lists.build(frame, {lookingAhead()}, nullptr, 16);
     // Behind, beyond the far clip and far off to the side are left out; a box whose near face
@@ -93,9 +93,12 @@ TEST(DrawLists, EachCopyCarriesOnlyTheLampsThatReachItTheStrongestWhenMany) {
 // A spot lights a copy only where its cone reaches: ahead of it, not beside or behind it however
 // near. A lamp lit at the corners goes to the copy's other list, so it takes no pixel lamp's place.
 TEST(DrawLists, ASpotReachesOnlyWhatItsConeMeetsAndCornerLampsAreKeptApart) {
-    struct Case { glm::vec3 box; bool lit; };
-    constexpr Case kCases[] = {{{0, 0, 18}, true}, {{0, 0, 12}, true}, {{5, 0, 12}, false}, {{1.8f, 0, 12}, true},
-                               {{0, 0, 6}, false}};
+    struct Case {
+        glm::vec3 box;
+        bool lit;
+    };
+    constexpr Case kCases[] = {
+        {{0, 0, 18}, true}, {{0, 0, 12}, true}, {{5, 0, 12}, false}, {{1.8f, 0, 12}, true}, {{0, 0, 6}, false}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.box.x << " " << c.box.z);
         FrameContents frame;
@@ -137,7 +140,10 @@ TEST(DrawLists, CopiesComeInRunsShadedAlike) {
         DrawLists lists;
         lists.build(frame, {camera}, &sun, 16);
         const DrawLists::View& view = lists.view(0);
-        struct Run { unsigned shading; std::vector<float> z; };
+        struct Run {
+            unsigned shading;
+            std::vector<float> z;
+        };
         const std::vector<Run> expected =
             transparent ? std::vector<Run>{{S::kPixelLamps | S::kShadowed | S::kFogged, {80, 40, 25, 20, 10}}}
                         : std::vector<Run>{{S::kShadowed | S::kFogged, {40}},
@@ -164,13 +170,18 @@ TEST(DrawLists, CopiesComeInRunsShadedAlike) {
 TEST(DrawLists, FloorsComeAfterTheRestHighestFirst) {
     FrameContents frame;
     frame.batches.push_back(unitBoxes({at({0, 0.01f, 30}, {8, 0.02f, 40}), at({0, 0.5f, 20})}));  // a road, a crate
-    frame.batches.push_back(unitBoxes({at({0, 0, 30}, {200, 0, 200})}));                            // the ground
-    frame.batches.push_back(unitBoxes({at({0, 0.025f, 30}, {0.2f, 0.01f, 40})}));                   // a line
-    frame.batches.push_back(unitBoxes({at({0, 0.05f, 15}, {2, 0.1f, 2})}, true));                   // a puddle
+    frame.batches.push_back(unitBoxes({at({0, 0, 30}, {200, 0, 200})}));                          // the ground
+    frame.batches.push_back(unitBoxes({at({0, 0.025f, 30}, {0.2f, 0.01f, 40})}));                 // a line
+    frame.batches.push_back(unitBoxes({at({0, 0.05f, 15}, {2, 0.1f, 2})}, true));                 // a puddle
     DrawLists lists;
     lists.build(frame, {lookingAhead()}, nullptr, 16);
-    struct Run { std::size_t batch; bool floor; float y; };
-    constexpr Run kExpected[] = {{0, false, 0.5f}, {3, false, 0.05f}, {2, true, 0.025f}, {0, true, 0.01f}, {1, true, 0}};
+    struct Run {
+        std::size_t batch;
+        bool floor;
+        float y;
+    };
+    constexpr Run kExpected[] = {
+        {0, false, 0.5f}, {3, false, 0.05f}, {2, true, 0.025f}, {0, true, 0.01f}, {1, true, 0}};
     const std::vector<DrawLists::Draw>& draws = lists.view(0).draws;
     ASSERT_EQ(draws.size(), std::size(kExpected));
     for (std::size_t i = 0; i < draws.size(); ++i) {
@@ -184,12 +195,13 @@ TEST(DrawLists, FloorsComeAfterTheRestHighestFirst) {
 
 TEST(DrawLists, TheSunsCastersAreThoseInItsViewLessFlatSlabsOnTheGround) {
     FrameContents frame;
-    frame.batches.push_back(unitBoxes({at({0, 0.5f, 0}),            // a crate: casts
-                                       at({0, 0.05f, 0}, {50, 0.1f, 50}),  // a road slab: does not
-                                       at({0, 4, 0}, {6, 0.1f, 6}),     // a canopy up high: casts
-                                       at({2, 0.55f, 0}, {0.015f, 0.08f, 3.6f}),  // a stripe on a car's side: upright, casts
-                                       at({500, 0.5f, 0})}));          // far outside the map: does not
-    frame.batches.push_back(unitBoxes({at({0, 1, 0})}, true));       // glass casts nothing
+    frame.batches.push_back(
+        unitBoxes({at({0, 0.5f, 0}),                            // a crate: casts
+                   at({0, 0.05f, 0}, {50, 0.1f, 50}),           // a road slab: does not
+                   at({0, 4, 0}, {6, 0.1f, 6}),                 // a canopy up high: casts
+                   at({2, 0.55f, 0}, {0.015f, 0.08f, 3.6f}),    // a stripe on a car's side: upright, casts
+                   at({500, 0.5f, 0})}));                       // far outside the map: does not
+    frame.batches.push_back(unitBoxes({at({0, 1, 0})}, true));  // glass casts nothing
     const glm::mat4 sun = sunOverhead();
     DrawLists lists;
     for (int i = 0; i < DrawLists::kStillBuilds; ++i) lists.build(frame, {lookingAhead()}, &sun, 16);
@@ -207,8 +219,14 @@ TEST(DrawLists, TheSunsCastersAreThoseInItsViewLessFlatSlabsOnTheGround) {
 // at rest is nudged by less than its shadow can show.
 TEST(DrawLists, CastersThatStayPutAreKeptApartFromThoseThatMove) {
     const glm::mat4 sun = sunOverhead();
-    struct Step { float carX; int builds; std::size_t still, moving; bool sameSignature; };
+    struct Step {
+        float carX;
+        int builds;
+        std::size_t still, moving;
+        bool sameSignature;
+    };
     constexpr int kSettling = DrawLists::kStillBuilds - 1;
+    // clang-format off
     constexpr Step kSteps[] = {
         {3, kSettling, 0, 2, true},  // nothing has stood long enough yet: nothing still
         {3, 1, 2, 0, false},         // now both have
@@ -218,6 +236,7 @@ TEST(DrawLists, CastersThatStayPutAreKeptApartFromThoseThatMove) {
         {3.4f, 1, 2, 0, false},      // back in the still layer
         {3.4005f, 1, 2, 0, true},    // a half-millimetre nudge: still where it was
     };
+    // clang-format on
     DrawLists lists;
     std::uint64_t signature = 0;
     for (const Step& step : kSteps) {

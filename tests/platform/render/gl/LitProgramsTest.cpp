@@ -26,7 +26,8 @@ TEST_F(LitProgramsTest, EveryVariantBuildsOnceAndIsFreshOncePerView) {
         for (unsigned shading = 0; shading <= kAll; ++shading)
             for (const bool textured : {false, true}) {
                 if (look == LitPrograms::MatteCutout && !textured) continue;  // holes come from a texture
-                SCOPED_TRACE(testing::Message() << "look " << look << " shading " << shading << " textured " << textured);
+                SCOPED_TRACE(testing::Message()
+                             << "look " << look << " shading " << shading << " textured " << textured);
                 bool fresh = false;
                 const GlShader* first = nullptr;
                 EXPECT_NO_THROW(first = &programs.use(static_cast<LitPrograms::Look>(look), shading, textured, fresh));

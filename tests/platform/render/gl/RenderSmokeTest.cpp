@@ -58,7 +58,8 @@ Ink inkIn(const std::vector<std::uint8_t>& rgba, int width, const UiRect& r) {
     return ink;
 }
 
-SceneObject& panel(SceneObject& canvas, const std::string& name, glm::vec2 at, glm::vec2 size, const std::string& text) {
+SceneObject& panel(SceneObject& canvas, const std::string& name, glm::vec2 at, glm::vec2 size,
+                   const std::string& text) {
     SceneObject& p = testsupport::uiBox(canvas, name, at, size, {0.1f, 0.15f, 0.35f, 1});
     testsupport::uiLabel(p, text, 220);
     return p;
@@ -166,7 +167,8 @@ void buildShadowFixture(Scene& s) {
 
 // Brightness (0..255) of the pixel at a fraction of the screen's width and height from the top left.
 float brightnessAt(const std::vector<std::uint8_t>& rgba, int width, int height, float fx, float fy) {
-    const std::uint8_t* p = &rgba[(static_cast<std::size_t>(fy * height) * width + static_cast<std::size_t>(fx * width)) * 4];
+    const std::uint8_t* p =
+        &rgba[(static_cast<std::size_t>(fy * height) * width + static_cast<std::size_t>(fx * width)) * 4];
     return 0.3f * p[0] + 0.59f * p[1] + 0.11f * p[2];
 }
 
@@ -214,9 +216,12 @@ TEST_F(RenderSmoke, AFixtureSceneDrawsItsWorldAndItsTextsWhereTheLayoutPutsThem)
     EXPECT_GT(text.count, 2000);
     EXPECT_NEAR(text.centreX(), title.center().x, title.width * 0.03);
     EXPECT_NEAR(text.centreY(), title.center().y, title.height * 0.1);
-    EXPECT_EQ(inkIn(pixels, w, {title.x + title.width, title.y, 200, title.height}).count, 0) << "nothing spills past it";
+    EXPECT_EQ(inkIn(pixels, w, {title.x + title.width, title.y, 200, title.height}).count, 0)
+        << "nothing spills past it";
 
-    auto letter = [&](const char* name) { return inkIn(pixels, w, s.findAny(std::string("Canvas/") + name)->get<RectTransform>()->screenRect()); };
+    auto letter = [&](const char* name) {
+        return inkIn(pixels, w, s.findAny(std::string("Canvas/") + name)->get<RectTransform>()->screenRect());
+    };
     const Ink dotless = letter("DotlessI"), plain = letter("PlainI"), dotted = letter("DottedCapitalI"),
               capital = letter("CapitalI"), unknown = letter("Unknown");
     ASSERT_GT(dotless.count, 100);
@@ -233,8 +238,9 @@ TEST_F(RenderSmoke, ACameraPictureOnTheCanvasShowsTheViewTheRightWayRound) {
     Scene& s = *engine_->scenes().running();
     const UiRect picture = s.findAny("Canvas/Picture")->get<RectTransform>()->screenRect();
     const float inPicture = redAcross(pixels, w, picture);
-    const float onScreen = redAcross(pixels, w, {0, picture.y + picture.height, static_cast<float>(w),
-                                                 static_cast<float>(h) - picture.y - picture.height});
+    const float onScreen = redAcross(
+        pixels, w,
+        {0, picture.y + picture.height, static_cast<float>(w), static_cast<float>(h) - picture.y - picture.height});
     ASSERT_GE(inPicture, 0) << "the picture shows the box";
     ASSERT_GE(onScreen, 0) << "the screen shows the box";
     ASSERT_GT(std::abs(onScreen - 0.5f), 0.1f) << "the box is off to one side";
@@ -260,11 +266,13 @@ TEST_F(RenderSmoke, ASunlitFaceIsCleanAndShadowsStillFall) {
 }
 
 TEST_F(RenderSmoke, TheGameTakesAScreenshotAfterItsDelayAndQuits) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("devriye-render-smoke-" + std::to_string(getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("devriye-render-smoke-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     const std::string shot = (dir / "shot.png").string();
-    const std::string command = std::string(testsupport::kChildIgnoresSystemLeaks) + "SDL_AUDIODRIVER=dummy " + DEVRIYE_BINARY + " --size 640x360 --data-dir " +
-                                dir.string() + " --screenshot-after 0.5 " + shot + " 2>/dev/null";
+    const std::string command = std::string(testsupport::kChildIgnoresSystemLeaks) + "SDL_AUDIODRIVER=dummy " +
+                                DEVRIYE_BINARY + " --size 640x360 --data-dir " + dir.string() +
+                                " --screenshot-after 0.5 " + shot + " 2>/dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
     int w = 0, h = 0, n = 0;
     std::unique_ptr<stbi_uc, void (*)(void*)> png(stbi_load(shot.c_str(), &w, &h, &n, 4), stbi_image_free);
@@ -272,7 +280,8 @@ TEST_F(RenderSmoke, TheGameTakesAScreenshotAfterItsDelayAndQuits) {
     EXPECT_EQ(w, 640);
     EXPECT_EQ(h, 360);
     std::set<std::uint32_t> colours;
-    for (int i = 0; i < w * h; i += 37) colours.insert(png.get()[4 * i] << 16 | png.get()[4 * i + 1] << 8 | png.get()[4 * i + 2]);
+    for (int i = 0; i < w * h; i += 37)
+        colours.insert(png.get()[4 * i] << 16 | png.get()[4 * i + 1] << 8 | png.get()[4 * i + 2]);
     EXPECT_GT(colours.size(), 20u) << "the first scene shows something";
     std::filesystem::remove_all(dir);
 }

@@ -17,7 +17,8 @@ UiDrawList::Quad quad(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d) {
 
 float area(const UiDrawList::Quad& q) {
     float twice = 0;
-    for (int i = 0; i < 4; ++i) twice += q.corners[i].x * q.corners[(i + 1) % 4].y - q.corners[(i + 1) % 4].x * q.corners[i].y;
+    for (int i = 0; i < 4; ++i)
+        twice += q.corners[i].x * q.corners[(i + 1) % 4].y - q.corners[(i + 1) % 4].x * q.corners[i].y;
     return std::abs(twice) / 2;
 }
 

@@ -42,8 +42,8 @@ XvfbDisplay::XvfbDisplay() {
         const std::string fd = std::to_string(fds[1]);
         // -noreset: by default Xvfb resets when its last client leaves, and a window opened during
         // the reset fails ("x11 not available"), as a test's second window often did.
-        execl(xvfb, "Xvfb", "-displayfd", fd.c_str(), "-noreset", "-screen", "0", "1920x1080x24", "-nolisten",
-              "tcp", static_cast<char*>(nullptr));
+        execl(xvfb, "Xvfb", "-displayfd", fd.c_str(), "-noreset", "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
+              static_cast<char*>(nullptr));
         _exit(127);
     }
     close(fds[1]);
