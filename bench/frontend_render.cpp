@@ -77,6 +77,7 @@ void buildCity(Scene& s) {
         const float h = 4.0f + static_cast<float>((i * 7919) % 23);
         r.mesh = Mesh::box({6, h, 6});
         r.setMaterial(*looks[i % 4]);
+        // NOLINTNEXTLINE(bugprone-integer-division): a whole grid row is meant
         b.transform().setPosition({(i % 40 - 20) * 10.0f, h / 2, (i / 40) * 10.0f});
     }
     SceneObject& ground = s.create("Ground");
@@ -111,6 +112,7 @@ void buildUi(Scene& s) {
     element(canvas, {0, 0}, {2560, 140}, {0.1f, 0.15f, 0.3f, 0.9f}, "Devriye — Garaj");
     element(canvas, {2100, 180}, {420, 100}, {0.1f, 0.1f, 0.1f, 0.8f}, "50,000");
     for (int i = 0; i < 30; ++i)
+        // NOLINTNEXTLINE(bugprone-integer-division): a whole grid row is meant
         element(canvas, {40.0f + (i % 6) * 420, 400.0f + (i / 6) * 190}, {380, 150}, {0.15f, 0.35f, 0.8f, 1},
                 i % 2 ? "Boya Dükkânı" : "Işıklar İçin");
 }

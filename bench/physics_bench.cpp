@@ -41,6 +41,7 @@ struct Ring {
 };
 Ring carRing(int i) { return {glm::vec3(-60 + 40 * (i % 4), 0.75f, -60 + 40 * (i / 4 % 4)), 12.0f + i % 3, 0.6f}; }
 Ring walkerRing(int i) { return {glm::vec3(-70 + 35 * (i % 5), 0.9f, -70 + 35 * (i / 5 % 5)), 6.0f, 0.25f}; }
+// NOLINTNEXTLINE(bugprone-integer-division): a whole grid row is meant
 glm::vec3 boxAt(int i) { return {-100 + 10.0f * (i % 20), 2.0f, -100 + 20.0f * (i / 20)}; }
 glm::vec3 triggerAt(int i) {
     return carRing(i % 16).centre + glm::vec3(12.0f * std::cos(i * 0.7f), 0, 12.0f * std::sin(i * 0.7f));

@@ -42,7 +42,7 @@ const fs::path& benchDir() {
 }
 
 fs::path freshDir(const char* name) {
-    const fs::path dir = benchDir() / name;
+    fs::path dir = benchDir() / name;
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;

@@ -25,6 +25,7 @@ constexpr int kRoutePoints = 16;
 
 // A square loop of 16 points, 40 m a side, offset per follower.
 std::vector<glm::vec3> loopAt(int i) {
+    // NOLINTNEXTLINE(bugprone-integer-division): a whole grid row is meant
     const glm::vec3 o{static_cast<float>(i % 40) * 50, 0, static_cast<float>(i / 40) * 50};
     std::vector<glm::vec3> points;
     for (int k = 0; k < kRoutePoints; ++k) {

@@ -146,6 +146,7 @@ void BM_BareGlFloor(benchmark::State& state) {
     for (int i = 0; i < 2000; ++i) {
         const float h = 4.0f + static_cast<float>((i * 7919) % 23);
         const glm::mat4 m =
+            // NOLINTNEXTLINE(bugprone-integer-division): a whole grid row is meant
             glm::scale(glm::translate(glm::mat4(1), {(i % 40 - 20) * 10.0f, h / 2, (i / 40) * 10.0f}), {6, h, 6});
         boxes.push_back({m, {0.5f + 0.1f * (i % 4), 0.55f, 0.6f - 0.1f * (i % 4), 1}, glm::vec4(0)});
     }

@@ -40,6 +40,7 @@ std::optional<glm::vec3> ChaseCamera::wantedOffset() const {
 }
 
 void ChaseCamera::placeAt(glm::vec3 offset, float turn) {
+    // NOLINTNEXTLINE(readability-redundant-smartptr-get): get() skips the empty-reference handling
     const CarController& car = *playerCar.get();
     const glm::vec3 up(0, 1, 0);
     const glm::vec3 target = car.transform().position() + up * lookHeight;
@@ -75,6 +76,7 @@ void ChaseCamera::followFrame() {
     }
     const std::optional<glm::vec3> wanted = wantedOffset();
     if (!wanted) return;
+    // NOLINTNEXTLINE(readability-redundant-smartptr-get): get() skips the empty-reference handling
     const glm::vec3 place = playerCar.get()->transform().position() + offset_;
     if (glm::distance(place, transform().position()) > snapDistance || lookBack != placedLookingBack_) {
         snap();

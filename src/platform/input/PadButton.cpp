@@ -26,8 +26,8 @@ std::span<const std::string_view> storable() { return kStorable; }
 
 std::string_view find(std::string_view name) {
     if (name.empty()) return {};
-    const auto it = std::find_if(std::begin(kStorable), std::end(kStorable),
-                                 [&](std::string_view known) { return names(name, known); });
+    const auto* const it = std::find_if(std::begin(kStorable), std::end(kStorable),
+                                        [&](std::string_view known) { return names(name, known); });
     return it == std::end(kStorable) ? std::string_view{} : *it;
 }
 

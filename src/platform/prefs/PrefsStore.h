@@ -53,7 +53,7 @@ public:
     // for that run and the file is left alone. Lines it cannot use are named in the log.
     void keepSettingsIn(std::filesystem::path file, SettingsKeys keys);
     // A longer settings file is not read (see keepSettingsIn).
-    static constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
+    static constexpr std::size_t kMaxSettingsBytes = static_cast<std::size_t>(64 * 1024);
 
     // Loads what dataDir holds, if it exists, without creating, moving or removing anything
     // there, and saves nothing: saveProblem() says `why` (or why a save file cannot be read).

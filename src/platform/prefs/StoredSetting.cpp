@@ -13,7 +13,7 @@ namespace {
 
 // Logs `line` unless it was the last one logged for `key`: once a run for each bad value, however
 // often a frame reads it.
-void reportOnce(std::string_view key, std::string line) {
+void reportOnce(std::string_view key, const std::string& line) {
     static std::mutex mutex;
     static std::map<std::string, std::string, std::less<>> reported;
     std::lock_guard lock(mutex);

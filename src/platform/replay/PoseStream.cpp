@@ -294,12 +294,12 @@ std::optional<PoseStream> PoseStream::decode(std::string_view bytes) {
             if (f & Leaves) {
                 near.erase(id);
             } else {
-                readPose(in, f, seen[id], !near.count(id));
+                readPose(in, f, seen[id], !near.contains(id));
                 near.insert(id);
             }
         }
         for (const std::uint32_t body : near)
-            if (!written.count(body)) goOn(seen[body]);
+            if (!written.contains(body)) goOn(seen[body]);
         for (const std::uint32_t body : near) sample.others.push_back({body, poseOf(seen[body])});
         s.samples.push_back(std::move(sample));
     }

@@ -25,6 +25,7 @@ T* firstActive(const Scene& scene) {
     return nullptr;
 }
 
+// NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): four floats, no padding; bits are meant
 bool sameInput(const carkit::CarInput& a, const carkit::CarInput& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // Which of the objects with its path, in scene order, an object is: paths need not be unique.

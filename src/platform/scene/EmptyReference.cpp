@@ -96,7 +96,7 @@ Handled& standIn(const std::type_info& type, Handled* (*make)()) {
         // Each on an object of its own, switched off, so it finds no other stand-in beside it.
         SceneObject& holder = standInScene().create(readableName(type));
         holder.setActive(false);
-        standIn.release();
+        static_cast<void>(standIn.release());  // the holder takes it over just below
         holder.attach(std::unique_ptr<Component>(component));
     } else {
         unattached.push_back(std::move(standIn));

@@ -53,7 +53,7 @@ public:
     }
     template <class T>
     T* findSystem() const {
-        for (auto& s : systems_)
+        for (const auto& s : systems_)
             if (auto* t = dynamic_cast<T*>(s.get())) return t;
         return nullptr;
     }

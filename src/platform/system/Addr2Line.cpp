@@ -8,8 +8,6 @@
 #include <cerrno>
 #include <string_view>
 
-extern char** environ;
-
 namespace platform {
 namespace {
 
@@ -20,6 +18,7 @@ std::optional<std::string> outputOf(std::vector<std::string> argv) {
     int out[2];
     if (::pipe2(out, O_CLOEXEC) != 0) return std::nullopt;
     std::vector<char*> args;
+    args.reserve(argv.size() + 1);
     for (std::string& a : argv) args.push_back(a.data());
     args.push_back(nullptr);
     posix_spawn_file_actions_t actions;

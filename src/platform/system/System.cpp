@@ -8,8 +8,6 @@
 
 #include "platform/system/Log.h"
 
-extern char** environ;
-
 namespace platform {
 
 bool System::isWebLink(std::string_view url) {

@@ -106,7 +106,7 @@ void EventSystem::forEachTarget(Reach reach, Visit visit) const {
 }
 
 void EventSystem::pointerDown(int pointerId, glm::vec2 screen) {
-    if (pointers_.count(pointerId)) pointerUp(pointerId, screen);  // a lost release: close the old press first
+    if (pointers_.contains(pointerId)) pointerUp(pointerId, screen);  // a lost release: close the old press first
     lastPosition_ = screen;
     SceneObject* hit = hitTest(screen);
     SceneObject* target = receiverOf(hit);

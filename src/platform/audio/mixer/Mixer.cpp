@@ -46,7 +46,7 @@ bool Mixer::sounding(std::uint64_t id) const {
 }
 
 void Mixer::mix(float* out, int frames) {
-    std::fill(out, out + 2 * frames, 0.0f);
+    std::fill(out, out + static_cast<std::ptrdiff_t>(2 * frames), 0.0f);
     for (Voice& v : voices_) {
         const Clip& c = clips_[v.clip];
         const double length = static_cast<double>(c.samples.size());
@@ -67,7 +67,7 @@ void Mixer::mix(float* out, int frames) {
             const float a = c.samples[i];
             const float b = i + 1 < c.samples.size() ? c.samples[i + 1] : (v.loop ? c.samples[0] : 0.0f);
             const float s = gain * static_cast<float>(a + (b - a) * frac);
-            out[2 * f] += s;
+            out[static_cast<std::ptrdiff_t>(2 * f)] += s;
             out[2 * f + 1] += s;
             v.position += step;
         }

@@ -66,6 +66,7 @@ void MusicLoop::compose(SynthBuffer& b) {
         hat(b, at + kBeat / 2);
     }
     // The lead comes in for the second time round the progression.
+    // NOLINTNEXTLINE(bugprone-integer-division): a count of whole bars is meant
     const double leadStart = kBars / 2 * 4 * kBeat;
     for (int e = 0; e < 32; ++e)
         if (kLead[e] != 0) note(b, leadStart + e * kBeat / 2, kBeat / 2 * 0.85, Wave::Square, hz(kLead[e]), 0.08, 0.06);

@@ -11,6 +11,7 @@ Frustum::Frustum(const glm::mat4& m) {
                               {m[0][2], m[1][2], m[2][2], m[3][2]},
                               {m[0][3], m[1][3], m[2][3], m[3][3]}};
     for (int axis = 0; axis < 3; ++axis) {
+        // NOLINTNEXTLINE(bugprone-implicit-widening-of-multiplication-result): axis is 0..2
         planes_[axis * 2] = row[3] + row[axis];
         planes_[axis * 2 + 1] = row[3] - row[axis];
     }

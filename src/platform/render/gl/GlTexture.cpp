@@ -13,7 +13,8 @@ GLuint GlTexture::upload(int width, int height, int channels, const std::uint8_t
     const GLenum internal = channels == 1 ? GL_R8 : GL_RGBA8, format = channels == 1 ? GL_RED : GL_RGBA;
     std::vector<std::uint8_t> level(pixels, pixels + static_cast<std::size_t>(width) * height * channels), next;
     for (int lod = 0;; ++lod) {
-        glTexImage2D(GL_TEXTURE_2D, lod, internal, width, height, 0, format, GL_UNSIGNED_BYTE, level.data());
+        glTexImage2D(GL_TEXTURE_2D, lod, static_cast<GLint>(internal), width, height, 0, format, GL_UNSIGNED_BYTE,
+                     level.data());
         if (width == 1 && height == 1) break;
         const int w = std::max(1, width / 2), h = std::max(1, height / 2);
         next.assign(static_cast<std::size_t>(w) * h * channels, 0);

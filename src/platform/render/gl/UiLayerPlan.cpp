@@ -62,10 +62,10 @@ void UiLayerPlan::decide(int width, int height) {
         }
         // Held by the layer: unchanged only if it is what the layer held next last frame.
         skipUnheld();
-        if (nextHeld >= last.items().size() || last.items()[nextHeld].key != item.key) redraw_ = true;
-        else if (static_cast<std::ptrdiff_t>(nextHeld) == j
-                     ? changed
-                     : !UiDrawList::sameLook(now, item, last, last.items()[nextHeld]))
+        if (nextHeld >= last.items().size() || last.items()[nextHeld].key != item.key ||
+            (static_cast<std::ptrdiff_t>(nextHeld) == j
+                 ? changed
+                 : !UiDrawList::sameLook(now, item, last, last.items()[nextHeld])))
             redraw_ = true;
         ++nextHeld;
     }
