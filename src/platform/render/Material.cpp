@@ -1,5 +1,7 @@
 #include "platform/render/Material.h"
 
+#include <algorithm>
+
 namespace platform {
 
 glm::vec4 Material::color(std::string_view property) const {
@@ -18,9 +20,7 @@ void Material::setColor(std::string_view property, glm::vec4 c) {
 }
 
 bool Material::hasColor(std::string_view property) const {
-    for (const auto& entry : colors_)
-        if (entry.first == property) return true;
-    return false;
+    return std::ranges::any_of(colors_, [&](const auto& entry) { return entry.first == property; });
 }
 
 }  // namespace platform

@@ -83,9 +83,8 @@ Grid predicted(const Written& w) { return plus(w.grid, w.velocity); }
 // Three small changes, each within kSmall, in two bytes.
 constexpr std::int64_t kSmall = 16;  // -16 .. 15: five bits each
 bool small(const Grid& d) {
-    for (std::int64_t v : {d.x, d.y, d.z})
-        if (v < -kSmall || v >= kSmall) return false;
-    return true;
+    const std::initializer_list<std::int64_t> values{d.x, d.y, d.z};
+    return std::ranges::all_of(values, [](std::int64_t v) { return !(v < -kSmall || v >= kSmall); });
 }
 void writeSmall(ByteWriter& out, const Grid& d) {
     const auto packed = static_cast<std::uint16_t>(((d.x + kSmall) << 10) | ((d.y + kSmall) << 5) | (d.z + kSmall));

@@ -1,5 +1,6 @@
 #include "platform/system/CrashReport.h"
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <optional>
@@ -25,9 +26,8 @@ struct Frame {
 
 bool isHex(std::string_view s) {
     if (!s.starts_with("0x") || s.size() == 2) return false;
-    for (const char c : s.substr(2))
-        if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
-    return true;
+    return std::ranges::all_of(s.substr(2),
+                               [](const char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
 }
 
 // "MODULE(+0xOFFSET)[0xADDRESS]" can be named; "MODULE(FUNCTION+0xOFFSET)[..]" names itself.

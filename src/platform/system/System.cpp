@@ -2,6 +2,7 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <algorithm>
 
 #include <cctype>
 #include <string>
@@ -19,9 +20,7 @@ bool System::isWebLink(std::string_view url) {
     };
     if (!startsWith("http://") && !startsWith("https://")) return false;
     // A control character or space could smuggle a second argument or a header into a handler.
-    for (unsigned char c : url)
-        if (c <= 0x20 || c == 0x7f) return false;
-    return true;
+    return std::ranges::all_of(url, [](unsigned char c) { return !(c <= 0x20 || c == 0x7f); });
 }
 
 void System::openLink(std::string_view url) {

@@ -1,5 +1,6 @@
 #include "platform/ui/EventBindings.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "platform/engine/Engine.h"
@@ -41,9 +42,7 @@ void EventBindings::bindHandler(PointerEventType event, Component& owner, std::s
 }
 
 bool EventBindings::isBound(PointerEventType event, std::string_view label) const {
-    for (const Binding& b : bindings(event))
-        if (b.label == label) return true;
-    return false;
+    return std::ranges::any_of(bindings(event), [&](const Binding& b) { return b.label == label; });
 }
 
 void EventBindings::run(PointerEventType event) const {

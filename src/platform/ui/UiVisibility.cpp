@@ -1,5 +1,6 @@
 #include "platform/ui/UiVisibility.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/engine/Engine.h"
@@ -43,9 +44,8 @@ bool fadedOut(const SceneObject& o) {
 bool drawsAny(const SceneObject& o) {
     if (!o.activeInHierarchy() || fadedOut(o)) return false;
     if (drawsItself(o)) return true;
-    for (const std::unique_ptr<SceneObject>& child : o.children())
-        if (drawsAny(*child)) return true;
-    return false;
+    return std::ranges::any_of(o.children(),
+                               [](const std::unique_ptr<SceneObject>& child) { return drawsAny(*child); });
 }
 
 }  // namespace

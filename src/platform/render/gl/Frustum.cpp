@@ -1,5 +1,6 @@
 #include "platform/render/gl/Frustum.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 
 namespace platform {
@@ -19,18 +20,16 @@ Frustum::Frustum(const glm::mat4& m) {
 }
 
 bool Frustum::intersects(const WorldBox& box) const {
-    for (const glm::vec4& p : planes_) {
+    return std::ranges::all_of(planes_, [&](const glm::vec4& p) {
         const glm::vec3 n(p);
         // The box's reach towards the plane's inside against how far its centre is outside.
-        if (glm::dot(n, box.centre) + p.w < -glm::dot(glm::abs(n), box.half)) return false;
-    }
-    return true;
+        return !(glm::dot(n, box.centre) + p.w < -glm::dot(glm::abs(n), box.half));
+    });
 }
 
 bool Frustum::intersects(glm::vec3 centre, float radius) const {
-    for (const glm::vec4& p : planes_)
-        if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return false;
-    return true;
+    return std::ranges::all_of(planes_,
+                               [&](const glm::vec4& p) { return !(glm::dot(glm::vec3(p), centre) + p.w < -radius); });
 }
 
 }  // namespace platform
