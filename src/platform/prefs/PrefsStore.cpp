@@ -64,8 +64,14 @@ std::optional<SettingsFilePlace> PrefsStore::loadSettings(PrefsDisk::Loaded& loa
         return place;
     }
     SettingsText::Parsed parsed = SettingsText::parse(read.bytes, settingsKeys_);
-    for (const std::string& line : parsed.ignored)
-        Log::write("settings: " + name + ", " + line + "; it is left as it is");
+    for (const std::string& line : parsed.ignored) {
+        std::string message = "settings: ";
+        message += name;
+        message += ", ";
+        message += line;
+        message += "; it is left as it is";
+        Log::write(message);
+    }
     std::erase_if(loaded.entries, [&](const auto& entry) { return settingsKeys_.covers(entry.first); });
     for (auto& [key, value] : parsed.entries) loaded.entries.insert_or_assign(key, std::move(value));
     place.lines = std::move(parsed.lines);
