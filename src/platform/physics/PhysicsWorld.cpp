@@ -10,7 +10,9 @@ PhysicsWorld::~PhysicsWorld() = default;
 void PhysicsWorld::step(float dt) { bullet_->step(dt); }
 
 glm::vec3 PhysicsWorld::gravity() const { return physics_detail::toGlm(bullet_->world().getGravity()); }
-void PhysicsWorld::setGravity(glm::vec3 g) { bullet_->world().setGravity(physics_detail::toBt(g)); }
+void PhysicsWorld::setGravity(glm::vec3 metresPerSecondSquared) {
+    bullet_->world().setGravity(physics_detail::toBt(metresPerSecondSquared));
+}
 
 std::optional<PhysicsWorld::RayHit> PhysicsWorld::raycast(glm::vec3 from, glm::vec3 to, const RigidBody* skip) const {
     return bullet_->raycast(from, to, skip);

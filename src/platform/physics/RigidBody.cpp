@@ -39,11 +39,11 @@ glm::vec3 RigidBody::velocity() const {
     return entry_ ? toGlm(entry_->rigid->getLinearVelocity()) : pendingVelocity_;
 }
 
-void RigidBody::setVelocity(glm::vec3 v) {
+void RigidBody::setVelocity(glm::vec3 metresPerSecond) {
     if (kinematic_) return;
-    pendingVelocity_ = v;
+    pendingVelocity_ = metresPerSecond;
     if (!entry_) return;
-    entry_->rigid->setLinearVelocity(toBt(v));
+    entry_->rigid->setLinearVelocity(toBt(metresPerSecond));
     entry_->rigid->activate(true);
 }
 
@@ -52,11 +52,11 @@ glm::vec3 RigidBody::angularVelocity() const {
     return entry_ ? toGlm(entry_->rigid->getAngularVelocity()) : pendingAngularVelocity_;
 }
 
-void RigidBody::setAngularVelocity(glm::vec3 w) {
+void RigidBody::setAngularVelocity(glm::vec3 radiansPerSecond) {
     if (kinematic_) return;
-    pendingAngularVelocity_ = w;
+    pendingAngularVelocity_ = radiansPerSecond;
     if (!entry_) return;
-    entry_->rigid->setAngularVelocity(toBt(w));
+    entry_->rigid->setAngularVelocity(toBt(radiansPerSecond));
     entry_->rigid->activate(true);
 }
 

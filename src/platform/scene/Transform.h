@@ -37,7 +37,7 @@ public:
     void setLocalEulerAngles(glm::vec3 degrees) { setLocalRotation(quatFromEuler(degrees)); }
 
     glm::vec3 position() const { return world().position; }
-    void setPosition(glm::vec3 p);
+    void setPosition(glm::vec3 world);
     glm::quat rotation() const { return world().rotation; }
     void setRotation(glm::quat q);
     glm::vec3 eulerAngles() const { return eulerFromQuat(rotation()); }

@@ -52,7 +52,7 @@ private:
 
     void element(const SceneObject& o, TextureLibrary& textures, double seconds);
     // `shown` is the share of the element that shows (UiVisibility::shown), multiplying its alpha.
-    void image(const SceneObject& o, const UiRect& r, const glm::mat3& m, float scale, float shown,
+    void image(const SceneObject& o, const UiRect& full, const glm::mat3& m, float scale, float shown,
                TextureLibrary& textures);
     void nineSlice(const UiAtlas::Sprite& s, const UiRect& r, float corner, glm::vec4 color, const glm::mat3& m);
     void focusRing(const UiRect& r, const glm::mat3& m, float scale, double seconds);
