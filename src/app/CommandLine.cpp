@@ -108,16 +108,17 @@ CommandLine CommandLine::parse(const std::vector<std::string>& given) {
         else if (a == "--fullscreen") c.fullscreen = true;
         else if (a == "--reset-options") c.resetOptions = true;
         else if (a == "--script") {
-            if (auto v = value(i, a)) c.script = *v;
+            if (const auto* v = value(i, a)) c.script = *v;
         } else if (a == "--replay") {
-            if (auto v = value(i, a)) c.replay = *v;
+            if (const auto* v = value(i, a)) c.replay = *v;
         } else if (a == "--verify") c.verify = true;
         else if (a == "--data-dir") {
             // An empty one (an unset variable in a script) must never mean the player's real saves.
-            if (auto v = value(i, a); v && v->empty()) c.error = "--data-dir needs a directory, not an empty value";
+            if (const auto* v = value(i, a); v && v->empty())
+                c.error = "--data-dir needs a directory, not an empty value";
             else if (v) c.dataDir = *v;
         } else if (a == "--size") {
-            if (auto v = value(i, a); v && !parseSize(*v, c.width, c.height))
+            if (const auto* v = value(i, a); v && !parseSize(*v, c.width, c.height))
                 c.error = "--size wants WIDTHxHEIGHT, such as 1280x720, not '" + *v + "'";
         } else if (a == "--render-scale") {
             if (const std::string* v = value(i, a)) {

@@ -23,7 +23,7 @@ struct CommandLine {
     std::string screenshotFile;
     std::string error;  // one line naming the problem, empty when fine
 
-    static CommandLine parse(const std::vector<std::string>& args);
+    static CommandLine parse(const std::vector<std::string>& given);
     static const char* usage();
     static const char* versionText();  // "0.1.0"
 };

@@ -116,8 +116,8 @@ bool GameKeys::drive() {
         steeringKeys = 0;
     }
     desktop_.update(*scene, in, steeringKeys);
-    if (driver_.takeGearUp()) desktop_.pressDrive(*scene);
-    if (driver_.takeGearDown()) desktop_.pressReverse(*scene);
+    if (driver_.takeGearUp()) platform::carkit::DesktopControls::pressDrive(*scene);
+    if (driver_.takeGearDown()) platform::carkit::DesktopControls::pressReverse(*scene);
     return true;
 }
 

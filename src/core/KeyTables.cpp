@@ -139,7 +139,7 @@ constexpr Context kContexts[] = {
 std::span<const Context> contexts() { return kContexts; }
 
 const Context* findContext(std::string_view name) {
-    const auto it =
+    const auto* const it =
         std::find_if(std::begin(kContexts), std::end(kContexts), [&](const Context& c) { return c.name == name; });
     return it == std::end(kContexts) ? nullptr : &*it;
 }

@@ -17,7 +17,7 @@ void resetAll(platform::PrefsStore& prefs) {
 }
 
 const IntOption& option(std::string_view key) {
-    const auto found =
+    const auto* const found =
         std::find_if(kIntOptions.begin(), kIntOptions.end(), [&](const IntOption& o) { return o.key == key; });
     assert(found != kIntOptions.end() && "not one of the game's options: add it to kIntOptions");
     static constexpr IntOption kUnknown{"", 0, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
@@ -34,11 +34,12 @@ int step(platform::PrefsStore& prefs, std::string_view key, int delta) {
 }
 
 platform::BusGains busGains(const platform::PrefsStore& prefs) {
-    return {value(prefs, kEffectsVolume) / 100.0f, value(prefs, kMusicVolume) / 100.0f};
+    return {static_cast<float>(value(prefs, kEffectsVolume)) / 100.0f,
+            static_cast<float>(value(prefs, kMusicVolume)) / 100.0f};
 }
 
 void applyUiScale(const platform::PrefsStore& prefs, platform::System& system) {
-    system.setUiScale(value(prefs, kUiScale) / 100.0f);
+    system.setUiScale(static_cast<float>(value(prefs, kUiScale)) / 100.0f);
 }
 
 }  // namespace core::options

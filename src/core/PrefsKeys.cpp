@@ -10,7 +10,7 @@ namespace core::keys {
 std::string keyFamily(std::string_view prefix, int n) {
     assert(n >= 0 && "family items are numbered from 1 (0 for none), never negative");
     char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    auto* const end = std::to_chars(digits, digits + sizeof digits, n).ptr;
     std::string key;
     key.reserve(prefix.size() + static_cast<std::size_t>(end - digits));
     key.append(prefix);

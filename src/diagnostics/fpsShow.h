@@ -12,7 +12,7 @@ public:
     void reflect(platform::Reflection& r) override;
 
     // "16.7 ms (60 fps)" for a smoothed frame time of 1/60 s.
-    static std::string format(float deltaTime);
+    static std::string format(float dt);
 
 protected:
     void frame() override;

@@ -38,8 +38,8 @@ void LanguageArayuz::start() {
     scene().forEachObject([&](platform::SceneObject& o) {
         platform::Text* t = o.get<platform::Text>();
         if (!t || std::find(taken.begin(), taken.end(), t) != taken.end()) return;
-        const auto pair = std::find_if(kInterfaceTexts.begin(), kInterfaceTexts.end(),
-                                       [&](const TextPair& p) { return p.english == t->text(); });
+        const auto* const pair = std::find_if(kInterfaceTexts.begin(), kInterfaceTexts.end(),
+                                              [&](const TextPair& p) { return p.english == t->text(); });
         if (pair == kInterfaceTexts.end()) return;
         texts.emplace_back(*t);
         pairs.push_back(*pair);

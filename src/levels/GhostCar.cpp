@@ -32,16 +32,16 @@ void GhostCar::start() {
     drive(std::move(best.run->poses), !best.inputsPlayable, clockStart);
 }
 
-void GhostCar::drive(platform::replay::PoseStream stream, bool olderSimulation, std::optional<double> clockStart) {
-    startInBest_ = clockStart ? *clockStart : firstMoveIn(stream);
-    best_ = std::move(stream);
+void GhostCar::drive(platform::replay::PoseStream best, bool olderSimulation, std::optional<double> clockStart) {
+    startInBest_ = clockStart ? *clockStart : firstMoveIn(best);
+    best_ = std::move(best);
     older_ = olderSimulation;
     frame();
 }
 
 std::optional<double> GhostCar::clockStartOf(const platform::replay::RunRecording& run) {
     for (const platform::replay::CarInputChange& c : run.inputs)
-        if (anyDrivingInput(c.input)) return c.step * platform::Time::kFixedStep;
+        if (anyDrivingInput(c.input)) return static_cast<float>(c.step) * platform::Time::kFixedStep;
     return std::nullopt;
 }
 

@@ -71,6 +71,7 @@ void buildApproachMarkings(SceneObject& parent, const Looks& m, const LaneGraph:
     // The zebra crosses the whole arm of the road the approach comes in on.
     const float zebraMid = (kZebraNear + kZebraFar) / 2;
     for (int s = 0; s < 6; ++s) {
+        // NOLINTNEXTLINE(bugprone-integer-division): lane pairs: s / 2 is meant to floor
         const float offset = (s % 2 ? -1.0f : 1.0f) * (0.6f + 2.2f * static_cast<float>(s / 2));
         addMeshPart(parent, "Zebra" + n + "_" + std::to_string(s), Mesh::box(across(1.1f, kZebraFar - kZebraNear)),
                     m.marking, centre + right * offset - ap.heading * zebraMid + glm::vec3(0, 0.026f, 0));

@@ -87,6 +87,7 @@ float tabX(std::size_t c, std::size_t count) {
 // Narrow, the title keeps its place from the box's top and RESET, BACK and the message theirs
 // from its foot; the tabs wrap into rows, and the right column's rows go under the left's.
 void reflowToOneColumn(SceneObject& box, std::size_t tabs, int perColumn) {
+    // NOLINTNEXTLINE(bugprone-integer-division): rounds the tab rows up on purpose
     const float tabRows = static_cast<float>((tabs + kNarrowTabsPerRow - 1) / kNarrowTabsPerRow);
     const float columnHeight = static_cast<float>(perColumn) * kRowStep;
     const float grow = (tabRows - 1) * kTabRowStep + columnHeight;

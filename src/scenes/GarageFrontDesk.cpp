@@ -79,7 +79,7 @@ SceneObject& buildRewardPanel(const GarageShopContext& c, GarageShopTexts& texts
     moveWhenNarrow(*box.child("Title"), {0, -170});
     moveWhenNarrow(*box.child("Subtitle"), {0, 280});
     for (int d = 0; d < 4; ++d) {
-        const vec2 at{-735.0f + 490.0f * d, 0};
+        const vec2 at{-735.0f + 490.0f * static_cast<float>(d), 0};
         const vec2 narrowAt{d % 2 == 0 ? -245.0f : 245.0f, d < 2 ? -245.0f : 245.0f};
         auto day =
             ui::button(box, std::string("Day") + std::to_string(d + 1), amounts[d], at, {420, 420}, ui::kAccentColor);

@@ -289,6 +289,7 @@ SceneObject& fillGarageMenu(SceneObject& g, SceneObject& sections, core::Garage&
         const SectionTab& t = kSectionTabs[i];
         const int n = static_cast<int>(i);
         const vec2 at{-1060, -560 + kTabPitch * static_cast<float>(n)};
+        // NOLINTNEXTLINE(bugprone-integer-division): the column index is meant to floor
         const vec2 compactAt = kCompactTabs + vec2(kCompactColumnPitch * static_cast<float>(n / kTabsPerCompactColumn),
                                                    kTabPitch * static_cast<float>(n % kTabsPerCompactColumn));
         const ui::ButtonParts tabParts = t.text ? textButton(g, std::string(t.tab), *t.text, at, language, {400, 108})

@@ -27,8 +27,9 @@ void buildRaceTrackLevels(platform::SceneObject& raceTrackMap, levels::Checkpoin
         for (int lapIndex = 0; lapIndex < course.laps; ++lapIndex)
             for (int s = 1; s <= course.sectors; ++s) {
                 // Each lap ends on the start line, behind the spawn.
-                const float along = lap * (static_cast<float>(lapIndex) + static_cast<float>(s) / course.sectors) -
-                                    (s == course.sectors ? kStartLineBehindSpawn : 0);
+                const float along =
+                    lap * (static_cast<float>(lapIndex) + static_cast<float>(s) / static_cast<float>(course.sectors)) -
+                    (s == course.sectors ? kStartLineBehindSpawn : 0);
                 const RaceTrackPose pose = raceTrackPose(along);
                 places.push_back({pose.position, pose.heading});
             }

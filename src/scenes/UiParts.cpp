@@ -22,6 +22,7 @@ namespace {
 // The anchor point of a pin, as a fraction of the screen.
 glm::vec2 anchorOf(Pin where) {
     const int i = static_cast<int>(where);
+    // NOLINTNEXTLINE(bugprone-integer-division): i / 3 is the grid row, meant to floor
     return {0.5f * static_cast<float>(i % 3), 0.5f * static_cast<float>(i / 3)};
 }
 

@@ -28,11 +28,13 @@ GameProcess::GameProcess(std::vector<std::string> args, fs::path scratch, std::v
     args.insert(args.begin(), DEVRIYE_BINARY);
     args.insert(args.begin(), launcher.begin(), launcher.end());
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     std::vector<std::string> environment(env.begin(), env.end());
     for (char** e = environ; *e; ++e) environment.emplace_back(*e);
     std::vector<char*> envp;
+    envp.reserve(environment.size() + 1);
     for (std::string& e : environment) envp.push_back(e.data());
     envp.push_back(nullptr);
 

@@ -106,7 +106,7 @@ public:
     void hold(ConsoleContext& c, Args a) {
         a.requireCount(3);
         const std::string path = c.object(a[0]).path();
-        if (held_.count(path)) throw ConsoleError("'" + path + "' is held already: release it first");
+        if (held_.contains(path)) throw ConsoleError("'" + path + "' is held already: release it first");
         const glm::vec2 from = target(c, a);
         const glm::vec2 to{a.number(1), a.number(2)};
         const int id = nextPointer_--;

@@ -38,7 +38,7 @@ void ConsoleOverlay::run() {
 }
 
 void ConsoleOverlay::draw(const platform::GlRenderer::Overlay& o, int width, int height) const {
-    const float size = std::clamp(height / 40.0f, 14.0f, 32.0f);
+    const float size = std::clamp(static_cast<float>(height) / 40.0f, 14.0f, 32.0f);
     const float line = size * 1.25f, pad = size * 0.5f;
     const float panel = std::min(static_cast<float>(height), line * 16 + 2 * pad);
     o.rect(0, 0, static_cast<float>(width), panel, 0x101418e0);

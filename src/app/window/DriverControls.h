@@ -10,8 +10,8 @@
 #include "platform/input/Scancode.h"
 
 union SDL_Event;
-struct _SDL_GameController;
-struct _SDL_Sensor;
+struct _SDL_GameController;  // NOLINT(bugprone-reserved-identifier): SDL's own type name
+struct _SDL_Sensor;          // NOLINT(bugprone-reserved-identifier): SDL's own type name
 
 namespace app {
 

@@ -61,8 +61,8 @@ std::vector<unsigned char> paintGameIcon(int size) {
             float r = 0, g = 0, b = 0, a = 0;
             for (int sy = 0; sy < kSamples; ++sy)
                 for (int sx = 0; sx < kSamples; ++sx) {
-                    const float px = (static_cast<float>(x) + (sx + 0.5f) / kSamples) * scale;
-                    const float py = (static_cast<float>(y) + (sy + 0.5f) / kSamples) * scale;
+                    const float px = (static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / kSamples) * scale;
+                    const float py = (static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / kSamples) * scale;
                     const Colour* c = nullptr;
                     for (const RoundedRect& rect : kRects)
                         if (rect.contains(px, py)) c = &rect.colour;

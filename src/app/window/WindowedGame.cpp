@@ -167,7 +167,7 @@ void WindowedGame::drawSaveNotice(int width, int height) {
     if (notice.empty()) return;
     renderer_->drawOverlay(width, height, [&](const platform::GlRenderer::Overlay& o) {
         // One thin line below the lowest buttons of the menus.
-        const float size = std::clamp(height / 50.0f, 12.0f, 24.0f);
+        const float size = std::clamp(static_cast<float>(height) / 50.0f, 12.0f, 24.0f);
         const float strip = size * 1.7f, pad = size * 0.5f;
         const float top = static_cast<float>(height) - strip;
         o.rect(0, top, static_cast<float>(width), strip, 0x8a1010d8u);

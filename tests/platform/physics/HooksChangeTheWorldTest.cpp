@@ -200,7 +200,7 @@ TEST_F(HooksChangeTheWorld, AnyHookMaySwitchOffReshowDestroyOrCreateAnything) {
                     for (std::size_t i = firedAt; i < log.lines.size(); ++i) {
                         const std::vector<std::string> w = words(log.lines[i]);
                         EXPECT_FALSE(gone.count(w[0])) << log.lines[i];
-                        if (gone.count(w[2])) {
+                        if (gone.contains(w[2])) {
                             EXPECT_EQ(w[1], "exit") << log.lines[i];
                         }
                         if (target == Target::Self) {
@@ -220,9 +220,9 @@ TEST_F(HooksChangeTheWorld, AnyHookMaySwitchOffReshowDestroyOrCreateAnything) {
                 const auto heard = [&](const std::string& line) {
                     return std::find(after.begin(), after.end(), line) != after.end();
                 };
-                const bool carHere = !gone.count("Car");
+                const bool carHere = !gone.contains("Car");
                 for (const Pair& p : kPairs) {
-                    const bool live = carHere && !gone.count(p.speaker) && !gone.count(p.subject);
+                    const bool live = carHere && !gone.contains(p.speaker) && !gone.contains(p.subject);
                     const std::string line = std::string(p.speaker) + " " + p.what + " " + p.subject;
                     EXPECT_EQ(heard(line), live) << line;
                 }

@@ -29,7 +29,7 @@ TEST_F(UiScale, MultipliesTheFitOnEveryShape) {
         SCOPED_TRACE(k.shape);
         engine.system().setScreenSize(k.w, k.h);
         engine.system().setUiScale(k.scale);
-        const float fit = std::min(k.w / 2560.0f, k.h / 1440.0f);
+        const float fit = std::min(static_cast<float>(k.w) / 2560.0f, static_cast<float>(k.h) / 1440.0f);
         EXPECT_NEAR(c->scaleFactor(), fit * k.scale, 1e-4f);
         EXPECT_NEAR(c->size().x, k.w / (fit * k.scale), 0.5f);
     }

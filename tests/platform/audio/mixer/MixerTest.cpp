@@ -79,7 +79,7 @@ TEST_F(HornMix, PitchRaisesTheToneAndShortensTheClip) {
 TEST(Mixer, LoopsWrapStartPointsHoldAndDroppedVoicesStop) {
     Mixer m(1000);
     std::vector<float> ramp(100);
-    for (int i = 0; i < 100; ++i) ramp[i] = i / 100.0f;
+    for (int i = 0; i < 100; ++i) ramp[i] = static_cast<float>(i) / 100.0f;
     const int clip = m.addClip("ramp", ramp, 1000);
 
     Mixer::VoiceRequest looped{7, clip, 1, 1, true, 0.05};  // starts half-way in

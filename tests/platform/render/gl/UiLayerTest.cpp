@@ -132,8 +132,9 @@ TEST_F(UiLayer, AMovingElementIsDrawnLiveInItsPlaceAmongTheStillOnes) {
     std::vector<std::uint8_t> moving;
     int restingFrom = 0;
     for (int i = 0; i <= 40; ++i) {
-        needle.setLocalEulerAngles({0, 0, 60.0f - 3 * i});
-        camera.setPosition({8 * std::sin(0.05f * i), 3, -8 * std::cos(0.05f * i)});
+        needle.setLocalEulerAngles({0, 0, 60.0f - static_cast<float>(3 * i)});
+        camera.setPosition(
+            {8 * std::sin(0.05f * static_cast<float>(i)), 3, -8 * std::cos(0.05f * static_cast<float>(i))});
         camera.lookAt({0, 0.5f, 0});
         moving = frame(*renderer_);
         if (i == 3) restingFrom = renderer_->uiLayerRedraws();
