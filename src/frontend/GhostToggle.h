@@ -1,23 +1,15 @@
 #pragma once
-#include "platform/scene/Script.h"
-#include "platform/ui/Text.h"
+#include "core/OptionKeys.h"
+#include "frontend/OnOffToggle.h"
 
 namespace frontend {
 
-// The ghost switch of the options panel: each press flips "options.ghost" between 1 and 0. A
-// ghost already driving reads it every frame, so it shows or hides at once. Its caption shows the
-// stored state in the language "dilSec" holds, kept current every frame.
-class GhostToggle final : public platform::Script {
+// The ghost switch of the options panel ("options.ghost"). A ghost already driving reads it every
+// frame, so it shows or hides at once.
+class GhostToggle final : public OnOffToggle {
 public:
+    GhostToggle() : OnOffToggle(core::options::kGhost, "Ghost car", "Hayalet araba") {}
     std::string_view className() const override { return "GhostToggle"; }
-    void reflect(platform::Reflection& r) override;
-
-    platform::Ref<platform::Text> caption;
-
-    void Toggle();
-
-protected:
-    void frame() override;
 };
 
 }  // namespace frontend
