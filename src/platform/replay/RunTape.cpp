@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/ScriptsOf.h"
 #include "platform/system/Log.h"
 #include "platform/ui/EventBindings.h"
 #include "platform/ui/EventSystem.h"
@@ -17,13 +18,6 @@ namespace platform::replay {
 namespace {
 
 constexpr std::uint32_t kCarRefreshSteps = 250;  // five seconds of game time, or at once when the car goes
-
-template <class T>
-T* firstActive(const Scene& scene) {
-    for (Script* s : scene.scripts())
-        if (auto* t = dynamic_cast<T*>(s); t && t->isActiveAndEnabled()) return t;
-    return nullptr;
-}
 
 // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): four floats, no padding; bits are meant
 bool sameInput(const carkit::CarInput& a, const carkit::CarInput& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
@@ -148,8 +142,8 @@ carkit::CarController* RunTape::drivenCar(Scene& scene) {
     carkit::CarController* car = t.car.get();
     if (steps_ >= t.carRefreshAt || !car || !car->isActiveAndEnabled()) {
         if (steps_ >= t.carRefreshAt || car) {
-            const carkit::CarControls* panel = firstActive<carkit::CarControls>(scene);
-            car = panel ? panel->drivenCar() : firstActive<carkit::CarController>(scene);
+            const carkit::CarControls* panel = scene.system<ScriptsOf<carkit::CarControls>>().firstActive();
+            car = panel ? panel->drivenCar() : scene.system<ScriptsOf<carkit::CarController>>().firstActive();
             t.car = car ? Ref<carkit::CarController>(*car) : Ref<carkit::CarController>();
             t.carRefreshAt = steps_ + kCarRefreshSteps;
         }
